@@ -480,6 +480,31 @@ void GridDropDownWith100000ItemsOpened(benchmark::State& state)
 }
 BENCHMARK(GridDropDownWith100000ItemsOpened)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The same opening after every item's number changed, as when OnBeforeDropDown fills the list
+// afresh: every number cell is written again. The change itself is not timed.
+void GridDropDownWith100000ChangedItemsOpened(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TGridDropDownOnForm fixture(true);
+    griddropdown::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
+    dropDown.SetItemIndex(ChosenItem);
+    int opening = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++opening;
+        for (int i = 0; i < dropDown.GetItems().Count(); ++i)
+            dropDown.GetItems().GetItem(i).Text().SetStrings(1, std::to_string(i) + "/" + std::to_string(opening));
+        state.ResumeTiming();
+        dropDown.ShowDropDown();
+        benchmark::DoNotOptimize(plat::RenderControl(*dropDown.GetDropDownForm()));
+        state.PauseTiming();
+        dropDown.HideDropDown(true);
+        state.ResumeTiming();
+    }
+    state.counters["number_width_px"] = dropDown.GetGrid()->GetColWidths(1);
+}
+BENCHMARK(GridDropDownWith100000ChangedItemsOpened)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // A "7" typed into the open popup over 100,000 rows: one filter pass keeps the rows whose
 // station contains it. Backspace, untimed, brings every row back for the next keystroke.
 void GridDropDownNarrowingKeystrokeOver100000Rows(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "dropdowns/multicolumn/TVezColGrid.h"
 
 #include "dropdowns/base/TDropDownForm.h"
+#include "dropdowns/columns/ColumnMeasuring.h"
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
 #include "foundation/drawing/DropDownGradient.h"
 #include "platform/controls/core/Messages.h"
@@ -19,15 +20,10 @@ namespace skelda::dropdowns::multicolumn {
 
 namespace {
 
+using columns::ImageTextGapPx;
+
 constexpr int HeaderGradientSteps = 80;
-// Rows of a popup with wrapped columns are never lower than this.
-constexpr int MinWrappedRowHeightPx = 24;
-constexpr int ImageTextGapPx = 4;
 constexpr int TextInsetPx = 2;
-// Room measured texts keep beside (single line) and below (wrapped) them.
-constexpr int MeasuredTextMarginPx = 6;
-constexpr int MeasureWidthPx = 1000;
-constexpr int MeasureHeightPx = 500;
 
 unsigned AlignmentFormat(plat::TAlignment Alignment)
 {
@@ -174,23 +170,11 @@ void TVezColGrid::AutoSizeItemColumn(int Index)
     TDropDownColumn& column = FColumns->GetItem(Index);
     if (!column.GetAutoSize())
         return;
-    plat::TCanvas& canvas = Canvas();
-    canvas.Font().Assign(column.Font());
-    int widest = 0;
-    for (int row = 1; row < GetRowCount(); ++row) {
-        std::string text;
-        int imageIndex = -1;
-        ItemCell(Index, row, text, imageIndex);
-        int width = 0;
-        if (imageIndex >= 0 && FImages)
-            width += FImages->GetWidth() + ImageTextGapPx;
-        if (!text.empty()) {
-            plat::TRect measured{0, 0, MeasureWidthPx, MeasureHeightPx};
-            canvas.DrawText(text, measured, plat::DT_CALCRECT | plat::DT_SINGLELINE);
-            width += measured.Width() + MeasuredTextMarginPx;
-        }
-        widest = std::max(widest, width);
-    }
+    Canvas().Font().Assign(column.Font());
+    const int widest = columns::WidestCellPx(Canvas(), FImages, 1, GetRowCount(),
+                                             [this, Index](int Row, std::string& Text, int& ImageIndex) {
+                                                 ItemCell(Index, Row, Text, ImageIndex);
+                                             });
     column.SetWidth(widest);
     SetColWidths(Index, widest);
 }
@@ -204,36 +188,23 @@ void TVezColGrid::AutoSizeItemColumns()
 
 void TVezColGrid::UpdateRowHeights()
 {
-    const int columns = std::min(FColumns->Count(), GetColCount());
-    bool wrapped = false;
-    for (int c = 0; c < columns; ++c)
-        wrapped = wrapped || FColumns->GetItem(c).GetWordwrap();
-    if (!wrapped || !InPopupForm() || !FVezDropDown)
+    std::vector<int> wrapped;
+    for (int c = 0; c < std::min(FColumns->Count(), GetColCount()); ++c)
+        if (FColumns->GetItem(c).GetWordwrap())
+            wrapped.push_back(c);
+    if (wrapped.empty() || !InPopupForm() || !FVezDropDown)
         return;
-    plat::TCanvas& canvas = Canvas();
+    const int firstRow = std::max(1, GetFixedRows());
     const int itemRows = std::min(GetRowCount(), FVezDropDown->GetItems().Count() + 1);
-    for (int row = std::max(1, GetFixedRows()); row < itemRows; ++row) {
-        int height = MinWrappedRowHeightPx;
-        for (int c = 0; c < columns; ++c) {
-            const TDropDownColumn& column = FColumns->GetItem(c);
-            if (!column.GetWordwrap())
-                continue;
-            std::string text;
-            int imageIndex = -1;
-            ItemCell(c, row, text, imageIndex);
-            int cellHeight = 0;
-            if (imageIndex >= 0 && FImages)
-                cellHeight = FImages->GetHeight() + MeasuredTextMarginPx;
-            if (!text.empty()) {
-                canvas.Font().Assign(column.Font());
-                plat::TRect measured{0, 0, GetColWidths(c), MeasureHeightPx};
-                canvas.DrawText(text, measured, plat::DT_CALCRECT | plat::DT_WORDBREAK);
-                cellHeight = std::max(cellHeight, measured.Height() + MeasuredTextMarginPx);
-            }
-            height = std::max(height, cellHeight);
-        }
-        SetRowHeights(row, height);
-    }
+    const std::vector<int> heights = columns::WrappedRowHeightsPx(
+        Canvas(), FImages, wrapped, firstRow, itemRows,
+        [this](int Column) {
+            Canvas().Font().Assign(FColumns->GetItem(Column).Font());
+            return GetColWidths(Column);
+        },
+        [this](int Column, int Row, std::string& Text, int& ImageIndex) { ItemCell(Column, Row, Text, ImageIndex); });
+    for (int row = firstRow; row < itemRows; ++row)
+        SetRowHeights(row, heights[static_cast<std::size_t>(row - firstRow)]);
 }
 
 void TVezColGrid::DoSelect()

@@ -2,7 +2,7 @@
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
 
 #include "dropdowns/base/TDropDownForm.h"
-#include "dropdowns/multicolumn/MultiColumnStyles.h"
+#include "dropdowns/columns/MultiColumnStyles.h"
 #include "dropdowns/multicolumn/TVezColGrid.h"
 #include "platform/graphics/TFont.h"
 #include "platform/system/SystemMetrics.h"
@@ -81,12 +81,12 @@ void TVezMultiColumnDropDown::Assign(const plat::TPersistent& Source)
 void TVezMultiColumnDropDown::Loaded()
 {
     TVezCustomDropDown::Loaded();
-    UpdateLookupItems();
+    FCompletion.TakeColumn(*FItems, FLookupColumn);
 }
 
 void TVezMultiColumnDropDown::EndUpdate()
 {
-    UpdateLookupItems();
+    FCompletion.TakeColumn(*FItems, FLookupColumn);
 }
 
 // --- properties ---
@@ -177,31 +177,16 @@ void TVezMultiColumnDropDown::SelectPreviousPage()
 
 void TVezMultiColumnDropDown::SetSelectionColorStyle(TSelectionColorStyle Value)
 {
-    if (const TMultiColumnLineColors* lines = FindMultiColumnLines(Value)) {
-        FLineColor = lines->LineColor;
-        FFixedLineColor = lines->FixedLineColor;
-    }
+    columns::ApplyMultiColumnLines(*this, Value);
     TVezCustomDropDown::SetSelectionColorStyle(Value);
 }
 
 void TVezMultiColumnDropDown::SetComponentStyle(foundation::TZORStyle AStyle)
 {
     TVezCustomDropDown::SetComponentStyle(AStyle);
-    const TMultiColumnStyleColors* style = FindMultiColumnStyle(AStyle);
-    if (!style)
-        return;
-    FHeaderColor = style->HeaderColor;
-    FHeaderColorTo = style->HeaderColorTo;
-    if (style->HeaderFontColor)
-        FHeaderFont->SetColor(*style->HeaderFontColor);
-    SetSelectionColorStyle(style->Selection);
-    if (style->SelectionColor) {
-        SetSelectionColor(*style->SelectionColor);
-        SetSelectionColorTo(*style->SelectionColor);
-    }
-    FLineColor = style->LineColor;
-    FFixedLineColor = style->FixedLineColor;
-    FSelectionTextColor = style->SelectionTextColor;
+    const columns::TMultiColumnStyleColors* style = columns::FindMultiColumnStyle(AStyle);
+    if (style)
+        columns::ApplyMultiColumnStyle(*this, *style);
 }
 
 // --- the popup ---

@@ -2,10 +2,10 @@
 
 #include "dropdowns/base/TTypedCompletion.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/columns/TLookupCompletion.h"
 #include "dropdowns/multicolumn/MultiColumnTypes.h"
 #include "dropdowns/multicolumn/TDropDownColumns.h"
 #include "dropdowns/multicolumn/TDropDownItems.h"
-#include "dropdowns/multicolumn/TLookupCompletion.h"
 #include "dropdowns/multicolumn/TVezColGrid.h"
 #include "platform/controls/core/TControl.h"
 
@@ -165,9 +165,6 @@ protected:
 private:
     friend class TVezColGrid;
 
-    void UpdateLookupItems();
-    // The lookup lines taken again when Items holds more or fewer items than they.
-    void FollowItemCount();
     // The typed part up to the caret completed from the first lookup line it begins.
     void Complete();
     // A character typed into the open list: the item the search found, or -1.
@@ -202,7 +199,7 @@ private:
 
     plat::TControlRef<TVezColGrid> FVezColGrid;
     // Line i is item i's lookup line as the item writes it.
-    TLookupCompletion FCompletion;
+    columns::TLookupCompletion FCompletion;
     // The popup's search text.
     std::u32string FLookupEntry;
     TTypedCompletion FTyping;

@@ -2,8 +2,8 @@
 // of characters typed into the open list.
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
 
-#include "dropdowns/multicolumn/LookupEditing.h"
-#include "dropdowns/multicolumn/TLookupCompletion.h"
+#include "dropdowns/columns/LookupEditing.h"
+#include "dropdowns/columns/TLookupCompletion.h"
 #include "dropdowns/multicolumn/TVezColGrid.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/MessageDelivery.h"
@@ -28,24 +28,10 @@ bool KeyHeld(unsigned VirtualKey)
 
 std::u32string CaseKey(std::u32string_view Text, bool MatchCase)
 {
-    return MatchCase ? std::u32string(Text) : UpperLetters(Text);
+    return MatchCase ? std::u32string(Text) : columns::UpperLetters(Text);
 }
 
 }  // namespace
-
-void TVezMultiColumnDropDown::UpdateLookupItems()
-{
-    if (FLookupColumn < 0 || FItems->Count() == 0)
-        return;
-    FCompletion.AssignColumn(*FItems, FLookupColumn);
-}
-
-void TVezMultiColumnDropDown::FollowItemCount()
-{
-    // Items added or removed without EndUpdate: the user types against what the popup shows.
-    if (FCompletion.Count() != FItems->Count())
-        UpdateLookupItems();
-}
 
 // --- completion in the edit ---
 
@@ -60,7 +46,7 @@ void TVezMultiColumnDropDown::Change()
 
 void TVezMultiColumnDropDown::Complete()
 {
-    FollowItemCount();
+    FCompletion.FollowItemCount(*FItems, FLookupColumn);
     // Without a lookup column or items the edit is a plain one, whatever lines EndUpdate kept.
     if (FCompletion.Empty() || FLookupColumn < 0 || FItems->Count() == 0)
         return;
@@ -84,7 +70,7 @@ void TVezMultiColumnDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
         TVezCustomDropDown::KeyDown(Key, Shift);
         return;
     }
-    FollowItemCount();
+    FCompletion.FollowItemCount(*FItems, FLookupColumn);
     const unsigned key = Key;
     FTyping.KeyDown(key);
     const plat::TControlRef<> alive(this);
@@ -121,7 +107,7 @@ void TVezMultiColumnDropDown::KeyUp(unsigned& Key, plat::TShiftState Shift)
     SetItemIndex(FItemIdx);
     if (!alive)
         return;
-    SelectCompletedTail(*this, FItemSel);
+    columns::SelectCompletedTail(*this, FItemSel);
     FItemChange = false;
 }
 
@@ -232,7 +218,7 @@ int TVezMultiColumnDropDown::LookupKey(char32_t Ch)
     if (Ch != U'\b' && Ch != U'\t')
         FLookupEntry += Ch;
     if (Ch == U'\b') {
-        EraseBackward(*this, FLookupEntry);
+        columns::EraseBackward(*this, FLookupEntry);
         return -1;
     }
     std::string line;
@@ -242,7 +228,7 @@ int TVezMultiColumnDropDown::LookupKey(char32_t Ch)
         SetText(line);
         if (!alive)
             return -1;
-        SelectBeyondEntry(*this, line, static_cast<int>(FLookupEntry.size()));
+        columns::SelectBeyondEntry(*this, line, static_cast<int>(FLookupEntry.size()));
         return index;
     }
     const std::u32string single(1, Ch);

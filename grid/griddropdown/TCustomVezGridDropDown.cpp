@@ -4,8 +4,8 @@
 #include "dropdowns/base/TDropDownForm.h"
 #include "grid/griddropdown/ColumnSpreading.h"
 #include "grid/griddropdown/TVezColGrid.h"
-#include "dropdowns/multicolumn/MultiColumnStyles.h"
-#include "dropdowns/multicolumn/TLookupCompletion.h"
+#include "dropdowns/columns/MultiColumnStyles.h"
+#include "dropdowns/columns/TLookupCompletion.h"
 #include "grid/settings/TBands.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -43,7 +43,7 @@ TCustomVezGridDropDown::TCustomVezGridDropDown(plat::TComponent* AOwner)
       FBands(std::make_unique<grid::TBands>()),
       FNavigation(std::make_unique<grid::TNavigation>()),
       FMouseActions(std::make_unique<grid::TMouseActions>()),
-      FCompletion(std::make_unique<multicolumn::TLookupCompletion>())
+      FCompletion(std::make_unique<columns::TLookupCompletion>())
 {
     const bool ownerLoading = AOwner && AOwner->ComponentState().Contains(plat::csLoading);
     FDesignTime = ComponentState().Contains(plat::csDesigning) && !ownerLoading;
@@ -105,9 +105,7 @@ void TCustomVezGridDropDown::Notification(plat::TComponent* AComponent, plat::TO
 
 void TCustomVezGridDropDown::EndUpdate()
 {
-    if (FLookupColumn < 0 || FItems->Count() == 0)
-        return;
-    FCompletion->AssignColumn(*FItems, FLookupColumn);
+    FCompletion->TakeColumn(*FItems, FLookupColumn);
 }
 
 // --- properties ---
@@ -255,10 +253,7 @@ void TCustomVezGridDropDown::SelectPreviousPage()
 
 void TCustomVezGridDropDown::SetSelectionColorStyle(TSelectionColorStyle Value)
 {
-    if (const multicolumn::TMultiColumnLineColors* lines = multicolumn::FindMultiColumnLines(Value)) {
-        FLineColor = lines->LineColor;
-        FFixedLineColor = lines->FixedLineColor;
-    }
+    columns::ApplyMultiColumnLines(*this, Value);
     TVezCustomDropDown::SetSelectionColorStyle(Value);
 }
 
@@ -267,21 +262,9 @@ void TCustomVezGridDropDown::SetComponentStyle(foundation::TZORStyle AStyle)
     TVezCustomDropDown::SetComponentStyle(AStyle);
     if (IsOffice2010(AStyle))
         return;
-    const multicolumn::TMultiColumnStyleColors* style = multicolumn::FindMultiColumnStyle(AStyle);
-    if (!style)
-        return;
-    FHeaderColor = style->HeaderColor;
-    FHeaderColorTo = style->HeaderColorTo;
-    if (style->HeaderFontColor)
-        FHeaderFont->SetColor(*style->HeaderFontColor);
-    SetSelectionColorStyle(style->Selection);
-    if (style->SelectionColor) {
-        SetSelectionColor(*style->SelectionColor);
-        SetSelectionColorTo(*style->SelectionColor);
-    }
-    FLineColor = style->LineColor;
-    FFixedLineColor = style->FixedLineColor;
-    FSelectionTextColor = style->SelectionTextColor;
+    const columns::TMultiColumnStyleColors* style = columns::FindMultiColumnStyle(AStyle);
+    if (style)
+        columns::ApplyMultiColumnStyle(*this, *style);
 }
 
 // --- the popup ---

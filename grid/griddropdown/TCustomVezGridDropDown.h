@@ -25,9 +25,9 @@ class TNavigation;
 class TSearchFooter;
 }  // namespace skelda::grid
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 class TLookupCompletion;
-}  // namespace skelda::dropdowns::multicolumn
+}  // namespace skelda::dropdowns::columns
 
 namespace skelda::dropdowns::griddropdown {
 
@@ -395,7 +395,7 @@ private:
     std::unique_ptr<grid::TBands> FBands;
     std::unique_ptr<grid::TNavigation> FNavigation;
     std::unique_ptr<grid::TMouseActions> FMouseActions;
-    std::unique_ptr<multicolumn::TLookupCompletion> FCompletion;
+    std::unique_ptr<columns::TLookupCompletion> FCompletion;
 
     bool FAutoShowDropDown = false;
     bool FAutoSizeColumns = true;

@@ -3,8 +3,8 @@
 #include "grid/griddropdown/TCustomVezGridDropDown.h"
 
 #include "grid/griddropdown/TVezColGrid.h"
-#include "dropdowns/multicolumn/LookupEditing.h"
-#include "dropdowns/multicolumn/TLookupCompletion.h"
+#include "dropdowns/columns/LookupEditing.h"
+#include "dropdowns/columns/TLookupCompletion.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
@@ -17,10 +17,10 @@ namespace skelda::dropdowns::griddropdown {
 
 namespace {
 
-using multicolumn::EraseBackward;
-using multicolumn::SelectBeyondEntry;
-using multicolumn::SelectCompletedTail;
-using multicolumn::UpperLetters;
+using columns::EraseBackward;
+using columns::SelectBeyondEntry;
+using columns::SelectCompletedTail;
+using columns::UpperLetters;
 
 // At most this many characters of a lookup line are appended to the typed part.
 constexpr std::size_t MaxCompletionLength = 255;
@@ -75,6 +75,7 @@ void TCustomVezGridDropDown::Change()
 
 void TCustomVezGridDropDown::Complete()
 {
+    FCompletion->FollowItemCount(*FItems, FLookupColumn);
     if (FCompletion->Empty() || FLookupColumn < 0 || FItems->Count() == 0)
         return;
     const int prefixLength = plat::Utf8Length(GetPrefix());
@@ -129,6 +130,7 @@ void TCustomVezGridDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
         TVezCustomDropDown::KeyDown(Key, Shift);
         return;
     }
+    FCompletion->FollowItemCount(*FItems, FLookupColumn);
     const unsigned key = Key;
     if (key == plat::VK_BACK || key == plat::VK_ESCAPE || key == plat::VK_DELETE)
         FWorkMode = false;

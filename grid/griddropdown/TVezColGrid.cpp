@@ -1,11 +1,11 @@
 #include "grid/griddropdown/TVezColGrid.h"
 
 #include "dropdowns/base/TDropDownForm.h"
+#include "dropdowns/columns/ColumnMeasuring.h"
 #include "grid/griddropdown/TCustomVezGridDropDown.h"
 #include "grid/cells/TCellProperties.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
-#include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TImageList.h"
@@ -18,13 +18,6 @@ namespace skelda::dropdowns::griddropdown {
 
 namespace {
 
-// Rows of a popup with wrapped columns are never lower than this.
-constexpr int MinWrappedRowHeightPx = 24;
-constexpr int ImageTextGapPx = 4;
-// Room measured texts keep beside (single line) and below (wrapped) them.
-constexpr int MeasuredTextMarginPx = 6;
-constexpr int MeasureWidthPx = 1000;
-constexpr int MeasureHeightPx = 500;
 // The padding of the string grid's own column sizing.
 constexpr int AutoSizePaddingPx = 4;
 
@@ -122,29 +115,61 @@ void TVezColGrid::UpdateFromDropDown(TCustomVezGridDropDown* DropDown)
     if (DropDown->GetUseItems())
         return;
     if (DropDown->GetAutoSizeColumns())
-        AutoSizeColumns(true, AutoSizePaddingPx);
+        AutoSizeColumnsToCells();
     UpdateRowHeights();
+}
+
+void TVezColGrid::AutoSizeColumnsToCells()
+{
+    AutoSizeColumns(true, AutoSizePaddingPx);
+    // The columns are spread over the popup by these widths, as by those AutoSize measures for
+    // items: the width each column's Width holds would narrow a column below its texts.
+    for (int i = 0; i < std::min(FColumns->Count(), GetColCount()); ++i)
+        FColumns->GetItem(i).SetWidth(GetColWidths(i));
 }
 
 void TVezColGrid::FillCells()
 {
     if (!FVezDropDown)
         return;
-    const TDropDownColumns& columns = FVezDropDown->GetColumns();
-    const TDropDownItems& items = FVezDropDown->GetItems();
-    if (GetColCount() != columns.Count())
-        SetColCount(columns.Count());
-    for (int c = 0; c < columns.Count(); ++c)
-        SetCellText(c, 0, columns.GetItem(c).GetHeader());
+    WriteCells(FVezDropDown->GetColumns(), FVezDropDown->GetItems());
+    Invalidate();
+}
+
+void TVezColGrid::WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items)
+{
+    if (GetColCount() != Columns.Count())
+        SetColCount(Columns.Count());
+    for (int c = 0; c < Columns.Count(); ++c)
+        WriteCell(c, 0, Columns.GetItem(c).GetHeader());
     if (GetColCount() > 0)
         GetCellProperties(0, 0).SetCellObject(-1);
-    for (int r = 0; r < items.Count() && r + 1 < GetRowCount(); ++r) {
-        const TDropDownItem& item = items.GetItem(r);
-        for (int c = 0; c < columns.Count(); ++c)
-            SetCellText(c, r + 1, item.Line(c));
+    for (int r = 0; r < Items.Count() && r + 1 < GetRowCount(); ++r) {
+        const TDropDownItem& item = Items.GetItem(r);
+        for (int c = 0; c < Columns.Count(); ++c)
+            WriteCell(c, r + 1, item.Line(c));
         if (GetColCount() > 0)
             GetCellProperties(0, r + 1).SetCellObject(r);
     }
+}
+
+void TVezColGrid::WriteCell(int ACol, int ARow, const std::string& Text)
+{
+    // The whole grid is repainted once the fill ends, so a cell's own repaint would only compute
+    // its rectangle: the text goes to the store and the grid hears of it as the setter would tell
+    // it. A merged cell (its text lives in the block's base cell), the current cell (its in-place
+    // editor) and a hidden last row take the setter's own way.
+    const bool ownWay = IsMergedCell(ACol, ARow) || (ACol == GetCol() && ARow == GetRow()) ||
+                        (GetHideLastRow() && ARow == GetRowCount() - 1);
+    if (ownWay) {
+        SetCellText(ACol, ARow, Text);
+        return;
+    }
+    if (GetRawCell(ACol, ARow) == Text)
+        return;
+    SetRawCell(ACol, ARow, Text);
+    if (HasCellProperties(ACol, ARow))
+        CellTextChanged(ACol, ARow);
 }
 
 int TVezColGrid::RowToItem(int Row)
@@ -202,35 +227,16 @@ void TVezColGrid::DataCell(int Column, int Row, std::string& Text, int& ImageInd
         ImageIndex = item.GetImageIndex();
 }
 
-int TVezColGrid::DataCellExtent(int Column, int Row, int WrapWidthPx)
-{
-    std::string text;
-    int imageIndex = -1;
-    DataCell(Column, Row, text, imageIndex);
-    const bool image = imageIndex >= 0 && FImages;
-    int extent = 0;
-    if (!text.empty()) {
-        const bool wrapped = WrapWidthPx > 0;
-        plat::TRect measured{0, 0, wrapped ? WrapWidthPx : MeasureWidthPx, MeasureHeightPx};
-        Canvas().DrawText(text, measured, plat::DT_CALCRECT | (wrapped ? plat::DT_WORDBREAK : plat::DT_SINGLELINE));
-        extent = (wrapped ? measured.Height() : measured.Width()) + MeasuredTextMarginPx;
-    }
-    if (!image)
-        return extent;
-    // One line: the image stands before the text. Wrapped: the text is at least as high.
-    return WrapWidthPx > 0 ? std::max(extent, FImages->GetHeight() + MeasuredTextMarginPx)
-                           : extent + FImages->GetWidth() + ImageTextGapPx;
-}
-
 void TVezColGrid::AutoSizeItemColumn(int Index)
 {
     if (Index < 0 || Index >= FColumns->Count() || Index >= GetColCount() || !InPopupForm() ||
         !FColumns->GetItem(Index).GetAutoSize())
         return;
     Canvas().Font().Assign(FColumns->GetItem(Index).Font());
-    int widest = 0;
-    for (int row = 1; row < GetRowCount(); ++row)
-        widest = std::max(widest, DataCellExtent(Index, row, 0));
+    const int widest = columns::WidestCellPx(Canvas(), FImages, 1, GetRowCount(),
+                                             [this, Index](int Row, std::string& Text, int& ImageIndex) {
+                                                 DataCell(Index, Row, Text, ImageIndex);
+                                             });
     FColumns->GetItem(Index).SetWidth(widest);
     SetColWidths(Index, widest);
 }
@@ -250,16 +256,15 @@ void TVezColGrid::UpdateRowHeights()
     if (wrapped.empty() || !InPopupForm() || !FVezDropDown)
         return;
     const int firstRow = std::max(1, GetFixedRows());
-    std::vector<int> heights(static_cast<std::size_t>(std::max(0, GetRowCount())), MinWrappedRowHeightPx);
-    // Column by column, so that the canvas takes each column's font once.
-    for (const int c : wrapped) {
-        Canvas().Font().Assign(FColumns->GetItem(c).Font());
-        const int wrapWidthPx = GetColWidths(c);
-        for (int row = firstRow; row < GetRowCount(); ++row)
-            heights[row] = std::max(heights[row], DataCellExtent(c, row, wrapWidthPx));
-    }
+    const std::vector<int> heights = columns::WrappedRowHeightsPx(
+        Canvas(), FImages, wrapped, firstRow, GetRowCount(),
+        [this](int Column) {
+            Canvas().Font().Assign(FColumns->GetItem(Column).Font());
+            return GetColWidths(Column);
+        },
+        [this](int Column, int Row, std::string& Text, int& ImageIndex) { DataCell(Column, Row, Text, ImageIndex); });
     for (int row = firstRow; row < GetRowCount(); ++row)
-        SetRowHeights(row, heights[row]);
+        SetRowHeights(row, heights[static_cast<std::size_t>(row - firstRow)]);
 }
 
 void TVezColGrid::DoSelect()

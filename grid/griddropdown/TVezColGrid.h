@@ -48,7 +48,7 @@ public:
     // nullptr.
     void UpdateFromDropDown(TCustomVezGridDropDown* DropDown);
     // The header texts into row 0 and every item into its row, with the item index as the cell
-    // object of column 0. Only with a drop-down.
+    // object of column 0, then the grid repainted once. Only with a drop-down.
     void FillCells();
     // The width that shows every column whole: their sum, plus a vertical scroll bar when not
     // every row fits.
@@ -115,10 +115,12 @@ private:
     void WMKeyDown(plat::TMessage& Message);
     // What data row Row shows in Column: its text and, for an image column, its image index.
     void DataCell(int Column, int Row, std::string& Text, int& ImageIndex);
-    // The pixels a data cell's image and text take: across on one line for WrapWidthPx 0, else
-    // down when the text wraps at that width. The canvas font must be the column's: callers set it
-    // once for all the rows they measure.
-    int DataCellExtent(int Column, int Row, int WrapWidthPx);
+    void WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items);
+    // Without UseItems: every column as wide as its widest cell, and the copy of the columns
+    // told so.
+    void AutoSizeColumnsToCells();
+    // One cell's text as SetCellText stores it, without a repaint of its own where none is due.
+    void WriteCell(int ACol, int ARow, const std::string& Text);
     bool InPopupForm() const;
 
     TCustomVezGridDropDown* FVezDropDown = nullptr;

@@ -12,9 +12,11 @@
 #include "platform/core/TStringList.h"
 #include "platform/testing/EventLog.h"
 #include "platform/testing/UiTestEnvironment.h"
+#include "tests/dropdowns/base/TypeKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -70,6 +72,49 @@ protected:
         ASSERT_TRUE(dropDown->GetDroppedDown());
         log.Clear();
     }
+    // Items added or removed with no EndUpdate after them are what the next key completes from:
+    // the text shown names the item chosen. The lookup lines both column drop-downs complete from
+    // follow the items alike.
+    void ExpectCompletionFromItemsAddedOrRemovedWithoutEndUpdate()
+    {
+        const auto keys = [this](const std::string& Keys) { dropdowns::testing::TypeKeys(ui.Simulator(), Keys); };
+        struct Case {
+            const char* Name;
+            std::function<void()> Change;
+            std::function<void()> Keys;
+            std::string Text;
+            int ItemIndex;
+        } const cases[] = {
+            {"an added item completes", [this] { AddItem({"Echo", "4"}); }, [keys] { keys("e"); }, "Echo", 5},
+            {"a fill with no EndUpdate completes",
+             [this] {
+                 dropDown->GetItems().Clear();
+                 AddItem({"Delta", "5"});
+                 AddItem({"Echo", "4"});
+             },
+             [keys] { keys("e"); }, "Echo", 1},
+            {"a removed item no longer completes", [this] { dropDown->GetItems().Delete(1); },
+             [keys] { keys("ab"); }, "Ab", 0},
+            {"Enter takes an added item's line",
+             [this] { AddItem({"Echo", "4"}); },
+             [this] {
+                 dropDown->SetText("echo");
+                 Press(plat::VK_RETURN);
+             },
+             "Echo", 5},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            SetItems({"Apple", "Abacus", "Banana", "Stra\xC3\x9F" "e", "\xC3\x9C" "bung"});  // Straße, Übung
+            dropDown->SetItemIndex(-1);
+            dropDown->SetMatchCase(false);
+            c.Change();
+            c.Keys();
+            EXPECT_EQ(dropDown->GetText(), c.Text);
+            EXPECT_EQ(dropDown->GetItemIndex(), c.ItemIndex);
+        }
+    }
+
     TDropDownForm& Popup() const { return *dropDown->GetDropDownForm(); }
     virtual TListGrid& Grid() const = 0;
     // The middle of a cell of the popup grid.

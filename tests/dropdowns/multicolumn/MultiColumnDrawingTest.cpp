@@ -1,4 +1,4 @@
-#include "dropdowns/multicolumn/MultiColumnStyles.h"
+#include "dropdowns/columns/MultiColumnStyles.h"
 #include "foundation/ZORStyle.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TBitmap.h"
@@ -247,7 +247,7 @@ TEST_F(MultiColumnDrawingTest, ComponentStylesSetHeaderSelectionAndLines)
     dropDown->SetComponentStyle(foundation::tsCustom);
     EXPECT_EQ(dropDown->GetHeaderColor(), 0x010203);
     EXPECT_EQ(dropDown->GetLineColor(), 0x040506);
-    EXPECT_EQ(FindMultiColumnStyle(foundation::tsCustom), nullptr);
+    EXPECT_EQ(columns::FindMultiColumnStyle(foundation::tsCustom), nullptr);
 }
 
 TEST_F(MultiColumnDrawingTest, SelectionColourStylesSetTheLines)

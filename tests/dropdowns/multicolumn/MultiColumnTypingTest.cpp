@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,40 +74,7 @@ TEST_F(MultiColumnTypingTest, TypedTextCompletesFromTheFirstLookupLineItBegins)
 // text shown names the item chosen.
 TEST_F(MultiColumnTypingTest, ItemsAddedOrRemovedWithoutEndUpdateAreCompletedFrom)
 {
-    struct Case {
-        const char* Name;
-        std::function<void()> Change;
-        std::function<void()> Keys;
-        std::string Text;
-        int ItemIndex;
-    } const cases[] = {
-        {"an added item completes", [this] { AddItem({"Echo", "4"}); }, [this] { Keys("e"); }, "Echo", 5},
-        {"a fill with no EndUpdate completes",
-         [this] {
-             dropDown->GetItems().Clear();
-             AddItem({"Delta", "5"});
-             AddItem({"Echo", "4"});
-         },
-         [this] { Keys("e"); }, "Echo", 1},
-        {"a removed item no longer completes", [this] { dropDown->GetItems().Delete(1); }, [this] { Keys("ab"); },
-         "Ab", 0},
-        {"Enter takes an added item's line",
-         [this] { AddItem({"Echo", "4"}); },
-         [this] {
-             dropDown->SetText("echo");
-             Press(VK_RETURN);
-         },
-         "Echo", 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        SetItems({"Apple", "Abacus", "Banana", "Stra" + kSharpS + "e", kCapitalUe + "bung"});
-        Reset();
-        c.Change();
-        c.Keys();
-        EXPECT_EQ(dropDown->GetText(), c.Text);
-        EXPECT_EQ(dropDown->GetItemIndex(), c.ItemIndex);
-    }
+    ExpectCompletionFromItemsAddedOrRemovedWithoutEndUpdate();
 }
 
 TEST_F(MultiColumnTypingTest, BeforeTheKeyIsReleasedTheTypedCaseStands)

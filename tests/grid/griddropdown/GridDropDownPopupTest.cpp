@@ -241,6 +241,24 @@ TEST_F(GridDropDownPopupTest, WithoutItemsTheApplicationsRowsAreShownAndChosen)
     EXPECT_THAT(log.Entries(), ElementsAre("up", "select Bonn"));
 }
 
+TEST_F(GridDropDownPopupTest, WithoutItemsEveryOpeningShowsTheLookupTextsWhole)
+{
+    // The application names no columns: the drop-down makes its own for the grid's.
+    dropDown->GetColumns().Clear();
+    FillGrid({"2026-11-02", "2026-11-03", "2026-12-24"});
+    const int textPx = Grid().Canvas().TextWidth("2026-11-02");
+    std::vector<int> widths;
+    for (int opening = 0; opening < 3; ++opening) {
+        Open();
+        widths.push_back(Grid().GetColWidths(0));
+        Press(VK_ESCAPE);
+    }
+    // The first opening sizes the column to its widest cell; the later ones spread the columns by
+    // those widths over the popup, which keeps one pixel of the room back.
+    EXPECT_GT(widths[0], textPx);
+    EXPECT_THAT(widths, ::testing::Each(::testing::AllOf(::testing::Ge(widths[0] - 1), ::testing::Le(widths[0]))));
+}
+
 TEST_F(GridDropDownPopupTest, AModalDialogFromAButtonCellKeepsThePopupOpen)
 {
     dropDown->OnBeforeDropDown = [this](TObject*) { Grid().AddButton(1, 2, 40, 16, "...", grid::haCenter, grid::vaCenter); };

@@ -46,6 +46,11 @@ TEST_F(GridDropDownTypingTest, TypingIntoTheEditCompletesFromTheItems)
     EXPECT_EQ(dropDown->GetItemIndex(), -1);
 }
 
+TEST_F(GridDropDownTypingTest, ItemsAddedOrRemovedWithoutEndUpdateAreCompletedFrom)
+{
+    ExpectCompletionFromItemsAddedOrRemovedWithoutEndUpdate();
+}
+
 TEST_F(GridDropDownTypingTest, BlanksAroundTheTypedLettersKeepTheLookupFromReplacingThem)
 {
     // The lookup searches for the letters without the blanks: its find begins with them, but not

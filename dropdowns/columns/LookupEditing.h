@@ -6,7 +6,7 @@ namespace skelda::dropdowns {
 class TVezCustomDropDown;
 }  // namespace skelda::dropdowns
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 
 // The edit's side of completing from lookup lines. Positions count characters (code points) of
 // the text behind the edit's prefix. Each step writes to the edit, whose handlers may destroy it:
@@ -25,4 +25,4 @@ void EraseBackward(TVezCustomDropDown& DropDown, std::u32string& Entry);
 // typed into the search is selected.
 void SelectBeyondEntry(TVezCustomDropDown& DropDown, const std::string& Line, int EntryLength);
 
-}  // namespace skelda::dropdowns::multicolumn
+}  // namespace skelda::dropdowns::columns

@@ -1,10 +1,10 @@
-#include "dropdowns/multicolumn/TLookupCompletion.h"
+#include "dropdowns/columns/TLookupCompletion.h"
 
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 
 std::u32string UpperLetters(std::u32string_view Text)
 {
@@ -57,4 +57,4 @@ int TLookupCompletion::IndexIgnoringCase(std::string_view Text) const
     return found == FUpper.end() ? -1 : static_cast<int>(found - FUpper.begin());
 }
 
-}  // namespace skelda::dropdowns::multicolumn
+}  // namespace skelda::dropdowns::columns

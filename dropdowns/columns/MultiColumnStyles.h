@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 
 // One component style. An empty optional leaves the value as it is. Selection is applied as a
 // selection colour style; with scCustom, SelectionColor (when given) becomes both selection
@@ -38,4 +38,33 @@ const TMultiColumnStyleColors* FindMultiColumnStyle(foundation::TZORStyle Style)
 // nullptr for scCustom, which changes no line.
 const TMultiColumnLineColors* FindMultiColumnLines(TSelectionColorStyle Style);
 
-}  // namespace skelda::dropdowns::multicolumn
+// A column drop-down (the multi-column or the grid kind) takes the lines Style brings along.
+template <class TDropDown>
+void ApplyMultiColumnLines(TDropDown& DropDown, TSelectionColorStyle Style)
+{
+    if (const TMultiColumnLineColors* lines = FindMultiColumnLines(Style)) {
+        DropDown.SetLineColor(lines->LineColor);
+        DropDown.SetFixedLineColor(lines->FixedLineColor);
+    }
+}
+
+// A column drop-down takes the colours of Style: header, selection, then the lines, which
+// override those of the selection colour style.
+template <class TDropDown>
+void ApplyMultiColumnStyle(TDropDown& DropDown, const TMultiColumnStyleColors& Style)
+{
+    DropDown.SetHeaderColor(Style.HeaderColor);
+    DropDown.SetHeaderColorTo(Style.HeaderColorTo);
+    if (Style.HeaderFontColor)
+        DropDown.HeaderFont().SetColor(*Style.HeaderFontColor);
+    DropDown.SetSelectionColorStyle(Style.Selection);
+    if (Style.SelectionColor) {
+        DropDown.SetSelectionColor(*Style.SelectionColor);
+        DropDown.SetSelectionColorTo(*Style.SelectionColor);
+    }
+    DropDown.SetLineColor(Style.LineColor);
+    DropDown.SetFixedLineColor(Style.FixedLineColor);
+    DropDown.SetSelectionTextColor(Style.SelectionTextColor);
+}
+
+}  // namespace skelda::dropdowns::columns

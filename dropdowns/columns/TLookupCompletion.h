@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 
 // Text upper-cased letter by letter: a letter whose upper case is more than one letter (a German
 // sharp s) stays as it is, so that every position in the text is the same position in the result.
@@ -30,6 +30,23 @@ public:
         for (int i = 0; i < Items.Count(); ++i)
             lines.push_back(Items.GetItem(i).Line(Column));
         Assign(std::move(lines));
+    }
+    // Lines taken from Items' Column unless there is no such column or no item, when the lines
+    // kept so far stay.
+    template <class TItems>
+    void TakeColumn(const TItems& Items, int Column)
+    {
+        if (Column >= 0 && Items.Count() > 0)
+            AssignColumn(Items, Column);
+    }
+    // The lines taken again when Items holds more or fewer items than there are lines: items
+    // added or removed without EndUpdate, so that the user types against what the popup shows.
+    // A line changed in place waits for the next TakeColumn.
+    template <class TItems>
+    void FollowItemCount(const TItems& Items, int Column)
+    {
+        if (Count() != Items.Count())
+            TakeColumn(Items, Column);
     }
     bool Empty() const { return FLines.empty(); }
     int Count() const { return static_cast<int>(FLines.size()); }
@@ -56,4 +73,4 @@ private:
     std::vector<std::u32string> FUpper;
 };
 
-}  // namespace skelda::dropdowns::multicolumn
+}  // namespace skelda::dropdowns::columns

@@ -1,4 +1,4 @@
-#include "dropdowns/multicolumn/LookupEditing.h"
+#include "dropdowns/columns/LookupEditing.h"
 
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "platform/controls/core/Messages.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 
 void SelectCompletedTail(TVezCustomDropDown& DropDown, int TypedLength)
 {
@@ -42,4 +42,4 @@ void SelectBeyondEntry(TVezCustomDropDown& DropDown, const std::string& Line, in
     DropDown.SetSelLength(std::max(0, plat::Utf8Length(Line) - EntryLength));
 }
 
-}  // namespace skelda::dropdowns::multicolumn
+}  // namespace skelda::dropdowns::columns

@@ -1,8 +1,8 @@
-#include "dropdowns/multicolumn/MultiColumnStyles.h"
+#include "dropdowns/columns/MultiColumnStyles.h"
 
 #include <array>
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 
 namespace {
 
@@ -59,4 +59,4 @@ const TMultiColumnLineColors* FindMultiColumnLines(TSelectionColorStyle Style)
     return nullptr;
 }
 
-}  // namespace skelda::dropdowns::multicolumn
+}  // namespace skelda::dropdowns::columns
