@@ -137,24 +137,17 @@ void TVezCustomDropDown::DoShowDropDown()
     }();
     FWantedDropDownSize = {width, height};
     const int below = anchor.Y + GetHeight() - 1;
-    int top = below;
-    switch (FDropPosition) {
-    case dpAuto: {
-        // Below when it fits there, else above when it fits there; else on the side with more
-        // room, shortened to it, so that no part of the popup is off the screen.
-        const int roomBelow = workArea.Bottom - below;
-        const int roomAbove = anchor.Y - workArea.Top;
-        if (height > roomBelow && height > roomAbove)
-            height = std::max(roomBelow, roomAbove);
-        top = height <= roomBelow ? below : anchor.Y - height;
-        break;
-    }
-    case dpDown:
-        break;
-    case dpUp:
-        top = anchor.Y - height;
-        break;
-    }
+    // The side asked for when the popup fits there, else the other side when it fits there;
+    // else the side with more room, shortened to it, so that no part of the popup is off the
+    // screen. dpAuto asks for below.
+    const int roomBelow = workArea.Bottom - below;
+    const int roomAbove = anchor.Y - workArea.Top;
+    const bool upFirst = FDropPosition == dpUp;
+    if (height > roomBelow && height > roomAbove)
+        height = std::max(roomBelow, roomAbove);
+    const bool fitsFirst = height <= (upFirst ? roomAbove : roomBelow);
+    const bool up = fitsFirst ? upFirst : !upFirst;
+    const int top = up ? anchor.Y - height : below;
     // Sideways the popup stays on the anchor's monitor: moved left by what overhangs its right
     // edge, then right by what overhangs its left edge.
     width = std::min(width, workArea.Width());

@@ -89,6 +89,11 @@ std::string TVezCalculatorDropdown::DisplayText() const
 void TVezCalculatorDropdown::SetDisplayText(const std::string& Text)
 {
     SetText(Text);
+    // Digits typed into the open popup go to the edit at the caret: it stands behind what the
+    // calculator wrote, where a clicked digit would extend it ("1.5" Back leaves "1." and 7
+    // makes 1.7).
+    if (PopupOpen())
+        CaretBehind(Text);
 }
 
 void TVezCalculatorDropdown::ShowNumber(double Value)
@@ -339,6 +344,18 @@ void TVezCalculatorDropdown::DropDownKeyDown(unsigned& Key, plat::TShiftState Sh
 void TVezCalculatorDropdown::CaretAfterFirstChar()
 {
     SetSelStart(plat::Utf8Length(GetPrefix()) + 1);
+    SetSelLength(0);
+}
+
+void TVezCalculatorDropdown::CaretBehind(const std::string& Written)
+{
+    // The display may show more than was written: grouping, and decimals up to the precision.
+    const std::string shown = GetText();
+    std::size_t at = 0;
+    for (std::size_t matched = 0; at < shown.size() && matched < Written.size(); ++at)
+        if (shown[at] == Written[matched])
+            ++matched;
+    SetSelStart(plat::Utf8Length(GetPrefix()) + plat::Utf8Length(shown.substr(0, at)));
     SetSelLength(0);
 }
 

@@ -98,6 +98,8 @@ private:
     bool ZeroBeforeDecimals() const;
     // Puts the caret right after the first character of the value.
     void CaretAfterFirstChar();
+    // Puts the caret behind the part of the display that Written became.
+    void CaretBehind(const std::string& Written);
 
     std::unique_ptr<TButtonAppearance> FCalcButtonAppearance;
     TKeypadCalculator FCalculator;

@@ -130,6 +130,14 @@ std::string TVezColorPickerDropDown::SelectedColorText() const
     return ColorValueText(FSelectedColor, FColorValueText);
 }
 
+std::string TVezColorPickerDropDown::GetText() const
+{
+    // The edit holds no text of its own: it shows the swatch and, beside it, this name.
+    if (!FShowText || FSelectedColor == plat::clNone)
+        return {};
+    return SelectedColorText();
+}
+
 void TVezColorPickerDropDown::SelectFirst()
 {
     FPicker.SelectByMove(lmFirst);

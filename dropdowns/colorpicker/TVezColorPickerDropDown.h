@@ -73,6 +73,9 @@ public:
     // The edit's text: the caption of the chosen entry in the list style, else the colour as
     // ColorValueText writes it.
     std::string SelectedColorText() const;
+    // What the edit shows beside the swatch: SelectedColorText, or nothing when ShowText is off
+    // or no colour is selected.
+    std::string GetText() const override;
 
     // Through SetItemIndex; nothing on an empty list or past either end.
     void SelectFirst();

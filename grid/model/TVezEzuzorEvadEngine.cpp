@@ -263,6 +263,9 @@ bool TVezEzuzorEvad::SetComboSelectionString(const std::string& S)
     if (Index < 0)
         return false;
     FState->Edit.ComboIdx = Index;
+    // The shown editor read the selection when it opened: it is what the grid stores next.
+    if (FState->GridCombo->GetVisible())
+        FState->GridCombo->SetItemIndex(Index);
     return true;
 }
 

@@ -564,8 +564,10 @@ void TVezCustomGlowButton::LeftButtonUp(plat::TMessage& Message)
             }
         }
         if (GetEnabled()) {
+            // Compared with what the enter and leave handlers last saw: the pointer may have left
+            // while the press held the mouse, and the hot face must go with it.
             const bool pointerIn = plat::FindDragTarget(ClientToScreen(plat::Point(x, y)), false) == this;
-            if (pointerIn != FMouseInControl) {
+            if (pointerIn != FMouseEnter) {
                 FMouseInControl = pointerIn;
                 Perform(pointerIn ? plat::CM_MOUSEENTER : plat::CM_MOUSELEAVE);
                 if (!alive)

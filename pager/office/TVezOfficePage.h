@@ -225,3 +225,7 @@ private:
 };
 
 }  // namespace skelda::pager
+
+// What the page's accessors hand out is complete wherever the page is: the pager's header comes
+// after the page's class, which it needs complete itself.
+#include "pager/office/TVezOfficePager.h"

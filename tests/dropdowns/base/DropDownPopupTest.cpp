@@ -549,8 +549,12 @@ TEST_F(DropDownPopupTest, ThePopupIsPlacedOnTheWorkAreaOfTheMonitorNearestTheEdi
         {"room below", two, dpAuto, {300, 300}, {300, 320}},
         {"bottom just fits", two, dpAuto, {300, 918}, {300, 938}},
         {"one pixel too low", two, dpAuto, {300, 919}, {300, 817}},
-        {"forced down", two, dpDown, {300, 1000}, {300, 1020}},
+        {"forced down", two, dpDown, {300, 300}, {300, 320}},
         {"forced up", two, dpUp, {300, 300}, {300, 198}},
+        // A forced side that cannot hold the popup gives way to the other side.
+        {"forced down at the foot", two, dpDown, {300, 1000}, {300, 898}},
+        {"forced up at the top", two, dpUp, {300, 50}, {300, 70}},
+        {"forced up at the foot", two, dpUp, {300, 1000}, {300, 898}},
         {"right edge", two, dpAuto, {1850, 300}, {1738, 320}},
         {"left edge", two, dpAuto, {-50, 300}, {0, 320}},
         {"right edge of the second monitor", two, dpAuto, {3100, 0}, {3018, 20}},

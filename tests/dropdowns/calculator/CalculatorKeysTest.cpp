@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,17 +23,15 @@ std::vector<std::string> Tokens(const std::string& Keys)
     return tokens;
 }
 
-// The characters that type the keys, or nothing when a key has no character.
-std::optional<std::string> Typed(const std::string& Keys)
+// Whether every key has a key of the keyboard: a character, or Backspace for Back.
+bool Typeable(const std::string& Keys)
 {
-    std::string text;
     for (const std::string& token : Tokens(Keys)) {
-        const bool typeable = token.size() == 1 && std::string("0123456789+-*/%=.C").find(token) != std::string::npos;
-        if (!typeable)
-            return std::nullopt;
-        text += token;
+        const bool character = token.size() == 1 && std::string("0123456789+-*/%=.C").find(token) != std::string::npos;
+        if (!character && token != "Back")
+            return false;
     }
-    return text;
+    return true;
 }
 
 struct KeyCase {
@@ -43,11 +40,15 @@ struct KeyCase {
     // What the display shows first, written as a cell writes it (unformatted); none for "0.00".
     const char* Start = nullptr;
     int Precision = 2;
+    // What the closed edit leaves where its Backspace differs from the Back key; none when alike.
+    const char* Edited = nullptr;
 };
 
-// Clicked on a fresh calculator's keypad; where every key has a character, typed as well, into
-// the open popup and into the closed edit. Typing edits the display as text, which shows the
-// number as typed until it is formatted, so typed runs compare numbers.
+// Clicked on a fresh calculator's keypad; where every key has a key of the keyboard, typed as
+// well, into the open popup and into the closed edit. Typing edits the display as text, which
+// shows the number as typed until it is formatted, so typed runs compare numbers. In the open
+// popup Backspace is the Back key; in the closed edit it deletes text at the caret as in any
+// edit, which right after an operation key or "=" is not what the Back key takes back.
 const KeyCase KeyCases[] = {
     {"1 2", "12.00"},
     {"1 2 . 5", "12.50"},
@@ -74,9 +75,12 @@ const KeyCase KeyCases[] = {
     {"5 + 3 Back =", "5.00"},
     {"5 + 2 . 5 Back 7 =", "7.70"},
     {"5 + Back 3 =", "8.00"},
-    {"5 + Back =", "10.00"},
-    {"1 2 + 3 = Back", "1.00"},
-    {"1 2 + 3 = Back + 2 =", "3.00"},
+    {"5 + Back =", "10.00", nullptr, 2, "5"},
+    {"3 4 Back 5 =", "35.00"},
+    {"1 . 5 Back 7 =", "1.70"},
+    {"1 2 + 3 4 Back 5 =", "47.00"},
+    {"1 2 + 3 = Back", "1.00", nullptr, 2, "15"},
+    {"1 2 + 3 = Back + 2 =", "3.00", nullptr, 2, "17"},
     {"1 / 8 0 0 0 0 0 = Back", "1.25E-6", nullptr, -1},
     {"1 / 8 0 0 0 0 0 = MS 5 MR .", "1.25E-6", nullptr, -1},
     {"1 . 5 C 7", "7.00"},
@@ -105,8 +109,18 @@ const KeyCase KeyCases[] = {
 
 class CalculatorKeysTest : public CalculatorFixture {
 protected:
-    void ExpectNumber(const std::string& Expected)
+    void TypeKeys(const std::string& Keys)
     {
+        for (const std::string& token : Tokens(Keys)) {
+            if (token == "Back")
+                Press(VK_BACK);
+            else
+                Type(token);
+        }
+    }
+    void ExpectNumber(const std::string& Expected, const char* How)
+    {
+        SCOPED_TRACE(How);
         if (Expected == "Error") {
             EXPECT_EQ(Display(), "Error");
             return;
@@ -134,18 +148,17 @@ TEST_F(CalculatorKeysTest, KeySequencesComputeLikeADeskCalculatorByClicksAndByTy
             ClickKey(key);
         EXPECT_EQ(Display(), c.Display) << "clicked";
 
-        const std::optional<std::string> typed = Typed(c.Keys);
-        if (!typed)
+        if (!Typeable(c.Keys))
             continue;
         start(true);
-        Type(*typed);
+        TypeKeys(c.Keys);
         EXPECT_TRUE(Open());
-        ExpectNumber(c.Display);
+        ExpectNumber(c.Display, "typed into the popup");
 
         start(false);
-        Type(*typed);
+        TypeKeys(c.Keys);
         EXPECT_FALSE(Open());
-        ExpectNumber(c.Display);
+        ExpectNumber(c.Edited ? c.Edited : c.Display, "typed into the edit");
     }
 }
 

@@ -64,6 +64,20 @@ TEST_F(ColorPickerTest, ItemIndexAndSelectedColorFollowEachOther)
     EXPECT_THAT(Events(), ElementsAre("select", "select", "select")) << "also for the same index again";
 }
 
+TEST_F(ColorPickerTest, TheTextIsTheNameTheEditShows)
+{
+    picker->SetSelectedColor(clBlue);
+    EXPECT_EQ(picker->GetText(), "Blue");
+    picker->SetColorValueText(cvtHTML);
+    picker->SetSelectedColor(0x7D491F);
+    EXPECT_EQ(picker->GetText(), "#1F497D") << "a colour no entry has";
+    picker->SetShowText(false);
+    EXPECT_EQ(picker->GetText(), "") << "only the swatch shows";
+    picker->SetShowText(true);
+    picker->SetSelectedColor(clNone);
+    EXPECT_EQ(picker->GetText(), "") << "nothing shows";
+}
+
 TEST_F(ColorPickerTest, ShorteningTheListPastTheChosenEntryLetsTheTextFollowTheColourTextMode)
 {
     picker->SetColorValueText(cvtWebName);

@@ -562,6 +562,21 @@ TEST_F(VezGridCellEditorsTest, AListComboOnATextNotInTheListChoosesTheFirstItemA
     EXPECT_TRUE(Log.empty());
 }
 
+TEST_F(VezGridCellEditorsTest, ASelectionStringSetOnAnOpenComboIsWhatEnterStores)
+{
+    for (const TEditorType Kind : {edComboEdit, edComboList}) {
+        SCOPED_TRACE(Kind == edComboEdit ? "edComboEdit" : "edComboList");
+        Open(Kind, "Alpha");
+        ASSERT_TRUE(grid->Combobox().GetVisible());
+        EXPECT_TRUE(grid->SetComboSelectionString("Charlie"));
+        EXPECT_EQ(grid->Combobox().GetText(), "Charlie");
+        EXPECT_FALSE(grid->SetComboSelectionString("Zulu"));
+        EXPECT_EQ(grid->Combobox().GetText(), "Charlie") << "a text not in the list changes nothing";
+        Key(plat::VK_RETURN);
+        EXPECT_EQ(grid->GetCells(2, 3), "Charlie");
+    }
+}
+
 TEST_F(VezGridCellEditorsTest, TheComboFillsItsCellAndItsListTakesTheLooksCountAndTheWidestItem)
 {
     grid->ControlLook().SetDropDownCount(2);

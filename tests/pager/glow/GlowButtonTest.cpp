@@ -111,6 +111,38 @@ TEST_F(GlowButtonTest, LeavingWhilePressedLooksUpAndComingBackLooksPressedAgain)
     EXPECT_EQ(clicks[button], 0) << "released outside";
 }
 
+TEST_F(GlowButtonTest, APressHeldPastItsFadeEndsInTheNormalFaceOnceThePointerLeaves)
+{
+    const QImage normal = plat::testing::Screenshot(*button);
+    struct Case {
+        const char* Name;
+        bool ReleaseInside;
+    } const cases[] = {{"released inside, then left", true}, {"left while held, released outside", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ui.Simulator().MouseMove(*button, {20, 20});
+        ui.Simulator().MouseDown(*button, {20, 20});
+        Tick(10);
+        if (c.ReleaseInside) {
+            ui.Simulator().MouseUp(*button, {20, 20});
+            ui.Simulator().MouseMove(*form, {250, 150});
+        } else {
+            ui.Simulator().MouseMove(*button, {200, 20});
+            ui.Simulator().MouseUp(*button, {200, 20});
+        }
+        Tick(20);
+        EXPECT_FALSE(button->GlowRunning());
+        EXPECT_EQ(button->Face().Color, button->Appearance().GetColor());
+        EXPECT_TRUE(plat::testing::Screenshot(*button) == normal) << "the face before any press";
+
+        ui.Simulator().MouseMove(*button, {20, 20});
+        Tick(20);
+        ui.Simulator().MouseMove(*form, {250, 150});
+        Tick(20);
+        EXPECT_TRUE(plat::testing::Screenshot(*button) == normal) << "hovering and leaving restore it";
+    }
+}
+
 TEST_F(GlowButtonTest, HoldingARepeatButtonClicksFromTheTimerAndOnceMoreOnRelease)
 {
     button->SetRepeatClick(true);
