@@ -16,6 +16,8 @@
 # SKELDA_PRECOMPILED_HEADERS=OFF builds without them: every file must then still compile on its
 # own includes, which a family's header would otherwise hide.
 
+include(SkeldaTargetWalk)
+
 set(SKELDA_PCH_STD
   <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
   <filesystem> <functional> <iterator> <limits> <map> <memory> <mutex> <optional> <set> <span>
@@ -24,17 +26,6 @@ set(SKELDA_PCH_QT
   <QApplication> <QBuffer> <QByteArray> <QColor> <QEvent> <QFont> <QFontMetrics> <QImage>
   <QPainter> <QPixmap> <QString> <QWidget>)
 set(SKELDA_PCH_TEST <gmock/gmock.h> <gtest/gtest.h>)
-
-# The libraries and programs below a folder, its sub-folders' too.
-function(_skelda_targets_below dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    _skelda_targets_below(${sub} below)
-    list(APPEND targets ${below})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
 
 # Whether <target> links Qt, directly or through the libraries it links. The answer of every
 # library is kept, so that the walk over some 250 targets stays a matter of milliseconds.
@@ -48,14 +39,8 @@ function(_skelda_links_qt target out)
   # Marked before the walk, so that libraries that link each other end it.
   set_property(GLOBAL PROPERTY _SKELDA_LINKS_QT_${target} OFF)
   set(answer OFF)
-  get_target_property(type ${target} TYPE)
-  set(links)
-  if(NOT type STREQUAL "INTERFACE_LIBRARY")
-    get_target_property(links ${target} LINK_LIBRARIES)
-  endif()
-  get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
-  foreach(link IN LISTS links interface_links)
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+  _skelda_links_of(${target} links)
+  foreach(link IN LISTS links)
     if(link MATCHES "^Qt6::")
       set(answer ON)
       break()

@@ -1,13 +1,16 @@
 include(SkeldaTestSuites)
+include(SkeldaInstall)
 
 # skelda_add_library(<target> [DEPS <libs>...])
-# One static library from the sources of the calling folder.
+# One static library from the sources of the calling folder; installed when a component of the
+# package links it (cmake/SkeldaInstall.cmake).
 function(skelda_add_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  skelda_install_library(${target})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 

@@ -1,7 +1,8 @@
 // A log of 100,000 contacts in a string grid on a form: sorted by a header click, filtered from
-// the header's drop-down, searched by typing. With --check the program runs headless and drives
-// the grid itself: it sorts, filters, finds, and saves the log as CSV and loads it into other
-// grids, and exits with 1 and a message on stderr when an outcome is wrong.
+// the header's drop-down, searched by typing, its distances edited after a double click. With
+// --check the program runs headless and drives the grid itself: it sorts, filters, finds, types
+// a call sign as key presses, saves the log as CSV and loads it into other grids, and groups it
+// by band; it exits with 1 and a message on stderr when an outcome is wrong.
 
 #include "foundation/FoundationUnits.h"
 #include "grid/model/TVezEzuzorEvad.h"
@@ -10,6 +11,7 @@
 #include "platform/controls/qt/ProductionServices.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -45,7 +47,8 @@ TVezEzuzorEvad* MakeLogGrid(plat::TForm& Form)
     // A click on a column's header sorts by it only while the sort indicator shows.
     Grid->SortSettings().SetShow(true);
     // Typing a call sign jumps to it in the sorted column: the first switch turns the search on,
-    // the second makes it take every letter typed rather than the last one alone.
+    // the second makes it take every letter typed rather than the last one alone. The search
+    // runs only while goEditing is off: with it on, a typed letter opens the cell's editor.
     Grid->Navigation().SetAutoGotoWhenSorted(true);
     Grid->Navigation().SetAutoGotoIncremental(true);
     // A filter drop-down on every column's header.
@@ -67,10 +70,15 @@ void FillLog(TVezEzuzorEvad& Grid)
     }
 }
 
-// Only whole numbers of km may be typed into the distance column.
-void RefuseNonNumbers(TVezEzuzorEvad& Grid)
+// Only the distances are edited, after a double click, and only whole numbers of km may be typed
+// into them. goEditing stays off, so that typing on a call sign searches: the double click
+// switches it on for the one edit and the end of the edit off again. A character typed on a
+// distance switches it on too, and opens the editor, which is why the call signs are not
+// editable: there the character searches.
+void EditDistancesOnDoubleClick(TVezEzuzorEvad& Grid)
 {
-    Grid.SetOptions(Grid.GetOptions() + plat::TGridOptions{plat::goEditing});
+    Grid.MouseActions().SetEditOnDblClickOnly(true);
+    Grid.OnCanEditCell = [](plat::TObject*, int /*ARow*/, int ACol, bool& CanEdit) { CanEdit = ACol == DistanceCol; };
     Grid.OnCellValidate = [](plat::TObject*, int ACol, int /*ARow*/, std::string& Value, bool& Valid) {
         if (ACol == DistanceCol)
             Valid = !Value.empty() && Value.find_first_not_of("0123456789") == std::string::npos;
@@ -139,6 +147,48 @@ void CheckFind(TVezEzuzorEvad& Grid)
     Expect(Hit.X == CallCol && Hit.Y > 0 && Grid.GetCells(CallCol, Hit.Y) == "DL4242", "FindFirst misses DL4242");
 }
 
+// Types Text into the grid as a person does: a key press and a release for each character.
+void TypeInto(TVezEzuzorEvad& Grid, std::string_view Text)
+{
+    for (const char Character : Text) {
+        const QString Typed(QChar::fromLatin1(Character));
+        // Qt names the key of a letter by its capital.
+        const int Key = Typed.toUpper().at(0).unicode();
+        QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, Typed);
+        QApplication::sendEvent(Grid.Handle(), &Press);
+        QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier, Typed);
+        QApplication::sendEvent(Grid.Handle(), &Release);
+    }
+}
+
+void CheckTypedSearch(TVezEzuzorEvad& Grid)
+{
+    Grid.SortByColumn(CallCol);
+    Grid.SetCol(CallCol);
+    Grid.SetRow(1);
+    const std::string FirstCall = Grid.GetCells(CallCol, 1);
+    TypeInto(Grid, "dl4242");
+    Expect(Grid.GetCells(CallCol, Grid.GetRow()) == "DL4242",
+           "typing dl4242 goes to " + Grid.GetCells(CallCol, Grid.GetRow()) + ", not to DL4242");
+    Expect(Grid.GetCells(CallCol, 1) == FirstCall && !Grid.GetOptions().Contains(plat::goEditing),
+           "typing into the log opened an editor rather than searching");
+}
+
+// Grouping by band sorts the log by band, puts a header row (an outline node) before each band
+// with the band in column 1, and takes the band column out: the distances move one column left.
+void CheckGrouping(TVezEzuzorEvad& Grid)
+{
+    Grid.Group(BandCol);
+    Expect(Grid.GetColCount() == 3 && Grid.GetCells(BandCol, 0) == "km",
+           "grouping by band did not move the distance column into the band column's place");
+    Expect(Grid.IsNode(1) && Grid.GetCells(CallCol, 1) == "10m" && Grid.GetNodeSpan(1) == 1 + LogRows / 5,
+           "the first group's header is not a node over the 10m contacts with 10m in column 1");
+    Grid.UnGroup();
+    Expect(Grid.GetColCount() == 4 && Grid.GetRowCount() == LogRows + 1 && Grid.GetCells(BandCol, 0) == "Band" &&
+               Grid.GetCells(DistanceCol, 0) == "km",
+           "ungrouping did not bring back the band column and the rows as they were");
+}
+
 void CheckCsvRoundTrip(plat::TForm& Form, TVezEzuzorEvad& Grid)
 {
     QTemporaryDir Folder;
@@ -175,8 +225,10 @@ int RunChecks(plat::TForm& Form, TVezEzuzorEvad& Grid)
     CheckSort(Grid);
     CheckFilter(Grid);
     CheckFind(Grid);
+    CheckTypedSearch(Grid);
     CheckCsvRoundTrip(Form, Grid);
     CheckSaveRange(Form, Grid);
+    CheckGrouping(Grid);
     return Failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -194,7 +246,7 @@ int main(int argc, char** argv)
     Form->SetBounds(100, 100, 640, 480);
     TVezEzuzorEvad* Grid = MakeLogGrid(*Form);
     FillLog(*Grid);
-    RefuseNonNumbers(*Grid);
+    EditDistancesOnDoubleClick(*Grid);
 
     int Result = EXIT_SUCCESS;
     if (Check)
