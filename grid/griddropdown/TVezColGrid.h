@@ -2,6 +2,7 @@
 
 #include "grid/griddropdown/GridDropDownTypes.h"
 #include "grid/griddropdown/TDropDownColumns.h"
+#include "grid/griddropdown/TDropDownItems.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include <memory>
