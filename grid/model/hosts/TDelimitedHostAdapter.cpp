@@ -92,6 +92,7 @@ bool TDelimitedHostAdapter::SavesStoredTexts() const
     return typeid(FGrid) == typeid(TVezEzuzorEvad) && !FGrid.OnSaveCell && FGrid.ShowsStoredTexts() &&
            !(FState.SaveVirtCells && FGrid.OnGetFloatFormat);
 }
+
 void TDelimitedHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Value)
 {
     FGrid.LoadCell(ACol.Index(), ARow.Index(), std::move(Value));
