@@ -487,6 +487,22 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksBooleansAndFormulaResultsAreRead)
                              TSheetValue{EKind::Date, {}, 45368, false}}}));
 }
 
+// A formula's text result too long for one record goes on in CONTINUE records, and loads whole.
+TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongFormulaTextLoadsWhole)
+{
+    // Cyrillic capitals, two bytes each in UTF-8 (D0 90 to D0 AF).
+    std::u16string longText;
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        longText += static_cast<char16_t>(u'\u0410' + i % 32);
+        expected += {'\xD0', static_cast<char>(0x90 + i % 32)};
+    }
+    const std::string file = Path("legacy-formula-text.xls");
+    WriteFile(file, testing::LegacyWorkbookWriter::Write({{u"Log", {{0, 0, longText, 0, 0, -1, true}, {0, 1, u"next"}}}}));
+    TFileSpreadsheet app;
+    EXPECT_EQ(app.OpenWorkbook(file).Sheet(1).RangeValue("A1:B1"), (TSheetValues{{Text(expected), Text("next")}}));
+}
+
 // Legacy workbooks as another program saves them (data/README.md): 2,000 distinct texts, whose
 // shared-string table goes on in CONTINUE records with texts cut between them, and a small one
 // whose workbook stream lies in the mini stream. Every text loads, a date formula's result as a

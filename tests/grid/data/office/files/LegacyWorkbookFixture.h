@@ -90,7 +90,7 @@ public:
                     }
                     Record(stream, 0x0006, place + result + U16(0) + U32(0) + U16(3) + '\x1E' + U16(1));
                     if (!cell.Text.empty())
-                        Record(stream, 0x0207, U16(static_cast<int>(cell.Text.size())) + '\1' + Utf16Raw(cell.Text));
+                        FormulaText(stream, cell.Text);
                 } else if (cell.Boolean >= 0) {
                     Record(stream, 0x0205, place + static_cast<char>(cell.Boolean) + '\0');
                 } else if (!cell.Text.empty()) {
@@ -137,6 +137,24 @@ private:
     static void Record(std::string& Stream, int Type, const std::string& Data)
     {
         Stream += U16(Type) + U16(static_cast<int>(Data.size())) + Data;
+    }
+
+    // A formula's text result (STRING), two bytes a character; past a record's 8224 bytes it goes on
+    // in CONTINUE records, each starting with its own flags byte, as real files hold it.
+    static void FormulaText(std::string& Stream, const std::u16string& Text)
+    {
+        constexpr std::size_t MaxData = 8224;
+        std::string data = U16(static_cast<int>(Text.size())) + '\1';
+        int type = 0x0207;
+        for (const char16_t ch : Text) {
+            if (data.size() + 2 > MaxData) {
+                Record(Stream, type, data);
+                type = 0x003C;
+                data = "\1";
+            }
+            data += U16(ch);
+        }
+        Record(Stream, type, data);
     }
 
     // The shared-string table as real files hold it: a record takes at most 8224 bytes, the rest
