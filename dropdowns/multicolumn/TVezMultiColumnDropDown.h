@@ -31,7 +31,8 @@ class TVezColGrid;
 // line with the tail still selected. Backspace, Delete and Escape switch completion off until
 // the next other key; only what the user types is completed, and text the user wrote behind
 // the caret is never replaced. Characters typed into the open popup search the lookup lines by
-// their beginning, a failed search starting over from the character alone.
+// their beginning, a failed search starting over from the character alone; a key that moves the
+// list ends the search. The edit's keys are those of every column drop-down (TColumnKeys).
 //
 // The lookup lines completion works on are taken from Items by EndUpdate (and Loaded), and by
 // the next key when items were added or removed since: a line changed in place in an item that
