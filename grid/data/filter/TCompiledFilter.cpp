@@ -37,8 +37,7 @@ TCompiledFilter::TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter) : F
         } else if (!Item.AcceptsAll) {
             try {
                 Item.Condition.emplace(Data.GetCondition(), Data.GetCaseSensitive());
-                if (!Data.GetCaseSensitive())
-                    Item.Contains = TLiteralContains::Read(Data.GetCondition());
+                Item.Contains = TLiteralContains::Read(Data.GetCondition(), Data.GetCaseSensitive());
             } catch (...) {
                 Item.Condition.reset();
             }

@@ -41,7 +41,7 @@ private:
         std::string RowNeedle;
         // Empty when the condition could not be read: the item fails every row.
         std::optional<TFilterCondition> Condition;
-        // The same answer without decoding, where the condition is a narrowing's.
+        // The same answer without decoding, where the condition only asks for a text inside.
         std::optional<TLiteralContains> Contains;
     };
 
