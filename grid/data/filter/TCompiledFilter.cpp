@@ -67,6 +67,8 @@ std::string_view TCompiledFilter::ItemText(const TItem& Item, TShownRow ARow, st
         Owned = FHost.CalculatedCellText(Item.Column, ARow);
         break;
     default:
+        if (const std::string* Shown = FHost.ShownTextInPlace(Item.Column, ARow))
+            return *Shown;
         Owned = FHost.CellText(Item.Column, ARow);
         break;
     }

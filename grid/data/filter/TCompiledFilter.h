@@ -21,7 +21,8 @@ class TFilterHost;
 // condition cannot be read, or that raises while it reads its text or tests it, fails, and
 // nothing leaves Matches. Holds copies of the items, so an owner's handler that edits the filter
 // during a pass changes nothing of it. Cost per row: one cell text per item (fcRow: every cell
-// of the row); a stored text (fcNormal) is read in place.
+// of the row); a stored text (fcNormal, and fcVirtual where the grid shows it as stored) is read
+// in place.
 class TCompiledFilter {
 public:
     TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter);

@@ -5,8 +5,13 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TFilter.h"
+#include "grid/settings/TGrouping.h"
+#include "grid/support/TCellGraphic.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/TStrings.h"
+#include "platform/grids/TGridCellStore.h"
+
+#include <typeinfo>
 
 namespace skelda::grid {
 
@@ -49,8 +54,40 @@ std::string TFilterHostAdapter::CalculatedCellText(TRealCol ACol, TShownRow ARow
     return Value;
 }
 
-bool TFilterHostAdapter::IsNode(TShownRow ARow) { return FGrid.IsNode(ARow.Index()); }
-bool TFilterHostAdapter::IsSummary(TShownRow ARow) { return FGrid.IsSummary(ARow.Index()); }
+bool TFilterHostAdapter::ShowsStoredTexts(TRealCol ACol) const
+{
+    // A descendant may give GetCellText or GetDisplText a text of its own.
+    if (typeid(FGrid) != typeid(TVezEzuzorEvad))
+        return false;
+    if (FGrid.OnGetDisplText || FGrid.OnGetDisplWideText || FState.URLShowInText)
+        return false;
+    // Column 1 of a node row shows its group's count.
+    return ACol.Index() != 1 || !FState.Grouping->GetShowGroupCount();
+}
+
+const std::string* TFilterHostAdapter::ShownTextInPlace(TRealCol ACol, TShownRow ARow) const
+{
+    static const std::string Empty;
+    if (!ShowsStoredTexts(ACol))
+        return nullptr;
+    // The cell's text and record in one look: a cell of a merged block, or with properties of its
+    // own, has a record, and the grid then makes its text.
+    const plat::TGridCellStore& Store = FGrid.CellStore();
+    const plat::TGridRow* Row = Store.FindRow(ARow.Index());
+    const plat::TGridCell* Cell = Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
+    if (!Cell)
+        return &Empty;
+    return Cell->Object ? nullptr : &Cell->Text;
+}
+
+// Both live in the record of column 0: one look answers both.
+bool TFilterHostAdapter::IsNodeOrSummary(TShownRow ARow)
+{
+    if (ARow.Index() < 0 || ARow.Index() >= RowCount())
+        return false;
+    const auto* Graphic = dynamic_cast<const TCellGraphic*>(FGrid.GetGraphicObject(0, ARow.Index()));
+    return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
+}
 bool TFilterHostAdapter::MatchFilter(TShownRow ARow, bool& Accept)
 {
     return FGrid.FireAlive([&] { Accept = FGrid.MatchFilter(ARow.Index()); });
