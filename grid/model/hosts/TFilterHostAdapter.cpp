@@ -4,6 +4,7 @@
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/cells/TCellProperties.h"
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/support/TCellGraphic.h"
@@ -65,27 +66,36 @@ bool TFilterHostAdapter::ShowsStoredTexts(TRealCol ACol) const
     return ACol.Index() != 1 || !FState.Grouping->GetShowGroupCount();
 }
 
+// The cell's text and record in one look; nullptr for a cell never written.
+const plat::TGridCell* TFilterHostAdapter::StoredCell(TRealCol ACol, TShownRow ARow) const
+{
+    const plat::TGridCellStore& Store = FGrid.CellStore();
+    const plat::TGridRow* Row = Store.FindRow(ARow.Index());
+    return Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
+}
+
 const std::string* TFilterHostAdapter::ShownTextInPlace(TRealCol ACol, TShownRow ARow) const
 {
     static const std::string Empty;
     if (!ShowsStoredTexts(ACol))
         return nullptr;
-    // The cell's text and record in one look: a cell of a merged block, or with properties of its
-    // own, has a record, and the grid then makes its text.
-    const plat::TGridCellStore& Store = FGrid.CellStore();
-    const plat::TGridRow* Row = Store.FindRow(ARow.Index());
-    const plat::TGridCell* Cell = Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
+    // A cell of a merged block, or with properties of its own, has a record, and the grid then
+    // makes its text.
+    const plat::TGridCell* Cell = StoredCell(ACol, ARow);
     if (!Cell)
         return &Empty;
     return Cell->Object ? nullptr : &Cell->Text;
 }
 
-// Both live in the record of column 0: one look answers both.
+// Both live in the record of column 0: one look answers both. Only records go into the grid's
+// object slots.
 bool TFilterHostAdapter::IsNodeOrSummary(TShownRow ARow)
 {
     if (ARow.Index() < 0 || ARow.Index() >= RowCount())
         return false;
-    const auto* Graphic = dynamic_cast<const TCellGraphic*>(FGrid.GetGraphicObject(0, ARow.Index()));
+    const plat::TGridCell* Cell = StoredCell(TRealCol(0), ARow);
+    const auto* Record = Cell ? static_cast<const TCellProperties*>(Cell->Object) : nullptr;
+    const auto* Graphic = Record ? dynamic_cast<const TCellGraphic*>(Record->GetGraphicObject()) : nullptr;
     return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
 }
 bool TFilterHostAdapter::MatchFilter(TShownRow ARow, bool& Accept)

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace plat {
+struct TGridCell;
+}  // namespace plat
+
 namespace skelda::grid {
 
 class TFilterHostAdapter final : public TFilterHost, public TGridLinesAnswers {
@@ -56,6 +60,7 @@ public:
     TDropCheckList* FilterCheckList() override;
 
 private:
+    const plat::TGridCell* StoredCell(TRealCol ACol, TShownRow ARow) const;
     // Whether the grid shows every cell without a record as stored: no display hook is set and
     // no descendant may make texts of its own.
     bool ShowsStoredTexts(TRealCol ACol) const;

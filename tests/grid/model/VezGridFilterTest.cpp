@@ -8,6 +8,7 @@
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterData.h"
 #include "grid/settings/TFilterDropDown.h"
+#include "grid/settings/TGrouping.h"
 #include "foundation/text/FilterConditions.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -184,6 +185,37 @@ TEST(VezGridFilterInPlaceTest, TextsReadInPlaceKeepTheRowsTheGridsOwnTextsKeep)
         }
         EXPECT_EQ(Kept[0], Kept[1]) << Case.Name;
     }
+}
+
+// Node and summary rows are never tested: a pass whose condition no header or summary text meets
+// leaves every one of them, whichever kind of record column 0 holds.
+TEST(VezGridFilterInPlaceTest, NodeAndSummaryRowsStayThroughAPass)
+{
+    TVezEzuzorEvad Grid(nullptr);
+    Grid.SetColCount(4);
+    Grid.SetRowCount(7);
+    const Texts Groups{"A", "A", "B", "B", "C", "C"};
+    for (int Row = 1; Row <= 6; ++Row) {
+        Grid.SetCellText(1, Row, "n" + std::to_string(Row));
+        Grid.SetCellText(2, Row, Groups[static_cast<std::size_t>(Row - 1)]);
+        Grid.SetCellText(3, Row, std::to_string(Row));
+    }
+    Grid.Grouping().SetSummary(true);
+    Grid.SetGroupColumn(2);
+    const auto Kinds = [&Grid] {
+        std::string Result;
+        for (int R = Grid.GetFixedRows(); R < Grid.GetRowCount(); ++R)
+            Result += Grid.IsNode(R) ? 'H' : Grid.IsSummary(R) ? 'S' : Grid.GetCells(1, R)[1];
+        return Result;
+    };
+    ASSERT_EQ(Kinds(), "H12SH34SH56S");
+
+    TFilterData& Item = Grid.Filter().Add();
+    Item.SetColumn(1);
+    Item.SetCondition("n1|n4|n5");
+    Grid.SetFilterActive(true);
+
+    EXPECT_EQ(Kinds(), "H1SH4SH5S");
 }
 
 TEST_F(VezGridFilterTest, MatchFilterJoinsTheItems)
