@@ -126,6 +126,12 @@ private:
     };
     TSwapPlan SwapPlan() const;
     class TPlannedSwaps;
+    // SwapRows without the count.
+    void MoveRows(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2);
+    // The rows themselves: cells, heights, selection flags and modified marks.
+    void MoveRowContents(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2);
+    // After a pass whose exchanges moved its keys alone: each row to its place.
+    void PlaceRows(TShownRow ALeft, const std::vector<int>& AOrigins);
 
     TSortHost& FHost;
     TSortCounters FCounters;
