@@ -29,11 +29,6 @@ int TGridAxis::OwnOf(int ASizePx) const
     return ASizePx < 0 || ASizePx == FDefaultSizePx ? -1 : ASizePx;
 }
 
-std::int64_t TGridAxis::ExtentOf(int ASizePx) const
-{
-    return ASizePx > 0 ? std::int64_t{ASizePx} + FLineWidthPx : 0;
-}
-
 void TGridAxis::CheckFirstScrolled(int AFirstScrolled) const
 {
     if (AFirstScrolled < FFixedCount || AFirstScrolled > FCount)
@@ -401,23 +396,33 @@ std::int64_t TGridAxis::Position(int AIndex) const
     return chunkPx + FChunkExtentsPx[c] - ExtentsPx(chunk, offset, chunk.size());
 }
 
+// The chunk's extent passes APx, so the walk stops inside it; it goes from the nearer end,
+// which halves it: the grid asks most about the end, where its scroll range is.
+std::size_t TGridAxis::LastStartInChunk(std::size_t AChunk, std::int64_t APx) const
+{
+    const std::vector<int>& chunk = FChunks[AChunk];
+    const std::int64_t chunkPx = FChunkExtentsPx[AChunk];
+    if (APx <= chunkPx / 2) {
+        std::size_t i = 0;
+        for (std::int64_t restPx = APx; OwnExtentOf(chunk[i]) <= restPx; ++i)
+            restPx -= OwnExtentOf(chunk[i]);
+        return i;
+    }
+    // The last index whose start is at or before APx is the last one from which on the chunk
+    // holds at least the pixels after APx.
+    std::size_t i = chunk.size();
+    for (std::int64_t afterPx = 0; afterPx < chunkPx - APx;)
+        afterPx += OwnExtentOf(chunk[--i]);
+    return i;
+}
+
 int TGridAxis::LastStartWithin(std::int64_t APx) const
 {
     if (HasChunks()) {
         const int c = FChunkPx.LastPrefixWithin(APx);
         if (c == FChunkPx.Count())
             return FCount;
-        // The chunk's extent passes APx, so the walk stops inside it.
-        std::int64_t restPx = APx - FChunkPx.Prefix(c);
-        const std::vector<int>& chunk = FChunks[static_cast<std::size_t>(c)];
-        std::size_t i = 0;
-        for (; i < chunk.size(); ++i) {
-            const std::int64_t extentPx = OwnExtentOf(chunk[i]);
-            if (extentPx > restPx)
-                break;
-            restPx -= extentPx;
-        }
-        return static_cast<int>(FChunkCounts.Prefix(c)) + static_cast<int>(i);
+        return static_cast<int>(FChunkCounts.Prefix(c)) + static_cast<int>(LastStartInChunk(static_cast<std::size_t>(c), APx - FChunkPx.Prefix(c)));
     }
     const std::int64_t extentPx = DefaultExtentPx();
     if (extentPx == 0)

@@ -106,11 +106,14 @@ private:
     int OwnOf(int ASizePx) const;
     // False only while every index has the default size.
     bool HasChunks() const { return !FChunks.empty(); }
-    std::int64_t ExtentOf(int ASizePx) const;
+    // Inline: the walks over a chunk call it for every entry.
+    std::int64_t ExtentOf(int ASizePx) const { return ASizePx > 0 ? std::int64_t{ASizePx} + FLineWidthPx : 0; }
     std::int64_t DefaultExtentPx() const { return ExtentOf(FDefaultSizePx); }
     std::int64_t OwnExtentOf(int AOwnPx) const { return ExtentOf(AOwnPx >= 0 ? AOwnPx : FDefaultSizePx); }
     // The largest index k in 0 .. Count with Position(k) <= APx (APx >= 0).
     int LastStartWithin(std::int64_t APx) const;
+    // The largest entry k of a chunk whose start is at or before APx, pixels from the chunk's start.
+    std::size_t LastStartInChunk(std::size_t AChunk, std::int64_t APx) const;
 
     // The chunk holding AIndex and the index's place in it; Count gives the end of the last chunk.
     std::pair<std::size_t, std::size_t> Locate(int AIndex) const;
