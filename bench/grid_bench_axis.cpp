@@ -69,6 +69,25 @@ private:
     std::vector<std::int64_t> FTree;
 };
 
+// Seconds summed over the iterations: the grid's step, the same step on the grid beside it, and
+// the plain code's.
+struct Totals {
+    double Grid = 0;
+    double Peer = 0;
+    double Plain = 0;
+};
+
+// The means in AUnit ("Ms", "Us", AScale per second) and the grid's ratio to the plain code.
+void Report(benchmark::State& AState, const Totals& ATotals, const std::string& APeer, const std::string& AUnit,
+            double AScale)
+{
+    const double Scale = AScale / static_cast<double>(AState.iterations());
+    AState.counters["grid" + AUnit] = ATotals.Grid * Scale;
+    AState.counters[APeer + AUnit] = ATotals.Peer * Scale;
+    AState.counters["plain" + AUnit] = ATotals.Plain * Scale;
+    AState.counters["ratio"] = ATotals.Grid / ATotals.Plain;
+}
+
 std::unique_ptr<skelda::grid::TVezEzuzorEvad> EmptyGrid(int ARows, bool AOwnHeight)
 {
     auto Grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
@@ -90,30 +109,24 @@ double AppendOneAtATime(skelda::grid::TVezEzuzorEvad& AGrid)
 // Each iteration makes fresh grids untimed and times the 100,000 appends on each.
 void Grid_AppendRowsOneAtATime_OwnHeight(benchmark::State& State)
 {
-    double GridSeconds = 0;
-    double DefaultSeconds = 0;
-    double PlainSeconds = 0;
+    Totals Seconds;
     for (auto _ : State) {
         const auto Own = EmptyGrid(MillionRows, true);
         const auto Default = EmptyGrid(MillionRows, false);
         PlainHeights Plain(MillionRows, Own->GetDefaultRowHeight());
         const double Step = AppendOneAtATime(*Own);
-        DefaultSeconds += AppendOneAtATime(*Default);
+        Seconds.Peer += AppendOneAtATime(*Default);
         const auto Start = Clock::now();
         for (int I = 0; I < AppendedRows; ++I)
             Plain.Append(Plain.DefaultPx());
         benchmark::DoNotOptimize(Plain.Prefix(MillionRows));
-        PlainSeconds += SecondsSince(Start);
-        GridSeconds += Step;
+        Seconds.Plain += SecondsSince(Start);
+        Seconds.Grid += Step;
         State.SetIterationTime(Step);
         if (Own->GetRowCount() != MillionRows + AppendedRows || Own->GetRowHeights(MillionRows / 2) != OwnHeightPx)
             State.SkipWithError("the appends lost a row or the own height");
     }
-    const double N = static_cast<double>(State.iterations());
-    State.counters["gridMs"] = GridSeconds / N * 1e3;
-    State.counters["noOwnHeightMs"] = DefaultSeconds / N * 1e3;
-    State.counters["plainMs"] = PlainSeconds / N * 1e3;
-    State.counters["ratio"] = GridSeconds / PlainSeconds;
+    Report(State, Seconds, "noOwnHeight", "Ms", 1e3);
 }
 
 // Hides and shows the middle row of a million of ten columns Toggles times; the counters give a
@@ -135,29 +148,23 @@ void Grid_HideShowOneRow_DefaultHeights(benchmark::State& State)
     const auto Own = skelda::bench::MillionCellGrid();
     Own->SetRowHeights(MillionRows / 4, OwnHeightPx);
     PlainHeights Plain(MillionRows + 1, Grid->GetDefaultRowHeight());
-    double GridSeconds = 0;
-    double OwnSeconds = 0;
-    double PlainSeconds = 0;
+    Totals Seconds;
     for (auto _ : State) {
         const double Step = ToggleMiddleRow(*Grid);
-        OwnSeconds += ToggleMiddleRow(*Own);
+        Seconds.Peer += ToggleMiddleRow(*Own);
         const auto Start = Clock::now();
         for (int I = 0; I < Toggles; ++I) {
             Plain.Set(MillionRows / 2 + 1, 0);
             Plain.Set(MillionRows / 2 + 1, Plain.DefaultPx());
         }
         benchmark::DoNotOptimize(Plain.Prefix(MillionRows));
-        PlainSeconds += SecondsSince(Start) / Toggles;
-        GridSeconds += Step;
+        Seconds.Plain += SecondsSince(Start) / Toggles;
+        Seconds.Grid += Step;
         State.SetIterationTime(Step);
     }
     if (Grid->GetRowCount() != MillionRows + 1 || Grid->GetCells(0, MillionRows / 2 + 1) != "c0r500000")
         State.SkipWithError("the toggles lost a row");
-    const double N = static_cast<double>(State.iterations());
-    State.counters["gridUs"] = GridSeconds / N * 1e6;
-    State.counters["ownHeightUs"] = OwnSeconds / N * 1e6;
-    State.counters["plainUs"] = PlainSeconds / N * 1e6;
-    State.counters["ratio"] = GridSeconds / PlainSeconds;
+    Report(State, Seconds, "ownHeight", "Us", 1e6);
 }
 
 }  // namespace
