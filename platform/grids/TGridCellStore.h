@@ -109,9 +109,9 @@ public:
 
     // Forgets every cell; the objects stay with their owners.
     void Clear();
-    // Forgets every cell as Clear does, handing each object to AFree on the way, row by row and
-    // left to right: the one pass that frees the cells frees what they hold. AFree must not
-    // reach the store.
+    // Forgets every cell as Clear does, handing each object to AFree on the way, row by row in
+    // the order the rows' cells lie in memory and left to right within a row: the one pass that
+    // frees the cells frees what they hold. AFree must not reach the store.
     void Clear(const std::function<void(TObject* AObject)>& AFree);
 
 private:

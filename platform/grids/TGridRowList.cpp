@@ -4,10 +4,17 @@
 #include "platform/grids/EInvalidGridOperation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 namespace plat {
 
 namespace {
+
+std::uintptr_t AddressOf(const TGridRow& ARow)
+{
+    return reinterpret_cast<std::uintptr_t>(ARow.Cells().data());
+}
 
 // Whether strictly ascending indexes name consecutive rows.
 bool IsRun(std::span<const int> ASorted)
@@ -82,8 +89,50 @@ void TGridRowList::Close(std::size_t AIndex, std::size_t ACount)
 
 void TGridRowList::Clear()
 {
+    for (TGridRow* row : InMemoryOrder())
+        *row = TGridRow();
     FSlots.clear();
     FFirst = 0;
+}
+
+std::vector<TGridRow*> TGridRowList::InMemoryOrder()
+{
+    std::vector<TGridRow*> held;
+    std::uintptr_t low = UINTPTR_MAX;
+    std::uintptr_t high = 0;
+    for (TGridRow& row : Rows()) {
+        if (!row.Cells().data())
+            continue;
+        const auto at = AddressOf(row);
+        low = std::min(low, at);
+        high = std::max(high, at);
+        held.push_back(&row);
+    }
+    if (held.size() < 2)
+        return held;
+    // A counting sort on the blocks' addresses, in about as many stretches of memory as there are
+    // blocks: a stretch then holds a block or two, sorted in place. Blocks far apart (a very wide
+    // row in memory of its own) only make the stretches coarser.
+    unsigned shift = 0;
+    while (((high - low) >> shift) >= held.size())
+        ++shift;
+    const auto stretchOf = [&](const TGridRow* row) { return static_cast<std::size_t>((AddressOf(*row) - low) >> shift); };
+    std::vector<std::size_t> starts(((high - low) >> shift) + 2, 0);
+    for (const TGridRow* row : held)
+        ++starts[stretchOf(row) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<TGridRow*> ordered(held.size());
+    for (TGridRow* row : held)
+        ordered[starts[stretchOf(row)]++] = row;
+    // starts[i] now ends stretch i, where stretch i + 1 begins.
+    auto begin = ordered.begin();
+    for (std::size_t stretch = 0; stretch + 1 < starts.size(); ++stretch) {
+        const auto end = ordered.begin() + static_cast<std::ptrdiff_t>(starts[stretch]);
+        if (end - begin > 1)
+            std::sort(begin, end, [](const TGridRow* a, const TGridRow* b) { return AddressOf(*a) < AddressOf(*b); });
+        begin = end;
+    }
+    return ordered;
 }
 
 std::vector<int> TGridRowList::InSlots(std::span<const int> AIndexes) const
