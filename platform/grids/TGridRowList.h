@@ -47,9 +47,10 @@ public:
     // Drops every row and the room before the first, the rows' cells freed in the order they
     // lie in memory.
     void Clear();
-    // The rows that have a block of cells, in the order their blocks lie in memory: a pass that
-    // frees or reads every row's cells in this order walks the heap forward.
-    std::vector<TGridRow*> InMemoryOrder();
+    // Drops every row and the room before the first as Clear does, handing over the rows that
+    // have a block of cells in the order their blocks lie in memory: freeing them in that order
+    // walks the heap forward.
+    std::vector<TGridRow> TakeInMemoryOrder();
 
     // TakeLines, PutLines (BatchLines.h) and a removal of rows listed ascending (repeats and
     // indexes beyond the end allowed) on the rows. A run of consecutive rows opens or closes

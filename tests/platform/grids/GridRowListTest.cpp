@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <functional>
 #include <random>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,17 +13,13 @@ using namespace plat;
 
 namespace {
 
-std::uintptr_t AddressOf(const TGridRow* ARow)
-{
-    return reinterpret_cast<std::uintptr_t>(ARow->Cells().data());
-}
 
 }  // namespace
 
 // The rows are shuffled as a sort leaves them, some hold a block with no cell left in it, and a
-// few are so wide that their blocks lie far from the others: the order asked for names every row
-// that holds a block once, by rising address, and Clear frees them all (the sanitizers see it).
-TEST(GridRowList, NamesEveryRowWithCellsOnceInTheOrderTheyLieInMemory)
+// few are so wide that their blocks lie far from the others: taking the rows in memory order hands
+// over every row that holds a block once and whole, by rising address, and leaves the list empty.
+TEST(GridRowList, HandsOverEveryRowWithCellsOnceInTheOrderTheyLieInMemory)
 {
     struct Case {
         const char* Name;
@@ -47,17 +43,22 @@ TEST(GridRowList, NamesEveryRowWithCellsOnceInTheOrderTheyLieInMemory)
         std::shuffle(list.Rows().begin(), list.Rows().end(), random);
         list.Open(list.Size() / 2, 3);
 
-        const std::vector<TGridRow*> ordered = list.InMemoryOrder();
-        ASSERT_EQ(ordered.size(), static_cast<std::size_t>(c.Rows));
-        EXPECT_TRUE(std::is_sorted(ordered.begin(), ordered.end(),
-                                   [](const TGridRow* a, const TGridRow* b) { return AddressOf(a) < AddressOf(b); }));
-        const std::set<TGridRow*> named(ordered.begin(), ordered.end());
-        EXPECT_EQ(named.size(), ordered.size()) << "a row named twice";
-        for (TGridRow& row : list.Rows())
-            EXPECT_EQ(named.count(&row), row.Cells().data() ? 1U : 0U);
+        std::map<const TGridCell*, int> blocks;
+        for (const TGridRow& row : list.Rows())
+            if (row.Cells().data())
+                blocks[row.Cells().data()] = row.Count();
 
-        list.Clear();
+        const std::vector<TGridRow> ordered = list.TakeInMemoryOrder();
         EXPECT_EQ(list.Size(), 0U);
-        EXPECT_TRUE(list.InMemoryOrder().empty());
+        ASSERT_EQ(ordered.size(), static_cast<std::size_t>(c.Rows));
+        std::vector<const TGridCell*> addresses;
+        std::map<const TGridCell*, int> taken;
+        for (const TGridRow& row : ordered) {
+            addresses.push_back(row.Cells().data());
+            taken[row.Cells().data()] = row.Count();
+        }
+        EXPECT_TRUE(std::is_sorted(addresses.begin(), addresses.end(), std::less<>()));
+        EXPECT_EQ(taken, blocks) << "a row handed over twice, left out or not whole";
+        EXPECT_TRUE(list.TakeInMemoryOrder().empty());
     }
 }
