@@ -22,7 +22,8 @@ namespace plat {
 // blocks lie scattered, and freeing them row by row would wait on a cache and a TLB miss for
 // every row (half a second for a million rows), where freeing them in address order costs what
 // freeing a grid never sorted costs. Blocks of their own, not an arena of the list, because rows
-// leave the list (hidden rows parked elsewhere) and are freed wherever they are; a row of 16 bytes has no room to name an arena it would have to go back to.
+// leave the list (hidden rows parked elsewhere) and are freed wherever they are; a row of 16
+// bytes has no room to name an arena it would have to go back to.
 class TGridRowList {
 public:
     TGridRowList() = default;
