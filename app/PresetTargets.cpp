@@ -1,6 +1,8 @@
 #include "app/PresetTargets.h"
 
 #include "app/PredictionSettings.h"
+#include "app/WordFit.h"
+#include "platform/graphics/TCanvas.h"
 #include "platform/controls/standard/TListBox.h"
 #include "platform/controls/standard/TShape.h"
 #include "platform/core/TStrings.h"
@@ -50,6 +52,22 @@ TargetList::TargetList(plat::TListBox& DestBox, plat::TShape& CC, PredictionSett
     for (const PresetTarget& target : PresetTargets)
         items.Add(target.ItemText);
     DestBox_.SetHint("Capital cities and countries list");
+    // The list is as wide as the room beside the map, narrower than the longest names: each line
+    // is drawn here so that a name too long gives way a word at a time, never mid-word.
+    DestBox_.SetStyle(plat::lbOwnerDrawFixed);
+    DestBox_.SetItemHeight(kItemHeightPx);
+    DestBox_.OnDrawItem = [this](plat::TWinControl*, int Index, plat::TRect Rect, plat::TOwnerDrawState) {
+        DrawItem(Index, Rect);
+    };
+}
+
+void TargetList::DrawItem(int Index, const plat::TRect& Rect)
+{
+    plat::TCanvas& canvas = DestBox_.Canvas();
+    const int roomPx = Rect.Width() - 2 * kTextInsetPx;
+    const std::string text = FittedByWords(DestBox_.Items().GetStrings(Index), {}, roomPx,
+                                           [&](const std::string& line) { return canvas.TextWidth(line); });
+    canvas.TextRect(Rect, Rect.Left + kTextInsetPx, Rect.Top, text);
 }
 
 void TargetList::DestBoxClick(plat::TObject*)

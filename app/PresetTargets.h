@@ -47,6 +47,12 @@ public:
     void DestBoxClick(plat::TObject* Sender);
 
 private:
+    // The height of the list's plain lines in the window's font, so that as many places show.
+    static constexpr int kItemHeightPx = 13;
+    static constexpr int kTextInsetPx = 2;
+
+    void DrawItem(int Index, const plat::TRect& Rect);
+
     plat::TListBox& DestBox_;
     plat::TShape& CC_;
     PredictionSettings& settings_;

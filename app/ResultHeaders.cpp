@@ -3,6 +3,7 @@
 #include "app/CoordinateTexts.h"
 #include "app/PredictionSettings.h"
 #include "app/TextWidth.h"
+#include "app/WordFit.h"
 #include "engine/ModelMath.h"
 #include "platform/controls/standard/THeaderControl.h"
 #include "platform/controls/standard/TPanel.h"
@@ -30,23 +31,14 @@ std::string PositionText(long double latRad, long double lonRad, long double azi
 
 // A header section's text sits inside a 2-pixel frame with 4 pixels of margin on each side.
 constexpr int kSectionTextInsetPx = 12;
-constexpr const char* kEllipsis = "…";
 
 // The target's name and its position in the target's section: the coordinates and the azimuth
 // always show whole, so a name too long for the rest of the room (a preset's place with its
-// city) gives way a word at a time, ending in an ellipsis. The list of targets shows it whole.
-std::string FittedText(plat::THeaderControl& header, int section, std::string name, const std::string& position)
+// city) gives way a word at a time; the target keeps its whole name.
+std::string FittedText(plat::THeaderControl& header, int section, const std::string& name, const std::string& position)
 {
     const int room = header.Sections(section).GetWidth() - kSectionTextInsetPx;
-    std::string text = name + position;
-    while (TextWidthPx(header.Font(), text) > room && !name.empty()) {
-        const std::size_t space = name.find_last_of(' ');
-        // The word's separator goes with it: no comma or open bracket before the ellipsis.
-        const std::size_t kept = space == std::string::npos ? std::string::npos : name.find_last_not_of(" ,(", space);
-        name.erase(kept == std::string::npos ? 0 : kept + 1);
-        text = name + kEllipsis + position;
-    }
-    return text;
+    return FittedByWords(name, position, room, [&](const std::string& text) { return TextWidthPx(header.Font(), text); });
 }
 
 // The path bar spans the main window's 904 pixels: a call sign or target name with both

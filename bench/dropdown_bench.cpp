@@ -118,6 +118,19 @@ void DigitTypedIntoFortyDigitMoney(benchmark::State& state)
 }
 BENCHMARK(DigitTypedIntoFortyDigitMoney)->Unit(benchmark::kMicrosecond);
 
+// The widest of Texts, each shaped by QFontMetrics in Font, in milliseconds: the plainest code
+// that measures the texts exactly, which is what every text would cost without the width cache.
+double PlainShapingMs(const plat::TFont& Font, const std::vector<QString>& Texts)
+{
+    const QFontMetrics shaper(plat::ToQFont(Font));
+    const auto start = std::chrono::steady_clock::now();
+    int widestPx = 0;
+    for (const QString& text : Texts)
+        widestPx = std::max(widestPx, shaper.horizontalAdvance(text));
+    benchmark::DoNotOptimize(widestPx);
+    return skelda::bench::MillisecondsSince(start);
+}
+
 // Captions of one list: plain ASCII, or with accented Latin, Cyrillic and Greek letters in turn,
 // each one word so that no part of a caption was measured for another (captions are measured
 // word by word).
@@ -161,13 +174,7 @@ void ItemSelectorFirstMeasuringOf100000Captions(benchmark::State& state, std::st
         selector->UpdateSelectorPanel();
         benchmark::DoNotOptimize(selector->GetSelectorPanelSize());
         state.PauseTiming();
-        const QFontMetrics shaper(plat::ToQFont(selector->GetItemAppearance().Font()));
-        const auto start = std::chrono::steady_clock::now();
-        int widestPx = 0;
-        for (const QString& caption : captions)
-            widestPx = std::max(widestPx, shaper.horizontalAdvance(caption));
-        benchmark::DoNotOptimize(widestPx);
-        plainShapingMs += skelda::bench::MillisecondsSince(start);
+        plainShapingMs += PlainShapingMs(selector->GetItemAppearance().Font(), captions);
         delete selector;
         state.ResumeTiming();
     }
@@ -477,6 +484,15 @@ void GridDropDownWith100000ItemsOpened(benchmark::State& state)
     dropDown.HideDropDown(true);
     TimeOpenings(state, dropDown, [&dropDown] { return dropDown.GetGrid()->GetRow(); });
     state.counters["station_width_px"] = dropDown.GetGrid()->GetColWidths(0);
+    // Beside it, both columns' texts each shaped in their column's font.
+    double plainShapingMs = 0;
+    for (int column = 0; column < dropDown.GetColumns().Count(); ++column) {
+        std::vector<QString> texts;
+        for (int i = 0; i < dropDown.GetItems().Count(); ++i)
+            texts.push_back(QString::fromStdString(dropDown.GetItems().GetItem(i).Text().GetStrings(column)));
+        plainShapingMs += PlainShapingMs(dropDown.GetColumns().GetItem(column).Font(), texts);
+    }
+    state.counters["plainShapingMs"] = plainShapingMs;
 }
 BENCHMARK(GridDropDownWith100000ItemsOpened)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,16 @@
 // Filter passes and value lists.
-// One filter pass "*ab*" over 100,000 rows of ten columns, and the value list of a column of
-// 100,000 distinct values prepared and dropped down from its header glyph. The grids are made
-// outside the timed part; the counters give the steps on their own.
+// A filter "*ab*" set on a column of a million rows of ten random texts and applied, as a user
+// does with default settings (the condition compares with case, the item reads the shown text),
+// beside the plainest fast code for the same job in the same run: one pass over the column's
+// cells in a std::vector<std::string> collecting the indexes of the rows that hold "ab"
+// (std::string_view::find, the case-sensitive contains the default condition asks). And the
+// value list of a column of 100,000 distinct values prepared and dropped down from its header
+// glyph.
 
 #include "bench/ElapsedTime.h"
+#include "bench/MillionCells.h"
+#include "bench/PairedTiming.h"
+#include "bench/RandomTexts.h"
 #include "grid/controls/TDropList.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TFilter.h"
@@ -16,50 +23,75 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
+using skelda::bench::MillionCols;
+using skelda::bench::MillionRows;
 using skelda::grid::TVezEzuzorEvad;
 
 constexpr int FilterRows = 100000;
-constexpr int FilterCols = 10;
+constexpr int FilteredCol = 1;
 
 using Clock = std::chrono::steady_clock;
 
-// Texts of 6 to 12 letters a to f: about one in four holds "ab".
-void FillRandomTexts(TVezEzuzorEvad& Grid)
+// Texts of 6 to 12 letters a to f in random order: about one in four holds "ab". The grid has a
+// header row; the filtered column's texts are also handed back for the plain pass.
+std::vector<std::string> FillRandomTexts(TVezEzuzorEvad& Grid)
 {
-    std::mt19937 Random(20261212);
-    std::uniform_int_distribution<int> Letter(0, 5);
-    std::uniform_int_distribution<int> Length(6, 12);
-    for (int Row = 1; Row <= FilterRows; ++Row)
-        for (int Col = 1; Col <= FilterCols; ++Col) {
-            std::string Text;
-            for (int I = Length(Random); I > 0; --I)
-                Text += static_cast<char>('a' + Letter(Random));
-            Grid.SetCells(Col, Row, Text);
+    skelda::bench::TRandomTexts Texts(20261212, 6, 12);
+    std::vector<std::string> Column;
+    Column.reserve(MillionRows);
+    for (int Row = 1; Row <= MillionRows; ++Row)
+        for (int Col = 0; Col < MillionCols; ++Col) {
+            std::string Text = Texts.Next();
+            // Letters a to f only, so that "ab" is common.
+            for (char& C : Text)
+                C = static_cast<char>('a' + (C - 'a') % 6);
+            if (Col == FilteredCol)
+                Column.push_back(Text);
+            Grid.SetRawCell(Col, Row, std::move(Text));
         }
+    return Column;
 }
 
 void BM_FilterPassContainsAb(benchmark::State& State)
 {
     TVezEzuzorEvad Grid(nullptr);
-    Grid.SetColCount(FilterCols + 1);
-    Grid.SetRowCount(FilterRows + 1);
-    FillRandomTexts(Grid);
-    skelda::grid::TFilterData& Item = Grid.Filter().Add();
-    Item.SetColumn(1);
-    Item.SetCondition("*ab*");
-
-    for (auto _ : State)
-        Grid.SetFilterActive(true);
-
-    State.counters["rows_left"] = Grid.GetRowCount() - 1;
-    const Clock::time_point Start = Clock::now();
-    Grid.SetFilterActive(false);
-    State.counters["take_back_ms"] = skelda::bench::MillisecondsSince(Start);
+    Grid.SetColCount(MillionCols);
+    Grid.SetRowCount(MillionRows + 1);
+    const std::vector<std::string> Column = FillRandomTexts(Grid);
+    std::size_t PlainKept = 0;
+    TimeBesideReference(
+        State, "grid",
+        [&] {
+            Grid.Filter().Clear();
+            skelda::grid::TFilterData& Item = Grid.Filter().Add();
+            Item.SetColumn(FilteredCol);
+            const auto Start = Clock::now();
+            Item.SetCondition("*ab*");
+            Grid.SetFilterActive(true);
+            const double Seconds = skelda::bench::SecondsSince(Start);
+            State.counters["rows_left"] = Grid.GetRowCount() - 1;
+            Grid.SetFilterActive(false);
+            return Seconds;
+        },
+        [&] {
+            const auto Start = Clock::now();
+            std::vector<int> Kept;
+            for (std::size_t Row = 0; Row < Column.size(); ++Row)
+                if (std::string_view(Column[Row]).find("ab") != std::string_view::npos)
+                    Kept.push_back(static_cast<int>(Row) + 1);
+            benchmark::DoNotOptimize(Kept.data());
+            const double Seconds = skelda::bench::SecondsSince(Start);
+            PlainKept = Kept.size();
+            return Seconds;
+        });
+    if (static_cast<double>(PlainKept) != State.counters["rows_left"])
+        State.SkipWithError("the grid and the plain pass kept different rows");
 }
 
 void BM_ValueListOf100000DistinctValues(benchmark::State& State)
@@ -95,5 +127,5 @@ void BM_ValueListOf100000DistinctValues(benchmark::State& State)
 
 }  // namespace
 
-BENCHMARK(BM_FilterPassContainsAb)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterPassContainsAb)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueListOf100000DistinctValues)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // Grouping a million rows of ten columns by a sorted column of 10,000 values, summaries on, and
-// giving the rows back, beside Qt's proxy model sorting the same column. Then grouping by a
-// scattered column of 1,000 values with a sum per group, the sort timed apart, beside one hash
-// pass that sums the same column per value.
+// giving the rows back, beside Qt's proxy model sorting the same column. Then grouping as a user
+// does: a table in random order grouped by a column of 1,000 values with default settings (the
+// automatic sort on) and a sum per group, beside a hash pass doing the same job.
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TGrouping.h"
@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,12 @@ std::unique_ptr<skelda::grid::TVezEzuzorEvad> GroupingGrid()
 double Milliseconds(std::chrono::steady_clock::time_point AStart)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - AStart).count();
+}
+
+double Median(std::vector<double> AValues)
+{
+    std::sort(AValues.begin(), AValues.end());
+    return AValues.empty() ? 0 : AValues[AValues.size() / 2];
 }
 
 // Each iteration groups, contracts and expands every group, and ungroups; the counters give each
@@ -116,32 +123,28 @@ constexpr int SumValues = 1000;
 constexpr int GroupedCol = 2;
 constexpr int SummedCol = 3;
 
-// "w0421": the values come round in a scattered order, so that grouping needs its sort.
-std::string ScatteredValue(int ARow)
+// A table as users keep it: the grouped column holds 1,000 values ("w0421") and every other
+// column numbers, all in random order, so that grouping needs its sort and the sort's tie-break
+// reads the columns after the grouped one.
+std::unique_ptr<skelda::grid::TVezEzuzorEvad> ScatteredGrid(unsigned ASeed)
 {
-    char Buffer[16];
-    std::snprintf(Buffer, sizeof Buffer, "w%04d", static_cast<int>((ARow * 7919LL) % SumValues));
-    return Buffer;
-}
-
-std::unique_ptr<skelda::grid::TVezEzuzorEvad> ScatteredGrid()
-{
+    std::mt19937 Random(ASeed);
+    std::uniform_int_distribution<int> Value(0, SumValues - 1);
+    std::uniform_int_distribution<int> Number(0, 999999);
     auto Grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
     Grid->SetColCount(GroupCols);
     Grid->SetRowCount(GroupRows + 1);
-    for (int Row = 1; Row <= GroupRows; ++Row) {
-        const std::string Number = std::to_string(Row % 997);
-        for (int Col = 1; Col < GroupCols; ++Col)
-            Grid->SetCellText(Col, Row, Col == GroupedCol ? ScatteredValue(Row - 1) : Number);
-    }
+    char Buffer[16];
+    for (int Row = 1; Row <= GroupRows; ++Row)
+        for (int Col = 1; Col < GroupCols; ++Col) {
+            if (Col == GroupedCol)
+                std::snprintf(Buffer, sizeof Buffer, "w%04d", Value(Random));
+            else
+                std::snprintf(Buffer, sizeof Buffer, "%d", Number(Random));
+            Grid->SetCellText(Col, Row, Buffer);
+        }
     Grid->Grouping().SetSummary(true);
     return Grid;
-}
-
-std::size_t GroupingHeapBytes()
-{
-    const struct mallinfo2 Info = mallinfo2();
-    return Info.uordblks + Info.hblkhd;
 }
 
 // The process's resident kilobytes now ("VmRSS") or at most since the last reset ("VmHWM").
@@ -171,76 +174,107 @@ private:
     long FStartKb = 0;
 };
 
-// The plain limit of the job: one pass over the column's texts summing the other column's
-// numbers per value in a hash table.
+// The plain limit of the job: one pass over the column's texts gathering the row indexes of each
+// value in a hash table and summing the other column's numbers per value, then the output rows
+// in value order (a header, the group's rows, a summary) written into one std::vector.
 double HashGroupSums(const std::vector<std::string>& AValues, const std::vector<std::string>& ANumbers)
 {
     const auto Start = std::chrono::steady_clock::now();
-    std::unordered_map<std::string_view, std::pair<int, double>> Sums;
-    Sums.reserve(SumValues);
+    struct TGroup {
+        std::vector<int> Rows;
+        double Sum = 0;
+    };
+    std::unordered_map<std::string_view, TGroup> Groups;
+    Groups.reserve(SumValues);
     for (std::size_t I = 0; I < AValues.size(); ++I) {
-        auto& [Count, Sum] = Sums[AValues[I]];
-        ++Count;
-        Sum += std::strtod(ANumbers[I].c_str(), nullptr);
+        TGroup& Group = Groups[AValues[I]];
+        Group.Rows.push_back(static_cast<int>(I));
+        Group.Sum += std::strtod(ANumbers[I].c_str(), nullptr);
     }
-    benchmark::DoNotOptimize(Sums.size());
+    std::vector<std::pair<std::string_view, const TGroup*>> Ordered;
+    for (const auto& [Value, Group] : Groups)
+        Ordered.emplace_back(Value, &Group);
+    std::sort(Ordered.begin(), Ordered.end());
+    // -1 stands for a header row, -2 for a summary row.
+    std::vector<int> Output;
+    Output.reserve(AValues.size() + 2 * Ordered.size());
+    double Total = 0;
+    for (const auto& [Value, Group] : Ordered) {
+        Output.push_back(-1);
+        Output.insert(Output.end(), Group->Rows.begin(), Group->Rows.end());
+        Output.push_back(-2);
+        Total += Group->Sum;
+    }
+    benchmark::DoNotOptimize(Output.data());
+    benchmark::DoNotOptimize(Total);
     return Milliseconds(Start);
 }
 
-// Each iteration groups by the sorted column with a sum per group and ungroups; the sort runs
-// once before, timed apart (Sort_ms), since grouping itself does not sort here. The iteration
-// time is grouping with its sums; Hash_ms is the hash pass over the same rows and ratio the
-// grid's grouping over it. Table_MB is the filled grid's heap, the peaks are what each step adds.
+// Each iteration groups a freshly filled grid in random order by the column of 1,000 values with
+// default settings (the automatic sort on, summaries on) and writes a sum per group, as a user
+// does; then, right after, contracts and expands every group and ungroups. The iteration time is
+// grouping with its sums; Hash_ms is the hash pass over the same rows and ratio the grid's
+// grouping over it. GroupPeak_MB is the resident memory grouping adds at its peak.
 void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
 {
-    const auto Grid = ScatteredGrid();
-    std::vector<std::string> Values;
-    std::vector<std::string> Numbers;
-    Values.reserve(GroupRows);
-    Numbers.reserve(GroupRows);
-    for (int Row = 1; Row <= GroupRows; ++Row) {
-        Values.push_back(Grid->GetCells(GroupedCol, Row));
-        Numbers.push_back(Grid->GetCells(SummedCol, Row));
-    }
-    State.counters["Table_MB"] = static_cast<double>(GroupingHeapBytes()) / (1024.0 * 1024.0);
-    auto Start = std::chrono::steady_clock::now();
-    Grid->SortSettings().SetColumn(GroupedCol);
-    Grid->QSort();
-    State.counters["Sort_ms"] = Milliseconds(Start);
-    Grid->SortSettings().SetAutoSortForGrouping(false);
-    double GroupMs = 0;
-    double UnGroupMs = 0;
-    double HashMs = 0;
-    double GroupPeakMB = 0;
-    double UnGroupPeakMB = 0;
+    std::vector<double> GroupMs;
+    std::vector<double> HashMs;
+    std::vector<double> UnGroupMs;
+    std::vector<double> ContractMs;
+    std::vector<double> ExpandMs;
+    std::vector<double> PeakMB;
+    unsigned Seed = 1;
     for (auto _ : State) {
-        const TPeakMemory GroupPeak;
-        Start = std::chrono::steady_clock::now();
+        auto Grid = ScatteredGrid(Seed++);
+        std::vector<std::string> Values;
+        std::vector<std::string> Numbers;
+        Values.reserve(GroupRows);
+        Numbers.reserve(GroupRows);
+        for (int Row = 1; Row <= GroupRows; ++Row) {
+            Values.push_back(Grid->GetCells(GroupedCol, Row));
+            Numbers.push_back(Grid->GetCells(SummedCol, Row));
+        }
+        HashMs.push_back(HashGroupSums(Values, Numbers));
+        Values = {};
+        Numbers = {};
+        const TPeakMemory Peak;
+        auto Start = std::chrono::steady_clock::now();
         Grid->Group(GroupedCol);
         // The summed column moved one place left with the group column gone.
         Grid->GroupSum(SummedCol - 1);
-        const double Group = Milliseconds(Start);
-        GroupPeakMB = std::max(GroupPeakMB, GroupPeak.AddedMB());
+        GroupMs.push_back(Milliseconds(Start));
+        PeakMB.push_back(Peak.AddedMB());
         if (Grid->GetRowCount() != GroupRows + 1 + 2 * SumValues)
             State.SkipWithError("grouping made the wrong rows");
-        const TPeakMemory UnGroupPeak;
+        Start = std::chrono::steady_clock::now();
+        Grid->ContractAll();
+        ContractMs.push_back(Milliseconds(Start));
+        if (Grid->GetRowCount() != 1 + 2 * SumValues)
+            State.SkipWithError("contracting left the wrong rows: a header and a summary per group");
+        Start = std::chrono::steady_clock::now();
+        Grid->ExpandAll();
+        ExpandMs.push_back(Milliseconds(Start));
         Start = std::chrono::steady_clock::now();
         Grid->UnGroup();
-        UnGroupMs += Milliseconds(Start);
-        UnGroupPeakMB = std::max(UnGroupPeakMB, UnGroupPeak.AddedMB());
+        UnGroupMs.push_back(Milliseconds(Start));
         if (Grid->GetRowCount() != GroupRows + 1)
             State.SkipWithError("ungrouping left the wrong rows");
-        HashMs += HashGroupSums(Values, Numbers);
-        GroupMs += Group;
-        State.SetIterationTime(Group / 1000.0);
+        State.SetIterationTime(GroupMs.back() / 1000.0);
     }
-    const double N = static_cast<double>(State.iterations());
-    State.counters["Group_ms"] = GroupMs / N;
-    State.counters["UnGroup_ms"] = UnGroupMs / N;
-    State.counters["Hash_ms"] = HashMs / N;
-    State.counters["ratio"] = GroupMs / HashMs;
-    State.counters["GroupPeak_MB"] = GroupPeakMB;
-    State.counters["UnGroupPeak_MB"] = UnGroupPeakMB;
+    const double Group = Median(GroupMs);
+    const double Hash = Median(HashMs);
+    State.counters["Group_ms"] = Group;
+    State.counters["Hash_ms"] = Hash;
+    State.counters["ratio"] = Group / Hash;
+    State.counters["GroupPeak_MB"] = Median(PeakMB);
+    State.counters["ContractAll_ms"] = Median(ContractMs);
+    State.counters["ExpandAll_ms"] = Median(ExpandMs);
+    State.counters["UnGroup_ms"] = Median(UnGroupMs);
+    std::printf("Group with sums, 1M x 10, 1,000 values, default settings: grid %.0f ms +%.0f MB, limit (hash "
+                "pass) %.0f ms, ratio %.1f; ContractAll %.0f ms, ExpandAll %.0f ms, UnGroup %.0f ms (medians of "
+                "%zu)\n",
+                Group, Median(PeakMB), Hash, Group / Hash, Median(ContractMs), Median(ExpandMs),
+                Median(UnGroupMs), GroupMs.size());
 }
 
 }  // namespace

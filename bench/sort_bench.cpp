@@ -1,10 +1,13 @@
-// Sorting a million rows of ten columns by a numeric and by a text column, and giving the rows
-// their order back, beside Qt's proxy model sorting a flat table model of the same cells and
-// std::stable_sort over the same keys read once.
+// Sorting a million rows of ten columns by a numeric and by a text column, by a column of a
+// thousand values, and giving the rows their order back, beside Qt's proxy model sorting a flat
+// table model of the same cells and std::stable_sort over the same keys read once. Each grid case
+// sorts with the default settings (Full on: ties go on to the next columns) and times in the same
+// iteration the plainest fast code for the same order, printing grid, limit and ratio.
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TSortSettings.h"
 #include "HeadlessBenchMain.h"
+#include "PairedTiming.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -26,9 +29,15 @@ constexpr int SortRows = 1000000;
 constexpr int SortCols = 10;
 constexpr int NumberCol = 1;
 constexpr int TextCol = 2;
+// A thousand labels in random order, the numbers of column 1 next to them.
+constexpr int ThousandValuesCol = 0;
+// A thousand labels in random order that columns 4 to 9 repeat: rows alike in the sort column
+// are alike in every column to the right.
+constexpr int RepeatedLabelsCol = 3;
 
 // Column 1 numbers with two decimals, column 2 words of six to ten letters in both cases, the
-// others short labels; the same every run.
+// others labels of a thousand values each in random order, column 0's on their own and columns 3
+// to 9 alike; the same every run.
 struct TSortTable {
     std::vector<std::vector<std::string>> Cells;  // by column, then row
 
@@ -38,6 +47,7 @@ struct TSortTable {
         std::uniform_int_distribution<int> Cents(-5000000, 50000000);
         std::uniform_int_distribution<int> Letter(0, 51);
         std::uniform_int_distribution<int> Length(6, 10);
+        std::uniform_int_distribution<int> Label(0, 999);
         char Buffer[32];
         for (int Row = 0; Row < SortRows; ++Row) {
             const int Value = Cents(Random);
@@ -49,10 +59,11 @@ struct TSortTable {
                 Word += static_cast<char>(L < 26 ? 'a' + L : 'A' + L - 26);
             }
             Cells[TextCol][static_cast<std::size_t>(Row)] = Word;
-            for (int Col = 0; Col < SortCols; ++Col)
-                if (Col != NumberCol && Col != TextCol)
-                    Cells[static_cast<std::size_t>(Col)][static_cast<std::size_t>(Row)] =
-                        "c" + std::to_string(Col) + "r" + std::to_string(Row % 1000);
+            Cells[ThousandValuesCol][static_cast<std::size_t>(Row)] = "c0r" + std::to_string(Label(Random));
+            const std::string Repeated = std::to_string(Label(Random));
+            for (int Col = RepeatedLabelsCol; Col < SortCols; ++Col)
+                Cells[static_cast<std::size_t>(Col)][static_cast<std::size_t>(Row)] =
+                    "c" + std::to_string(Col) + "r" + Repeated;
         }
     }
 };
@@ -82,23 +93,75 @@ double Milliseconds(std::chrono::steady_clock::time_point AStart)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - AStart).count();
 }
 
-// Each iteration sorts by the column (the automatic style reads numbers as numbers) and puts the
-// rows back with QUnSort, timed apart in Unsort_ms.
+// The plainest fast code for a sort by the column with Full: the keys of the column and of the
+// columns to its right that ties reach read once (numbers parsed with strtod, labels as strings),
+// then std::stable_sort of the row numbers by them. Answers the seconds it took.
+double PlainSortSeconds(int ACol)
+{
+    const auto Start = std::chrono::steady_clock::now();
+    const auto& Cells = Table().Cells;
+    const auto Text = [&Cells](int Col, int Row) -> const std::string& {
+        return Cells[static_cast<std::size_t>(Col)][static_cast<std::size_t>(Row)];
+    };
+    std::vector<int> Order(SortRows);
+    std::iota(Order.begin(), Order.end(), 0);
+    if (ACol == NumberCol) {
+        std::vector<double> Keys(SortRows);
+        for (int Row = 0; Row < SortRows; ++Row)
+            Keys[static_cast<std::size_t>(Row)] = std::strtod(Text(ACol, Row).c_str(), nullptr);
+        std::stable_sort(Order.begin(), Order.end(), [&Keys](int A, int B) {
+            return Keys[static_cast<std::size_t>(A)] < Keys[static_cast<std::size_t>(B)];
+        });
+    } else if (ACol == TextCol) {
+        // The words hardly ever tie.
+        std::vector<std::string> Keys(Cells[TextCol]);
+        std::stable_sort(Order.begin(), Order.end(), [&Keys](int A, int B) {
+            return Keys[static_cast<std::size_t>(A)] < Keys[static_cast<std::size_t>(B)];
+        });
+    } else if (ACol == ThousandValuesCol) {
+        // The labels tie a thousand rows each; the numbers beside them break the ties.
+        std::vector<std::pair<std::string, double>> Keys(SortRows);
+        for (int Row = 0; Row < SortRows; ++Row)
+            Keys[static_cast<std::size_t>(Row)] = {Text(ACol, Row), std::strtod(Text(NumberCol, Row).c_str(), nullptr)};
+        std::stable_sort(Order.begin(), Order.end(), [&Keys](int A, int B) {
+            return Keys[static_cast<std::size_t>(A)] < Keys[static_cast<std::size_t>(B)];
+        });
+    } else {
+        // Every column to the right ties as well: all of them are read and compared.
+        std::vector<std::vector<std::string>> Keys(SortRows);
+        for (int Row = 0; Row < SortRows; ++Row)
+            for (int Col = ACol; Col < SortCols; ++Col)
+                Keys[static_cast<std::size_t>(Row)].push_back(Text(Col, Row));
+        std::stable_sort(Order.begin(), Order.end(), [&Keys](int A, int B) {
+            return Keys[static_cast<std::size_t>(A)] < Keys[static_cast<std::size_t>(B)];
+        });
+    }
+    benchmark::DoNotOptimize(Order.data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+// Each iteration sorts by the column with the default settings (the automatic style reads
+// numbers as numbers, Full on) beside the plain code, and puts the rows back with QUnSort, timed
+// apart in Unsort_ms.
 void GridSort(benchmark::State& State, int ACol)
 {
     const auto Grid = SortGrid();
     Grid->SortSettings().SetColumn(ACol);
     double UnsortMs = 0;
-    for (auto _ : State) {
-        auto Start = std::chrono::steady_clock::now();
-        Grid->QSort();
-        State.SetIterationTime(Milliseconds(Start) / 1000.0);
-        Start = std::chrono::steady_clock::now();
-        Grid->QUnSort();
-        UnsortMs += Milliseconds(Start);
-        if (Grid->GetCells(0, 1) != Table().Cells[0][0])
-            State.SkipWithError("the rows did not come back");
-    }
+    TimeBesideReference(
+        State, "grid",
+        [&] {
+            const auto Start = std::chrono::steady_clock::now();
+            Grid->QSort();
+            const double Seconds = Milliseconds(Start) / 1000.0;
+            const auto UnsortStart = std::chrono::steady_clock::now();
+            Grid->QUnSort();
+            UnsortMs += Milliseconds(UnsortStart);
+            if (Grid->GetCells(0, 1) != Table().Cells[0][0])
+                State.SkipWithError("the rows did not come back");
+            return Seconds;
+        },
+        [ACol] { return PlainSortSeconds(ACol); });
     State.counters["Unsort_ms"] = UnsortMs / static_cast<double>(State.iterations());
     State.counters["Swaps"] = Grid->GetSwaps();
     State.counters["Compares"] = Grid->GetCompares();
@@ -106,9 +169,12 @@ void GridSort(benchmark::State& State, int ACol)
 
 void Grid_QSort_NumberColumn_MillionRows(benchmark::State& State) { GridSort(State, NumberCol); }
 void Grid_QSort_TextColumn_MillionRows(benchmark::State& State) { GridSort(State, TextCol); }
+// A thousand labels in random order: a thousand rows tie in each, broken by the numbers next to
+// them, as a grouping's sort meets them.
+void Grid_QSort_ThousandValues_MillionRows(benchmark::State& State) { GridSort(State, ThousandValuesCol); }
 // A thousand labels, each on a thousand rows that tie in every column to the right too: the
-// worst case of the ties, read cell by cell.
-void Grid_QSort_RepeatedLabels_MillionRows(benchmark::State& State) { GridSort(State, 3); }
+// worst case of the ties.
+void Grid_QSort_RepeatedLabels_MillionRows(benchmark::State& State) { GridSort(State, RepeatedLabelsCol); }
 
 // The same cells as a flat model: the numbers as numbers, the rest as strings.
 class TFlatTableModel final : public QAbstractTableModel {
@@ -191,6 +257,7 @@ void StableSort_TextColumn_MillionRows(benchmark::State& State)
 
 BENCHMARK(Grid_QSort_NumberColumn_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid_QSort_TextColumn_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_QSort_ThousandValues_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid_QSort_RepeatedLabels_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(QSortFilterProxyModel_NumberColumn_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(QSortFilterProxyModel_TextColumn_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

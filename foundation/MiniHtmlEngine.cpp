@@ -3,6 +3,7 @@
 #include "foundation/MiniHtmlMarkup.h"
 #include "foundation/MiniHtmlGradients.h"
 #include "foundation/MiniHtmlPictures.h"
+#include "foundation/MiniHtmlPlainText.h"
 #include "foundation/MiniHtmlControls.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
@@ -1358,6 +1359,8 @@ void TMiniHtmlRun::Control(std::string_view Tag, const TRect& LineRect, Mode M, 
 void RunMiniHtml(const TMiniHtmlVariant& Variant, plat::TCanvas& Canvas, const TMiniHtmlRequest& Request,
                  TMiniHtmlResult& Result)
 {
+    if (MeasurePlainMiniHtml(Variant, Canvas, Request, Result))
+        return;
     TMiniHtmlRun(Variant, Canvas, Request, Result).Run();
 }
 

@@ -4,13 +4,13 @@
 #include "foundation/MessageFormMetrics.h"
 #include "foundation/TaskDialogTypes.h"
 #include "platform/controls/forms/TForm.h"
+#include "platform/graphics/TCanvas.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace plat {
-class TCanvas;
 class TCheckBox;
 class TControlCanvas;
 class TImage;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int InitialGridHeightPx = 180;
 constexpr int DefaultDropDownHeightPx = 200;
-constexpr int PageItems = 10;
 
 }  // namespace
 
@@ -81,12 +80,12 @@ void TVezMultiColumnDropDown::Assign(const plat::TPersistent& Source)
 void TVezMultiColumnDropDown::Loaded()
 {
     TVezCustomDropDown::Loaded();
-    FCompletion.TakeColumn(*FItems, FLookupColumn);
+    FKeys.TakeLines();
 }
 
 void TVezMultiColumnDropDown::EndUpdate()
 {
-    FCompletion.TakeColumn(*FItems, FLookupColumn);
+    FKeys.TakeLines();
 }
 
 // --- properties ---
@@ -129,48 +128,32 @@ int TVezMultiColumnDropDown::GetItemIndex(const std::string& Value) const
 
 void TVezMultiColumnDropDown::SelectFirst()
 {
-    if (FItems->Count() > 0)
-        SetItemIndex(0);
+    FKeys.Step(columns::TItemStep::First);
 }
 
 void TVezMultiColumnDropDown::SelectLast()
 {
-    if (FItems->Count() > 0)
-        SetItemIndex(FItems->Count() - 1);
+    FKeys.Step(columns::TItemStep::Last);
 }
 
 void TVezMultiColumnDropDown::SelectNext()
 {
-    if (FItems->Count() == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex + 1 < FItems->Count())
-        SetItemIndex(FItemIndex + 1);
+    FKeys.Step(columns::TItemStep::Next);
 }
 
 void TVezMultiColumnDropDown::SelectPrevious()
 {
-    if (FItems->Count() == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex > 0)
-        SetItemIndex(FItemIndex - 1);
+    FKeys.Step(columns::TItemStep::Previous);
 }
 
 void TVezMultiColumnDropDown::SelectNextPage()
 {
-    if (FItems->Count() == 0)
-        return;
-    SetItemIndex(FItemIndex < 0 ? 0 : std::min(FItemIndex + PageItems, FItems->Count() - 1));
+    FKeys.Step(columns::TItemStep::NextPage);
 }
 
 void TVezMultiColumnDropDown::SelectPreviousPage()
 {
-    if (FItems->Count() == 0)
-        return;
-    SetItemIndex(std::max(FItemIndex - PageItems, 0));
+    FKeys.Step(columns::TItemStep::PreviousPage);
 }
 
 // --- styles ---
@@ -238,7 +221,7 @@ void TVezMultiColumnDropDown::BeforeDropDown()
     }
     FOldItemIndex = FItemIndex;
     FTextAtDropDown = GetText();
-    FLookupEntry.clear();
+    FKeys.Search().clear();
 }
 
 void TVezMultiColumnDropDown::DoShowDropDown()

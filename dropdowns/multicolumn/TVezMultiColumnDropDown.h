@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dropdowns/base/TTypedCompletion.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
-#include "dropdowns/columns/TLookupCompletion.h"
+#include "dropdowns/columns/TColumnKeys.h"
+#include "dropdowns/columns/TColumnKeysHost.h"
 #include "dropdowns/multicolumn/MultiColumnTypes.h"
 #include "dropdowns/multicolumn/TDropDownColumns.h"
 #include "dropdowns/multicolumn/TDropDownItems.h"
@@ -31,7 +31,8 @@ class TVezColGrid;
 // line with the tail still selected. Backspace, Delete and Escape switch completion off until
 // the next other key; only what the user types is completed, and text the user wrote behind
 // the caret is never replaced. Characters typed into the open popup search the lookup lines by
-// their beginning, a failed search starting over from the character alone.
+// their beginning, a failed search starting over from the character alone; a key that moves the
+// list ends the search. The edit's keys are those of every column drop-down (TColumnKeys).
 //
 // The lookup lines completion works on are taken from Items by EndUpdate (and Loaded), and by
 // the next key when items were added or removed since: a line changed in place in an item that
@@ -43,7 +44,7 @@ class TVezColGrid;
 // Positions in the edit count characters, not bytes. Cost: a completion keystroke compares the
 // typed part with the lookup lines in turn up to the first match (their upper-case forms are
 // made by EndUpdate); a popup search compares with the items' lookup texts likewise.
-class TVezMultiColumnDropDown : public TVezCustomDropDown {
+class TVezMultiColumnDropDown : public TVezCustomDropDown, private columns::TColumnKeysHost {
 public:
     explicit TVezMultiColumnDropDown(plat::TComponent* AOwner);
     ~TVezMultiColumnDropDown() override;
@@ -165,11 +166,20 @@ protected:
 private:
     friend class TVezColGrid;
 
-    // The typed part up to the caret completed from the first lookup line it begins.
-    void Complete();
+    // What the shared keys ask of this drop-down.
+    TVezCustomDropDown& Edit() override { return *this; }
+    int ItemCount() const override { return FItems->Count(); }
+    std::string ItemLine(int Index, int Column) const override { return FItems->GetItem(Index).Line(Column); }
+    int LookupColumn() const override { return FLookupColumn; }
+    bool MatchCase() const override { return FMatchCase; }
+    bool ReturnIsTab() const override { return FReturnIsTabHere; }
+    bool HomeEndChooseItems() const override { return !GetEditorEnabled(); }
+    void ChooseItem(int Index) override { SetItemIndex(Index); }
+    void MarkItem(int Index) override { FItemIndex = Index; }
+    int StepCount() const override { return FItems->Count(); }
+    int ChosenItem() const override { return FItemIndex; }
     // A character typed into the open list: the item the search found, or -1.
     int LookupKey(char32_t Ch);
-    bool FindLookupMatch(const std::u32string& S, std::string& Line, int& Index) const;
     // The popup's width spread over the columns, in proportion to their Width.
     void SizeColumnsToDropDown();
     void GridSelectCell(int ARow);
@@ -198,15 +208,8 @@ private:
     plat::TColor FSelectionTextColor = 0;
 
     plat::TControlRef<TVezColGrid> FVezColGrid;
-    // Line i is item i's lookup line as the item writes it.
-    columns::TLookupCompletion FCompletion;
-    // The popup's search text.
-    std::u32string FLookupEntry;
-    TTypedCompletion FTyping;
-    // A completion since the last key-up: item FItemIdx, the typed part FItemSel characters.
-    bool FItemChange = false;
-    int FItemIdx = -1;
-    int FItemSel = 0;
+    // The completion of the edit, its keys and the popup's search text.
+    columns::TColumnKeys FKeys{*this};
     // What a cancelled popup puts back.
     int FOldItemIndex = -1;
     std::string FTextAtDropDown;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "editcontrols/base/TKvExBitBtn.h"
+#include "editcontrols/button/TKvButtonGlyph.h"
+#include "editcontrols/button/TKvGlyphCache.h"
 #include "platform/controls/standard/TButtonGlyph.h"
 
 #include <functional>
 #include <memory>
 
 namespace skelda::editcontrols {
-
-class TKvButtonGlyph;
 
 // Sender, the button held down, the button drawn as the one that has the focus, the face state.
 using TPaintButtonEvent =

@@ -5,7 +5,6 @@
 #include "grid/griddropdown/ColumnSpreading.h"
 #include "grid/griddropdown/TVezColGrid.h"
 #include "dropdowns/columns/MultiColumnStyles.h"
-#include "dropdowns/columns/TLookupCompletion.h"
 #include "grid/settings/TBands.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int InitialGridHeightPx = 180;
 constexpr int DefaultDropDownHeightPx = 200;
-constexpr int PageRows = 10;
 constexpr int DesignTimeColumns = 3;
 
 bool IsOffice2010(foundation::TZORStyle Style)
@@ -42,8 +40,7 @@ TCustomVezGridDropDown::TCustomVezGridDropDown(plat::TComponent* AOwner)
       FHeaderFont(std::make_unique<plat::TFont>()),
       FBands(std::make_unique<grid::TBands>()),
       FNavigation(std::make_unique<grid::TNavigation>()),
-      FMouseActions(std::make_unique<grid::TMouseActions>()),
-      FCompletion(std::make_unique<columns::TLookupCompletion>())
+      FMouseActions(std::make_unique<grid::TMouseActions>())
 {
     const bool ownerLoading = AOwner && AOwner->ComponentState().Contains(plat::csLoading);
     FDesignTime = ComponentState().Contains(plat::csDesigning) && !ownerLoading;
@@ -105,7 +102,7 @@ void TCustomVezGridDropDown::Notification(plat::TComponent* AComponent, plat::TO
 
 void TCustomVezGridDropDown::EndUpdate()
 {
-    FCompletion->TakeColumn(*FItems, FLookupColumn);
+    FKeys.TakeLines();
 }
 
 // --- properties ---
@@ -193,7 +190,7 @@ void TCustomVezGridDropDown::SetItemIndex(int Value)
 
 // --- item stepping ---
 
-int TCustomVezGridDropDown::SteppingCount() const
+int TCustomVezGridDropDown::StepCount() const
 {
     if (FUseItems)
         return FItems->Count();
@@ -203,50 +200,32 @@ int TCustomVezGridDropDown::SteppingCount() const
 
 void TCustomVezGridDropDown::SelectFirst()
 {
-    if (SteppingCount() > 0)
-        SetItemIndex(0);
+    FKeys.Step(columns::TItemStep::First);
 }
 
 void TCustomVezGridDropDown::SelectLast()
 {
-    if (SteppingCount() > 0)
-        SetItemIndex(SteppingCount() - 1);
+    FKeys.Step(columns::TItemStep::Last);
 }
 
 void TCustomVezGridDropDown::SelectNext()
 {
-    const int count = SteppingCount();
-    if (count == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex + 1 < count)
-        SetItemIndex(FItemIndex + 1);
+    FKeys.Step(columns::TItemStep::Next);
 }
 
 void TCustomVezGridDropDown::SelectPrevious()
 {
-    if (SteppingCount() == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex > 0)
-        SetItemIndex(FItemIndex - 1);
+    FKeys.Step(columns::TItemStep::Previous);
 }
 
 void TCustomVezGridDropDown::SelectNextPage()
 {
-    const int count = SteppingCount();
-    if (count == 0)
-        return;
-    SetItemIndex(FItemIndex < 0 ? 0 : std::min(FItemIndex + PageRows, count - 1));
+    FKeys.Step(columns::TItemStep::NextPage);
 }
 
 void TCustomVezGridDropDown::SelectPreviousPage()
 {
-    if (SteppingCount() == 0)
-        return;
-    SetItemIndex(std::max(FItemIndex - PageRows, 0));
+    FKeys.Step(columns::TItemStep::PreviousPage);
 }
 
 // --- styles ---
@@ -539,7 +518,7 @@ void TCustomVezGridDropDown::DoEnter()
     TVezCustomDropDown::DoEnter();
     if (TVezColGrid* grid = FVezColGrid.Get())
         grid->RemoveAllFilters();
-    FLookupEntry.clear();
+    FKeys.Search().clear();
 }
 
 }  // namespace skelda::dropdowns::griddropdown

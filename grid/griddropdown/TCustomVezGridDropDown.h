@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/columns/TColumnKeys.h"
+#include "dropdowns/columns/TColumnKeysHost.h"
 #include "grid/griddropdown/GridDropDownTypes.h"
 #include "grid/griddropdown/TDropDownColumns.h"
 #include "grid/griddropdown/TDropDownItems.h"
@@ -24,10 +26,6 @@ class TMouseActions;
 class TNavigation;
 class TSearchFooter;
 }  // namespace skelda::grid
-
-namespace skelda::dropdowns::columns {
-class TLookupCompletion;
-}  // namespace skelda::dropdowns::columns
 
 namespace skelda::dropdowns::griddropdown {
 
@@ -55,7 +53,7 @@ class TVezColGrid;
 // Cost: an opening copies every item into the grid's cells and measures the columns; a lookup
 // keystroke compares the search text with the lookup texts in turn; a narrowing keystroke is one
 // filter pass of the grid.
-class TCustomVezGridDropDown : public TVezCustomDropDown {
+class TCustomVezGridDropDown : public TVezCustomDropDown, private columns::TColumnKeysHost {
 public:
     explicit TCustomVezGridDropDown(plat::TComponent* AOwner);
     ~TCustomVezGridDropDown() override;
@@ -362,8 +360,19 @@ private:
     void EndGridCellEdit();
     // Enter in the grid's cell editor: the editing ends, and for a lookup cell the popup closes.
     void GridCellEditEnter();
-    // The data rows the item stepping counts.
-    int SteppingCount() const;
+    // What the shared keys ask of this drop-down. The stepping counts Items with UseItems, else
+    // the grid's data rows.
+    TVezCustomDropDown& Edit() override { return *this; }
+    int ItemCount() const override { return FItems->Count(); }
+    std::string ItemLine(int Index, int Column) const override { return FItems->GetItem(Index).Line(Column); }
+    int LookupColumn() const override { return FLookupColumn; }
+    int StepCount() const override;
+    bool MatchCase() const override { return FMatchCase; }
+    bool ReturnIsTab() const override { return FReturnIsTabHere; }
+    bool HomeEndChooseItems() const override;
+    int ChosenItem() const override { return FItemIndex; }
+    void ChooseItem(int Index) override { SetItemIndex(Index); }
+    void MarkItem(int Index) override { FItemIndex = Index; }
     // A character typed into the edit or the popup: the row (lmNarrowDown, and lmLookup without
     // UseItems) or item (lmLookup with UseItems) found, or -1.
     // InPopup: typed into the popup grid, where the edit text is not what the user typed.
@@ -381,8 +390,6 @@ private:
     std::string SearchText() const;
     // Only the rows whose lookup cell contains S; every row for an empty S.
     void NarrowGrid(const std::string& S);
-    // The typed part up to the caret completed from the first lookup line it begins.
-    void Complete();
     // The popup's width spread over the columns, in proportion to their Width.
     void SizeColumnsToDropDown();
     // The grid's cell in LookupColumn; empty without a grid or outside it.
@@ -395,7 +402,6 @@ private:
     std::unique_ptr<grid::TBands> FBands;
     std::unique_ptr<grid::TNavigation> FNavigation;
     std::unique_ptr<grid::TMouseActions> FMouseActions;
-    std::unique_ptr<columns::TLookupCompletion> FCompletion;
 
     bool FAutoShowDropDown = false;
     bool FAutoSizeColumns = true;
@@ -437,19 +443,11 @@ private:
     int FSelRow = -1;
     // ItemIndex as a header-click sort started.
     int FTempItemIndex = -1;
-    // The search text built by typing.
-    std::u32string FLookupEntry;
     // What a cancelled popup puts back.
     int FOldItemIndex = -1;
     std::string FTextAtDropDown;
-    // Completion runs; Backspace, Delete and Escape switch it off until the next other key.
-    bool FWorkMode = true;
-    // A completion since the last key-up: item FItemIdx, the typed part FItemSel characters.
-    bool FItemChange = false;
-    int FItemIdx = -1;
-    int FItemSel = 0;
-    // The tail the last completion added after the typed part.
-    std::u32string FCompletedTail;
+    // The completion of the edit, its keys and the search text built by typing.
+    columns::TColumnKeys FKeys{*this};
     // The popup is being prepared: the grid's row moves are not the user's.
     bool FShowing = false;
 };

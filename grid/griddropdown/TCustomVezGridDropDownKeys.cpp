@@ -1,12 +1,11 @@
-// The grid drop-down's keys: completion in the edit, the lookup and narrowing of typed
-// characters, the stepping keys and the keys of the open popup.
+// The grid drop-down's keys: the edit's completion and stepping keys (shared with the
+// multi-column drop-down), the lookup and narrowing of typed characters, the grid's cell editing
+// and the keys of the open popup.
 #include "grid/griddropdown/TCustomVezGridDropDown.h"
 
 #include "grid/griddropdown/TVezColGrid.h"
 #include "dropdowns/columns/LookupEditing.h"
-#include "dropdowns/columns/TLookupCompletion.h"
 #include "platform/controls/core/InputQueries.h"
-#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/Utf8.h"
@@ -19,23 +18,15 @@ namespace {
 
 using columns::EraseBackward;
 using columns::SelectBeyondEntry;
-using columns::SelectCompletedTail;
 using columns::UpperLetters;
-
-// At most this many characters of a lookup line are appended to the typed part.
-constexpr std::size_t MaxCompletionLength = 255;
 
 bool KeyHeld(unsigned VirtualKey)
 {
     return plat::GetKeyState(VirtualKey) < 0;
 }
 
-// The keys that move in the open grid and end a search.
-bool IsStepKey(unsigned Key)
-{
-    return Key == plat::VK_PRIOR || Key == plat::VK_NEXT || Key == plat::VK_END || Key == plat::VK_HOME ||
-           Key == plat::VK_UP || Key == plat::VK_DOWN;
-}
+// The grid moves with Home and End too.
+constexpr bool GridKeepsHomeEnd = true;
 
 // Keys whose key-down is followed by a character when Ctrl and Alt are up.
 bool TypesCharacter(unsigned Key)
@@ -52,68 +43,15 @@ bool IsBlankOrControl(char32_t Ch)
 
 }  // namespace
 
-// --- completion in the edit ---
+// --- the edit ---
 
 void TCustomVezGridDropDown::Change()
 {
-    FItemChange = false;
+    FKeys.TextChanging();
     const plat::TControlRef<> alive(this);
     TVezCustomDropDown::Change();
-    if (!alive || ComponentState().Contains(plat::csDesigning))
-        return;
-    // Text written by code (an item chosen, a cell's text, the completion's own write) is shown
-    // as it is: only what the user typed is completed.
-    if (!GetModified()) {
-        FCompletedTail.clear();
-        return;
-    }
-    if (!FWorkMode)
-        return;
-    SetIsModified(!GetText().empty());
-    Complete();
-}
-
-void TCustomVezGridDropDown::Complete()
-{
-    FCompletion->FollowItemCount(*FItems, FLookupColumn);
-    if (FCompletion->Empty() || FLookupColumn < 0 || FItems->Count() == 0)
-        return;
-    const int prefixLength = plat::Utf8Length(GetPrefix());
-    const std::u32string text = plat::Utf8ToCodePoints(GetText());
-    const std::size_t caret = std::clamp<std::size_t>(std::max(GetSelStart() - prefixLength, 0), 0, text.size());
-    const std::u32string typed = text.substr(0, caret);
-    const std::u32string behind = text.substr(caret);
-    // Only a tail this control added may be replaced: behind the caret may stand the user's text.
-    if (!behind.empty() && behind != FCompletedTail)
-        return;
-    const plat::TControlRef<> alive(this);
-    const auto found = FCompletion->Complete(typed, FMatchCase, MaxCompletionLength);
-    if (!found || found->Index >= FItems->Count()) {
-        // The typed part alone: a tail completed for fewer letters no longer fits.
-        FCompletedTail.clear();
-        if (typed.empty() || behind.empty())
-            return;
-        SetText(plat::CodePointsToUtf8(typed));
-        if (!alive)
-            return;
-        SetSelStart(prefixLength + static_cast<int>(typed.size()));
-        SetIsModified(true);
-        return;
-    }
-    const std::u32string shown = typed + found->Tail;
-    SetText(plat::CodePointsToUtf8(shown));
-    if (!alive)
-        return;
-    // Recorded after the write, whose own change notification ends any pending completion.
-    FItemIndex = found->Index;
-    FItemIdx = found->Index;
-    FItemSel = static_cast<int>(typed.size());
-    FItemChange = true;
-    FCompletedTail = found->Tail;
-    // The caret stands behind the typed part with the tail selected: the next letter replaces it.
-    Perform(plat::EM_SETSEL, static_cast<plat::WPARAM>(prefixLength + shown.size()),
-            static_cast<plat::LPARAM>(prefixLength + typed.size()));
-    SetIsModified(true);
+    if (alive)
+        FKeys.TextChanged();
 }
 
 void TCustomVezGridDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
@@ -125,44 +63,18 @@ void TCustomVezGridDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
         return;
     }
     if (Key == plat::VK_ESCAPE || (Key >= plat::VK_PRIOR && Key <= plat::VK_DOWN))
-        FLookupEntry.clear();
-    if (FLookupColumn < 0 || FItems->Count() == 0) {
-        TVezCustomDropDown::KeyDown(Key, Shift);
+        FKeys.Search().clear();
+    if (!FKeys.KeyDown(Key))
         return;
-    }
-    FCompletion->FollowItemCount(*FItems, FLookupColumn);
-    const unsigned key = Key;
-    if (key == plat::VK_BACK || key == plat::VK_ESCAPE || key == plat::VK_DELETE)
-        FWorkMode = false;
-    else if (key != plat::VK_RETURN)
-        FWorkMode = true;
-    if (key == plat::VK_RETURN) {
-        // A text that names an item but for case becomes the item's line.
-        const int index = FCompletion->IndexIgnoringCase(GetText());
-        if (index >= 0 && index < FItems->Count()) {
-            SetText(FCompletion->Line(index));
-            if (!alive)
-                return;
-            SetItemIndex(index);
-            if (!alive)
-                return;
-        }
-        if (FReturnIsTabHere) {
-            plat::PostMessage(this, plat::WM_KEYDOWN, plat::VK_TAB, 0);
-            Key = 0;
-        }
-    }
     TVezCustomDropDown::KeyDown(Key, Shift);
-    if (!alive || Key != plat::VK_ESCAPE)
-        return;
-    const int index = FCompletion->IndexIgnoringCase(GetText());
-    SetItemIndex(index < FItems->Count() ? index : -1);
+    if (alive)
+        FKeys.KeyDownDone(Key);
 }
 
 void TCustomVezGridDropDown::KeyUp(unsigned& Key, plat::TShiftState Shift)
 {
     const plat::TControlRef<> alive(this);
-    if (Key != plat::VK_RETURN || !FReturnIsTabHere)
+    if (FKeys.BaseKeyUpRuns(Key))
         TVezCustomDropDown::KeyUp(Key, Shift);
     if (!alive)
         return;
@@ -174,19 +86,12 @@ void TCustomVezGridDropDown::KeyUp(unsigned& Key, plat::TShiftState Shift)
         if (!alive)
             return;
     }
-    if (!FItemChange)
-        return;
-    // The pending completion shows the item's line as the item writes it, the tail selected.
-    SetItemIndex(FItemIdx);
-    if (!alive)
-        return;
-    SelectCompletedTail(*this, FItemSel);
-    FItemChange = false;
+    FKeys.KeyUpDone();
 }
 
 void TCustomVezGridDropDown::KeyPress(char32_t& Key)
 {
-    if (Key == U'\r' && FReturnIsTabHere) {
+    if (FKeys.SwallowsCharacter(Key)) {
         Key = 0;
         return;
     }
@@ -196,7 +101,7 @@ void TCustomVezGridDropDown::KeyPress(char32_t& Key)
 void TCustomVezGridDropDown::Dispatch(plat::TMessage& Message)
 {
     // The edit reports Enter to OnKeyPress on its own; with ReturnIsTab Enter is not typed.
-    if (Message.Msg == plat::WM_CHAR && Message.WParam == U'\r' && FReturnIsTabHere) {
+    if (Message.Msg == plat::WM_CHAR && FKeys.SwallowsCharacter(static_cast<char32_t>(Message.WParam))) {
         Message.Result = 0;
         return;
     }
@@ -225,36 +130,14 @@ void TCustomVezGridDropDown::Dispatch(plat::TMessage& Message)
     // character handling types nothing into such a text).
     if (Message.WParam == 0 && !GetEditorEnabled() && FLookupMethod != lmNone && TypesCharacter(key))
         Message.WParam = key;
-    if (!GetEnabled() || KeyHeld(plat::VK_MENU))
-        return;
-    if (IsStepKey(key))
-        FLookupEntry.clear();
-    const bool listStyle = FStyle == dsDropDownList && !KeyHeld(plat::VK_SHIFT);
-    switch (key) {
-    case plat::VK_PRIOR:
-        SelectPreviousPage();
-        break;
-    case plat::VK_NEXT:
-        SelectNextPage();
-        break;
-    case plat::VK_END:
-        // An editable text keeps Home and End for the caret.
-        if (listStyle)
-            SelectLast();
-        break;
-    case plat::VK_HOME:
-        if (listStyle)
-            SelectFirst();
-        break;
-    case plat::VK_UP:
-        SelectPrevious();
-        break;
-    case plat::VK_DOWN:
-        SelectNext();
-        break;
-    default:
-        break;
-    }
+    // A stepping key ends the search: the item it chooses is the user's.
+    if (FKeys.StepKey(key))
+        FKeys.Search().clear();
+}
+
+bool TCustomVezGridDropDown::HomeEndChooseItems() const
+{
+    return FStyle == dsDropDownList && !KeyHeld(plat::VK_SHIFT);
 }
 
 void TCustomVezGridDropDown::WheelDown()
@@ -306,7 +189,7 @@ void TCustomVezGridDropDown::GridCellEditEnter()
 void TCustomVezGridDropDown::ControlKeyDown(unsigned& Key, plat::TShiftState Shift)
 {
     const plat::TControlRef<> alive(this);
-    if (!IsStepKey(Key) || Shift.Contains(plat::ssAlt))
+    if (!columns::TColumnKeys::ListKeeps(Key, Shift, GridKeepsHomeEnd))
         TVezCustomDropDown::ControlKeyDown(Key, Shift);
     if (alive)
         GridKeyDown(this, Key, Shift);
@@ -315,9 +198,7 @@ void TCustomVezGridDropDown::ControlKeyDown(unsigned& Key, plat::TShiftState Shi
 void TCustomVezGridDropDown::ControlKeyUp(unsigned& Key, plat::TShiftState Shift)
 {
     const plat::TControlRef<> alive(this);
-    if (IsStepKey(Key) && !Shift.Contains(plat::ssAlt))
-        FLookupEntry.clear();
-    else
+    if (!FKeys.ListKeyUp(Key, Shift, GridKeepsHomeEnd))
         TVezCustomDropDown::ControlKeyUp(Key, Shift);
     if (alive)
         GridKeyUp(this, Key, Shift);
@@ -330,7 +211,7 @@ void TCustomVezGridDropDown::ControlKeyPress(char32_t& Key)
     const bool editing = grid && grid->GetOptions().Contains(plat::goEditing);
     const bool ends = (Key == U'\r' || Key == U'\x1B') && !KeyHeld(plat::VK_MENU);
     if (!grid || editing || ends)
-        FLookupEntry.clear();
+        FKeys.Search().clear();
     else
         MoveToLookup(*grid, Key);
     if (alive)
@@ -352,7 +233,7 @@ void TCustomVezGridDropDown::MoveToLookup(TVezColGrid& Grid, char32_t Key)
     if (row >= 0 && FUseItems && FLookupMethod == lmLookup)
         row = Grid.ItemToRow(row, -1);
     if (row < Grid.GetFixedRows() || row >= Grid.GetRowCount()) {
-        FLookupEntry.clear();
+        FKeys.Search().clear();
         return;
     }
     if (Grid.GetVisibleRowCount() + Grid.GetFixedRows() < Grid.GetRowCount())
@@ -368,8 +249,8 @@ void TCustomVezGridDropDown::MoveToLookup(TVezColGrid& Grid, char32_t Key)
 
 std::string TCustomVezGridDropDown::SearchText() const
 {
-    const auto first = std::find_if_not(FLookupEntry.begin(), FLookupEntry.end(), IsBlankOrControl);
-    const auto last = std::find_if_not(FLookupEntry.rbegin(), FLookupEntry.rend(), IsBlankOrControl).base();
+    const auto first = std::find_if_not(FKeys.Search().begin(), FKeys.Search().end(), IsBlankOrControl);
+    const auto last = std::find_if_not(FKeys.Search().rbegin(), FKeys.Search().rend(), IsBlankOrControl).base();
     return first < last ? plat::CodePointsToUtf8(std::u32string(first, last)) : std::string();
 }
 
@@ -403,7 +284,7 @@ void TCustomVezGridDropDown::ShowLookupText(const std::string& Text)
     const plat::TControlRef<> alive(this);
     SetText(Text);
     if (alive && FStyle == dsDropDown)
-        SelectBeyondEntry(*this, Text, static_cast<int>(FLookupEntry.size()));
+        SelectBeyondEntry(*this, Text, static_cast<int>(FKeys.Search().size()));
 }
 
 int TCustomVezGridDropDown::LookupKey(char32_t Ch, bool InPopup)
@@ -415,10 +296,10 @@ int TCustomVezGridDropDown::LookupKey(char32_t Ch, bool InPopup)
         const std::string before = SearchText();
         if (InPopup) {
             // Backspace in the popup edits the search text the edit shows.
-            EraseBackward(*this, FLookupEntry);
-        } else if (!FLookupEntry.empty()) {
+            EraseBackward(*this, FKeys.Search());
+        } else if (!FKeys.Search().empty()) {
             // The edit has already taken the character out of its text.
-            FLookupEntry.pop_back();
+            FKeys.Search().pop_back();
         }
         // The rows a narrowing hid for a removed character come back. The grid narrows one step
         // per character, so an unchanged text is not narrowed again.
@@ -428,7 +309,7 @@ int TCustomVezGridDropDown::LookupKey(char32_t Ch, bool InPopup)
         return FVezColGrid ? FVezColGrid->GetFixedRows() : -1;
     }
     if (Ch != U'\t')
-        FLookupEntry += Ch;
+        FKeys.Search() += Ch;
     const std::string search = SearchText();
     TVezColGrid* grid = FVezColGrid.Get();
 
@@ -447,7 +328,7 @@ int TCustomVezGridDropDown::LookupKey(char32_t Ch, bool InPopup)
                 if (InPopup || SearchIsTyped())
                     ShowLookupText(text);
             } else if (InPopup) {
-                ShowLookupText(plat::CodePointsToUtf8(FLookupEntry));
+                ShowLookupText(plat::CodePointsToUtf8(FKeys.Search()));
             }
         }
         return first;
@@ -470,10 +351,10 @@ int TCustomVezGridDropDown::LookupKey(char32_t Ch, bool InPopup)
     if (FindLookupMatch(single, text, index)) {
         FItemIndex = chosen(index);
         SetText(text);
-        FLookupEntry = single;
+        FKeys.Search() = single;
         return index;
     }
-    FLookupEntry.clear();
+    FKeys.Search().clear();
     return -1;
 }
 
@@ -482,28 +363,20 @@ bool TCustomVezGridDropDown::FindLookupMatch(const std::u32string& S, std::strin
     Index = -1;
     if (S.empty() || FLookupColumn < 0)
         return false;
-    const std::u32string key = FCaseSensitive ? S : UpperLetters(S);
-    const auto begins = [this, &key](const std::string& Candidate) {
-        const std::u32string chars = plat::Utf8ToCodePoints(Candidate);
-        return (FCaseSensitive ? chars : UpperLetters(chars)).starts_with(key);
-    };
     if (FUseItems) {
-        for (int i = 0; i < FItems->Count(); ++i) {
-            const std::string line = FItems->GetItem(i).Line(FLookupColumn);
-            if (begins(line)) {
-                Text = line;
-                Index = i;
-                return true;
-            }
-        }
-        return false;
+        Index = FKeys.FirstItemBeginning(S, FCaseSensitive);
+        if (Index < 0)
+            return false;
+        Text = ItemLine(Index, FLookupColumn);
+        return true;
     }
     TVezColGrid* grid = FVezColGrid.Get();
     if (!grid)
         return false;
+    const std::u32string key = columns::SearchKey(S, FCaseSensitive);
     for (int row = grid->GetFixedRows(); row < grid->GetRowCount(); ++row) {
         const std::string cell = LookupCell(row);
-        if (begins(cell)) {
+        if (columns::BeginsWithKey(cell, key, FCaseSensitive)) {
             Text = cell;
             Index = row;
             return true;

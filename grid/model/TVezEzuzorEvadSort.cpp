@@ -83,7 +83,12 @@ void TVezEzuzorEvad::CloseSortScratchRows(int ACount)
 
 void TVezEzuzorEvad::ExchangeSortRows(TShownRow ARow1, TShownRow ARow2)
 {
-    ExchangeRows(ARow1.Index(), ARow2.Index());
+    // Without merged blocks there is no block to carry along: the store's rows alone change
+    // places, without looking the rows up among the blocks twice per exchange.
+    if (GetMergeCount() == 0)
+        CellStore().ExchangeRows(ARow1.Index(), ARow2.Index());
+    else
+        ExchangeRows(ARow1.Index(), ARow2.Index());
     if (!GetHasCellProps())
         return;
     for (const TShownRow Row : {ARow1, ARow2})

@@ -21,6 +21,20 @@ void FenwickTree::Add(int AIndex, std::int64_t ADelta)
         FTree[i] += ADelta;
 }
 
+void FenwickTree::Append(std::int64_t AValue)
+{
+    // The new entry sums its value and the values before it down to (i & (i + 1)), which the
+    // entries before it already hold.
+    const auto i = static_cast<int>(FTree.size());
+    FTree.push_back(AValue + Prefix(i) - Prefix(i & (i + 1)));
+}
+
+// No entry sums a value after its own, so the first ACount entries stand as they are.
+void FenwickTree::Truncate(int ACount)
+{
+    FTree.resize(static_cast<std::size_t>(ACount));
+}
+
 std::int64_t FenwickTree::Prefix(int ACount) const
 {
     std::int64_t sum = 0;

@@ -24,9 +24,9 @@ TGridAxis::TGridAxis(int AMaxCount, int ADefaultSizePx) : FMaxCount(AMaxCount), 
     CheckSize(ADefaultSizePx);
 }
 
-std::int64_t TGridAxis::ExtentOf(int ASizePx) const
+int TGridAxis::OwnOf(int ASizePx) const
 {
-    return ASizePx > 0 ? std::int64_t{ASizePx} + FLineWidthPx : 0;
+    return ASizePx < 0 || ASizePx == FDefaultSizePx ? -1 : ASizePx;
 }
 
 void TGridAxis::CheckFirstScrolled(int AFirstScrolled) const
@@ -52,6 +52,8 @@ std::vector<int> TGridAxis::OwnSizes() const
 
 void TGridAxis::Chunk(std::vector<int> AOwnSizesPx)
 {
+    for (int& own : AOwnSizesPx)
+        own = OwnOf(own);
     FChunks.clear();
     for (std::size_t from = 0; from < AOwnSizesPx.size(); from += ChunkLength) {
         const auto begin = AOwnSizesPx.begin() + static_cast<std::ptrdiff_t>(from);
@@ -87,6 +89,53 @@ void TGridAxis::IndexChunks()
     const int chunks = static_cast<int>(FChunks.size());
     FChunkCounts.Build(chunks, [this](int c) { return static_cast<std::int64_t>(FChunks[static_cast<std::size_t>(c)].size()); });
     FChunkPx.Build(chunks, [this](int c) { return FChunkExtentsPx[static_cast<std::size_t>(c)]; });
+}
+
+void TGridAxis::AppendDefaults(int AAdded)
+{
+    const std::int64_t defaultPx = DefaultExtentPx();
+    auto left = static_cast<std::size_t>(AAdded);
+    if (const std::size_t last = FChunks.size() - 1; FChunks[last].size() < ChunkLength) {
+        const std::size_t room = std::min(left, ChunkLength - FChunks[last].size());
+        FChunks[last].resize(FChunks[last].size() + room, -1);
+        const std::int64_t extentPx = static_cast<std::int64_t>(room) * defaultPx;
+        FChunkExtentsPx[last] += extentPx;
+        FChunkCounts.Add(static_cast<int>(last), static_cast<std::int64_t>(room));
+        FChunkPx.Add(static_cast<int>(last), extentPx);
+        left -= room;
+    }
+    for (; left > 0; left -= std::min(left, ChunkLength)) {
+        const std::size_t length = std::min(left, ChunkLength);
+        FChunks.emplace_back(length, -1);
+        FChunkExtentsPx.push_back(static_cast<std::int64_t>(length) * defaultPx);
+        FChunkCounts.Append(static_cast<std::int64_t>(length));
+        FChunkPx.Append(FChunkExtentsPx.back());
+    }
+}
+
+void TGridAxis::DropLast(int ARemoved)
+{
+    for (auto left = static_cast<std::size_t>(ARemoved); left > 0;) {
+        const std::size_t last = FChunks.size() - 1;
+        std::vector<int>& chunk = FChunks[last];
+        const std::size_t dropped = std::min(left, chunk.size());
+        const std::size_t kept = chunk.size() - dropped;
+        FOwnSizeCount -= static_cast<int>(std::count_if(chunk.begin() + static_cast<std::ptrdiff_t>(kept), chunk.end(),
+                                                        [](int px) { return px >= 0; }));
+        if (kept == 0) {
+            FChunks.pop_back();
+            FChunkExtentsPx.pop_back();
+            FChunkCounts.Truncate(static_cast<int>(last));
+            FChunkPx.Truncate(static_cast<int>(last));
+        } else {
+            const std::int64_t extentPx = ExtentsPx(chunk, kept, chunk.size());
+            chunk.resize(kept);
+            FChunkExtentsPx[last] -= extentPx;
+            FChunkCounts.Add(static_cast<int>(last), -static_cast<std::int64_t>(dropped));
+            FChunkPx.Add(static_cast<int>(last), -extentPx);
+        }
+        left -= dropped;
+    }
 }
 
 void TGridAxis::InsertOwnSize(int AIndex, int AOwnPx)
@@ -172,12 +221,10 @@ void TGridAxis::ForgetOwnSizesIfNone()
 void TGridAxis::SetCount(int ACount)
 {
     CheckGridIndex(ACount, FMaxCount + 1);
-    if (HasOwnSizes()) {
-        std::vector<int> sizesPx = OwnSizes();
-        sizesPx.resize(static_cast<std::size_t>(ACount), -1);
-        Chunk(std::move(sizesPx));
-        ForgetOwnSizesIfNone();
-    }
+    if (HasChunks() && ACount > FCount)
+        AppendDefaults(ACount - FCount);
+    else if (HasChunks())
+        DropLast(FCount - ACount);
     FCount = ACount;
     FFixedCount = std::min(FFixedCount, FCount);
 }
@@ -206,7 +253,7 @@ void TGridAxis::SetLineWidthPx(int AWidthPx)
 int TGridAxis::GetSizePx(int AIndex) const
 {
     CheckGridIndex(AIndex, FCount);
-    if (HasOwnSizes()) {
+    if (HasChunks()) {
         const auto [c, offset] = Locate(AIndex);
         const int own = FChunks[c][offset];
         if (own >= 0)
@@ -218,8 +265,8 @@ int TGridAxis::GetSizePx(int AIndex) const
 void TGridAxis::SetSizePx(int AIndex, int ASizePx)
 {
     CheckGridIndex(AIndex, FCount);
-    const int sizePx = std::max(ASizePx, -1);
-    if (!HasOwnSizes()) {
+    const int sizePx = OwnOf(ASizePx);
+    if (!HasChunks()) {
         if (sizePx < 0)
             return;
         Chunk(std::vector<int>(static_cast<std::size_t>(FCount), -1));
@@ -231,15 +278,14 @@ void TGridAxis::SetSizePx(int AIndex, int ASizePx)
     own = sizePx;
     FChunkExtentsPx[c] += deltaPx;
     FChunkPx.Add(static_cast<int>(c), deltaPx);
-    ForgetOwnSizesIfNone();
 }
 
 void TGridAxis::AddToSizes(int AStepPx)
 {
     const bool defaultChanges = FDefaultSizePx > 0 && FDefaultSizePx + AStepPx > 0;
-    if (AStepPx == 0 || FCount == 0 || (!HasOwnSizes() && !defaultChanges))
+    if (AStepPx == 0 || FCount == 0 || (!HasChunks() && !defaultChanges))
         return;
-    std::vector<int> sizesPx = HasOwnSizes() ? OwnSizes() : std::vector<int>(static_cast<std::size_t>(FCount), -1);
+    std::vector<int> sizesPx = HasChunks() ? OwnSizes() : std::vector<int>(static_cast<std::size_t>(FCount), -1);
     for (int& own : sizesPx) {
         const int sizePx = own >= 0 ? own : FDefaultSizePx;
         if (sizePx > 0 && sizePx + AStepPx > 0)
@@ -253,7 +299,7 @@ void TGridAxis::Insert(int AIndex)
 {
     CheckGridIndex(AIndex, FCount + 1);
     CheckGridIndex(FCount, FMaxCount);
-    if (HasOwnSizes())
+    if (HasChunks())
         InsertOwnSize(AIndex, -1);
     ++FCount;
 }
@@ -261,10 +307,8 @@ void TGridAxis::Insert(int AIndex)
 void TGridAxis::Delete(int AIndex)
 {
     CheckGridIndex(AIndex, FCount);
-    if (HasOwnSizes()) {
+    if (HasChunks())
         TakeOwnSize(AIndex);
-        ForgetOwnSizesIfNone();
-    }
     --FCount;
     FFixedCount = std::min(FFixedCount, FCount);
 }
@@ -273,7 +317,7 @@ void TGridAxis::Move(int AFrom, int ATo)
 {
     CheckGridIndex(AFrom, FCount);
     CheckGridIndex(ATo, FCount);
-    if (!HasOwnSizes() || AFrom == ATo)
+    if (!HasChunks() || AFrom == ATo)
         return;
     InsertOwnSize(ATo, TakeOwnSize(AFrom));
 }
@@ -287,12 +331,11 @@ void TGridAxis::RemoveIndexes(std::span<const int> AIndexes)
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     if (sorted.empty())
         return;
-    if (HasOwnSizes() && sorted.size() * ChunkLength < static_cast<std::size_t>(FCount)) {
+    if (HasChunks() && sorted.size() * ChunkLength < static_cast<std::size_t>(FCount)) {
         // Fewer indexes than chunks: each costs a chunk's shift, less than a pass over all.
         for (auto index = sorted.rbegin(); index != sorted.rend(); ++index)
             TakeOwnSize(*index);
-        ForgetOwnSizesIfNone();
-    } else if (HasOwnSizes()) {
+    } else if (HasChunks()) {
         std::vector<int> sizesPx = OwnSizes();
         auto next = sorted.begin();
         std::size_t write = static_cast<std::size_t>(*next);
@@ -321,13 +364,13 @@ void TGridAxis::InsertIndexes(std::span<const int> AFinalIndexes, std::span<cons
     CheckGridIndex(FCount + added, FMaxCount + 1);
     CheckAscendingLines(AFinalIndexes);
     CheckGridIndex(AFinalIndexes.back(), FCount + added);
-    const bool ownSizes = std::any_of(ASizesPx.begin(), ASizesPx.end(), [](int px) { return px >= 0; });
-    if (HasOwnSizes() && static_cast<std::size_t>(added) * ChunkLength < static_cast<std::size_t>(FCount)) {
+    const bool ownSizes = std::any_of(ASizesPx.begin(), ASizesPx.end(), [this](int px) { return OwnOf(px) >= 0; });
+    if (HasChunks() && static_cast<std::size_t>(added) * ChunkLength < static_cast<std::size_t>(FCount)) {
         // Ascending, each index goes straight to its final place: those before it are in theirs.
         for (std::size_t i = 0; i < AFinalIndexes.size(); ++i)
-            InsertOwnSize(AFinalIndexes[i], std::max(ASizesPx[i], -1));
-    } else if (HasOwnSizes() || ownSizes) {
-        std::vector<int> sizesPx = HasOwnSizes() ? OwnSizes() : std::vector<int>(static_cast<std::size_t>(FCount), -1);
+            InsertOwnSize(AFinalIndexes[i], OwnOf(ASizesPx[i]));
+    } else if (HasChunks() || ownSizes) {
+        std::vector<int> sizesPx = HasChunks() ? OwnSizes() : std::vector<int>(static_cast<std::size_t>(FCount), -1);
         std::vector<int> putPx(ASizesPx.size());
         std::transform(ASizesPx.begin(), ASizesPx.end(), putPx.begin(), [](int px) { return std::max(px, -1); });
         PutLines(sizesPx, AFinalIndexes, std::move(putPx));
@@ -340,7 +383,7 @@ void TGridAxis::InsertIndexes(std::span<const int> AFinalIndexes, std::span<cons
 std::int64_t TGridAxis::Position(int AIndex) const
 {
     CheckGridIndex(AIndex, FCount + 1);
-    if (!HasOwnSizes())
+    if (!HasChunks())
         return AIndex * DefaultExtentPx();
     if (AIndex == FCount)
         return FChunkPx.Prefix(FChunkPx.Count());
@@ -353,23 +396,33 @@ std::int64_t TGridAxis::Position(int AIndex) const
     return chunkPx + FChunkExtentsPx[c] - ExtentsPx(chunk, offset, chunk.size());
 }
 
+// The chunk's extent passes APx, so the walk stops inside it; it goes from the nearer end,
+// which halves it: the grid asks most about the end, where its scroll range is.
+std::size_t TGridAxis::LastStartInChunk(std::size_t AChunk, std::int64_t APx) const
+{
+    const std::vector<int>& chunk = FChunks[AChunk];
+    const std::int64_t chunkPx = FChunkExtentsPx[AChunk];
+    if (APx <= chunkPx / 2) {
+        std::size_t i = 0;
+        for (std::int64_t restPx = APx; OwnExtentOf(chunk[i]) <= restPx; ++i)
+            restPx -= OwnExtentOf(chunk[i]);
+        return i;
+    }
+    // The last index whose start is at or before APx is the last one from which on the chunk
+    // holds at least the pixels after APx.
+    std::size_t i = chunk.size();
+    for (std::int64_t afterPx = 0; afterPx < chunkPx - APx;)
+        afterPx += OwnExtentOf(chunk[--i]);
+    return i;
+}
+
 int TGridAxis::LastStartWithin(std::int64_t APx) const
 {
-    if (HasOwnSizes()) {
+    if (HasChunks()) {
         const int c = FChunkPx.LastPrefixWithin(APx);
         if (c == FChunkPx.Count())
             return FCount;
-        // The chunk's extent passes APx, so the walk stops inside it.
-        std::int64_t restPx = APx - FChunkPx.Prefix(c);
-        const std::vector<int>& chunk = FChunks[static_cast<std::size_t>(c)];
-        std::size_t i = 0;
-        for (; i < chunk.size(); ++i) {
-            const std::int64_t extentPx = OwnExtentOf(chunk[i]);
-            if (extentPx > restPx)
-                break;
-            restPx -= extentPx;
-        }
-        return static_cast<int>(FChunkCounts.Prefix(c)) + static_cast<int>(i);
+        return static_cast<int>(FChunkCounts.Prefix(c)) + static_cast<int>(LastStartInChunk(static_cast<std::size_t>(c), APx - FChunkPx.Prefix(c)));
     }
     const std::int64_t extentPx = DefaultExtentPx();
     if (extentPx == 0)

@@ -14,21 +14,26 @@ namespace plat {
 // wide or high each one is, with the pixel arithmetic of cell rectangles and hit tests.
 //
 // An index occupies its size plus the grid-line width; an index of size 0 is hidden and occupies
-// nothing, not even a line. Every index has the default size unless it was given its own.
-// While no index has its own size, positions are index * (default size + line width), O(1).
-// Once one has, the sizes of all indexes (-1 for the default) are held in chunks of at most
-// ChunkLength consecutive indexes, each with the sum of its extents; two Fenwick trees over the
-// chunks give the first index and the start pixel of each. Insert, Delete, Move and SetSizePx
-// then cost O(log n) in the trees plus a shift inside one chunk of at most ChunkLength entries;
-// a chunk that fills up splits in two, and one that falls under a quarter joins or evens out
-// with a neighbour, which re-indexes the trees over the n / ChunkLength chunks (at most once in
-// ChunkLength / 4 changes of one chunk). Position and IndexAt cost O(log n) plus a walk over at
-// most one chunk, which is why chunks stay short. Once any index has its own size, every index
-// costs about 4.5 bytes in full chunks (4 for its size, the rest the chunk's own keeping),
-// about 9 in chunks half full after splits, at most 18 in chunks a quarter full; a dense list
-// with a tree over every index would cost 12. Batch removals and insertions of more indexes
-// than there are chunks, a new count, a new line width and AddToSizes pass over every index
-// once, O(n).
+// nothing, not even a line. Every index has the default size unless it was given its own; an own
+// size equal to the default is the default, so that a row parked and put back with the height
+// it showed leaves no own size behind. While no index has had its own size, positions are
+// index * (default size + line width), O(1). Once one has, the sizes of all indexes (-1 for the
+// default) are held in chunks of at most ChunkLength consecutive indexes, each with the sum of
+// its extents; two Fenwick trees over the chunks give the first index and the start pixel of
+// each. Insert, Delete, Move and SetSizePx then cost O(log n) in the trees plus a shift inside
+// one chunk of at most ChunkLength entries; a chunk that fills up splits in two, and one that
+// falls under a quarter joins or evens out with a neighbour, which re-indexes the trees over the
+// n / ChunkLength chunks (at most once in ChunkLength / 4 changes of one chunk). A new count
+// fills the last chunk and adds or drops chunks at the end, O(log n) per chunk: O(k + log n) for
+// k indexes added or dropped, so a count raised one at a time costs amortised O(log n) a step.
+// Position and IndexAt cost O(log n) plus a walk over at most one chunk, which is why chunks
+// stay short. The chunks stay while the last own size goes and comes back one index at a time
+// (a row with its own height hidden and shown again), and go when a pass over every index finds
+// none or the default size changes. While they are held every index costs about 4.5 bytes in
+// full chunks (4 for its size, the rest the chunk's own keeping), about 9 in chunks half full
+// after splits, at most 18 in chunks a quarter full; a dense list with a tree over every index
+// would cost 12. The first own size, batch removals and insertions of more indexes than there
+// are chunks, a new line width and AddToSizes pass over every index once, O(n).
 //
 // Indexes out of range raise EInvalidGridOperation "Grid index out of range"; a negative default
 // size or line width raises EInvalidGridOperation "Grid size out of range". Positions are
@@ -89,19 +94,26 @@ public:
     // the last index whole, within FixedCount .. Count - 1 (FixedCount when nothing scrolls).
     int MaxFirstScrolled(std::int64_t AClientExtentPx) const;
 
-    // False only while every index has the default size.
-    bool HasOwnSizes() const { return !FChunks.empty(); }
+    // Whether any index has a size other than the default.
+    bool HasOwnSizes() const { return FOwnSizeCount > 0; }
 
 private:
     // The most indexes one chunk holds; a chunk shifts at most this many on an insert or delete.
     static constexpr std::size_t ChunkLength = 128;
 
     void CheckFirstScrolled(int AFirstScrolled) const;
-    std::int64_t ExtentOf(int ASizePx) const;
+    // What an index keeps for a size: -1 for the default, also for a size equal to it.
+    int OwnOf(int ASizePx) const;
+    // False only while every index has the default size.
+    bool HasChunks() const { return !FChunks.empty(); }
+    // Inline: the walks over a chunk call it for every entry.
+    std::int64_t ExtentOf(int ASizePx) const { return ASizePx > 0 ? std::int64_t{ASizePx} + FLineWidthPx : 0; }
     std::int64_t DefaultExtentPx() const { return ExtentOf(FDefaultSizePx); }
     std::int64_t OwnExtentOf(int AOwnPx) const { return ExtentOf(AOwnPx >= 0 ? AOwnPx : FDefaultSizePx); }
     // The largest index k in 0 .. Count with Position(k) <= APx (APx >= 0).
     int LastStartWithin(std::int64_t APx) const;
+    // The largest entry k of a chunk whose start is at or before APx, pixels from the chunk's start.
+    std::size_t LastStartInChunk(std::size_t AChunk, std::int64_t APx) const;
 
     // The chunk holding AIndex and the index's place in it; Count gives the end of the last chunk.
     std::pair<std::size_t, std::size_t> Locate(int AIndex) const;
@@ -113,6 +125,9 @@ private:
     void RecountChunk(std::size_t AChunk);
     void RecountChunks();
     void IndexChunks();
+    // Indexes of the default size after the last one, and the last indexes taken away.
+    void AppendDefaults(int AAdded);
+    void DropLast(int ARemoved);
     void InsertOwnSize(int AIndex, int AOwnPx);
     int TakeOwnSize(int AIndex);
     void JoinSmallChunk(std::size_t AChunk);

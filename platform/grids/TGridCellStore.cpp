@@ -398,11 +398,13 @@ void TGridCellStore::Clear()
 
 void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
 {
-    // Each row goes right after its objects, while its cells are still at hand.
-    for (TGridRow& row : FRows.Rows()) {
-        for (int col = 0; row.Count() > 0 && col < FSlots.Count(); ++col)
-            if (const TGridCell* cell = FindCell(row, col); cell && cell->Object)
-                AFree(cell->Object);
+    // Each row goes right after its objects, while its cells are still at hand, and the rows go
+    // in the order their cells lie in memory (TGridRowList). Cells at no column's slot hold no
+    // object (deleting a column empties them), so every cell of a row is every column's.
+    for (TGridRow& row : FRows.TakeInMemoryOrder()) {
+        for (const TGridCell& cell : row.Cells())
+            if (cell.Object)
+                AFree(cell.Object);
         row = TGridRow();
     }
     Clear();

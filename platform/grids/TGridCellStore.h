@@ -22,6 +22,11 @@ class TObject;
 // costs its 16 bytes. Rows open and close at either end without moving the others
 // (TGridRowList). Objects are not owned.
 //
+// Each row's cells lie in a heap block of the row's own, freed in the order the blocks lie in
+// memory when the store is cleared or goes (TGridRowList): after a sort the rows' blocks lie
+// scattered, and freeing them row by row would wait on a cache miss per row. Not an arena of the
+// store, because rows leave it (parked hidden rows) and are freed wherever they are.
+//
 // Valid indexes are 0 .. max(MaxGridRows, RowExtent()) - 1 for rows and likewise for columns;
 // any other raises EInvalidGridOperation "Grid index out of range" before anything changes.
 // Texts returned by reference stay valid until the next change of the store.
@@ -109,9 +114,9 @@ public:
 
     // Forgets every cell; the objects stay with their owners.
     void Clear();
-    // Forgets every cell as Clear does, handing each object to AFree on the way, row by row and
-    // left to right: the one pass that frees the cells frees what they hold. AFree must not
-    // reach the store.
+    // Forgets every cell as Clear does, handing each object to AFree on the way, row by row in
+    // the order the rows' cells lie in memory and left to right within a row: the one pass that
+    // frees the cells frees what they hold. AFree must not reach the store.
     void Clear(const std::function<void(TObject* AObject)>& AFree);
 
 private:

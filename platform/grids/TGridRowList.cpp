@@ -4,10 +4,17 @@
 #include "platform/grids/EInvalidGridOperation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 namespace plat {
 
 namespace {
+
+std::uintptr_t AddressOf(const TGridRow& ARow)
+{
+    return reinterpret_cast<std::uintptr_t>(ARow.Cells().data());
+}
 
 // Whether strictly ascending indexes name consecutive rows.
 bool IsRun(std::span<const int> ASorted)
@@ -82,8 +89,61 @@ void TGridRowList::Close(std::size_t AIndex, std::size_t ACount)
 
 void TGridRowList::Clear()
 {
+    TakeInMemoryOrder();
+}
+
+std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
+{
+    std::vector<TGridRow> held;
+    held.reserve(Size());
+    std::uintptr_t low = UINTPTR_MAX;
+    std::uintptr_t high = 0;
+    bool ascending = true;
+    for (TGridRow& row : Rows()) {
+        if (!row.Cells().data())
+            continue;
+        const auto at = AddressOf(row);
+        ascending = ascending && at > high;
+        low = std::min(low, at);
+        high = std::max(high, at);
+        held.push_back(std::move(row));
+    }
     FSlots.clear();
     FFirst = 0;
+    // Rows never sorted mostly lie in order already: one pass tells.
+    if (ascending)
+        return held;
+    // A counting sort on the blocks' addresses, in about as many stretches of memory as there are
+    // blocks: a stretch then holds a block or two, sorted in place. Blocks far apart (a very wide
+    // row in memory of its own) only make the stretches coarser. The rows themselves move, so
+    // that whoever frees them reads rows and cells forward.
+    unsigned shift = 0;
+    while (((high - low) >> shift) >= held.size())
+        ++shift;
+    std::vector<std::uint32_t> stretches(held.size());
+    std::vector<std::uint32_t> starts(((high - low) >> shift) + 2, 0);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        stretches[i] = static_cast<std::uint32_t>((AddressOf(held[i]) - low) >> shift);
+        ++starts[stretches[i] + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    // Indexes are scattered, not rows: a row moved into place would first read the place.
+    std::vector<std::uint32_t> order(held.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        order[starts[stretches[i]]++] = static_cast<std::uint32_t>(i);
+    std::vector<TGridRow> ordered;
+    ordered.reserve(held.size());
+    for (const std::uint32_t i : order)
+        ordered.push_back(std::move(held[i]));
+    // starts[i] now ends stretch i, where stretch i + 1 begins.
+    auto begin = ordered.begin();
+    for (std::size_t stretch = 0; stretch + 1 < starts.size(); ++stretch) {
+        const auto end = ordered.begin() + static_cast<std::ptrdiff_t>(starts[stretch]);
+        if (end - begin > 1)
+            std::sort(begin, end, [](const TGridRow& a, const TGridRow& b) { return AddressOf(a) < AddressOf(b); });
+        begin = end;
+    }
+    return ordered;
 }
 
 std::vector<int> TGridRowList::InSlots(std::span<const int> AIndexes) const

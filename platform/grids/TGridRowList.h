@@ -16,8 +16,21 @@ namespace plat {
 // at the top of a grid filled from the top down move nothing. When a row opens at the front and
 // no room is left there, room in proportion to the rows held is made at once: opening rows at
 // the front one after another costs O(1) amortised, as appending does.
+//
+// Each row keeps its cells in a heap block of its own, and the list frees those blocks in the
+// order they lie in memory, not in the order of the rows: after a sort or a grouping the rows'
+// blocks lie scattered, and freeing them row by row would wait on a cache and a TLB miss for
+// every row (half a second for a million rows), where freeing them in address order costs what
+// freeing a grid never sorted costs. Blocks of their own, not an arena of the list, because rows
+// leave the list (hidden rows parked elsewhere) and are freed wherever they are; a row of 16
+// bytes has no room to name an arena it would have to go back to.
 class TGridRowList {
 public:
+    TGridRowList() = default;
+    ~TGridRowList() { Clear(); }
+    TGridRowList(const TGridRowList&) = delete;
+    TGridRowList& operator=(const TGridRowList&) = delete;
+
     std::size_t Size() const { return FSlots.size() - FFirst; }
     TGridRow& operator[](std::size_t AIndex) { return FSlots[FFirst + AIndex]; }
     const TGridRow& operator[](std::size_t AIndex) const { return FSlots[FFirst + AIndex]; }
@@ -31,8 +44,13 @@ public:
     void Open(std::size_t AIndex, std::size_t ACount);
     // Drops the ACount rows from AIndex on (all below Size()); the rows below close up.
     void Close(std::size_t AIndex, std::size_t ACount);
-    // Drops every row and the room before the first.
+    // Drops every row and the room before the first, the rows' cells freed in the order they
+    // lie in memory.
     void Clear();
+    // Drops every row and the room before the first as Clear does, handing over the rows that
+    // have a block of cells in the order their blocks lie in memory: freeing them in that order
+    // walks the heap forward.
+    std::vector<TGridRow> TakeInMemoryOrder();
 
     // TakeLines, PutLines (BatchLines.h) and a removal of rows listed ascending (repeats and
     // indexes beyond the end allowed) on the rows. A run of consecutive rows opens or closes

@@ -48,6 +48,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -529,6 +530,111 @@ TEST_F(MainWindowTest, TheWindowsTextsFitTheirControlsWithTheLongestValues)
         ui.Simulator().MouseMove(*window->MAP, corner);
         expectFits(window->LBL->Font(), window->LBL->GetCaption(), window->LBL->GetClientWidth(), "coordinates line");
     }
+}
+
+// Which pixels of a picture differ from its background, cut to the box around them: a text's
+// shape whatever its colours.
+std::vector<std::string> InkOf(const QImage& picture, QRgb background)
+{
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    std::vector<std::string> rows;
+    for (int y = top; y <= bottom; ++y) {
+        std::string row;
+        for (int x = left; x <= right; ++x)
+            row += picture.pixel(x, y) == background ? '.' : '#';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> InkOfText(const plat::TFont& font, const std::string& text)
+{
+    plat::TBitmap bitmap;
+    bitmap.SetSize(400, 30);
+    plat::TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetColor(plat::clWhite);
+    canvas.FillRect(plat::Rect(0, 0, 400, 30));
+    canvas.Font().Assign(font);
+    canvas.Font().SetColor(plat::clBlack);
+    canvas.TextOut(4, 4, text);
+    return InkOf(bitmap.Image(), bitmap.Image().pixel(0, 0));
+}
+
+// The name, and each of its shortenings that ends after a whole word, with an ellipsis (no comma
+// or open bracket before it): what a line of the list may show.
+std::vector<std::string> WholeWordShortenings(const std::string& name)
+{
+    std::vector<std::string> texts{name};
+    for (std::size_t space = name.find(' '); space != std::string::npos; space = name.find(' ', space + 1)) {
+        const std::size_t end = name.find_last_not_of(" ,(", space);
+        texts.push_back(name.substr(0, end + 1) + "…");
+    }
+    return texts;
+}
+
+// The list of targets is narrower than the longest names ("United States east coast (Washington,
+// D.C.)"): scrolled through with the wheel, every line shows its name whole or shortened after a
+// whole word, and whole wherever it fits.
+TEST_F(StartedWindowTest, EveryPresetTargetShowsWholeOrShortenedAfterAWholeWord)
+{
+    plat::TListBox& list = *window->DestBox;
+    list.SetItemIndex(-1);
+    const int frame = (list.GetHeight() - list.GetClientHeight()) / 2;
+    const int count = list.Items().Count();
+    std::vector<bool> checked(static_cast<std::size_t>(count));
+    for (int turn = 0; turn < count; ++turn) {
+        const QImage shown = plat::testing::Screenshot(list);
+        struct Line {
+            int Index, Top, Height;
+        };
+        std::vector<Line> lines;
+        for (int y = 0; y < list.GetClientHeight(); ++y) {
+            const int index = list.ItemAtPos({4, y}, true);
+            if (lines.empty() || lines.back().Index != index)
+                lines.push_back({index, y, 0});
+            ++lines.back().Height;
+        }
+        // The lines end where the vertical scroll bar starts: the first column without the list's
+        // colour.
+        const QRgb paper = shown.pixel(frame, frame);
+        int linesWidth = 0;
+        for (bool paperSeen = true; paperSeen && linesWidth < list.GetClientWidth(); linesWidth += paperSeen) {
+            paperSeen = false;
+            for (int y = 0; y < list.GetClientHeight(); ++y)
+                paperSeen = paperSeen || shown.pixel(frame + linesWidth, frame + y) == paper;
+        }
+        // The lines cut off at the list's top or foot are read once scrolled into view.
+        int fullHeight = 0;
+        for (const Line& line : lines)
+            fullHeight = std::max(fullHeight, line.Height);
+        for (const Line& line : lines) {
+            if (line.Index < 0 || line.Height < fullHeight || checked[static_cast<std::size_t>(line.Index)])
+                continue;
+            const QImage drawn = shown.copy(frame, frame + line.Top, linesWidth, line.Height);
+            const std::vector<std::string> ink = InkOf(drawn, drawn.pixel(0, drawn.height() / 2));
+            const std::string name = list.Items().GetStrings(line.Index);
+            std::string matched;
+            for (const std::string& text : WholeWordShortenings(name))
+                if (InkOfText(list.Font(), text) == ink)
+                    matched = text;
+            EXPECT_FALSE(matched.empty()) << "line " << line.Index << " shows \"" << name << "\" cut inside a word";
+            if (!matched.empty() && matched != name) {
+                EXPECT_GT(TextWidthIn(list.Font(), name), linesWidth - 4)
+                    << "\"" << name << "\" fits, yet shows as \"" << matched << "\"";
+            }
+            checked[static_cast<std::size_t>(line.Index)] = true;
+        }
+        ui.Simulator().Wheel(list, {20, 20}, -120);
+    }
+    EXPECT_EQ(std::count(checked.begin(), checked.end(), true), count);
 }
 
 TEST_F(StartedWindowTest, PicturesOfTheWindowOnBothPagesAndOfTheSetupPanel)

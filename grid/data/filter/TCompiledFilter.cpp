@@ -39,8 +39,7 @@ TCompiledFilter::TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter) : F
         } else if (!Item.AcceptsAll) {
             try {
                 Item.Condition.emplace(Data.GetCondition(), Data.GetCaseSensitive());
-                if (!Data.GetCaseSensitive())
-                    Item.Contains = TLiteralContains::Read(Data.GetCondition());
+                Item.Contains = TLiteralContains::Read(Data.GetCondition(), Data.GetCaseSensitive());
             } catch (...) {
                 Item.Condition.reset();
             }
@@ -70,6 +69,8 @@ std::string_view TCompiledFilter::ItemText(const TItem& Item, TShownRow ARow, st
         Owned = FHost.CalculatedCellText(Item.Column, ARow);
         break;
     default:
+        if (const std::string* Shown = FHost.ShownTextInPlace(Item.Column, ARow))
+            return *Shown;
         Owned = FHost.CellText(Item.Column, ARow);
         break;
     }

@@ -23,7 +23,8 @@ class TFilterHost;
 // condition cannot be read, or that raises while it reads its text or tests it, fails, and
 // nothing leaves Matches. Holds copies of the items, so an owner's handler that edits the filter
 // during a pass changes nothing of it. Cost per row: one cell text per item (fcRow: every cell
-// of the row); a stored text (fcNormal) is read in place.
+// of the row); a stored text (fcNormal, and fcVirtual where the grid shows it as stored) is read
+// in place.
 class TCompiledFilter {
 public:
     TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter);
@@ -43,7 +44,7 @@ private:
         std::string RowNeedle;
         // Empty when the condition could not be read: the item fails every row.
         std::optional<TFilterCondition> Condition;
-        // The same answer without decoding, where the condition is a narrowing's.
+        // The same answer without decoding, where the condition only asks for a text inside.
         std::optional<TLiteralContains> Contains;
     };
 

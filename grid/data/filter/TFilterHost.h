@@ -61,12 +61,16 @@ public:
     virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
     // The stored text of exactly that cell.
     virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
+    // CellText read in place where it is the stored text of exactly that cell (no record of the
+    // cell, no hook that changes shown texts); nullptr where the grid makes the text: CellText
+    // then answers. A pass reads a million cells, and making each text is most of its time.
+    virtual const std::string* ShownTextInPlace(TRealCol ACol, TShownRow ARow) const = 0;
     // The shown text without mini-HTML tags.
     virtual std::string CellPlainText(TRealCol ACol, TShownRow ARow) = 0;
     // The grid's virtual ReadCellText: the text calculations read.
     virtual std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool IsNode(TShownRow ARow) = 0;
-    virtual bool IsSummary(TShownRow ARow) = 0;
+    // A node row or a summary row of the outline or the grouping.
+    virtual bool IsNodeOrSummary(TShownRow ARow) = 0;
     // The grid's virtual MatchFilter: Accept, whether the row passes the filter, as the owner may
     // have redefined it. A pass asks it for every row it tests. Whether the grid lives.
     [[nodiscard]] virtual bool MatchFilter(TShownRow ARow, bool& Accept) = 0;

@@ -44,7 +44,7 @@ bool TFilterPasses::ApplyFilter()
         TOnExit EndPass([this] { FPass.reset(); });
         for (TShownRow R = First; R <= Last; ++R) {
             bool Accept = true;
-            const bool Skipped = NormalOnly && (FHost.IsNode(R) || FHost.IsSummary(R));
+            const bool Skipped = NormalOnly && FHost.IsNodeOrSummary(R);
             const bool Alive = Skipped || FHost.MatchFilter(R, Accept);
             if (!Alive || !FHost.FilterProgress(Percent(R - First + 1, Total))) {
                 EndPass.Dismiss();

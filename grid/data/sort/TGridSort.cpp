@@ -9,6 +9,7 @@
 #include "grid/support/TSortIndexList.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -107,11 +108,21 @@ public:
     bool MaySwap(TShownRow A, TShownRow B) { return !FCol || Compare(A, B) != 0; }
     void Swap(TShownRow A, TShownRow B)
     {
-        FSort.FHost.SortSwapRows(A, B);
+        if (RowsStay())
+            ++FSort.FCounters.Swaps;
+        else
+            FSort.FHost.SortSwapRows(A, B);
         FollowExchange(FCompare, A, B);
     }
 
 private:
+    bool RowsStay() const
+    {
+        if constexpr (std::is_same_v<TCompare, TSortKeyCache>)
+            return FCompare.RowsStay();
+        return false;
+    }
+
     TGridSort& FSort;
     TCompare& FCompare;
     std::optional<TRealCol> FCol;
@@ -185,8 +196,18 @@ void TGridSort::SortRange(std::optional<TRealCol> Col, TShownRow Left, TShownRow
     if (ReadsKeysOnce()) {
         const TPlannedSwaps Planned(*this);
         // A pass by the sort index list runs only while an index names a column of the grid.
-        TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col ? *Col : FirstIndexInGrid().value());
+        // Where no override of SortSwapRows watches the exchanges, they move the keys alone and
+        // every row moves once at the end: a row exchange costs more than the whole pass's
+        // arithmetic on the keys.
+        // The cross-reference then follows by one gather, which needs an entry for every row and
+        // no listener, who hears the two writes of each exchange.
+        const TIntList& XRef = FHost.SortXRef();
+        const bool RowsStay = FHost.SortSwapRowsIsOwn() && Right.Index() < XRef.Count() && !XRef.OnChange;
+        TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col ? *Col : FirstIndexInGrid().value(),
+                           RowsStay);
         SortRangeWith(Keys, Col, Left, Right, AScratchRow);
+        if (RowsStay)
+            PlaceRows(Left, Keys.Origins());
     } else {
         TSortComparer Cells(FHost, FCounters);
         SortRangeWith(Cells, Col, Left, Right, AScratchRow);
@@ -410,6 +431,43 @@ void TGridSort::SortByColumn(TRealCol Col)
     FHost.QSort();
 }
 
+// The row that began the pass at Left + AOrigins[At] goes to Left + At, with its entry of the
+// cross-reference and SortRow as the exchanges would have taken them; a row already at its place
+// stays, so each row moves at most once.
+void TGridSort::PlaceRows(TShownRow ALeft, const std::vector<int>& AOrigins)
+{
+    const std::size_t Count = AOrigins.size();
+    TIntList& XRef = *FPlan->XRef;
+    std::vector<int> Held(Count);
+    for (std::size_t Place = 0; Place < Count; ++Place)
+        Held[Place] = XRef.GetValue(ALeft.Index() + static_cast<int>(Place));
+    for (std::size_t Place = 0; Place < Count; ++Place)
+        if (const int Origin = AOrigins[Place]; Origin != static_cast<int>(Place))
+            XRef.SetValue(ALeft.Index() + static_cast<int>(Place), Held[static_cast<std::size_t>(Origin)]);
+    const int SortRowOrigin = FCounters.SortRow - ALeft;
+    if (SortRowOrigin >= 0 && SortRowOrigin < static_cast<int>(Count))
+        FCounters.SortRow =
+            ALeft + static_cast<int>(std::find(AOrigins.begin(), AOrigins.end(), SortRowOrigin) - AOrigins.begin());
+    // By origin, where the row stands now; by position, the origin of the row there.
+    std::vector<int>& At = Held;
+    std::vector<int> Holds(Count);
+    std::iota(At.begin(), At.end(), 0);
+    std::iota(Holds.begin(), Holds.end(), 0);
+    for (std::size_t Place = 0; Place < Count; ++Place) {
+        const int Wanted = AOrigins[Place];
+        const int From = At[static_cast<std::size_t>(Wanted)];
+        const int Here = static_cast<int>(Place);
+        if (From == Here)
+            continue;
+        MoveRowContents(*FPlan, ALeft + Here, ALeft + From);
+        const int Displaced = Holds[Place];
+        Holds[static_cast<std::size_t>(From)] = Displaced;
+        At[static_cast<std::size_t>(Displaced)] = From;
+        Holds[Place] = Wanted;
+        At[static_cast<std::size_t>(Wanted)] = Here;
+    }
+}
+
 void TGridSort::SwapRows(TShownRow ARow1, TShownRow ARow2)
 {
     const TSwapPlan Plan = FPlan ? *FPlan : SwapPlan();
@@ -418,6 +476,11 @@ void TGridSort::SwapRows(TShownRow ARow1, TShownRow ARow2)
         CheckRow(ARow2);
     }
     ++FCounters.Swaps;
+    MoveRows(Plan, ARow1, ARow2);
+}
+
+void TGridSort::MoveRows(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2)
+{
     TIntList& XRef = *Plan.XRef;
     if (ARow1.Index() < XRef.Count() && ARow2.Index() < XRef.Count()) {
         const int Held = XRef.GetValue(ARow1.Index());
@@ -429,6 +492,15 @@ void TGridSort::SwapRows(TShownRow ARow1, TShownRow ARow2)
             ExchangeColumnCells(Plan.Column, ARow1, ARow2);
         return;
     }
+    MoveRowContents(Plan, ARow1, ARow2);
+    if (FCounters.SortRow == ARow1)
+        FCounters.SortRow = ARow2;
+    else if (FCounters.SortRow == ARow2)
+        FCounters.SortRow = ARow1;
+}
+
+void TGridSort::MoveRowContents(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2)
+{
     FHost.ExchangeStoredRows(ARow1, ARow2);
     if (Plan.Heights) {
         const int Height1 = FHost.RowHeight(ARow1);
@@ -442,10 +514,6 @@ void TGridSort::SwapRows(TShownRow ARow1, TShownRow ARow2)
         FHost.ExchangeRowSelection(ARow1, ARow2);
     if (Plan.Modified)
         FHost.ExchangeRowModified(ARow1, ARow2);
-    if (FCounters.SortRow == ARow1)
-        FCounters.SortRow = ARow2;
-    else if (FCounters.SortRow == ARow2)
-        FCounters.SortRow = ARow1;
 }
 
 void TGridSort::ExchangeColumnCells(TRealCol ACol, TShownRow ARow1, TShownRow ARow2)

@@ -19,7 +19,8 @@ struct TStoredBlock;
 // The string grid's sorting: quick sorts of the normal rows by the sort column or by the sort
 // index list, inside node groups, and back to the order recorded in the sort cross-reference.
 // Every exchange goes through the grid's virtual SortSwapRows (the host's), whose own work is
-// SwapRows here.
+// SwapRows here, except in a keyed pass of a grid whose SortSwapRows is its own: there the
+// exchanges move the keys alone, counted, and each row moves once when the pass ends.
 //
 // The comparisons are TSortComparer's. While no comparison event is set, no display hook
 // changes what a cell shows (or SortOnVirtualCells is off) and whole rows move, a pass reads each
@@ -126,6 +127,12 @@ private:
     };
     TSwapPlan SwapPlan() const;
     class TPlannedSwaps;
+    // SwapRows without the count.
+    void MoveRows(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2);
+    // The rows themselves: cells, heights, selection flags and modified marks.
+    void MoveRowContents(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2);
+    // After a pass whose exchanges moved its keys alone: each row to its place.
+    void PlaceRows(TShownRow ALeft, const std::vector<int>& AOrigins);
 
     TSortHost& FHost;
     TSortCounters FCounters;

@@ -128,8 +128,13 @@ public:
     // OnCustomCompare and OnRawCompare when assigned; Res is left alone otherwise.
     virtual void CustomCompare(const std::string& str1, const std::string& str2, int& Res) = 0;
     virtual void RawCompare(TRealCol ACol, TShownRow ARow1, TShownRow ARow2, int& Res) = 0;
-    // The grid's virtual SortSwapRows: every exchange of a sort goes through it.
+    // The grid's virtual SortSwapRows: every exchange of a sort goes through it, unless
+    // SortSwapRowsIsOwn.
     virtual void SortSwapRows(TShownRow ARow1, TShownRow ARow2) = 0;
+    // Whether SortSwapRows is the sort's own SwapRows, which no derived grid watches: a pass that
+    // no owner's event enters may then exchange its keys alone and move every row once at its
+    // end, with the same order, counters and cross-reference.
+    virtual bool SortSwapRowsIsOwn() const = 0;
     // OnRowChanged, when assigned; whether the grid lives after the owner heard of it.
     virtual bool RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) = 0;
     virtual void RepaintFooterPanel() = 0;

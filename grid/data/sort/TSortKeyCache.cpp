@@ -13,7 +13,7 @@
 namespace skelda::grid {
 
 TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
-                             TShownRow AScratchRow, TRealCol AFirstCol)
+                             TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay)
     : FHost(AHost)
     , FCounters(ACounters)
     // Where every cell shows its stored text, the stored text is read: the shown one asks for
@@ -23,6 +23,7 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownR
     , FScratchRow(AScratchRow)
     , FColCount(AHost.TotalColCount())
     , FFirstCol(AFirstCol)
+    , FRowsStay(ARowsStay)
     , FOrigin(static_cast<std::size_t>(std::max(ARight - ALeft + 1, 0)))
     , FColumns(static_cast<std::size_t>(std::max(FColCount, 0)))
 {
@@ -36,6 +37,9 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownR
     FCompared.resize(FColumns.size());
     for (TRealCol Col(0); Col.Index() < FColCount; ++Col)
         FCompared[static_cast<std::size_t>(Col.Index())] = FHost.IsIgnoredColumn(Col) ? 0 : 1;
+    FComparedFrom.assign(FCompared.size() + 1, 0);
+    for (std::size_t Col = FCompared.size(); Col-- > 0;)
+        FComparedFrom[Col] = FComparedFrom[Col + 1] + FCompared[Col];
     if (const TColumn& First = Column(FFirstCol); First.Compared)
         FFirstKeys = &First.Keys;
 }
@@ -45,6 +49,13 @@ TSortKeyCache::~TSortKeyCache() = default;
 int TSortKeyCache::Origin(TShownRow ARow) const
 {
     return ARow == FScratchRow ? FPivotOrigin : FOrigin[static_cast<std::size_t>(ARow - FLeft)];
+}
+
+TShownRow TSortKeyCache::GridRow(TShownRow ARow) const
+{
+    if (FRowsStay)
+        return FLeft + Origin(ARow);
+    return ARow == FScratchRow ? PivotRow() : ARow;
 }
 
 TSortKeyCache::TColumn& TSortKeyCache::Column(TRealCol ACol)
@@ -88,9 +99,10 @@ void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
         for (std::size_t At = 0; At < FOrigin.size(); ++At)
             Order[static_cast<std::size_t>(FOrigin[At])] = static_cast<int>(At);
     }
+    // Rows that stayed in the grid are read from their places when the pass began.
     Column.Keys.Read(FReader, Format, {Format.Style, FIgnoreCase, FIgnoreBlanks, FBlanksLast}, ACol, FLeft,
                      static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr,
-                     Order.empty() ? nullptr : &Order);
+                     Order.empty() ? nullptr : &Order, FRowsStay && !Order.empty() ? &FOrigin : nullptr);
     // A column reached by ties is compared again and again between the same rows: ranked, each
     // comparison costs an integer comparison. The first column keeps its keys, which the first
     // comparison of every pair reads.
@@ -141,9 +153,10 @@ int TSortKeyCache::CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1,
     if (Column.Whole)
         return Column.Keys.Ranked() ? Column.Keys.CompareRanked(Slot(ARow1), Slot(ARow2), Descending)
                                     : Column.Keys.Compare(Slot(ARow1), Slot(ARow2), Descending);
-    // The cells are read from where the rows stand now; the scratch row's from its pivot's.
-    const TShownRow Row1 = ARow1 == FScratchRow ? PivotRow() : ARow1;
-    const TShownRow Row2 = ARow2 == FScratchRow ? PivotRow() : ARow2;
+    // The cells are read from where the rows stand in the grid; the scratch row's from its
+    // pivot's.
+    const TShownRow Row1 = GridRow(ARow1);
+    const TShownRow Row2 = GridRow(ARow2);
     TCellKey& A = CellKey(Column, ACol, Origin(ARow1), Row1);
     TCellKey& B = CellKey(Column, ACol, Origin(ARow2), Row2);
     if (Format == ssAutomatic || IsAlphaNumeric(Format)) {
@@ -164,8 +177,9 @@ int TSortKeyCache::CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1,
 int TSortKeyCache::CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARow2)
 {
     if (SameRow(ARow1, ARow2)) {
-        for (TRealCol Col = ACol; Col.Index() < FColCount && (Col == ACol || FFull); ++Col)
-            FCounters.Compares += FCompared[static_cast<std::size_t>(Col.Index())];
+        if (ACol.Index() >= 0 && ACol.Index() < FColCount)
+            FCounters.Compares += FFull ? FComparedFrom[static_cast<std::size_t>(ACol.Index())]
+                                        : FCompared[static_cast<std::size_t>(ACol.Index())];
         return 0;
     }
     for (TRealCol Col = ACol;; ++Col) {

@@ -30,10 +30,14 @@ class TSortHost;
 // Memory: the parts one key needs per row for the first column, the same or a rank per row for
 // each other column read whole, an index per row and a key per cell read for each other column
 // reached.
+//
+// With ARowsStay, the pass's exchanges move the keys only and the grid's rows stay where they
+// were until the pass ends (TGridSort then puts each row at its place once, Origins telling
+// which): cells are read from the rows' places when the pass began.
 class TSortKeyCache {
 public:
     TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
-                  TShownRow AScratchRow, TRealCol AFirstCol);
+                  TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay);
     ~TSortKeyCache();
 
     // As TSortComparer, for rows Left .. Right and the scratch row.
@@ -67,6 +71,10 @@ public:
     void TakePivot(TShownRow ARow);
     // The two rows changed places.
     void Exchange(TShownRow ARow1, TShownRow ARow2);
+    // The grid's rows stay in place while the keys move.
+    bool RowsStay() const { return FRowsStay; }
+    // By position from Left, the position from Left each row held when the pass began.
+    const std::vector<int>& Origins() const { return FOrigin; }
 
 private:
     // A key of a column reached by ties, with the text its parts are read from.
@@ -97,6 +105,8 @@ private:
     int CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
     // The slot the row that stands at ARow now held when the pass began.
     int Origin(TShownRow ARow) const;
+    // The grid row whose cells the row at ARow (or the scratch row's copy) has now.
+    TShownRow GridRow(TShownRow ARow) const;
     TShownRow Scan(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter, int AStep);
     // The first column's slot of a row.
     int Slot(TShownRow ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
@@ -124,13 +134,15 @@ private:
     bool FIgnoreBlanks;
     bool FBlanksLast;
     bool FDescending;
+    bool FRowsStay;
     // The slot each position's row held when the pass began, and the row the scratch row copies:
     // by its slot when the pass began and by its slot now.
     std::vector<int> FOrigin;
     int FPivotOrigin = -1;
     int FPivotAt = -1;
-    // 1 for each column not ignored.
+    // 1 for each column not ignored, and how many such columns there are from each column on.
     std::vector<int> FCompared;
+    std::vector<int> FComparedFrom;
     // By column, opened on first use; a column outside the grid is never compared.
     std::vector<std::unique_ptr<TColumn>> FColumns;
     TColumn FOutside;

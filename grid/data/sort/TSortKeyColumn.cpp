@@ -97,7 +97,7 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
 
 void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules,
                           TRealCol ACol, TShownRow ALeft, int ACount, const plat::TLocaleCollator* Collator,
-                          const std::vector<int>* AOrder)
+                          const std::vector<int>* AOrder, const std::vector<int>* ARows)
 {
     FRules = Rules;
     const bool IgnoreCase = Rules.IgnoreCase;
@@ -106,7 +106,9 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FFlags.assign(FSlots, 0);
     FTexts.clear();
     FRank.clear();
-    const auto Row = [ALeft](std::size_t I) { return ALeft + static_cast<int>(I); };
+    const auto Row = [ALeft, ARows](std::size_t I) {
+        return ALeft + (ARows ? (*ARows)[I] : static_cast<int>(I));
+    };
     const std::size_t Rows = FSlots - 1;
     // Each slot is read on its own, so the order of the visits changes nothing but the reads'
     // speed.

@@ -39,10 +39,11 @@ public:
     // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would, row
     // Left + I into slot I. AOrder, when given, names the slots in the order to visit them (ACount
     // of them): the order the rows had before a sort scattered them, which is the order the grid
-    // holds their cells in memory.
+    // holds their cells in memory. ARows, when given, names the row of each slot from Left in
+    // place of Left + I.
     void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, TRealCol ACol,
               TShownRow ALeft, int ACount, const plat::TLocaleCollator* Collator,
-              const std::vector<int>* AOrder = nullptr);
+              const std::vector<int>* AOrder = nullptr, const std::vector<int>* ARows = nullptr);
     void CopyToPivot(int AIndex);
     void Exchange(int AIndex1, int AIndex2)
     {

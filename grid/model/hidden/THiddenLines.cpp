@@ -1,6 +1,7 @@
 #include "grid/model/hidden/THiddenLines.h"
 
 #include "grid/model/hidden/THiddenLinesHost.h"
+#include "grid/model/hidden/TIndexMap.h"
 #include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
 
@@ -118,8 +119,8 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
         return true;
     std::vector<TShownRow> ShownRows;
     ShownRows.reserve(ARealRows.size());
-    for (int R : ARealRows)
-        ShownRows.push_back(FRows.ToShown(TRealRow(R)));
+    for (const int R : DisplIndexesOf(FRows.RealRows(), ARealRows))
+        ShownRows.emplace_back(R);
     // Taking the rows out tells of the change; what is calculated from it must find the rows
     // parked, so the block ends only after the store holds them.
     FHost.BeginUpdate();
@@ -139,15 +140,14 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
 
 std::vector<int> THiddenLines::RealRowsOf(std::vector<int> AShownRows) const
 {
-    std::sort(AShownRows.begin(), AShownRows.end());
+    // A filter pass lists its rows in order already.
+    if (!std::is_sorted(AShownRows.begin(), AShownRows.end()))
+        std::sort(AShownRows.begin(), AShownRows.end());
     AShownRows.erase(std::unique(AShownRows.begin(), AShownRows.end()), AShownRows.end());
-    std::erase_if(AShownRows, [&](int D) { return D < 0 || D >= FHost.RowCount(); });
+    const int Rows = FHost.RowCount();
+    std::erase_if(AShownRows, [Rows](int D) { return D < 0 || D >= Rows; });
     // Shown rows rise with their real rows, so the map keeps the order.
-    std::vector<int> RealRows;
-    RealRows.reserve(AShownRows.size());
-    for (const int D : AShownRows)
-        RealRows.push_back(FRows.ToReal(TShownRow(D)).Index());
-    return RealRows;
+    return RealIndexesOf(FRows.RealRows(), AShownRows);
 }
 
 bool THiddenLines::HideRows(TRealRow AFromRow, TRealRow AToRow)

@@ -45,6 +45,12 @@ const TGridItem& THiddenRows::Item(int AIndex) const
 
 void THiddenRows::Add(std::span<const int> ARealRows, std::vector<std::unique_ptr<TGridItem>> AItems)
 {
+    // Items learn their index when handed out, so none is touched here.
+    if (FRows.empty()) {
+        FRows.assign(ARealRows.begin(), ARealRows.end());
+        FItems = std::move(AItems);
+        return;
+    }
     std::vector<int> Rows;
     std::vector<std::unique_ptr<TGridItem>> Items;
     Rows.reserve(FRows.size() + ARealRows.size());
@@ -56,7 +62,6 @@ void THiddenRows::Add(std::span<const int> ARealRows, std::vector<std::unique_pt
             Rows.push_back(FRows[Old]);
             Items.push_back(std::move(FItems[Old++]));
         } else {
-            AItems[New]->SetIdx(ARealRows[New]);
             Rows.push_back(ARealRows[New]);
             Items.push_back(std::move(AItems[New++]));
         }

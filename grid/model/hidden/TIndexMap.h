@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -19,6 +20,36 @@ inline int RealIndexOf(std::span<const int> AHidden, int ADispl)
 inline int DisplIndexOf(std::span<const int> AHidden, int AReal)
 {
     return AReal - static_cast<int>(std::lower_bound(AHidden.begin(), AHidden.end(), AReal) - AHidden.begin());
+}
+
+// The real indexes of ascending display indexes in one walk along both lists: a filter pass maps
+// hundreds of thousands of rows, and a binary search each would cost a log factor more.
+inline std::vector<int> RealIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedDispl)
+{
+    std::vector<int> Real;
+    Real.reserve(ASortedDispl.size());
+    std::size_t Before = 0;
+    for (const int Displ : ASortedDispl) {
+        // AHidden[i] - i rises with i: the count of those at or below Displ is RealIndexOf's.
+        while (Before < AHidden.size() && AHidden[Before] - static_cast<int>(Before) <= Displ)
+            ++Before;
+        Real.push_back(Displ + static_cast<int>(Before));
+    }
+    return Real;
+}
+
+// The display places of ascending real indexes, in one walk as above.
+inline std::vector<int> DisplIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedReal)
+{
+    std::vector<int> Displ;
+    Displ.reserve(ASortedReal.size());
+    std::size_t Before = 0;
+    for (const int Real : ASortedReal) {
+        while (Before < AHidden.size() && AHidden[Before] < Real)
+            ++Before;
+        Displ.push_back(Real - static_cast<int>(Before));
+    }
+    return Displ;
 }
 
 inline bool IsHiddenIndex(std::span<const int> AHidden, int AReal)

@@ -4,9 +4,15 @@
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/cells/TCellProperties.h"
 #include "grid/settings/TFilter.h"
+#include "grid/settings/TGrouping.h"
+#include "grid/support/TCellGraphic.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/TStrings.h"
+#include "platform/grids/TGridCellStore.h"
+
+#include <typeinfo>
 
 namespace skelda::grid {
 
@@ -49,8 +55,49 @@ std::string TFilterHostAdapter::CalculatedCellText(TRealCol ACol, TShownRow ARow
     return Value;
 }
 
-bool TFilterHostAdapter::IsNode(TShownRow ARow) { return FGrid.IsNode(ARow.Index()); }
-bool TFilterHostAdapter::IsSummary(TShownRow ARow) { return FGrid.IsSummary(ARow.Index()); }
+bool TFilterHostAdapter::ShowsStoredTexts(TRealCol ACol) const
+{
+    // A descendant may give GetCellText or GetDisplText a text of its own.
+    if (typeid(FGrid) != typeid(TVezEzuzorEvad))
+        return false;
+    if (FGrid.OnGetDisplText || FGrid.OnGetDisplWideText || FState.URLShowInText)
+        return false;
+    // Column 1 of a node row shows its group's count.
+    return ACol.Index() != 1 || !FState.Grouping->GetShowGroupCount();
+}
+
+// The cell's text and record in one look; nullptr for a cell never written.
+const plat::TGridCell* TFilterHostAdapter::StoredCell(TRealCol ACol, TShownRow ARow) const
+{
+    const plat::TGridCellStore& Store = FGrid.CellStore();
+    const plat::TGridRow* Row = Store.FindRow(ARow.Index());
+    return Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
+}
+
+const std::string* TFilterHostAdapter::ShownTextInPlace(TRealCol ACol, TShownRow ARow) const
+{
+    static const std::string Empty;
+    if (!ShowsStoredTexts(ACol))
+        return nullptr;
+    // A cell of a merged block, or with properties of its own, has a record, and the grid then
+    // makes its text.
+    const plat::TGridCell* Cell = StoredCell(ACol, ARow);
+    if (!Cell)
+        return &Empty;
+    return Cell->Object ? nullptr : &Cell->Text;
+}
+
+// Both live in the record of column 0: one look answers both. Only records go into the grid's
+// object slots.
+bool TFilterHostAdapter::IsNodeOrSummary(TShownRow ARow)
+{
+    if (ARow.Index() < 0 || ARow.Index() >= RowCount())
+        return false;
+    const plat::TGridCell* Cell = StoredCell(TRealCol(0), ARow);
+    const auto* Record = Cell ? static_cast<const TCellProperties*>(Cell->Object) : nullptr;
+    const auto* Graphic = Record ? dynamic_cast<const TCellGraphic*>(Record->GetGraphicObject()) : nullptr;
+    return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
+}
 bool TFilterHostAdapter::MatchFilter(TShownRow ARow, bool& Accept)
 {
     return FGrid.FireAlive([&] { Accept = FGrid.MatchFilter(ARow.Index()); });

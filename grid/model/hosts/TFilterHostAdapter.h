@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace plat {
+struct TGridCell;
+}  // namespace plat
+
 namespace skelda::grid {
 
 class TFilterHostAdapter final : public TFilterHost, public TGridLinesAnswers {
@@ -28,8 +32,8 @@ public:
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override;
-    bool IsNode(TShownRow ARow) override;
-    bool IsSummary(TShownRow ARow) override;
+    const std::string* ShownTextInPlace(TRealCol ACol, TShownRow ARow) const override;
+    bool IsNodeOrSummary(TShownRow ARow) override;
     bool MatchFilter(TShownRow ARow, bool& Accept) override;
     bool PrepareFilterItems(TRealCol ACol) override;
     void HideRow(TRealRow ARow) override;
@@ -54,6 +58,12 @@ public:
     bool FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
                      TDropCheckList& CheckList) override;
     TDropCheckList* FilterCheckList() override;
+
+private:
+    const plat::TGridCell* StoredCell(TRealCol ACol, TShownRow ARow) const;
+    // Whether the grid shows every cell without a record as stored: no display hook is set and
+    // no descendant may make texts of its own.
+    bool ShowsStoredTexts(TRealCol ACol) const;
 };
 
 }  // namespace skelda::grid

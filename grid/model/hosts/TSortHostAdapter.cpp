@@ -11,6 +11,7 @@
 #include "platform/grids/TGridCellStore.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace skelda::grid {
 
@@ -162,6 +163,13 @@ void TSortHostAdapter::RawCompare(TRealCol ACol, TShownRow ARow1, TShownRow ARow
 }
 
 // The grid's exchange is virtual: every exchange of a sort goes through a descendant's.
+// A class derived from the grid may override SortSwapRows and watch every exchange: only the
+// grid itself is known not to.
+bool TSortHostAdapter::SortSwapRowsIsOwn() const
+{
+    return typeid(FGrid) == typeid(TVezEzuzorEvad);
+}
+
 void TSortHostAdapter::SortSwapRows(TShownRow ARow1, TShownRow ARow2)
 {
     FGrid.SortSwapRows(ARow1.Index(), ARow2.Index());

@@ -69,6 +69,7 @@ public:
     void CustomCompare(const std::string& str1, const std::string& str2, int& Res) override;
     void RawCompare(TRealCol ACol, TShownRow ARow1, TShownRow ARow2, int& Res) override;
     void SortSwapRows(TShownRow ARow1, TShownRow ARow2) override;
+    bool SortSwapRowsIsOwn() const override;
     bool RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) override;
     void RepaintFooterPanel() override;
     void RepaintSearchPanel() override;

@@ -96,6 +96,9 @@ bool TNodeFolding::SetNodeState(TShownRow ARow, bool AContracted)
 
 bool TNodeFolding::ExpandAll()
 {
+    // The hidden rows are read once, ascending: a node's hidden rows are the run of them that
+    // starts right below it, found by a search instead of a question per row of every span.
+    const std::vector<TRealRow> Hidden = FHost.HiddenRealRows();
     std::vector<TRealRow> Rows;
     for (const TRealRow N : FNodes.Index().Rows()) {
         TCellGraphic* Node = FNodes.NodeAt(N);
@@ -103,7 +106,9 @@ bool TNodeFolding::ExpandAll()
             continue;
         Node->SetCellBoolean(false);
         const TRealRow End = FNodes.CoverEnd(N);
-        for (TRealRow R = N + 1; R < End && FHost.IsHidden(R); ++R)
+        TRealRow R = N + 1;
+        for (auto It = std::lower_bound(Hidden.begin(), Hidden.end(), R); It != Hidden.end() && *It == R && R < End;
+             ++It, ++R)
             Rows.push_back(R);
     }
     if (Rows.empty())

@@ -3,6 +3,7 @@
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/controls/forms/HintInfo.h"
 #include "platform/controls/forms/IFormRunner.h"
+#include "platform/controls/forms/TForm.h"
 #include "platform/core/TComponent.h"
 #include "platform/graphics/Colors.h"
 
@@ -14,7 +15,6 @@
 namespace plat {
 
 class Exception;
-class TCustomForm;
 
 namespace testing {
 class UiTestEnvironment;

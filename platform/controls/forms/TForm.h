@@ -3,6 +3,7 @@
 #include "platform/controls/core/IFocusOwner.h"
 #include "platform/controls/core/TWinControl.h"
 #include "platform/controls/forms/FormSizing.h"
+#include "platform/controls/forms/TPopupMenu.h"
 #include "platform/controls/forms/TGlassFrame.h"
 #include "platform/core/TSet.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/controls/core/ControlTypes.h"
+#include "platform/controls/forms/TForm.h"
 #include "platform/core/TComponent.h"
+#include "platform/core/TStringList.h"
 
 #include <memory>
 #include <optional>
@@ -10,10 +12,6 @@
 class QImage;
 
 namespace plat {
-
-class TCustomForm;
-class TStringList;
-class TWinControl;
 
 // Which monitor MonitorFromPoint answers for a point on none.
 enum TMonitorDefaultTo { mdNearest, mdNull, mdPrimary };

@@ -28,9 +28,11 @@ void TOwnerDrawDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Op
     Painter->restore();
 }
 
-QSize TOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const
+QSize TOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return QSize(Option.rect.width(), FItemHeight());
+    // No width of its own: the view gives each line its whole width. A line as wide as the view
+    // was before its vertical scroll bar took room grew a horizontal one.
+    return QSize(0, FItemHeight());
 }
 
 }  // namespace plat

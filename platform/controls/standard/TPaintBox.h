@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/controls/core/TGraphicControl.h"
+#include "platform/controls/core/TWinControl.h"
+#include "platform/controls/forms/TPopupMenu.h"
 
 namespace plat {
 

@@ -134,7 +134,7 @@ TEST_F(ItemSelectorLayoutTest, APictureWinsOverTheImageOfTheList)
     EXPECT_EQ(selector->GetImages(), nullptr);
 }
 
-TEST_F(ItemSelectorLayoutTest, ACaptionIsMeasuredAgainWhenItOrTheFontChanges)
+TEST_F(ItemSelectorLayoutTest, ACaptionIsMeasuredAgainWhenItTheFontOrTheAppearanceChanges)
 {
     TSelectorItem& item = AddItem("Red");
     selector->UpdateSelectorPanel();
@@ -149,6 +149,16 @@ TEST_F(ItemSelectorLayoutTest, ACaptionIsMeasuredAgainWhenItOrTheFontChanges)
     selector->UpdateSelectorPanel();
     EXPECT_EQ(Panel().GetItemRect(0).Height(), Measure("Red and orange").cy + 8);
     EXPECT_GT(Panel().GetItemRect(0).Height(), lowPx);
+
+    // A whole appearance given to the selector brings its font, which the captions are measured in.
+    const int regularPx = Panel().GetItemRect(0).Width();
+    TItemAppearance bold;
+    bold.Font().Assign(selector->GetItemAppearance().Font());
+    bold.Font().SetStyle(plat::TFontStyles{plat::fsBold});
+    selector->SetItemAppearance(bold);
+    selector->UpdateSelectorPanel();
+    EXPECT_EQ(Panel().GetItemRect(0).Width(), 8 + Measure("Red and orange").cx + 4);
+    EXPECT_GT(Panel().GetItemRect(0).Width(), regularPx);
 }
 
 TEST_F(ItemSelectorLayoutTest, EmptyAndFlatSelectorsShowNoItems)

@@ -77,6 +77,13 @@ TEST_F(MultiColumnTypingTest, ItemsAddedOrRemovedWithoutEndUpdateAreCompletedFro
     ExpectCompletionFromItemsAddedOrRemovedWithoutEndUpdate();
 }
 
+// The keys the two column drop-downs share behave alike in both: the grid drop-down runs the
+// same table.
+TEST_F(MultiColumnTypingTest, TheSharedKeysOfTheEditAndThePopup)
+{
+    ExpectTheSharedKeys();
+}
+
 TEST_F(MultiColumnTypingTest, BeforeTheKeyIsReleasedTheTypedCaseStands)
 {
     ui.Simulator().KeyDown('A');

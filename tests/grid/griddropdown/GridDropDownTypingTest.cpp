@@ -51,6 +51,13 @@ TEST_F(GridDropDownTypingTest, ItemsAddedOrRemovedWithoutEndUpdateAreCompletedFr
     ExpectCompletionFromItemsAddedOrRemovedWithoutEndUpdate();
 }
 
+// The keys the two column drop-downs share behave alike in both: the multi-column drop-down runs
+// the same table.
+TEST_F(GridDropDownTypingTest, TheSharedKeysOfTheEditAndThePopup)
+{
+    ExpectTheSharedKeys();
+}
+
 TEST_F(GridDropDownTypingTest, BlanksAroundTheTypedLettersKeepTheLookupFromReplacingThem)
 {
     // The lookup searches for the letters without the blanks: its find begins with them, but not

@@ -8,6 +8,7 @@
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterData.h"
 #include "grid/settings/TFilterDropDown.h"
+#include "grid/settings/TGrouping.h"
 #include "foundation/text/FilterConditions.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -105,6 +106,117 @@ struct TJoinCase {
     std::function<void(VezGridFilterTest&)> Items;
     Texts Towns;
 };
+
+// A grid of the library's own class reads the shown texts of cells without records in place;
+// a descendant's texts are always made by the grid. Both must keep the same rows.
+class TOwnTextsGrid : public TVezEzuzorEvad {
+public:
+    using TVezEzuzorEvad::TVezEzuzorEvad;
+};
+
+// Column 1 holds the texts filtered, column 2 names the row. Texts in ASCII and beyond it, empty
+// and padded cells, a cell with a colour of its own, a merged block whose lower row shows the
+// base's text, and a row hidden before any filter.
+void FillFilterTexts(TVezEzuzorEvad& Grid)
+{
+    const Texts Column{"ab",         "AB",       "xaBy",     "ba",       "",
+                       "  ab  ",     "\xC3\xA1" "b", "ab\xC3\xA9", "\xD0\xB0\xD0\xB1", "\xD0\xB0" "ab",
+                       "coloured ab", "merged ab", "covered",  "hidden ab", "a b",
+                       "\xC4\xB1",   "I",        "caf\xC3\xA9 AB", "\xD0\x90\xD0\x91", "b"};
+    Grid.SetColCount(3);
+    Grid.SetRowCount(static_cast<int>(Column.size()) + 1);
+    for (int R = 1; R <= static_cast<int>(Column.size()); ++R) {
+        Grid.SetCells(1, R, Column[static_cast<std::size_t>(R - 1)]);
+        Grid.SetCells(2, R, "r" + std::to_string(R));
+    }
+    Grid.SetCellColor(1, 11, plat::clRed);
+    Grid.MergeCells(1, 12, 1, 2);
+    Grid.HideRow(14);
+}
+
+TEST(VezGridFilterInPlaceTest, TextsReadInPlaceKeepTheRowsTheGridsOwnTextsKeep)
+{
+    const struct {
+        const char* Name;
+        std::vector<std::string> Conditions;
+        bool CaseSensitive;
+        bool DisplayHook;
+    } Cases[] = {
+        {"typed letters", {"*ab*"}, true, false},
+        {"typed letters without case", {"*ab*"}, false, false},
+        {"dotless i without case", {"*i*"}, false, false},
+        {"a wider condition", {"*a*|*\xD0\xB0*"}, false, false},
+        {"the narrowing's literal", {FilterContainsLiteral("a b")}, false, false},
+        {"narrowed", {"*a*", "*ab*"}, false, false},
+        {"narrowed with case", {"*b*", "*ab*"}, true, false},
+        {"a display hook", {"*ab*"}, false, true},
+    };
+    for (const auto& Case : Cases) {
+        TVezEzuzorEvad Own(nullptr);
+        TOwnTextsGrid Made(nullptr);
+        std::vector<std::vector<Texts>> Kept(2);
+        TVezEzuzorEvad* Grids[] = {&Own, &Made};
+        for (std::size_t G = 0; G < 2; ++G) {
+            TVezEzuzorEvad& Grid = *Grids[G];
+            FillFilterTexts(Grid);
+            if (Case.DisplayHook)
+                Grid.OnGetDisplText = [](plat::TObject*, int ACol, int, std::string& Value) {
+                    if (ACol == 1 && Value == "ba")
+                        Value = "shown ab";
+                };
+            const auto ShownRows = [&Grid] {
+                Texts Out;
+                for (int R = Grid.GetFixedRows(); R < Grid.GetRowCount(); ++R)
+                    Out.push_back(Grid.GetCells(2, R));
+                return Out;
+            };
+            for (const std::string& Condition : Case.Conditions) {
+                Grid.Filter().Clear();
+                TFilterData& Item = Grid.Filter().Add();
+                Item.SetColumn(1);
+                Item.SetCondition(Condition);
+                Item.SetCaseSensitive(Case.CaseSensitive);
+                Grid.ApplyFilter();
+                Kept[G].push_back(ShownRows());
+            }
+            // Widened again: the latest pass's rows come back where they were.
+            Grid.RemoveLastFilter();
+            Kept[G].push_back(ShownRows());
+        }
+        EXPECT_EQ(Kept[0], Kept[1]) << Case.Name;
+    }
+}
+
+// Node and summary rows are never tested: a pass whose condition no header or summary text meets
+// leaves every one of them, whichever kind of record column 0 holds.
+TEST(VezGridFilterInPlaceTest, NodeAndSummaryRowsStayThroughAPass)
+{
+    TVezEzuzorEvad Grid(nullptr);
+    Grid.SetColCount(4);
+    Grid.SetRowCount(7);
+    const Texts Groups{"A", "A", "B", "B", "C", "C"};
+    for (int Row = 1; Row <= 6; ++Row) {
+        Grid.SetCellText(1, Row, "n" + std::to_string(Row));
+        Grid.SetCellText(2, Row, Groups[static_cast<std::size_t>(Row - 1)]);
+        Grid.SetCellText(3, Row, std::to_string(Row));
+    }
+    Grid.Grouping().SetSummary(true);
+    Grid.SetGroupColumn(2);
+    const auto Kinds = [&Grid] {
+        std::string Result;
+        for (int R = Grid.GetFixedRows(); R < Grid.GetRowCount(); ++R)
+            Result += Grid.IsNode(R) ? 'H' : Grid.IsSummary(R) ? 'S' : Grid.GetCells(1, R)[1];
+        return Result;
+    };
+    ASSERT_EQ(Kinds(), "H12SH34SH56S");
+
+    TFilterData& Item = Grid.Filter().Add();
+    Item.SetColumn(1);
+    Item.SetCondition("n1|n4|n5");
+    Grid.SetFilterActive(true);
+
+    EXPECT_EQ(Kinds(), "H1SH4SH5S");
+}
 
 TEST_F(VezGridFilterTest, MatchFilterJoinsTheItems)
 {

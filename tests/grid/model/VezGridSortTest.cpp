@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,91 @@ TEST_F(VezGridSortTest, RowsCarryTheirRecordsHeightsMarksAndSelection)
     EXPECT_EQ(grid->GetCellColor(1, 4), plat::clRed);
     EXPECT_EQ(grid->GetRowHeights(4), 40);
     EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3, 4}));
+}
+
+// A grid of the class itself moves each row once at the end of a pass, its exchanges counted;
+// a derived grid hears every exchange through SortSwapRows. Both end alike, with what travels
+// with the rows, the counters and the way back: many equal values in random order broken on
+// the next columns, numbers with thousand separators, negatives, blanks and words mixed, in both
+// directions and with Full off, over a fixed row, a hidden row and a footer. (A merged block
+// makes every pass compare cell by cell, moving the rows exchange by exchange.)
+TEST(VezGridSortRoads, RowsPlacedOnceEndLikeRowsExchangedOneByOne)
+{
+    class TWatchedGrid final : public TVezEzuzorEvad {
+    public:
+        using TVezEzuzorEvad::TVezEzuzorEvad;
+        int Heard = 0;
+        void SortSwapRows(int ARow1, int ARow2) override
+        {
+            ++Heard;
+            TVezEzuzorEvad::SortSwapRows(ARow1, ARow2);
+        }
+    };
+    const std::vector<std::string> Amounts{"1,234.5", "-7", "", "abc", "12", "-0.5", "1,000", "12"};
+    const auto Fill = [&Amounts](TVezEzuzorEvad& G) {
+        G.SetColCount(4);
+        G.SetRowCount(402);
+        G.SetFixedRows(1);
+        std::mt19937 Random(86);
+        for (int R = 1; R < 402; ++R) {
+            G.SetCells(0, R, "r" + std::to_string(R));
+            G.SetCells(1, R, "v" + std::to_string(Random() % 7));
+            G.SetCells(2, R, Amounts[Random() % Amounts.size()]);
+            G.SetCells(3, R, std::to_string(Random() % 5));
+            if (R % 17 == 0)
+                G.SetRowHeights(R, 20 + R % 5);
+            if (R % 13 == 0)
+                G.SetRowModified(R, true);
+        }
+        G.SetCellColor(3, 9, plat::clRed);
+        G.ShowModified().SetEnabled(true);
+        G.SetFixedFooters(1);
+        G.HideRow(5);
+    };
+    const auto State = [](TVezEzuzorEvad& G) {
+        std::vector<std::string> Out;
+        for (int R = 0; R < G.GetRowCount(); ++R) {
+            std::string Row;
+            for (int C = 0; C < G.GetColCount(); ++C)
+                Row += G.GetCells(C, R) + "|";
+            Out.push_back(Row + std::to_string(G.GetRowHeights(R)) + (G.GetRowModified(R) ? "m" : "") +
+                          (G.GetCellColor(3, R) == plat::clRed ? "red" : ""));
+        }
+        Out.push_back("compares " + std::to_string(G.GetCompares()) + " swaps " + std::to_string(G.GetSwaps()) +
+                      " sort row " + std::to_string(G.GetSortRow()));
+        return Out;
+    };
+    TVezEzuzorEvad Placed(nullptr);
+    TWatchedGrid Exchanged(nullptr);
+    Fill(Placed);
+    Fill(Exchanged);
+    const std::vector<std::string> Before = State(Placed);
+    struct TStep {
+        int Column;
+        TSortDirection Direction;
+        bool Full;
+    };
+    for (const TStep Step : {TStep{1, sdAscending, true}, TStep{2, sdDescending, true}, TStep{1, sdDescending, false},
+                             TStep{3, sdAscending, true}}) {
+        SCOPED_TRACE("column " + std::to_string(Step.Column));
+        for (TVezEzuzorEvad* G : {&Placed, static_cast<TVezEzuzorEvad*>(&Exchanged)}) {
+            G->SortSettings().SetFull(Step.Full);
+            G->Sort(Step.Column, Step.Direction);
+        }
+        EXPECT_EQ(State(Placed), State(Exchanged));
+        EXPECT_EQ(Exchanged.Heard, Exchanged.GetSwaps());
+    }
+    EXPECT_GT(Placed.GetSwaps(), 100);
+    Placed.QUnSort();
+    Exchanged.QUnSort();
+    EXPECT_EQ(State(Placed), State(Exchanged));
+    Placed.SetCompares(0);
+    Placed.SetSwaps(0);
+    std::vector<std::string> After = State(Placed);
+    std::vector<std::string> Expected = Before;
+    After.pop_back();
+    Expected.pop_back();
+    EXPECT_EQ(After, Expected);
 }
 
 TEST_F(VezGridSortTest, TheCurrentRowFollowsItsDataWithMoveRowOnSort)

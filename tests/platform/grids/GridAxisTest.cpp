@@ -509,6 +509,95 @@ TEST(GridAxis, StaysExactAcrossManyIndexesThroughRandomChanges)
     }
 }
 
+// A user's program appending or dropping rows one at a time, rows given their own heights, and
+// rows hidden and shown again as the grid hides them: taken out with the size they showed and
+// put back with it at a final index. From no index and from one, and from thousands so that
+// the counts cross chunk ends; every step compared with summing over a list of sizes.
+TEST(GridAxis, StaysExactThroughCountStepsHidesAndShows)
+{
+    struct Run {
+        int count;
+        unsigned seed;
+    };
+    for (const Run run : {Run{0, 3}, Run{1, 5}, Run{2900, 11}}) {
+        SCOPED_TRACE("from " + std::to_string(run.count) + " indexes");
+        const bool small = run.count < 100;
+        NaiveAxis naive;
+        naive.defaultSizePx = 7;
+        TGridAxis axis(MaxGridRows, naive.defaultSizePx);
+        naive.SetCount(run.count);
+        axis.SetCount(run.count);
+        std::mt19937 random(run.seed);
+        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        // Own sizes include the default itself and 0, which hides an index by its size.
+        const auto someSize = [&] { return pick(4) == 0 ? naive.defaultSizePx : pick(6) == 0 ? 0 : pick(20); };
+        std::vector<int> parkedPx;
+        for (int step = 0; step < (small ? 500 : 900); ++step) {
+            const int count = naive.Count();
+            std::string what;
+            switch (count == 0 ? pick(2) : pick(8)) {
+            case 0: {
+                const int n = small ? 1 + pick(3) : 1 + pick(pick(4) == 0 ? 400 : 3);
+                what = "count + " + std::to_string(n);
+                naive.SetCount(count + n);
+                axis.SetCount(count + n);
+                break;
+            }
+            case 1:
+                if (!parkedPx.empty()) {
+                    const int at = pick(count + 1);
+                    what = "show at " + std::to_string(at);
+                    naive.InsertIndexes({at}, {parkedPx.back()});
+                    axis.InsertIndexes(std::vector<int>{at}, std::vector<int>{parkedPx.back()});
+                    parkedPx.pop_back();
+                }
+                break;
+            case 2: {
+                const int n = std::min(count, small ? 1 + pick(3) : 1 + pick(pick(4) == 0 ? 400 : 3));
+                what = "count - " + std::to_string(n);
+                naive.SetCount(count - n);
+                axis.SetCount(count - n);
+                break;
+            }
+            case 3:
+            case 4: {
+                const int i = pick(count);
+                what = "size " + std::to_string(i);
+                naive.ownSizesPx[static_cast<std::size_t>(i)] = someSize();
+                axis.SetSizePx(i, naive.ownSizesPx[static_cast<std::size_t>(i)]);
+                break;
+            }
+            case 5: {
+                const int i = pick(count);
+                what = "default size " + std::to_string(i);
+                naive.ownSizesPx[static_cast<std::size_t>(i)] = -1;
+                axis.SetSizePx(i, -1);
+                break;
+            }
+            case 6:
+            case 7: {
+                const int i = pick(count);
+                what = "hide " + std::to_string(i);
+                parkedPx.push_back(axis.GetSizePx(i));
+                naive.RemoveIndexes({i});
+                axis.RemoveIndexes(std::vector<int>{i});
+                break;
+            }
+            }
+            SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
+            const bool ownSizes = std::any_of(naive.ownSizesPx.begin(), naive.ownSizesPx.end(),
+                                              [&](int px) { return px >= 0 && px != naive.defaultSizePx; });
+            ASSERT_EQ(axis.HasOwnSizes(), ownSizes);
+            if (small)
+                ExpectSameAnswers(axis, naive);
+            else
+                ExpectSameAnswersAtScale(axis, naive, random);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+}
+
 TEST(GridAxis, SumsOfHugeSizesDoNotOverflow)
 {
     TGridAxis axis(MaxGridRows, 20);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -533,15 +534,15 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
             }
     }
 
-    // Clearing with a free hands over every object once per cell holding it, in row order.
-    std::vector<TObject*> held;
+    // Clearing with a free hands over every object once per cell holding it.
+    std::multiset<TObject*> held;
     for (const auto& row : model)
         for (const Cell& cell : row)
             if (cell.object)
-                held.push_back(cell.object);
+                held.insert(cell.object);
     ASSERT_FALSE(held.empty());
-    std::vector<TObject*> freed;
-    store.Clear([&](TObject* object) { freed.push_back(object); });
+    std::multiset<TObject*> freed;
+    store.Clear([&](TObject* object) { freed.insert(object); });
     EXPECT_EQ(freed, held);
     EXPECT_EQ(store.RowExtent(), 0);
     EXPECT_EQ(store.ColExtent(), 0);
@@ -863,4 +864,105 @@ TEST_F(GridCellStoreRows, AColumnTakenAndPutInOnePassMatchesCellByCell)
     }
     EXPECT_THROW(store.TakeColumnObjects(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
     EXPECT_THROW(store.PutColumn(0, MaxGridRows + 1, [](int) { return TGridCell(); }), EInvalidGridOperation);
+}
+
+// A store as a user leaves it before closing: rows sorted (exchanged at random) and written
+// afterwards, rows deleted and opened in the middle, rows parked outside while hidden, texts very
+// long and empty, a row whose every column was deleted. Clearing with a free hands over each
+// object once and nothing else, parked rows outlive the clear and come back into the refilled
+// store whole, and the refilled store reads as a plain model of it.
+TEST(GridCellStore, ClearingAScatteredStoreFreesEachObjectOnceAndRefillsAsAPlainModel)
+{
+    constexpr int Rows = 400;
+    constexpr int Cols = 6;
+    using Model = std::vector<std::vector<TGridCell>>;
+    std::mt19937 random(20240611);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::vector<TObject> objects(Rows * Cols);
+    const auto textOf = [&](int row, int col) {
+        switch (pick(4)) {
+        case 0:
+            return std::string();
+        case 1:
+            return std::string(1000 + pick(5000), static_cast<char>('a' + col)) + std::to_string(row);
+        default:
+            return "r" + std::to_string(row) + "c" + std::to_string(col);
+        }
+    };
+    const auto fill = [&](TGridCellStore& store, Model& model) {
+        model.assign(Rows, std::vector<TGridCell>(Cols));
+        for (int row = 0; row < Rows; ++row)
+            for (int col = 0; col < Cols; ++col) {
+                TGridCell& cell = model[row][col];
+                cell.Text = textOf(row, col);
+                cell.Object = pick(3) == 0 ? &objects[static_cast<std::size_t>(row * Cols + col)] : nullptr;
+                store.SetText(col, row, cell.Text);
+                store.SetObject(col, row, cell.Object);
+            }
+    };
+    const auto expectSame = [](const TGridCellStore& store, const Model& model, const char* when) {
+        for (int row = 0; row < static_cast<int>(model.size()); ++row)
+            for (int col = 0; col < Cols; ++col) {
+                ASSERT_EQ(store.GetText(col, row), model[row][col].Text) << when << " cell " << col << "," << row;
+                ASSERT_EQ(store.GetObject(col, row), model[row][col].Object) << when << " cell " << col << "," << row;
+            }
+    };
+
+    TGridCellStore store;
+    Model model;
+    fill(store, model);
+    // A sort's exchanges, then writes into the moved rows.
+    for (int n = 0; n < 5 * Rows; ++n) {
+        const int a = pick(Rows);
+        const int b = pick(Rows);
+        std::swap(model[a], model[b]);
+        store.ExchangeRows(a, b);
+    }
+    for (int n = 0; n < Rows; ++n) {
+        const int row = pick(Rows);
+        const int col = pick(Cols);
+        model[row][col].Text = textOf(row, col);
+        store.SetText(col, row, model[row][col].Text);
+    }
+    // Rows out and in in the middle.
+    for (int n = 0; n < 20; ++n) {
+        const int row = Rows / 4 + pick(Rows / 2);
+        model.erase(model.begin() + row);
+        store.DeleteRow(row);
+        model.insert(model.begin() + row + 1, std::vector<TGridCell>(Cols));
+        store.InsertRow(row + 1);
+    }
+    // A row emptied column by column keeps a block without cells.
+    for (int col = 0; col < Cols; ++col) {
+        store.SetText(col, 7, "");
+        store.SetObject(col, 7, nullptr);
+        model[7][col] = TGridCell();
+    }
+    expectSame(store, model, "before parking");
+
+    // Rows parked while hidden are out of the store when it is cleared.
+    const std::vector<int> parkedAt = {3, 90, 91, 250};
+    std::vector<TGridRow> parked = store.TakeRows(parkedAt);
+    Model parkedModel;
+    for (auto it = parkedAt.rbegin(); it != parkedAt.rend(); ++it) {
+        parkedModel.insert(parkedModel.begin(), model[*it]);
+        model.erase(model.begin() + *it);
+    }
+
+    std::multiset<TObject*> held;
+    for (const auto& row : model)
+        for (const TGridCell& cell : row)
+            if (cell.Object)
+                held.insert(cell.Object);
+    std::multiset<TObject*> freed;
+    store.Clear([&](TObject* object) { freed.insert(object); });
+    EXPECT_EQ(freed, held);
+    EXPECT_EQ(store.RowExtent(), 0);
+
+    // Refilled, and the parked rows shown again between the new ones.
+    fill(store, model);
+    store.PutRows(parkedAt, std::move(parked));
+    for (std::size_t i = 0; i < parkedAt.size(); ++i)
+        model.insert(model.begin() + parkedAt[i], parkedModel[i]);
+    expectSame(store, model, "refilled");
 }

@@ -94,6 +94,8 @@ public:
     {
         return Cells[static_cast<std::size_t>(Real(ARow.Index()))][static_cast<std::size_t>(ACol.Index())];
     }
+    // The fake's shown texts are its own (VirtualTexts), never read in place.
+    const std::string* ShownTextInPlace(TRealCol, TShownRow) const override { return nullptr; }
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override { return Text(PlainTexts, ACol, ARow); }
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override
     {
@@ -101,8 +103,7 @@ public:
             OnCalculatedText(ACol, ARow);
         return Text(CalculatedTexts, ACol, ARow);
     }
-    bool IsNode(TShownRow ARow) override { return Nodes.count(Real(ARow.Index())) > 0; }
-    bool IsSummary(TShownRow) override { return false; }
+    bool IsNodeOrSummary(TShownRow ARow) override { return Nodes.count(Real(ARow.Index())) > 0; }
     bool MatchFilter(TShownRow ARow, bool& Accept) override
     {
         ++MatchCalls;

@@ -1,5 +1,5 @@
-// The quick answer to a narrowing's condition: wherever it answers, it answers as the condition
-// itself does.
+// The quick answer to a condition that asks for a text inside: wherever it answers, it answers as
+// the condition itself does.
 
 #include "grid/data/filter/TLiteralContains.h"
 #include "foundation/text/FilterConditions.h"
@@ -25,7 +25,7 @@ TEST(LiteralContainsTest, AnswersAsTheConditionOrLeavesItToIt)
     for (const std::string& Text : Typed) {
         const std::string Condition = FilterContainsLiteral(Text);
         const TFilterCondition General(Condition, false);
-        const std::optional<TLiteralContains> Quick = TLiteralContains::Read(Condition);
+        const std::optional<TLiteralContains> Quick = TLiteralContains::Read(Condition, false);
         for (const std::string& Value : Values) {
             if (const std::optional<bool> Answer = Quick ? Quick->Matches(Value) : std::nullopt) {
                 EXPECT_EQ(*Answer, General.Matches(Value)) << Text << " in " << Value;
@@ -34,7 +34,7 @@ TEST(LiteralContainsTest, AnswersAsTheConditionOrLeavesItToIt)
     }
 }
 
-TEST(LiteralContainsTest, TakesOnlyTheNarrowingsOwnFormOverPlainValues)
+TEST(LiteralContainsTest, TakesOnlyTheNarrowingsFormAndTypedLettersOverPlainValues)
 {
     const struct {
         std::string Condition;
@@ -44,7 +44,16 @@ TEST(LiteralContainsTest, TakesOnlyTheNarrowingsOwnFormOverPlainValues)
         {FilterContainsLiteral("\xC4\xB1"), true},
         {FilterContainsLiteral("\xC3\xA9"), false},
         {FilterContainsLiteral(""), false},
-        {"*7*", false},
+        {"*7*", true},
+        {"*ab12Z*", true},
+        {"*a b*", false},
+        {"*a?*", false},
+        {"*a*b*", false},
+        {"**", false},
+        {"*ab", false},
+        {"=*ab*", false},
+        {" *ab*", false},
+        {"*\xC3\xA9*", false},
         {FilterLiteral("7"), false},
         {"*" + FilterLiteral("7") + "*x", false},
         {"*" + FilterLiteral("7") + "*|*" + FilterLiteral("8") + "*", false},
@@ -52,11 +61,56 @@ TEST(LiteralContainsTest, TakesOnlyTheNarrowingsOwnFormOverPlainValues)
         {"*\xEF\xB7\x90" "a\xEF\xB7\x91" "b\xEF\xB7\x91*", false},
     };
     for (const auto& Case : Cases)
-        EXPECT_EQ(TLiteralContains::Read(Case.Condition).has_value(), Case.Taken) << Case.Condition;
+        EXPECT_EQ(TLiteralContains::Read(Case.Condition, false).has_value(), Case.Taken) << Case.Condition;
 
-    const std::optional<TLiteralContains> Seven = TLiteralContains::Read(FilterContainsLiteral("7"));
+    const std::optional<TLiteralContains> Seven = TLiteralContains::Read(FilterContainsLiteral("7"), false);
     ASSERT_TRUE(Seven);
     EXPECT_EQ(Seven->Matches("caf\xC3\xA9 7"), std::nullopt) << "a value beyond ASCII is the condition's";
+}
+
+// Conditions users type and the narrowing's, with and without case, over values in ASCII and
+// beyond it (accented, Cyrillic, mixed, characters that upper-case to ASCII, stray bytes right
+// before ASCII letters): wherever the quick test answers, the general condition agrees, and with
+// case it answers every value.
+TEST(LiteralContainsTest, TypedContainsAnswersAsTheConditionWithAndWithoutCase)
+{
+    const std::string Conditions[] = {"*ab*", "*AB*", "*b*", "*2024*", "*xY9*", "*i*", "*s*", "*k*",
+                                      FilterContainsLiteral("ab"), FilterContainsLiteral("a*b")};
+    const std::string Values[] = {"",
+                                  "ab",
+                                  "AB",
+                                  "xaBy",
+                                  "ba",
+                                  "a b",
+                                  "a*b",
+                                  "2024-01-02",
+                                  "XY9",
+                                  "xy9",
+                                  "\xC3\xA1" "ab",                    // accented, then ab
+                                  "\xD0\xB0\xD0\xB1",               // Cyrillic a, be
+                                  "\xD0\xB0" "ab\xD0\xB1",          // Cyrillic around ab
+                                  "\xC4\xB1",                         // dotless i, upper-cases to I
+                                  "\xC5\xBF",                         // long s, upper-cases to S
+                                  "\xE2\x84\xAA",                    // Kelvin sign
+                                  "\xC3" "ab",                         // a stray lead byte before ab
+                                  "a\xFF" "b",
+                                  "\xF0\x9F\x98\x80" "AB"};
+    for (const bool CaseSensitive : {true, false})
+        for (const std::string& Condition : Conditions) {
+            const TFilterCondition General(Condition, CaseSensitive);
+            const std::optional<TLiteralContains> Quick = TLiteralContains::Read(Condition, CaseSensitive);
+            ASSERT_TRUE(Quick) << Condition;
+            for (const std::string& Value : Values) {
+                const std::optional<bool> Answer = Quick->Matches(Value);
+                if (CaseSensitive) {
+                    ASSERT_TRUE(Answer) << Condition << " in " << Value;
+                }
+                if (Answer) {
+                    EXPECT_EQ(*Answer, General.Matches(Value))
+                        << Condition << " in " << Value << (CaseSensitive ? " with case" : " without case");
+                }
+            }
+        }
 }
 
 }  // namespace

@@ -302,6 +302,8 @@ public:
         if (OnRaw)
             OnRaw(ACol, ARow1, ARow2, Res);
     }
+    // A watcher of the exchanges stands for a derived grid's override of SortSwapRows.
+    bool SortSwapRowsIsOwn() const override { return !OnSwap; }
     void SortSwapRows(TShownRow ARow1, TShownRow ARow2) override
     {
         if (OnSwap)

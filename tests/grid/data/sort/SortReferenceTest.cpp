@@ -147,20 +147,23 @@ protected:
         return Cells;
     }
 
-    // Sorts S by the reference, by the keys, cell by cell, and with a display hook that changes
-    // nothing (whose pivot copy holds shown texts); expects the same cells, Compares and Swaps.
-    // Returns the reference's Swaps.
+    // Sorts S by the reference, by the keys (the rows placed once at the end), cell by cell, with
+    // a display hook that changes nothing (whose pivot copy holds shown texts), and by the keys
+    // with every exchange watched (the rows moved exchange by exchange); expects the same cells,
+    // Compares and Swaps. Returns the reference's Swaps.
     int ExpectLikeReference(const TSetup& S, bool Indexed)
     {
         auto Reference = MakeGrid(S);
         TReferenceSort Plain(*Reference);
         Plain.Sort(Indexed);
-        for (const int Road : {0, 1, 2}) {
+        for (const int Road : {0, 1, 2, 3}) {
             SCOPED_TRACE("road " + std::to_string(Road));
             auto G = MakeGrid(S);
             G->CellByCell = Road == 1;
             if (Road == 2)
                 G->OnDisplay = [](TRealCol, TShownRow, std::string&) {};
+            if (Road == 3)
+                G->OnSwap = [](TShownRow, TShownRow) {};
             TGridSort Sort(*G);
             G->Sort = &Sort;
             if (Indexed)
@@ -314,9 +317,9 @@ TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
         const TShownRow Scratch = Last + 2;
         const TRealCol Column(S.Column);
         // The first column read whole, the others cell by cell as ties reach them.
-        TSortKeyCache Keys(*G, KeyCounts, First, Last, Scratch, Column);
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Scratch, Column, false);
         TSortKeyCache IndexKeys(*G, KeyCounts, First, Last, Scratch,
-                                TRealCol(G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0));
+                                TRealCol(G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0), false);
         TSortComparer Cells(*G, CellCounts);
         for (TShownRow A = First; A <= Last; ++A)
             for (TShownRow B = First; B <= Last; ++B) {
@@ -388,7 +391,7 @@ TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo
         const TShownRow First(1);
         const TShownRow Last(S.Rows);
         const TRealCol Col0(0);
-        TSortKeyCache Keys(*G, KeyCounts, First, Last, Last + 2, Col0);
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Last + 2, Col0, false);
         TSortComparer Cells(*G, CellCounts);
         for (TShownRow A = First; A <= Last; ++A)
             for (TShownRow B = First; B <= Last; ++B)

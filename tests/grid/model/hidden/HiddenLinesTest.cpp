@@ -1,4 +1,5 @@
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/hidden/TIndexMap.h"
 #include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/Exception.h"
@@ -25,6 +26,33 @@ std::unique_ptr<TIntList> MakeList(std::initializer_list<int> AValues)
     return Result;
 }
 
+
+// A filter pass maps its rows in one walk; each answer is the one the binary search gives, for
+// hidden lines at the start, at the end, in runs, scattered and past a million.
+TEST(HiddenLinesTest, MapsOfManyIndexesInOneWalkAnswerAsOneByOne)
+{
+    const std::vector<std::vector<int>> HiddenLists = {
+        {}, {0}, {0, 1, 2}, {5}, {3, 4, 9, 10, 11, 20}, {1, 3, 5, 7, 9, 11, 13}, {1000000, 1000001, 1500000}};
+    for (const std::vector<int>& Hidden : HiddenLists) {
+        std::vector<int> Displ;
+        std::vector<int> Real;
+        for (int I = 0; I < 40; ++I)
+            Displ.push_back(I);
+        for (int I = 999990; I < 1000010; ++I)
+            Displ.push_back(I);
+        for (int I = 0; I < 1000020; I += I < 40 ? 1 : 499999)
+            if (!IsHiddenIndex(Hidden, I))
+                Real.push_back(I);
+        std::vector<int> RealOneByOne;
+        for (const int D : Displ)
+            RealOneByOne.push_back(RealIndexOf(Hidden, D));
+        std::vector<int> DisplOneByOne;
+        for (const int R : Real)
+            DisplOneByOne.push_back(DisplIndexOf(Hidden, R));
+        EXPECT_EQ(RealIndexesOf(Hidden, Displ), RealOneByOne) << Hidden.size() << " hidden";
+        EXPECT_EQ(DisplIndexesOf(Hidden, Real), DisplOneByOne) << Hidden.size() << " hidden";
+    }
+}
 
 TEST(HiddenLinesTest, MapsRealAndDisplayIndexesBothWays)
 {
