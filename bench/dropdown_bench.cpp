@@ -467,7 +467,7 @@ void MultiColumnCompletionOver100000Lines(benchmark::State& state)
 }
 BENCHMARK(MultiColumnCompletionOver100000Lines)->Unit(benchmark::kMillisecond);
 
-using TGridDropDownOnForm = TColumnsOnForm<griddropdown::TCustomVezGridDropDown>;
+using TGridDropDownOnForm = TColumnsOnForm<skelda::grid::TCustomVezGridDropDown>;
 
 // The grid drop-down reopened over 100,000 items with one far down the list chosen: every item
 // written into the grid's cells, both columns sized to their widest cell, the popup placed and
@@ -476,7 +476,7 @@ void GridDropDownWith100000ItemsOpened(benchmark::State& state)
 {
     plat::testing::UiTestEnvironment ui;
     TGridDropDownOnForm fixture(true);
-    griddropdown::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
+    skelda::grid::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
     dropDown.SetUseItems(true);
     dropDown.SetItemIndex(ChosenItem);
     // The first opening also makes the grid's rows and cells; the timed ones write them again.
@@ -502,7 +502,7 @@ void GridDropDownWith100000ChangedItemsOpened(benchmark::State& state)
 {
     plat::testing::UiTestEnvironment ui;
     TGridDropDownOnForm fixture(true);
-    griddropdown::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
+    skelda::grid::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
     dropDown.SetItemIndex(ChosenItem);
     int opening = 0;
     for (auto _ : state) {
@@ -527,11 +527,11 @@ void GridDropDownNarrowingKeystrokeOver100000Rows(benchmark::State& state)
 {
     plat::testing::UiTestEnvironment ui;
     TGridDropDownOnForm fixture(true);
-    griddropdown::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
+    skelda::grid::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
     dropDown.SetUseItems(true);
-    dropDown.SetLookupMethod(griddropdown::lmNarrowDown);
+    dropDown.SetLookupMethod(skelda::grid::lmNarrowDown);
     dropDown.ShowDropDown();
-    griddropdown::TVezColGrid& grid = *dropDown.GetGrid();
+    skelda::grid::TVezColGrid& grid = *dropDown.GetGrid();
     int rowsBefore = 0;
     int rowsAfter = 0;
     for (auto _ : state) {

@@ -15,8 +15,8 @@ void BM_FocusGlow(benchmark::State& State)
 {
     const int CellWidthPx = static_cast<int>(State.range(0));
     for (auto _ : State) {
-        skelda::grid::TGridAlphaMask Glow;
-        skelda::grid::CreateFocusGlow(Glow, CellWidthPx, GlowCellHeightPx);
+        skelda::foundation::TGridAlphaMask Glow;
+        skelda::foundation::CreateFocusGlow(Glow, CellWidthPx, GlowCellHeightPx);
         benchmark::DoNotOptimize(Glow.ScanLine(0));
     }
 }

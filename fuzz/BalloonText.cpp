@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string Title = skelda::grid::CutBalloonText(Text, skelda::grid::BalloonTitleLimit);
     CheckCut(Title, skelda::grid::BalloonTitleLimit);
 
-    const bool Plain = skelda::grid::GetTextKind(Text, HtmlEnabled) == skelda::grid::tkPlain;
+    const bool Plain = skelda::foundation::GetTextKind(Text, HtmlEnabled) == skelda::foundation::tkPlain;
     const int Length = plat::IsValidUtf8(Text) ? plat::Utf8Length(Text) : -1;
     if (Plain && Length >= 0 && Length <= skelda::grid::BalloonTitleLimit)
         Check(Title == Text, "title within the limit changed");

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 {
     const std::string fragment(skelda::fuzz::AsText(Data, Size));
     std::string text = fragment;
-    skelda::grid::MakeClipboardHTML(text);
+    skelda::foundation::MakeClipboardHTML(text);
 
     const std::size_t startHtml = Offset(text, "StartHTML");
     const std::size_t endHtml = Offset(text, "EndHTML");

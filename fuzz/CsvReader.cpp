@@ -31,12 +31,12 @@
 #include <vector>
 
 using skelda::fuzz::Check;
-namespace grid = skelda::grid;
+namespace foundation = skelda::foundation;
 
 namespace {
 
 // Keeps the cells and checks what a reader promises its sink.
-class CheckingSink : public grid::TCellSink {
+class CheckingSink : public foundation::TCellSink {
 public:
     void SizeCells(int Cols, int Rows) override
     {
@@ -107,8 +107,8 @@ std::string OutsideQuotes(std::string_view Line)
                 break;
         }
         outside += Line[i];
-        fieldStart = std::find(grid::CsvDelimiterCandidates.begin(), grid::CsvDelimiterCandidates.end(),
-                               static_cast<unsigned char>(Line[i])) != grid::CsvDelimiterCandidates.end();
+        fieldStart = std::find(foundation::CsvDelimiterCandidates.begin(), foundation::CsvDelimiterCandidates.end(),
+                               static_cast<unsigned char>(Line[i])) != foundation::CsvDelimiterCandidates.end();
     }
     return outside;
 }
@@ -121,12 +121,12 @@ char32_t ReferenceDelimiter(std::string_view First, std::string_view Second)
         return static_cast<int>(std::count(outside.begin(), outside.end(), static_cast<char>(Candidate)));
     };
     const auto closingCount = [](char32_t Candidate, std::string_view Line) {
-        return grid::CountUnpairedQuotes(Candidate, OutsideQuotes(Line));
+        return foundation::CountUnpairedQuotes(Candidate, OutsideQuotes(Line));
     };
     for (const bool closing : {true, false}) {
         char32_t taken = 0;
         int best = 0;
-        for (const char32_t candidate : grid::CsvDelimiterCandidates) {
+        for (const char32_t candidate : foundation::CsvDelimiterCandidates) {
             const int first = closing ? closingCount(candidate, First) : plain(candidate, First);
             const int second = closing ? closingCount(candidate, Second) : plain(candidate, Second);
             if (first == second && first > best) {
@@ -139,7 +139,7 @@ char32_t ReferenceDelimiter(std::string_view First, std::string_view Second)
     }
     char32_t taken = 0;
     int best = 0;
-    for (const char32_t candidate : grid::CsvDelimiterCandidates) {
+    for (const char32_t candidate : foundation::CsvDelimiterCandidates) {
         const int count = std::max(plain(candidate, First), plain(candidate, Second));
         if (count > best) {
             taken = candidate;
@@ -154,21 +154,21 @@ void CheckDetection(std::string_view Text)
     const std::size_t split = std::min(Text.find('\n'), Text.size());
     const std::string_view first = Text.substr(0, split);
     const std::string_view second = split < Text.size() ? Text.substr(split + 1) : std::string_view();
-    Check(grid::DetectCsvDelimiter(first, second) == ReferenceDelimiter(first, second),
+    Check(foundation::DetectCsvDelimiter(first, second) == ReferenceDelimiter(first, second),
           "detection does not follow its rules");
 }
 
-void CheckRead(std::string_view Text, const grid::TCsvReadOptions& Options)
+void CheckRead(std::string_view Text, const foundation::TCsvReadOptions& Options)
 {
     CheckingSink sink;
     try {
-        const grid::TCsvReadResult result = grid::ReadCsvText(Text, Options, sink);
+        const foundation::TCsvReadResult result = foundation::ReadCsvText(Text, Options, sink);
         Check(result.Rows == sink.Rows() && static_cast<int>(sink.Cells.size()) == result.Rows,
               "the rows stored are not the rows sized");
         Check(result.Rows <= static_cast<int>(Text.size()), "more records than bytes");
         if (Options.MaxRows > 0)
             Check(result.Rows <= Options.MaxRows, "more records than MaxRows");
-    } catch (const grid::EDelimitedTextError&) {
+    } catch (const foundation::EDelimitedTextError&) {
         Check(!sink.Sized(), "a refused text was partly stored");
     } catch (const plat::Exception& error) {
         Check(Text.empty() && error.Message() == "File is empty", "an unexpected error", error.Message());
@@ -176,16 +176,16 @@ void CheckRead(std::string_view Text, const grid::TCsvReadOptions& Options)
     }
 }
 
-void CheckRoundTrip(const TRows& Rows, const grid::TCsvOptions& Options)
+void CheckRoundTrip(const TRows& Rows, const foundation::TCsvOptions& Options)
 {
     std::string text;
     for (const auto& row : Rows)
-        grid::AppendCsvLine(text, row, Options);
-    grid::TCsvReadOptions read;
+        foundation::AppendCsvLine(text, row, Options);
+    foundation::TCsvReadOptions read;
     read.Csv = Options;
     read.Csv.Delimiter = Options.Delimiter == 0 ? U',' : Options.Delimiter;
     CheckingSink sink;
-    grid::ReadCsvText(text, read, sink);
+    foundation::ReadCsvText(text, read, sink);
     Check(sink.Cells.size() == Rows.size(), "the round trip changed the row count", text);
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         Check(sink.Cells[r].size() == Rows[r].size(), "the round trip changed a row's field count", text);
@@ -206,16 +206,16 @@ void CheckDefaultRoundTrip(TRows Rows)
     std::string text;
     for (auto& row : Rows) {
         row.resize(width);
-        grid::AppendCsvLine(text, row, {});
+        foundation::AppendCsvLine(text, row, {});
     }
     const std::string_view lines = text;
     const std::string_view first = lines.substr(0, lines.find('\n'));
     const std::string_view rest = lines.substr(std::min(first.size() + 1, lines.size()));
-    const char32_t detected = grid::DetectCsvDelimiter(first, rest.substr(0, rest.find('\n')));
+    const char32_t detected = foundation::DetectCsvDelimiter(first, rest.substr(0, rest.find('\n')));
     if (detected != U',' && detected != 0)
         return;
     CheckingSink sink;
-    grid::ReadCsvText(text, {}, sink);
+    foundation::ReadCsvText(text, {}, sink);
     Check(sink.Cells.size() == Rows.size(), "the default round trip changed the row count", text);
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         Check(sink.Cells[r].size() == width, "the default round trip changed a row's field count", text);
@@ -232,15 +232,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::string_view text = skelda::fuzz::AsText(Data, Size);
     const auto flags = skelda::fuzz::Take<std::uint8_t>(text);
     const auto delimiterChoice = skelda::fuzz::Take<std::uint8_t>(text);
-    grid::TCsvOptions options;
+    foundation::TCsvOptions options;
     options.JavaCSV = (flags & 1) != 0;
     options.AlwaysQuotes = (flags & 2) != 0;
     options.QuoteEmptyCells = (flags & 4) != 0;
-    const std::size_t candidates = grid::CsvDelimiterCandidates.size();
+    const std::size_t candidates = foundation::CsvDelimiterCandidates.size();
     const std::size_t pick = delimiterChoice % (candidates + 2);
-    options.Delimiter = pick == 0 ? 0 : pick <= candidates ? grid::CsvDelimiterCandidates[pick - 1] : U'§';
+    options.Delimiter = pick == 0 ? 0 : pick <= candidates ? foundation::CsvDelimiterCandidates[pick - 1] : U'§';
 
-    grid::TCsvReadOptions read;
+    foundation::TCsvReadOptions read;
     read.Csv = options;
     read.Csv.OemConvert = (flags & 8) != 0;
     read.LoadFirstRow = (flags & 16) == 0;

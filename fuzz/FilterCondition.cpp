@@ -23,7 +23,7 @@
 #include <array>
 
 using skelda::fuzz::Check;
-namespace grid = skelda::grid;
+namespace foundation = skelda::foundation;
 
 namespace {
 
@@ -45,10 +45,10 @@ void UseSettings(std::uint8_t Choice)
 std::string TakePart(std::string_view& Rest, std::size_t MaxCodePoints)
 {
     const std::size_t end = std::min(Rest.find('\0'), Rest.size());
-    std::u32string chars = grid::FilterCodePoints(Rest.substr(0, end));
+    std::u32string chars = foundation::FilterCodePoints(Rest.substr(0, end));
     Rest.remove_prefix(std::min(end + 1, Rest.size()));
     chars.resize(std::min(chars.size(), MaxCodePoints));
-    return grid::FilterText(chars);
+    return foundation::FilterText(chars);
 }
 
 // The index just past the literal span that opens at Start; npos when it has no end mark and
@@ -56,9 +56,9 @@ std::string TakePart(std::string_view& Rest, std::size_t MaxCodePoints)
 std::size_t PastSpan(const std::u32string& Chars, std::size_t Start)
 {
     for (std::size_t i = Start + 1; i < Chars.size(); ++i) {
-        if (Chars[i] == grid::LiteralEndMark)
+        if (Chars[i] == foundation::LiteralEndMark)
             return i + 1;
-        if (Chars[i] == grid::LiteralEscapeMark)
+        if (Chars[i] == foundation::LiteralEscapeMark)
             ++i;
     }
     return std::u32string::npos;
@@ -68,13 +68,13 @@ std::size_t PastSpan(const std::u32string& Chars, std::size_t Start)
 // (a span counting as one character) that Pattern's bits pick.
 std::string WithBlanks(std::string_view Expression, std::uint8_t Pattern)
 {
-    const std::u32string chars = grid::FilterCodePoints(Expression);
+    const std::u32string chars = foundation::FilterCodePoints(Expression);
     std::u32string spaced;
     bool quoted = false;
     for (std::size_t i = 0, n = 0; i < chars.size(); ++n) {
         if (!quoted && (Pattern >> (n % 8) & 1) != 0)
             spaced += U' ';
-        if (chars[i] == grid::LiteralStartMark) {
+        if (chars[i] == foundation::LiteralStartMark) {
             const std::size_t past = std::min(PastSpan(chars, i), chars.size());
             spaced.append(chars, i, past - i);
             i = past;
@@ -84,35 +84,35 @@ std::string WithBlanks(std::string_view Expression, std::uint8_t Pattern)
             quoted = !quoted;
         spaced += chars[i++];
     }
-    return grid::FilterText(spaced);
+    return foundation::FilterText(spaced);
 }
 
 // Whether Expression has a double quote outside its literal spans.
 bool HasQuotes(std::string_view Expression)
 {
-    return skelda::grid::reference::ReadSpans(grid::FilterCodePoints(Expression)).find(U'"') != std::u32string::npos;
+    return skelda::foundation::reference::ReadSpans(foundation::FilterCodePoints(Expression)).find(U'"') != std::u32string::npos;
 }
 
 // Whether the ")" that closes Grouped's first "(" is its last character, literal spans read.
 bool IsOneGroup(std::string_view Grouped)
 {
-    const std::u32string read = skelda::grid::reference::ReadSpans(grid::FilterCodePoints(Grouped));
-    return skelda::grid::reference::ClosingParen(read) + 1 == read.size();
+    const std::u32string read = skelda::foundation::reference::ReadSpans(foundation::FilterCodePoints(Grouped));
+    return skelda::foundation::reference::ClosingParen(read) + 1 == read.size();
 }
 
 // Text with Insert put in before its code point At (at its end when it is shorter).
 std::string InsertedAt(std::string_view Text, std::size_t At, std::string_view Insert)
 {
-    const std::u32string chars = grid::FilterCodePoints(Text);
+    const std::u32string chars = foundation::FilterCodePoints(Text);
     const std::size_t at = std::min(At, chars.size());
-    return grid::FilterText(chars.substr(0, at)) + std::string(Insert) + grid::FilterText(chars.substr(at));
+    return foundation::FilterText(chars.substr(0, at)) + std::string(Insert) + foundation::FilterText(chars.substr(at));
 }
 
 std::u32string Folded(std::string_view Text, bool CaseSensitive)
 {
-    std::u32string chars = grid::FilterCodePoints(Text);
+    std::u32string chars = foundation::FilterCodePoints(Text);
     if (!CaseSensitive)
-        grid::UpperCaseCodePoints(chars);
+        foundation::UpperCaseCodePoints(chars);
     return chars;
 }
 
@@ -135,52 +135,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string other = TakePart(rest, MaxValueCodePoints);
 
     for (const bool caseSensitive : {true, false}) {
-        const bool answer = grid::MatchFilterExpression(expression, value, caseSensitive);
-        Check(answer == skelda::grid::reference::Match(expression, value, caseSensitive), "differs from the reference",
+        const bool answer = foundation::MatchFilterExpression(expression, value, caseSensitive);
+        Check(answer == skelda::foundation::reference::Match(expression, value, caseSensitive), "differs from the reference",
               Describe(expression, value));
-        const grid::TFilterCondition condition(expression, caseSensitive);
-        Check(condition.Matches(other) == grid::MatchFilterExpression(expression, other, caseSensitive) &&
+        const foundation::TFilterCondition condition(expression, caseSensitive);
+        Check(condition.Matches(other) == foundation::MatchFilterExpression(expression, other, caseSensitive) &&
                   condition.Matches(value) == answer,
               "a compiled condition answers differently", Describe(expression, value));
-        Check(grid::MatchFilterExpression(WithBlanks(expression, blanks), value, caseSensitive) == answer,
+        Check(foundation::MatchFilterExpression(WithBlanks(expression, blanks), value, caseSensitive) == answer,
               "blanks outside quotes change the answer", Describe(expression, value));
         const std::string grouped = "(" + expression + ")";
         if (IsOneGroup(grouped))
-            Check(grid::MatchFilterExpression(grouped, value, caseSensitive) == answer,
+            Check(foundation::MatchFilterExpression(grouped, value, caseSensitive) == answer,
                   "parentheses change the answer", Describe(expression, value));
 
-        const std::string literal = grid::FilterLiteral(value);
-        const std::string inserted = InsertedAt(expression, blanks, grid::FilterLiteral(other));
-        Check(grid::MatchFilterExpression(inserted, value, caseSensitive) ==
-                      skelda::grid::reference::Match(inserted, value, caseSensitive) &&
-                  grid::MatchFilterExpression(inserted, other, caseSensitive) ==
-                      skelda::grid::reference::Match(inserted, other, caseSensitive),
+        const std::string literal = foundation::FilterLiteral(value);
+        const std::string inserted = InsertedAt(expression, blanks, foundation::FilterLiteral(other));
+        Check(foundation::MatchFilterExpression(inserted, value, caseSensitive) ==
+                      skelda::foundation::reference::Match(inserted, value, caseSensitive) &&
+                  foundation::MatchFilterExpression(inserted, other, caseSensitive) ==
+                      skelda::foundation::reference::Match(inserted, other, caseSensitive),
               "a literal inside a condition differs from the reference", Describe(inserted, value));
-        Check(grid::MatchFilterExpression(literal, other, caseSensitive) ==
+        Check(foundation::MatchFilterExpression(literal, other, caseSensitive) ==
                   (Folded(value, caseSensitive) == Folded(other, caseSensitive)),
               "a literal matches another value or misses its own", Describe(literal, other));
-        const std::string pair = "(" + literal + ")|(" + grid::FilterLiteral(other) + ")";
+        const std::string pair = "(" + literal + ")|(" + foundation::FilterLiteral(other) + ")";
         const bool either = Folded(expression, caseSensitive) == Folded(value, caseSensitive) ||
                             Folded(expression, caseSensitive) == Folded(other, caseSensitive);
-        Check(grid::MatchFilterExpression(pair, value, caseSensitive) &&
-                  grid::MatchFilterExpression(pair, other, caseSensitive) &&
-                  grid::MatchFilterExpression(pair, expression, caseSensitive) == either,
+        Check(foundation::MatchFilterExpression(pair, value, caseSensitive) &&
+                  foundation::MatchFilterExpression(pair, other, caseSensitive) &&
+                  foundation::MatchFilterExpression(pair, expression, caseSensitive) == either,
               "two literals ORed match another text or miss their own", Describe(pair, expression));
         const bool holds = Folded(other, caseSensitive).find(Folded(value, caseSensitive)) != std::u32string::npos;
-        Check(grid::MatchFilterExpression(grid::FilterContainsLiteral(value), other, caseSensitive) == holds,
+        Check(foundation::MatchFilterExpression(foundation::FilterContainsLiteral(value), other, caseSensitive) == holds,
               "a contains-literal differs from holding the text", Describe(value, other));
         // An open group or a double quote would take the literal in; a group in parentheses
         // holds both.
         if (IsOneGroup(grouped)) {
-            Check(grid::MatchFilterExpression(literal + "|" + grouped, value, caseSensitive),
+            Check(foundation::MatchFilterExpression(literal + "|" + grouped, value, caseSensitive),
                   "a literal ORed before a group misses its value", Describe(expression, value));
             if (!HasQuotes(expression))
-                Check(grid::MatchFilterExpression(expression + "|" + literal, value, caseSensitive),
+                Check(foundation::MatchFilterExpression(expression + "|" + literal, value, caseSensitive),
                       "a literal ORed after a condition misses its value", Describe(expression, value));
         }
     }
-    Check(grid::MatchFilterExpression(expression, value, false) ==
-              grid::MatchFilterExpression(plat::Utf8UpperCase(expression), plat::Utf8UpperCase(value), true),
+    Check(foundation::MatchFilterExpression(expression, value, false) ==
+              foundation::MatchFilterExpression(plat::Utf8UpperCase(expression), plat::Utf8UpperCase(value), true),
           "the case flag is not upper-casing", Describe(expression, value));
     return 0;
 }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string_view Template = skelda::fuzz::AsText(Data, Size);
 
     std::vector<int> Plain;
-    const std::string Kept = skelda::grid::FillFooterTemplate(Template, [&Plain](int ACol) {
+    const std::string Kept = skelda::foundation::FillFooterTemplate(Template, [&Plain](int ACol) {
         Plain.push_back(ACol);
         return std::string();
     });
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     // Replacements that look like tags themselves are shown as they are.
     std::vector<int> Tagged;
-    const std::string Filled = skelda::grid::FillFooterTemplate(Template, [&Tagged](int ACol) {
+    const std::string Filled = skelda::foundation::FillFooterTemplate(Template, [&Tagged](int ACol) {
         Tagged.push_back(ACol);
         return "<#" + std::to_string(ACol) + ">";
     });

@@ -28,7 +28,7 @@
 
 using skelda::fuzz::Check;
 using skelda::fuzz::Take;
-namespace grid = skelda::grid;
+namespace foundation = skelda::foundation;
 
 namespace {
 
@@ -58,15 +58,15 @@ bool IsAscii(std::string_view Text)
 
 void CheckCsvQuoting(std::string_view Text)
 {
-    const std::string doubled = grid::DoubleQuoteChars(Text);
-    Check(grid::CollapseDoubledChar(U'"', doubled) == Text, "collapsing doubled quotes did not give back the text");
+    const std::string doubled = foundation::DoubleQuoteChars(Text);
+    Check(foundation::CollapseDoubledChar(U'"', doubled) == Text, "collapsing doubled quotes did not give back the text");
     // A quoted field is closed whatever it holds: its quotes pair off.
-    Check(grid::CountUnpairedQuotes(U'"', '"' + doubled + '"') % 2 == 0, "a quoted field does not close");
+    Check(foundation::CountUnpairedQuotes(U'"', '"' + doubled + '"') % 2 == 0, "a quoted field does not close");
 
     int pos = -1;
-    const int found = grid::FindUnpairedQuote(U'"', Text, pos);
+    const int found = foundation::FindUnpairedQuote(U'"', Text, pos);
     Check(found == pos, "FindUnpairedQuote stored another position");
-    Check((found == 0) == (grid::CountUnpairedQuotes(U'"', Text) == 0), "finding and counting quotes disagree");
+    Check((found == 0) == (foundation::CountUnpairedQuotes(U'"', Text) == 0), "finding and counting quotes disagree");
     if (found > 0)
         Check(plat::Utf8CodePointAt(Text, found) == U'"', "an unpaired quote that is no quote");
 }
@@ -103,23 +103,23 @@ bool IsDecimalNumber(std::string_view Text)
 
 void CheckNumberTexts(std::string_view Text)
 {
-    const grid::TNumberTextClass kind = grid::ClassifyNumberText(Text);
-    const std::string normal = grid::NormalizeNumberText(Text);
+    const foundation::TNumberTextClass kind = foundation::ClassifyNumberText(Text);
+    const std::string normal = foundation::NormalizeNumberText(Text);
     Check(plat::IsValidUtf8(normal), "normalised number is ill-formed UTF-8");
     for (const char32_t c : plat::Utf8ToCodePoints(normal))
-        Check(grid::IsPlainNumberChar(c), "normalised number holds another character");
-    const bool number = kind == grid::ncInteger || kind == grid::ncNumber || kind == grid::ncExponent;
+        Check(foundation::IsPlainNumberChar(c), "normalised number holds another character");
+    const bool number = kind == foundation::ncInteger || kind == foundation::ncNumber || kind == foundation::ncExponent;
     if (number && IsAscii(Text) && Text.find_first_of("0123456789") != std::string_view::npos)
         Check(IsDecimalNumber(normal), "a number text does not normalise to a number", std::string(Text) + " -> " + normal);
 
     const char32_t thousand = static_cast<unsigned char>(plat::FormatSettings().ThousandSeparator);
     const std::u32string chars = plat::Utf8ToCodePoints(Text);
     const auto thousands = std::count(chars.begin(), chars.end(), thousand);
-    Check(plat::Utf8Length(grid::NumberTextForVal(Text)) == static_cast<int>(chars.size() - thousands),
+    Check(plat::Utf8Length(foundation::NumberTextForVal(Text)) == static_cast<int>(chars.size() - thousands),
           "NumberTextForVal dropped more than the thousand separators");
 
     int value = 0;
-    const bool read = grid::TryTextToInt(Text, value);
+    const bool read = foundation::TryTextToInt(Text, value);
     try {
         Check(plat::StrToInt(Text) == value && read, "TryTextToInt differs from StrToInt");
     } catch (const plat::EConvertError&) {
@@ -138,7 +138,7 @@ std::optional<std::int64_t> ShortDateYear(std::string_view Text)
             continue;
         const std::size_t second = Text.find(separator, first + 1);
         int year = 0;
-        if (second == std::string_view::npos || !grid::TryTextToInt(Text.substr(second + 1), year))
+        if (second == std::string_view::npos || !foundation::TryTextToInt(Text.substr(second + 1), year))
             return std::nullopt;
         const std::string_view yearText = Text.substr(second + 1);
         if (std::count_if(yearText.begin(), yearText.end(), [](char c) { return c >= '0' && c <= '9'; }) > 2)
@@ -153,7 +153,7 @@ std::optional<std::int64_t> ShortDateYear(std::string_view Text)
 void CheckShortDates(std::string_view Text)
 {
     const std::optional<std::int64_t> year = ShortDateYear(Text);
-    for (const auto parse : {grid::ShortDateUSToDate, grid::ShortDateEUToDate}) {
+    for (const auto parse : {foundation::ShortDateUSToDate, foundation::ShortDateEUToDate}) {
         try {
             if (const plat::TDateTime date = parse(Text); date != 0)
                 Check(year && plat::DecodeDateTime(date).Year == *year, "a short date of another year");
@@ -163,7 +163,7 @@ void CheckShortDates(std::string_view Text)
         }
     }
     plat::TDateTime value = 0;
-    if (grid::ParseDateTimeText(Text, value))
+    if (foundation::ParseDateTimeText(Text, value))
         plat::DecodeDateTime(value);
 }
 
@@ -190,7 +190,7 @@ void CheckIncDateStep(std::string_view Text)
     std::optional<plat::TDateTime> next;
     std::string error;
     try {
-        next = grid::IncDateStep(years, months, days, step, date);
+        next = foundation::IncDateStep(years, months, days, step, date);
     } catch (const plat::EConvertError& e) {
         error = e.Message();
     }
@@ -228,7 +228,7 @@ void CheckDateRoundTrip(std::string_view Text)
     const plat::TDateTime value = date < 0 ? date - time : date + time;
     const std::string written = plat::FormatDateTime(seconds == 0 ? "ddddd" : "ddddd hh:nn:ss", value);
     plat::TDateTime read = 0;
-    Check(grid::ParseDateTimeText(written, read), "a written date is refused", written);
+    Check(foundation::ParseDateTimeText(written, read), "a written date is refused", written);
     Check(read == value, "a written date reads back as another", written);
 
     const plat::TDateTimeParts parts = plat::DecodeDateTime(date);
@@ -236,8 +236,8 @@ void CheckDateRoundTrip(std::string_view Text)
         return;
     const std::string us = plat::FormatDateTime("m/d/yy", date);
     const std::string eu = plat::FormatDateTime("d/m/yy", date);
-    Check(grid::ShortDateUSToDate(us) == date, "a US short date reads back as another", us);
-    Check(grid::ShortDateEUToDate(eu) == date, "an EU short date reads back as another", eu);
+    Check(foundation::ShortDateUSToDate(us) == date, "a US short date reads back as another", us);
+    Check(foundation::ShortDateEUToDate(eu) == date, "an EU short date reads back as another", eu);
 }
 
 // Only Encode and Decode undo each other in general; the other pairs do for the texts they are
@@ -247,8 +247,8 @@ void CheckLineBreakForms(std::string_view Text)
     const bool hasCR = Text.find('\r') != std::string_view::npos;
     const bool hasLF = Text.find('\n') != std::string_view::npos;
     if (Text.find_first_of(std::string_view("\x01\x08\x09", 3)) == std::string_view::npos && (!hasCR || hasLF))
-        Check(grid::DecodeLineBreaks(grid::EncodeLineBreaks(Text), true) == Text, "decoding did not undo encoding");
-    const std::string encoded = grid::EncodeLineBreaks(Text);
+        Check(foundation::DecodeLineBreaks(foundation::EncodeLineBreaks(Text), true) == Text, "decoding did not undo encoding");
+    const std::string encoded = foundation::EncodeLineBreaks(Text);
     Check(!hasCR || encoded.find_first_of("\r\n") == std::string::npos, "an encoded text still breaks lines");
 
     bool crlfOnly = true;
@@ -260,14 +260,14 @@ void CheckLineBreakForms(std::string_view Text)
     }
     // "^" stands for an empty value in the tilde form, so a text of just "^" reads back empty.
     if (crlfOnly && Text.find('~') == std::string_view::npos && Text != "^")
-        Check(grid::TildeToLineBreaks(grid::LineBreaksToTilde(Text)) == Text, "the tilde form did not read back");
+        Check(foundation::TildeToLineBreaks(foundation::LineBreaksToTilde(Text)) == Text, "the tilde form did not read back");
     if (!hasLF && Text.find('\\') == std::string_view::npos)
-        Check(grid::EscapedToLineBreaks(grid::LineBreaksToEscaped(Text)) == Text, "the escaped form did not read back");
+        Check(foundation::EscapedToLineBreaks(foundation::LineBreaksToEscaped(Text)) == Text, "the escaped form did not read back");
 
-    const int lines = grid::CountLines(Text, true);
+    const int lines = foundation::CountLines(Text, true);
     Check(lines == 1 + static_cast<int>(std::count(Text.begin(), Text.end(), '\r')), "CountLines miscounts");
     std::string rest(Text);
-    const std::string first = grid::CutFirstLine(rest, true);
+    const std::string first = foundation::CutFirstLine(rest, true);
     Check(first.size() + rest.size() <= Text.size() && Text.starts_with(first), "CutFirstLine changed the text");
 }
 
@@ -277,28 +277,28 @@ void CheckTextRoutines(std::string_view Text)
     const int length = plat::Utf8Length(Text);
 
     std::string link(Text);
-    grid::StripURLProtocol(link);
-    Check(grid::IsURL(Text) == (link != Text), "IsURL disagrees with StripURLProtocol");
+    foundation::StripURLProtocol(link);
+    Check(foundation::IsURL(Text) == (link != Text), "IsURL disagrees with StripURLProtocol");
     Check(Text.ends_with(link), "StripURLProtocol changed more than the protocol");
 
-    const std::string mixed = grid::MixedCaseText(Text);
+    const std::string mixed = foundation::MixedCaseText(Text);
     Check(plat::Utf8Length(mixed) == length, "MixedCaseText changed the character count");
     Check(!valid || plat::IsValidUtf8(mixed), "MixedCaseText made ill-formed UTF-8");
 
     for (const bool html : {false, true})
-        grid::GetTextKind(Text, html);
+        foundation::GetTextKind(Text, html);
 
     std::string filled(Text);
-    grid::FillTextWithChar(filled, U'\u25CF');
+    foundation::FillTextWithChar(filled, U'\u25CF');
     Check(plat::Utf8Length(filled) == length, "FillTextWithChar changed the character count");
-    const int paren = grid::ClosingParenPos(Text);
+    const int paren = foundation::ClosingParenPos(Text);
     Check(paren == 0 || plat::Utf8CodePointAt(Text, paren) == U')', "ClosingParenPos names no ')'");
 
     std::string fields(Text);
-    const std::string field = grid::TakeFirstField(fields, U';');
+    const std::string field = foundation::TakeFirstField(fields, U';');
     Check(fields == Text || field + ";" + fields == Text, "TakeFirstField lost text");
     plat::TPoint point;
-    grid::ParseRowColReference(Text, point);
+    foundation::ParseRowColReference(Text, point);
 }
 
 }  // namespace

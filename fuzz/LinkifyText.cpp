@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const auto [selector, text] = skelda::fuzz::Select(Data, Size);
     const std::string_view prefix = Prefixes[selector % Prefixes.size()];
     std::string result = "untouched";
-    const bool linked = skelda::grid::LinkifyText(text, prefix, result);
+    const bool linked = skelda::foundation::LinkifyText(text, prefix, result);
     if (!linked) {
         Check(result == "untouched", "result written without a link");
         return 0;

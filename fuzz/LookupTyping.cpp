@@ -78,7 +78,7 @@ void TypeIntoMultiColumn(std::uint8_t Switches, std::string_view& Input)
 
 void TypeIntoGrid(std::uint8_t Switches, std::string_view& Input)
 {
-    using namespace griddropdown;
+    using namespace skelda::grid;
     const auto options = Take<std::uint8_t>(Input);
     std::unique_ptr<TCustomVezGridDropDown> edit(CreateDropDown<TCustomVezGridDropDown>(nullptr));
     const bool matchCase = (Switches & 1) != 0;

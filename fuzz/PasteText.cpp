@@ -148,13 +148,13 @@ public:
 // What a copied cell pastes back as; nothing for the cells copied as the text they show.
 std::optional<std::string> CellBack(const std::string& Cell, bool Excel)
 {
-    if (Cell.starts_with("{\\") || grid::IsPackedWideText(Cell))
+    if (Cell.starts_with("{\\") || skelda::foundation::IsPackedWideText(Cell))
         return std::nullopt;
     // Line breaks and characters 11 all stand for CR LF in the spreadsheet form.
     if (Excel && Cell.find_first_of("\r\x0B") != std::string::npos)
         return std::nullopt;
     if (Cell.find('\r') == std::string::npos && Cell.find('\n') != std::string::npos)
-        return grid::ReplaceAll(Cell, "\n", "\r\n");
+        return skelda::foundation::ReplaceAll(Cell, "\n", "\r\n");
     return Cell;
 }
 

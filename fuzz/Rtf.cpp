@@ -12,10 +12,10 @@
 #include <string>
 
 using skelda::fuzz::Check;
-using skelda::grid::TRtfReader;
-using skelda::grid::TRtfRun;
-using skelda::grid::TRtfText;
-using skelda::grid::TRtfWriter;
+using skelda::foundation::TRtfReader;
+using skelda::foundation::TRtfRun;
+using skelda::foundation::TRtfText;
+using skelda::foundation::TRtfWriter;
 
 namespace {
 

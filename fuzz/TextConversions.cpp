@@ -13,7 +13,7 @@
 #include <string>
 
 using skelda::fuzz::Check;
-namespace grid = skelda::grid;
+namespace foundation = skelda::foundation;
 
 namespace {
 
@@ -105,10 +105,10 @@ void CheckWindows1252(std::string_view Text)
 
 void CheckUtf16(std::string_view Text)
 {
-    Check(grid::Utf16ToUtf8(grid::Utf8ToUtf16(Text)) == plat::Utf8Sanitize(Text), "UTF-16 round trip lost text");
+    Check(foundation::Utf16ToUtf8(foundation::Utf8ToUtf16(Text)) == plat::Utf8Sanitize(Text), "UTF-16 round trip lost text");
 
     const std::u16string units = AsCodeUnits(Text);
-    const std::string utf8 = grid::Utf16ToUtf8(units);
+    const std::string utf8 = foundation::Utf16ToUtf8(units);
     Check(plat::IsValidUtf8(utf8), "UTF-16 gave ill-formed UTF-8");
     // Paired surrogates come back as they were, lone ones as U+FFFD.
     std::u16string expected;
@@ -120,24 +120,24 @@ void CheckUtf16(std::string_view Text)
             expected += IsSurrogate(units[i]) ? static_cast<char16_t>(ReplacementChar) : units[i];
         }
     }
-    Check(grid::Utf8ToUtf16(utf8) == expected, "UTF-16 round trip changed code units");
+    Check(foundation::Utf8ToUtf16(utf8) == expected, "UTF-16 round trip changed code units");
 }
 
 // Packed wide texts carry any code units, lone surrogates and U+0000 included.
 void CheckPackedWideText(std::string_view Text)
 {
     const std::u16string units = AsCodeUnits(Text);
-    const std::string packed = grid::PackWideText(units);
+    const std::string packed = foundation::PackWideText(units);
     Check(packed.size() == 2 + 2 * units.size(), "packed text has the wrong size");
-    Check(grid::UnpackWideText(packed) == units, "packed text did not unpack to its code units");
+    Check(foundation::UnpackWideText(packed) == units, "packed text did not unpack to its code units");
     const bool formula = units.size() >= 2 && units[0] == u'=' && units[1] < 0x100;
     for (const bool html : {false, true}) {
-        const grid::TTextKind kind = grid::GetTextKind(packed, html);
-        Check(kind == (formula ? grid::tkFormula : grid::tkPackedWide), "packed text of the wrong kind",
+        const foundation::TTextKind kind = foundation::GetTextKind(packed, html);
+        Check(kind == (formula ? foundation::tkFormula : foundation::tkPackedWide), "packed text of the wrong kind",
               std::to_string(kind));
-        grid::GetTextKind(Text, html);
+        foundation::GetTextKind(Text, html);
     }
-    grid::UnpackWideText(Text);
+    foundation::UnpackWideText(Text);
 }
 
 // Code page 437 lacks most characters, which become '?' by design; its bytes, carried as
@@ -146,17 +146,17 @@ void CheckOem(std::string_view Text)
 {
     if (plat::IsValidUtf8(Text)) {
         std::string oem(Text);
-        grid::StringToOem(oem);
+        foundation::StringToOem(oem);
         Check(plat::IsValidUtf8(oem), "OEM text is ill-formed UTF-8");
         std::string back = oem;
-        grid::OemToString(back);
+        foundation::OemToString(back);
         Check(plat::IsValidUtf8(back), "text from OEM is ill-formed UTF-8");
         CheckSameOrReplaced(Text, back, U'?', "OEM round trip");
     }
     std::string fromOem = plat::Windows1252ToUtf8(Text);
-    grid::OemToString(fromOem);
+    foundation::OemToString(fromOem);
     Check(plat::IsValidUtf8(fromOem), "text from OEM bytes is ill-formed UTF-8");
-    grid::StringToOem(fromOem);
+    foundation::StringToOem(fromOem);
     Check(plat::Utf8ToWindows1252(fromOem) == Text, "an OEM byte did not survive the round trip");
 }
 

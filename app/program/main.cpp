@@ -20,12 +20,12 @@ int main(int argc, char** argv)
     skelda::foundation::StartUpFoundationUnits();
     skelda::editcontrols::StartUpSupportUnits();
     // The grids' lookup cells open the grid drop-down, which stands above the grid.
-    skelda::dropdowns::griddropdown::TGridVezGridDropDown::RegisterGridEditor();
+    skelda::grid::TGridVezGridDropDown::RegisterGridEditor();
     const std::string folder = skelda::app::ProgramFolder();
     skelda::app::StartProgram(folder, [&] { plat::Application->CreateForm<skelda::app::TMUFForm>(folder); });
     plat::Application->Run();
     plat::Application->DestroyComponents();
-    skelda::dropdowns::griddropdown::TGridVezGridDropDown::UnregisterGridEditor();
+    skelda::grid::TGridVezGridDropDown::UnregisterGridEditor();
     skelda::editcontrols::ShutDownSupportUnits();
     skelda::foundation::ShutDownFoundationUnits();
     return 0;

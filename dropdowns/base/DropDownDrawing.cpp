@@ -62,7 +62,7 @@ void DrawItemBackground(plat::TCanvas& Canvas, const plat::TRect& Rect, plat::TC
                         plat::TColor BorderColor, int BorderWidth, TGradientDirection Direction)
 {
     if (ColorTo != plat::clNone) {
-        grid::DrawDropDownGradient(Canvas, Color, ColorTo, Direction == gdHorizontal, Rect, kItemGradientBands);
+        foundation::DrawDropDownGradient(Canvas, Color, ColorTo, Direction == gdHorizontal, Rect, kItemGradientBands);
     } else if (Color != plat::clNone) {
         Canvas.Brush().SetStyle(plat::bsSolid);
         Canvas.Brush().SetColor(Color);
@@ -105,7 +105,7 @@ void DrawTransparentGlyph(plat::TCanvas& Canvas, const plat::TBitmap& Bitmap, pl
         return;
     plat::TBitmap glyph;
     glyph.SetSize(Bitmap.GetWidth(), Bitmap.GetHeight());
-    grid::DrawBitmapTransparent(glyph.Canvas(), Bitmap, BackColor, {0, 0, Bitmap.GetWidth(), Bitmap.GetHeight()});
+    foundation::DrawBitmapTransparent(glyph.Canvas(), Bitmap, BackColor, {0, 0, Bitmap.GetWidth(), Bitmap.GetHeight()});
     Canvas.CopyRect({Rect.Left, Rect.Top, Rect.Left + widthPx, Rect.Top + heightPx}, glyph.Canvas(),
                     {0, 0, widthPx, heightPx});
 }

@@ -263,7 +263,7 @@ void TDropDownBar::PaintBackground(plat::TCanvas& Canvas, const plat::TRect& Rec
         Canvas.FillRect(Rect);
         return;
     }
-    grid::DrawDropDownGradient(Canvas, look.GetColor(), look.GetColorTo(),
+    foundation::DrawDropDownGradient(Canvas, look.GetColor(), look.GetColorTo(),
                                look.GetGradientDirection() == gdHorizontal, Rect, kGradientBands);
 }
 

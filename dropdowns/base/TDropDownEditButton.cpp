@@ -74,7 +74,7 @@ void TVezDropDownSpeedButton::Dispatch(plat::TMessage& Message)
 
 bool TVezDropDownSpeedButton::IsThemed() const
 {
-    return FIsWinXP && grid::ThemedControlsAvailable();
+    return FIsWinXP && foundation::ThemedControlsAvailable();
 }
 
 void TVezDropDownSpeedButton::Paint()
@@ -121,7 +121,7 @@ void TVezDropDownSpeedButton::DrawDropDownStyle()
         canvas.Brush().SetColor(plat::clBtnFace);
         canvas.Pen().SetColor(0x808080);
         canvas.Rectangle(client);
-        grid::DrawBitmapAutoTransparent(canvas, 0, 0, Glyph());
+        foundation::DrawBitmapAutoTransparent(canvas, 0, 0, Glyph());
         return;
     }
 
@@ -133,7 +133,7 @@ void TVezDropDownSpeedButton::DrawDropDownStyle()
             face = plat::Rect(face.Left + 1, face.Top, face.Right + 1, face.Bottom);
         else
             face = plat::Rect(face.Left + 1, face.Top - 1, face.Right + 3, face.Bottom + 1);
-        if (grid::DrawThemedPart(canvas, "combobox", plat::CP_DROPDOWNBUTTON, ThemeState(enabled, pressed, FHot), face))
+        if (foundation::DrawThemedPart(canvas, "combobox", plat::CP_DROPDOWNBUTTON, ThemeState(enabled, pressed, FHot), face))
             return;
     }
     plat::TSpeedButton::Paint();
@@ -166,7 +166,7 @@ void TVezDropDownSpeedButton::DrawButtonStyle()
     const bool themed = IsThemed();
     if (themed) {
         canvas.FillRect(client);
-        if (!grid::DrawThemedPart(canvas, "button", plat::BP_PUSHBUTTON, ThemeState(GetEnabled(), pressed, FHot),
+        if (!foundation::DrawThemedPart(canvas, "button", plat::BP_PUSHBUTTON, ThemeState(GetEnabled(), pressed, FHot),
                                   plat::Rect(0, 0, GetWidth() + 1, GetHeight() + 1))) {
             canvas.Brush().SetColor(plat::clBtnFace);
             canvas.FillRect(client);
@@ -192,7 +192,7 @@ void TVezDropDownSpeedButton::DrawButtonStyle()
             int y = area.Top;
             if (glyph.GetHeight() < area.Height())
                 y += (area.Height() - glyph.GetHeight()) / 2;
-            grid::DrawBitmapAutoTransparent(canvas, x + shift, y + shift, glyph);
+            foundation::DrawBitmapAutoTransparent(canvas, x + shift, y + shift, glyph);
         } else {
             const plat::TRect area = plat::Rect(client.Left + 3 + shift, client.Top + 3 + shift,
                                                 client.Right - 3 + shift, client.Bottom - 3 + shift);

@@ -107,7 +107,7 @@ void TDropDownForm::DrawBackground(plat::TCanvas& Canvas)
     const plat::TColor color = dropDown.GetDropDownColor();
     const plat::TColor colorTo = dropDown.GetDropDownColorTo();
     if (color != plat::clNone && colorTo != plat::clNone) {
-        grid::DrawDropDownGradient(Canvas, color, colorTo, dropDown.GetDropDownGradient() == gdHorizontal, client,
+        foundation::DrawDropDownGradient(Canvas, color, colorTo, dropDown.GetDropDownGradient() == gdHorizontal, client,
                                    GradientBands);
     } else if (color != plat::clNone) {
         Canvas.Brush().SetColor(color);

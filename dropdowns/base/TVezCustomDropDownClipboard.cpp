@@ -104,7 +104,7 @@ void TVezCustomDropDown::WMPaste(plat::TMessage&)
         SetText(plat::Utf8LowerCase(pasted));
         break;
     case etMixedCase:
-        SetText(grid::MixedCaseText(pasted));
+        SetText(foundation::MixedCaseText(pasted));
         break;
     case etAlphaNumeric:
     case etValidChars: {

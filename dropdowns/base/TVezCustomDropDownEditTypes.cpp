@@ -471,7 +471,7 @@ void TVezCustomDropDown::FilterChar(plat::TMessage& Message)
             passOn();
             if (alive && !IsEditingChar(ch)) {
                 const int newCaret = caret + 1;
-                RewriteRaw(FPrefix + grid::MixedCaseText(GetText()) + FSuffix);
+                RewriteRaw(FPrefix + foundation::MixedCaseText(GetText()) + FSuffix);
                 SetSelStart(newCaret);
             }
             break;

@@ -97,11 +97,11 @@ void TVezCustomDropDown::DrawSelectionBackground(plat::TCanvas& Canvas, const pl
     if (!style) {
         if (FSelectionColor == plat::clNone)
             return;
-        grid::SelectSolid(Canvas, FSelectionColor);
+        foundation::SelectSolid(Canvas, FSelectionColor);
         Canvas.Rectangle(Rect);
         return;
     }
-    grid::DrawRoundedGradientFace(Canvas, FSelectionColor, FSelectionColorTo, Kind, Rect, CornerColor,
+    foundation::DrawRoundedGradientFace(Canvas, FSelectionColor, FSelectionColorTo, Kind, Rect, CornerColor,
                                   style->CornerColor, style->FrameColor, style->LowerInnerLine,
                                   style->UpperInnerLine, style->MirrorColorTo, style->MirrorColor);
 }
@@ -132,7 +132,7 @@ void TVezCustomDropDown::SetItemAppearanceStyle(TItemAppearance* Appearance, fou
 void TVezCustomDropDown::DrawBackgroundGradient(plat::TCanvas& Canvas, plat::TColor FromColor, plat::TColor ToColor,
                                                 int Steps, const plat::TRect& Rect, TGradientDirection Direction)
 {
-    grid::DrawDropDownGradient(Canvas, FromColor, ToColor, Direction == gdHorizontal, Rect, Steps);
+    foundation::DrawDropDownGradient(Canvas, FromColor, ToColor, Direction == gdHorizontal, Rect, Steps);
 }
 
 }  // namespace skelda::dropdowns

@@ -419,7 +419,7 @@ void TCustomItemSelector::DrawItem(int Index, plat::TCanvas& Canvas)
     } else if (borderTop == plat::clNone) {
         DrawItemBackground(Canvas, r, c1, c2, borderColor, 1, gdVertical);
     } else {
-        grid::DrawRoundedGradientFace(Canvas, c1, c2, grid::feBoth, r, GetColor(), edge, borderColor, borderBottom,
+        foundation::DrawRoundedGradientFace(Canvas, c1, c2, foundation::feBoth, r, GetColor(), edge, borderColor, borderBottom,
                                       borderTop, m2, m1);
     }
 

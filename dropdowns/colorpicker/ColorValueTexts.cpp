@@ -176,7 +176,7 @@ std::string ColorValueText(plat::TColor Color, TColorValueText Kind)
         return plat::IntToHex(Color, 6);
     case cvtWebName: {
         const std::string_view name = WebColorName(plat::ColorToRGB(Color));
-        return name.empty() ? "#" + grid::ColorToHex(Color) : std::string(name);
+        return name.empty() ? "#" + foundation::ColorToHex(Color) : std::string(name);
     }
     case cvtRGB: {
         const plat::TColor rgb = plat::ColorToRGB(Color);
@@ -184,7 +184,7 @@ std::string ColorValueText(plat::TColor Color, TColorValueText Kind)
                ",Blue:" + std::to_string(plat::GetBValue(rgb));
     }
     case cvtHTML:
-        return "#" + grid::ColorToHex(Color);
+        return "#" + foundation::ColorToHex(Color);
     }
     return {};
 }

@@ -285,7 +285,7 @@ void TVezColGrid::DrawCellOn(plat::TCanvas& ACanvas, int ACol, int ARow, const p
             dropDown->DrawBackgroundGradient(ACanvas, FHeaderColor, FHeaderColorTo, HeaderGradientSteps, r,
                                              gdVertical);
         } else {
-            grid::DrawDropDownGradient(ACanvas, FHeaderColor, FHeaderColorTo, false, r, HeaderGradientSteps);
+            foundation::DrawDropDownGradient(ACanvas, FHeaderColor, FHeaderColorTo, false, r, HeaderGradientSteps);
         }
     } else if (selected) {
         if (dropDown) {

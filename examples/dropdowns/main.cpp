@@ -41,7 +41,7 @@
 
 namespace dd = skelda::dropdowns;
 namespace mc = skelda::dropdowns::multicolumn;
-namespace gd = skelda::dropdowns::griddropdown;
+namespace gd = skelda::grid;
 
 namespace {
 

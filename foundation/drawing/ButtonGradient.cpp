@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 plat::TColor ButtonGradientBandColor(plat::TColor Color, plat::TColor ColorTo, int BandIndex, int Steps)
 {
@@ -65,4 +65,4 @@ void DrawButtonFill(plat::TCanvas& Canvas, plat::TColor Color, plat::TColor Colo
     Canvas.Rectangle(Rect);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The band BandIndex of a gradient cut into Steps bands: the channels run from Color (band 0)
 // towards ColorTo, each start + round(BandIndex * (end - start) / Steps), halves to even.
@@ -26,4 +26,4 @@ void DrawButtonGradient(plat::TCanvas& Canvas, plat::TColor Color, plat::TColor 
 void DrawButtonFill(plat::TCanvas& Canvas, plat::TColor Color, plat::TColor ColorTo, const plat::TRect& Rect,
                     plat::TColor BorderColor);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -5,7 +5,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/ThemeParts.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 using foundation::TColorTone;
 
@@ -142,4 +142,4 @@ void DrawSpinButtons(plat::TCanvas& Canvas, const plat::TRect& Rect, const TColo
     Canvas.Polygon({{left + 5, middle + 2}, {left + 9, middle + 2}, {left + 7, middle + 4}});
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -10,7 +10,7 @@ namespace skelda::foundation {
 struct TColorTones;
 }  // namespace skelda::foundation
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 using foundation::TColorTones;
 
@@ -41,4 +41,4 @@ void DrawEditButton(plat::TCanvas& Canvas, const plat::TRect& Rect, const TColor
 void DrawSpinButtons(plat::TCanvas& Canvas, const plat::TRect& Rect, const TColorTones& Tones,
                      TCellButtonState State, TCellButtonStyle Style);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

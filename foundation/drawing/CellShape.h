@@ -1,6 +1,6 @@
 #pragma once
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The figures a shape cell draws. The ordinal is kept in the cell object (and so in saved
 // grids): append, never reorder.
@@ -26,4 +26,4 @@ enum TCellShape {
     csHalfStar,
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The looks check boxes and radio buttons are drawn in (see TCheckDrawer).
 enum TControlStyle { csClassic, csFlat, csWinXP, csBorland, csZOR, csGlyph, csTheme };
@@ -8,4 +8,4 @@ enum TControlStyle { csClassic, csFlat, csWinXP, csBorland, csZOR, csGlyph, csTh
 // The three values of a tri-state check box.
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -41,4 +41,4 @@ plat::TColor ShadeColor(plat::TColor Color, int Percent)
                      ShadeChannel(plat::GetBValue(rgb), Percent));
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

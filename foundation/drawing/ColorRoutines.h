@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Six upper-case hexadecimal digits in the order red, green, blue, as HTML writes colours.
 // A system colour is resolved first.
@@ -16,4 +16,4 @@ plat::TColor HalveColor(plat::TColor Color);
 // channel is held to 0 .. 255 rather than wrapping round to an unrelated shade.
 plat::TColor ShadeColor(plat::TColor Color, int Percent);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 void SelectSolid(plat::TCanvas& Canvas, plat::TColor Color)
 {
@@ -38,4 +38,4 @@ double Limit(double Percent)
     return std::clamp(Percent, 0.0, 100.0);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Brush and pen both solid in Color (the pen one pixel wide), so that Rectangle and Polygon
 // cover exactly their area.
@@ -24,4 +24,4 @@ void DrawDropArrow(plat::TCanvas& Canvas, int X, int Y, plat::TColor Color);
 // number.
 double Limit(double Percent);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -54,4 +54,4 @@ void DrawDropDownGradient(plat::TCanvas& Canvas, plat::TColor FromColor, plat::T
     }
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

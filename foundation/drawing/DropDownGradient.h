@@ -7,7 +7,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Fills Rect with Bands bands from FromColor to ToColor, left to right when Horizontal, else top
 // to bottom (a count below 1 counts as 1, so fewer than 2 fill the rectangle in FromColor).
@@ -21,4 +21,4 @@ namespace skelda::grid {
 void DrawDropDownGradient(plat::TCanvas& Canvas, plat::TColor FromColor, plat::TColor ToColor, bool Horizontal,
                           const plat::TRect& Rect, int Bands);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

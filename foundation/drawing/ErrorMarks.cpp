@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -44,4 +44,4 @@ void DrawErrorMarks(plat::TCanvas& Canvas, const std::string& Text, int Length, 
     Canvas.Polyline(zigzag);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

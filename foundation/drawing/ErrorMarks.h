@@ -8,7 +8,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // A red wavy line under the Length characters of Text (UTF-8) from Start on, Start counting from
 // 0, as a spelling check marks a word. Text is taken as written on one line from R's left edge in
@@ -18,4 +18,4 @@ namespace skelda::grid {
 void DrawErrorMarks(plat::TCanvas& Canvas, const std::string& Text, int Length, int Start, int TextHeightPx,
                     const plat::TRect& R);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <numeric>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -268,4 +268,4 @@ void CreateFocusGlow(TGridAlphaMask& Glow, int CellWidth, int CellHeight)
     Glow.SetOpacity(GlowOpacity);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

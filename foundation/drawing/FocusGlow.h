@@ -6,7 +6,7 @@ namespace plat {
 class TBitmap;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 class TGridAlphaMask;
 
@@ -41,4 +41,4 @@ void CreateFocusMask(plat::TBitmap& Bitmap, int Width, int Height, double BlurRa
 // the cell, a blurred ring in light blue (0xFDD397), at opacity 230.
 void CreateFocusGlow(TGridAlphaMask& Glow, int CellWidth, int CellHeight);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -44,4 +44,4 @@ void MakeGlyphShade(const plat::TBitmap& Glyph, plat::TBitmap& Result)
               [transparent](plat::TColor Pixel) { return Pixel == transparent ? transparent : kShadeGrey; });
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

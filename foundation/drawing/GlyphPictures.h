@@ -6,7 +6,7 @@ namespace plat {
 class TBitmap;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The grey a pixel of Color takes in a disabled glyph: 96 + ((red + green + blue) div 3) div 2,
 // so 96 to 223, lighter than any enabled dark line and never white.
@@ -21,4 +21,4 @@ void MakeDisabledGlyph(const plat::TBitmap& Glyph, plat::TBitmap& Result);
 // empty picture.
 void MakeGlyphShade(const plat::TBitmap& Glyph, plat::TBitmap& Result);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

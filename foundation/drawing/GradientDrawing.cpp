@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -118,4 +118,4 @@ plat::TColor GradientColorAt(plat::TColor FromColor, plat::TColor ToColor, int L
                static_cast<double>(High) - Low);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Fills Rect from FromColor to ToColor (left to right when Horizontal, else top to bottom) in at
 // most MaxSteps + 1 bands, with brush and pen in each band's colour. A rectangle given upside
@@ -30,4 +30,4 @@ void DrawMirroredGradient(plat::TCanvas& Canvas, const plat::TRect& Rect, plat::
 // extrapolate, each channel saturating at 0 and 255.
 plat::TColor GradientColorAt(plat::TColor FromColor, plat::TColor ToColor, int Low, int Position, int High);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -313,4 +313,4 @@ void DrawProgressXP(plat::TCanvas& Canvas, const plat::TRect& R, int Percent, co
     bar.Frame(plat::clNone);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -11,7 +11,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The value-bearing cells' bars and pies. Each routine sets brush, pen and font as it needs and
 // leaves them so; none divides by an empty range.
@@ -91,4 +91,4 @@ struct TProgressBlock {
 // offset FilledPx, so a bar of E pixels inside its frame never leaves it.
 std::vector<TProgressBlock> ProgressXPBlocks(int FilledPx);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

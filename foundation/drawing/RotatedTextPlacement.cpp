@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -75,4 +75,4 @@ plat::TPoint PlaceRotatedTextInCell(plat::TCanvas& Canvas, const plat::TRect& R,
     return PlaceRotatedText(plat::InflatedRect(R, -2, -2), AngleDeg, VAlign, HAlign, extent.cx, extent.cy);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -9,7 +9,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Where a text turned by AngleDeg (counter-clockwise, as a font's escapement turns it) starts so
 // that its turned box of TextWidthPx by TextHeightPx sits in R by the alignments: the point a
@@ -22,4 +22,4 @@ plat::TPoint PlaceRotatedText(const plat::TRect& R, int AngleDeg, plat::TTextLay
 plat::TPoint PlaceRotatedTextInCell(plat::TCanvas& Canvas, const plat::TRect& R, int AngleDeg,
                                     plat::TTextLayout VAlign, plat::TAlignment HAlign, const std::string& Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

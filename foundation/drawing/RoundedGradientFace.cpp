@@ -3,7 +3,7 @@
 #include "foundation/drawing/GradientDrawing.h"
 #include "platform/graphics/TCanvas.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -84,4 +84,4 @@ void DrawRoundedGradientFace(plat::TCanvas& Canvas, plat::TColor Color, plat::TC
     }
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

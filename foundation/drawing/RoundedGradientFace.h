@@ -7,7 +7,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Which outer edges of a face are drawn when faces stand side by side.
 enum TFaceEdges { feBoth = 0, feLeftOnly = 1, feRightOnly = 2, feNeither = 3 };
@@ -23,4 +23,4 @@ void DrawRoundedGradientFace(plat::TCanvas& Canvas, plat::TColor Color, plat::TC
                              plat::TColor BottomLine, plat::TColor TopLine, plat::TColor MirrorColorTo,
                              plat::TColor MirrorColor);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

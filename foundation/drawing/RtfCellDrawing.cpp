@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 int DrawRtfText(plat::TCanvas& Canvas, const TRtfText& Text, const plat::TRect& Rect)
 {
@@ -97,4 +97,4 @@ plat::TSize MeasureRtfText(plat::TCanvas& Canvas, const TRtfText& Text, int Widt
     return Size;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -6,7 +6,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 struct TRtfText;
 
@@ -20,4 +20,4 @@ int DrawRtfText(plat::TCanvas& Canvas, const TRtfText& Text, const plat::TRect& 
 // than WidthPx keeps a line of its own); without it, lines break only where the text does.
 plat::TSize MeasureRtfText(plat::TCanvas& Canvas, const TRtfText& Text, int WidthPx, bool WordWrap);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -118,4 +118,4 @@ void DrawShape(plat::TCanvas& Canvas, int X, int Y, plat::TColor BorderColor, pl
     }
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

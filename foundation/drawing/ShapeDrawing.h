@@ -7,7 +7,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // One shape in the box of WidthPx by HeightPx at (X, Y), outlined in BorderColor and filled in
 // FillColor. Circles and squares take the smaller side. Figures reach the box's right and bottom
@@ -16,4 +16,4 @@ namespace skelda::grid {
 void DrawShape(plat::TCanvas& Canvas, int X, int Y, plat::TColor BorderColor, plat::TColor FillColor,
                TCellShape Shape, int HeightPx, int WidthPx);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -290,4 +290,4 @@ plat::TRect TCheckDrawer::Placed(int X, int Y, const plat::TBitmap& Picture, con
     return Unmirrored ? Unmirrored->Place(box) : box;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -13,7 +13,7 @@ class TStrings;
 class TUnmirroredDrawing;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // One radio group to draw: its buttons are laid out from Rect's top-left, side by side when
 // Horizontal, else one under the other.
@@ -73,4 +73,4 @@ private:
     const TCheckLook& FLook;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@ namespace plat {
 class TBitmap;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // What the check drawer reads of a look: the sizes, the csBorland mark colour, when boxes and
 // buttons stay active although disabled, and the glyphs of csGlyph. The grid's control look
@@ -32,4 +32,4 @@ protected:
     ~TCheckLook() = default;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

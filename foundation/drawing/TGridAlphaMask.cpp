@@ -1,6 +1,6 @@
 #include "foundation/drawing/TGridAlphaMask.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 TGridAlphaMask::TGridAlphaMask()
 {
@@ -39,4 +39,4 @@ void TGridAlphaMask::MergeMask(const plat::TBitmap& Mask, const plat::TBitmap& B
     }
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // A translucent picture for a layered window: 32 bits per pixel (B, G, R, A), the colours
 // premultiplied by their alpha, and one constant opacity the window applies on top.
@@ -30,4 +30,4 @@ private:
     std::uint8_t FOpacity = 255;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 #include "platform/system/Environment.h"
 #include "platform/system/PlatformInformation.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -64,4 +64,4 @@ bool DrawThemedPart(plat::TCanvas& Canvas, std::string_view ClassName, int PartI
            plat::SUCCEEDED(themes.DrawThemeBackground(theme.Handle(), Canvas, PartId, StateId, Rect, nullptr));
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

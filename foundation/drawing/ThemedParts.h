@@ -8,7 +8,7 @@ namespace plat {
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Whether the desktop's theme may draw the grid's check boxes and radio buttons: a theme is on
 // and the common controls are version 6 or later. Without both, csTheme draws as csClassic.
@@ -32,4 +32,4 @@ int GetXPColorScheme();
 bool DrawThemedPart(plat::TCanvas& Canvas, std::string_view ClassName, int PartId, int StateId,
                     const plat::TRect& Rect);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 void DrawBitmapTransparent(plat::TCanvas& Canvas, const plat::TBitmap& Bitmap, plat::TColor BackgroundColor,
                            const plat::TRect& Rect)
@@ -56,4 +56,4 @@ void DrawBitmapAutoTransparent(plat::TCanvas& Canvas, int X, int Y, const plat::
     Canvas.Draw(X, Y, &Keyed);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -10,7 +10,7 @@ class TBitmap;
 class TCanvas;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Draws Bitmap at its own size with its top-left corner at Rect's, every pixel of the colour of
 // the bitmap's top-left pixel shown in BackgroundColor instead. The bitmap itself is not
@@ -32,4 +32,4 @@ void DrawResourceBitmapTransparent(plat::TCanvas& Canvas, plat::TColor Backgroun
 // nothing.
 void DrawBitmapAutoTransparent(plat::TCanvas& Canvas, int X, int Y, const plat::TBitmap& Bitmap);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include "platform/core/Utf8.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string ReplaceAll(std::string_view Text, std::string_view From, std::string
     return result;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

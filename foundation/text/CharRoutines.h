@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Positions count characters (code points) from 1, as the platform's Utf8Pos does; 0 means
 // not found.
@@ -29,4 +29,4 @@ int ClosingParenPos(std::string_view Text);
 // The same as an index from 0 into code points; npos when there is none.
 std::size_t ClosingParenIndex(std::u32string_view Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

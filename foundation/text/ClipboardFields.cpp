@@ -4,7 +4,7 @@
 #include "foundation/text/CsvQuoting.h"
 #include "foundation/text/LineBreakForms.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<std::string> QuotedFieldCell(std::string_view Field, bool Vertical
     return Cell;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

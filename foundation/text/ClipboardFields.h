@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // One cell as a field of the clipboard's tab-separated text, written and read back by one rule,
 // the one spreadsheet programs exchange such text by: a field holding a double quote, a tab, a
@@ -31,4 +31,4 @@ std::size_t QuotedFieldEnd(std::string_view Text, std::size_t Start);
 // and becomes CR LF; otherwise it is kept.
 std::optional<std::string> QuotedFieldCell(std::string_view Field, bool VerticalTabBreaks);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

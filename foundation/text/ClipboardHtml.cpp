@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -49,4 +49,4 @@ void MakeClipboardHTML(std::string& Text)
     Text = std::move(Envelope);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Wraps an HTML fragment in the envelope of the clipboard's "HTML Format": a header of
 // "Version:1.0" and the StartHTML, EndHTML, StartFragment and EndFragment offsets, then the
@@ -12,4 +12,4 @@ namespace skelda::grid {
 // many as the largest needs once a fragment passes about 100 MB.
 void MakeClipboardHTML(std::string& Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -106,4 +106,4 @@ char32_t DetectCsvDelimiter(std::string_view First, std::string_view Second)
     return taken;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The delimiters a CSV text is tried for, in the order they are preferred.
 inline constexpr std::array<char32_t, 10> CsvDelimiterCandidates = {
@@ -21,4 +21,4 @@ inline constexpr std::array<char32_t, 10> CsvDelimiterCandidates = {
 // Among equals the earlier candidate wins. Cost: linear in the lines' length per candidate.
 char32_t DetectCsvDelimiter(std::string_view First, std::string_view Second);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 
 #include "platform/core/Utf8.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 std::string CsvDelimiterText(const TCsvOptions& Options)
 {
@@ -17,4 +17,4 @@ std::string CsvDelimiterText(const TCsvOptions& Options)
     return plat::CodePointToUtf8(delimiter);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

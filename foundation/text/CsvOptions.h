@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // How cells become CSV fields and back: the grid's CSV properties of the same names.
 struct TCsvOptions {
@@ -23,4 +23,4 @@ struct TCsvOptions {
 // "~" and "^".
 std::string CsvDelimiterText(const TCsvOptions& Options);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

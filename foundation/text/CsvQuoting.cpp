@@ -4,7 +4,7 @@
 
 #include "platform/core/Utf8.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -63,4 +63,4 @@ int CountUnpairedQuotes(char32_t Quote, std::string_view Text)
     return count;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Quoting of CSV fields. Positions count characters from 1; 0 means none.
 
@@ -21,4 +21,4 @@ int FindUnpairedQuote(char32_t Quote, std::string_view Text, int& Pos);
 // means a quoted field goes on past the end of Text: the CSV reader then joins the next line.
 int CountUnpairedQuotes(char32_t Quote, std::string_view Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -349,4 +349,4 @@ TCsvReadResult ReadCsvText(std::string_view Text, const TCsvReadOptions& Options
     return result;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

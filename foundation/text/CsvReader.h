@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 struct TCsvReadOptions {
     // Delimiter #0 detects it from the text's first two records (CsvDelimiterDetection.h);
@@ -43,4 +43,4 @@ struct TCsvReadResult {
 // one stores); no recursion.
 TCsvReadResult ReadCsvText(std::string_view Text, const TCsvReadOptions& Options, TCellSink& Sink);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

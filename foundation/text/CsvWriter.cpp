@@ -5,7 +5,7 @@
 #include "foundation/text/LineBreakForms.h"
 #include "foundation/text/OemText.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -116,4 +116,4 @@ void AppendCsvLine(std::string& Out, std::span<const std::string> Cells, const T
     TCsvLineWriter(Options).AppendLine(Out, Cells);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Cell texts as CSV fields, in a form CsvReader.h reads back to the same texts.
 //
@@ -49,4 +49,4 @@ private:
 std::string EncodeCsvField(std::string_view Text, const TCsvOptions& Options);
 void AppendCsvLine(std::string& Out, std::span<const std::string> Cells, const TCsvOptions& Options);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

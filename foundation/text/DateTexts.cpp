@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -193,4 +193,4 @@ bool LooksLikeDate(std::string_view Text)
     return First != std::string_view::npos && First > 0 && Text.find(Separator, First + 1) != std::string_view::npos;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Reads a date written in the order of the short date format of the process-wide settings
 // (the order of its D, M and Y), its fields split by the date separator, optionally followed
@@ -35,4 +35,4 @@ plat::TDateTime IncDateStep(int Years, int Months, int Days, double StepDays, pl
 // settings at least twice and does not start with it.
 bool LooksLikeDate(std::string_view Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

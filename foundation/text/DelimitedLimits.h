@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // What the delimited and fixed-width readers take at most from one text. A file is outside
 // input: without these a line of a million delimiters would become a million grid columns and an
@@ -22,4 +22,4 @@ public:
     using plat::Exception::Exception;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include "foundation/text/FilterText.h"
 #include "foundation/text/TFilterCondition.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 bool MatchFilterExpression(std::string_view Expression, std::string_view Value, bool CaseSensitive)
 {
@@ -37,4 +37,4 @@ std::string FilterLiteral(std::string_view Value)
 
 std::string FilterContainsLiteral(std::string_view Value) { return "*" + FilterLiteral(Value) + "*"; }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

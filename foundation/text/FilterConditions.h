@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The condition language of the column filters and of find, as TFilterCondition describes it:
 // >=10, A*|B*, (>1&<5)|9, !*old*. These read the condition at every call; a caller that tests
@@ -26,4 +26,4 @@ std::string FilterLiteral(std::string_view Value);
 // span between two "*".
 std::string FilterContainsLiteral(std::string_view Value);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include "platform/core/UnicodeUpperCase.h"
 #include "platform/core/Utf8.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -142,4 +142,4 @@ char32_t FindFirstSeparatorOutsideQuotes(std::string_view Text, std::u32string_v
     return found;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Texts as the filter conditions read them: code points of the UTF-8 text, where a byte that
 // belongs to no well-formed sequence becomes U+DC00 + byte (a lone surrogate, which no decoded
@@ -50,4 +50,4 @@ char32_t FindFirstSeparatorOutsideQuotes(std::u32string_view Text, std::u32strin
 // The same on UTF-8 text with Position counting characters from 1; 0 when there is none.
 char32_t FindFirstSeparatorOutsideQuotes(std::string_view Text, std::u32string_view Set, int& Position);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

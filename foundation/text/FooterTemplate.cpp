@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string FillFooterTemplate(std::string_view Template, const TFooterColumnTex
     }
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The text of column ACol in the row the footer previews; empty for a column the grid lacks.
 using TFooterColumnText = std::function<std::string(int ACol)>;
@@ -15,4 +15,4 @@ using TFooterColumnText = std::function<std::string(int ACol)>;
 // shows the rest of the template as it stands.
 std::string FillFooterTemplate(std::string_view Template, const TFooterColumnText& ColumnText);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

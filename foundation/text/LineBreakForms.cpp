@@ -2,7 +2,7 @@
 
 #include "foundation/text/CharRoutines.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -148,4 +148,4 @@ int CountLines(std::string_view Text, bool MultiLine)
     return lines;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Conversions between the line-break forms that files, the clipboard and the settings stores
 // use for multi-line cell texts. A cell text breaks its lines with CR LF. Each routine converts
@@ -49,4 +49,4 @@ std::string CutFirstLine(std::string& Text, bool Keep);
 // 1 without MultiLine, else 1 + the number of CR characters.
 int CountLines(std::string_view Text, bool MultiLine);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

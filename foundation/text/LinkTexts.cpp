@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool LinkifyText(std::string_view Text, std::string_view Prefix, std::string& Re
     return true;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

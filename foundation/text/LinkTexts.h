@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // True when Text holds "://" or "mailto:" anywhere (letter case counts).
 bool IsURL(std::string_view Text);
@@ -19,4 +19,4 @@ void StripURLProtocol(std::string& Text);
 // the answer says so; it may be the string Text views. An empty prefix finds nothing.
 bool LinkifyText(std::string_view Text, std::string_view Prefix, std::string& Result);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

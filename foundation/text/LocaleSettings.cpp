@@ -2,7 +2,7 @@
 
 #include "platform/core/FormatSettings.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 char UtilDateSeparator() { return plat::FormatSettings().DateSeparator; }
 
@@ -14,4 +14,4 @@ char UtilDecimalSeparator() { return plat::FormatSettings().DecimalSeparator; }
 
 std::string UtilShortDateFormat() { return plat::FormatSettings().ShortDateFormat; }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

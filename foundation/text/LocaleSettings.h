@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The process-wide number and date settings, read afresh at every call: the main window and
 // tests change them while grids are alive, so nothing may keep an old copy.
@@ -12,4 +12,4 @@ char UtilThousandSeparator();
 char UtilDecimalSeparator();
 std::string UtilShortDateFormat();
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -258,4 +258,4 @@ bool TryCellTextToFloat(std::string_view Text, double& Value)
     return plat::TryStrToFloat(Plain, Value, PointDecimal);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

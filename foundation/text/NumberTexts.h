@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Number texts as cells hold them, written with the thousand and decimal separators of the
 // process-wide format settings (read at every call; a separator byte stands for the character
@@ -58,4 +58,4 @@ bool TryTextToInt(std::string_view Text, int& Value);
 bool TryCellTextToInt(std::string_view Text, int& Value);
 bool TryCellTextToFloat(std::string_view Text, double& Value);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -65,4 +65,4 @@ void OemToString(std::string& Text)
     Text = plat::CodePointsToUtf8(codePoints);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Conversion to and from the OEM code page that text-mode programs read, code page 437 here.
 // Files documented as ANSI are written and read as Windows-1252 at the platform's file
@@ -14,4 +14,4 @@ void StringToOem(std::string& Text);
 // The inverse: Text's characters taken as Windows-1252 bytes, those bytes read as code page 437.
 void OemToString(std::string& Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Where a reader of delimited or fixed-width text puts the cells it finds. Columns and rows
 // count from 0 at the text's first field and first row kept; the receiver places them.
@@ -17,4 +17,4 @@ public:
     virtual void StoreCell(int Col, int Row, std::string_view Text) = 0;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include "foundation/text/FilterText.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -170,4 +170,4 @@ bool TFilterCondition::Matches(std::string_view Value) const
     return result;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // A filter condition read once and tested on many values, as the column filters test every row.
 // The language:
@@ -56,4 +56,4 @@ private:
     std::vector<TStep> FSteps;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -156,4 +156,4 @@ bool TFilterTerm::Decide(const TFilterValue& Value) const
     return FPattern.Matches(Value.Chars()) != FHasNot;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // What a comparison of a filter term reads a text as: a date in the locale's short-date order,
 // else a number (thousand separators dropped, the decimal separator read as "."), else neither.
@@ -81,4 +81,4 @@ private:
     TWildcardPattern FPattern;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -276,4 +276,4 @@ void TRtfReader::NewLine()
     FText.Lines.emplace_back();
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

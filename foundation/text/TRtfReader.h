@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // A piece of text in one style and at one height.
 struct TRtfRun {
@@ -89,4 +89,4 @@ private:
     TRtfText FText;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string TRtfWriter::Write(const TRtfText& Text)
     return Rtf;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

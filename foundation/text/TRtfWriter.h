@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Writes cell text as rich text in the subset TRtfReader reads, so that reading it back gives the
 // same text for every TRtfText in the reader's shortest form (no empty runs, no two runs of one
@@ -22,4 +22,4 @@ public:
     static std::string Write(const TRtfText& Text);
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

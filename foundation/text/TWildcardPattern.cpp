@@ -2,7 +2,7 @@
 
 #include "foundation/text/FilterText.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 TWildcardPattern::TWildcardPattern(std::u32string_view Pattern)
 {
@@ -49,4 +49,4 @@ bool TWildcardPattern::Matches(std::u32string_view Value) const
     return true;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // A filter pattern: "*" stands for any run of characters (none too), "?" for exactly one, every
 // other character for itself, and so does a "*" or "?" read from a literal span; patterns and
@@ -29,4 +29,4 @@ private:
     bool FHasStar = false;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include "platform/core/Utf8.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string MixedCaseText(std::string_view Text)
     return result;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Text in the case of names: each word starts upper-case and goes on lower-case, words being
 // split by " ", "'", ",", "-" and ".". A word starting "Mc" (the first such word after a
@@ -11,4 +11,4 @@ namespace skelda::grid {
 // capitals: "mcdonald" gives "McDonald", "john smith iii" gives "John Smith III".
 std::string MixedCaseText(std::string_view Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -4,7 +4,7 @@
 #include "platform/core/TStrings.h"
 #include "platform/core/Utf8.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 std::string TakeFirstField(std::string& Text, char32_t Sep)
 {
@@ -48,4 +48,4 @@ bool ParseRowColReference(std::string_view Text, plat::TPoint& Point)
     return true;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

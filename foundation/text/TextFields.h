@@ -9,7 +9,7 @@ namespace plat {
 class TStrings;
 }
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Takes the part of Text before the first Sep off Text, the separator with it, and returns it.
 // Without Sep in Text the field is empty and Text stays as it is.
@@ -22,4 +22,4 @@ std::string JoinStrings(const plat::TStrings& List);
 // Point (X the column, Y the row). False, with Point untouched, for anything else.
 bool ParseRowColReference(std::string_view Text, plat::TPoint& Point);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

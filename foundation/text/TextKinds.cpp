@@ -2,7 +2,7 @@
 
 #include "foundation/text/Utf16Text.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string UnpackWideTextUtf8(std::string_view Text)
     return Utf16ToUtf8(UnpackWideText(Text));
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

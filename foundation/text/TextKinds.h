@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // How a cell text is to be shown, printed and edited. The values are stored and compared as
 // numbers; 4 is never produced.
@@ -40,4 +40,4 @@ bool IsPackedWideText(std::string_view Text);
 // UnpackWideText's characters as UTF-8, the form the grid shows, measures and hints with.
 std::string UnpackWideTextUtf8(std::string_view Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Text without its leading and trailing blanks and control characters (every byte up to " ").
 constexpr std::string_view TrimText(std::string_view Text)
@@ -14,4 +14,4 @@ constexpr std::string_view TrimText(std::string_view Text)
     return Text;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

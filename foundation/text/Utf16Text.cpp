@@ -2,7 +2,7 @@
 
 #include "platform/core/Utf8.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 std::u16string Utf8ToUtf16(std::string_view Text)
 {
@@ -20,4 +20,4 @@ int WidePos(std::u16string_view SubText, std::u16string_view Text)
     return Found == std::u16string_view::npos ? 0 : static_cast<int>(Found) + 1;
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // Conversions between the system's UTF-8 texts and the 16-bit character strings that packed
 // wide cell texts carry. Characters beyond U+FFFF become surrogate pairs and back; a surrogate
@@ -15,4 +15,4 @@ std::string Utf16ToUtf8(std::u16string_view Text);
 // is empty.
 int WidePos(std::u16string_view SubText, std::u16string_view Text);
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -22,6 +22,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // A cell of the store as the base grid's operations name it: its real column and shown row.

@@ -10,6 +10,8 @@ class TComponent;
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TCellProperties;
 
 // What the cell records, the merged-block bookkeeping, the undo component and the string grid's

@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TCellGridHost;
 
 // Grid is the linked grid (TBaseGrid in the program). OrigValue is the cell's display text at

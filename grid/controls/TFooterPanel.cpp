@@ -15,6 +15,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr plat::TColor EdgeGrey = 0x808080;

@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TGridFocusWindow::TGridFocusWindow(plat::TComponent* AOwner) : plat::TCustomControl(AOwner)
 {
     SetBounds(0, 0, 0, 0);

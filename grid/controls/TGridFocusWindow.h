@@ -2,9 +2,11 @@
 
 #include "platform/controls/core/TCustomControl.h"
 
-namespace skelda::grid {
-
+namespace skelda::foundation {
 class TGridAlphaMask;
+}
+
+namespace skelda::grid {
 
 // The soft glow around the cell being edited: a topmost window that never takes the focus or
 // input, its picture a translucent layer. The glow is 9 pixels larger than the cell and starts
@@ -21,7 +23,7 @@ public:
 
     // Makes the window layered, of the mask's size, showing the mask at the window's place at
     // the mask's opacity; an empty mask leaves the window as it is.
-    void UpdateLayered(const TGridAlphaMask& Mask);
+    void UpdateLayered(const foundation::TGridAlphaMask& Mask);
     // Builds the glow for the cell, cuts the window to its ring and shows it around the cell
     // without activating it.
     void ShowAround(const plat::TRect& CellOnScreen);

@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Room beside the text: a packed wide line needs less than mini-HTML, whose lines start a

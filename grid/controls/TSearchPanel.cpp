@@ -11,6 +11,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The bar's places, in pixels from the left of a panel read left to right.

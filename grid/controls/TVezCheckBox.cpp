@@ -15,6 +15,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr int kThemedBoxPx = 14;

@@ -21,6 +21,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The class library's message that the desktop's theme changed, besides WM_THEMECHANGED.

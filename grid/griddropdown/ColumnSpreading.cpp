@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
 
 std::vector<int> SpreadColumnWidths(const std::vector<int>& WeightsPx, int AvailablePx)
 {
@@ -25,4 +25,4 @@ std::vector<int> SpreadColumnWidths(const std::vector<int>& WeightsPx, int Avail
     return widths;
 }
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

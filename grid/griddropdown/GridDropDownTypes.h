@@ -6,7 +6,9 @@
 
 #include "dropdowns/multicolumn/MultiColumnTypes.h"
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 using TColumnType = multicolumn::TColumnType;
 using multicolumn::ctImage;
@@ -25,4 +27,4 @@ enum TGridSorting { gsNone, gsSingleColumn, gsMultiColumn };
 // keeps only those that contain it (lmNarrowDown), or nothing (lmNone).
 enum TLookupMethod { lmLookup, lmNarrowDown, lmNone };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 namespace {
 
@@ -38,15 +40,15 @@ TCustomVezGridDropDown::TCustomVezGridDropDown(plat::TComponent* AOwner)
     : TVezCustomDropDown(AOwner),
       FColumns(std::make_unique<TDropDownColumns>(this)),
       FHeaderFont(std::make_unique<plat::TFont>()),
-      FBands(std::make_unique<grid::TBands>()),
-      FNavigation(std::make_unique<grid::TNavigation>()),
-      FMouseActions(std::make_unique<grid::TMouseActions>())
+      FBands(std::make_unique<TBands>()),
+      FNavigation(std::make_unique<TNavigation>()),
+      FMouseActions(std::make_unique<TMouseActions>())
 {
     const bool ownerLoading = AOwner && AOwner->ComponentState().Contains(plat::csLoading);
     FDesignTime = ComponentState().Contains(plat::csDesigning) && !ownerLoading;
     // Outside a stored form the captions are not read from anywhere: they start with their texts.
-    FSearchFooter = std::make_unique<grid::TSearchFooter>(true);
-    FNavigation->SetHomeEndKey(grid::heFirstLastRow);
+    FSearchFooter = std::make_unique<TSearchFooter>(true);
+    FNavigation->SetHomeEndKey(heFirstLastRow);
 }
 
 TCustomVezGridDropDown::~TCustomVezGridDropDown()
@@ -107,7 +109,7 @@ void TCustomVezGridDropDown::EndUpdate()
 
 // --- properties ---
 
-void TCustomVezGridDropDown::SetBands(const grid::TBands& Value)
+void TCustomVezGridDropDown::SetBands(const TBands& Value)
 {
     FBands->Assign(Value);
 }
@@ -127,17 +129,17 @@ void TCustomVezGridDropDown::SetHeaderFont(const plat::TFont& Value)
     FHeaderFont->Assign(Value);
 }
 
-void TCustomVezGridDropDown::SetMouseActions(const grid::TMouseActions& Value)
+void TCustomVezGridDropDown::SetMouseActions(const TMouseActions& Value)
 {
     FMouseActions->Assign(Value);
 }
 
-void TCustomVezGridDropDown::SetNavigation(const grid::TNavigation& Value)
+void TCustomVezGridDropDown::SetNavigation(const TNavigation& Value)
 {
     FNavigation->Assign(Value);
 }
 
-void TCustomVezGridDropDown::SetSearchFooter(const grid::TSearchFooter& Value)
+void TCustomVezGridDropDown::SetSearchFooter(const TSearchFooter& Value)
 {
     FSearchFooter->Assign(Value);
 }
@@ -264,7 +266,7 @@ void TCustomVezGridDropDown::CreateDropDownForm()
     grid.SetBounds(0, 0, grid.GetWidth(), InitialGridHeightPx);
     grid.SetColor(GetDropDownColor());
     grid.SetDoubleBuffered(true);
-    grid.Navigation().SetHomeEndKey(grid::heFirstLastRow);
+    grid.Navigation().SetHomeEndKey(heFirstLastRow);
 }
 
 void TCustomVezGridDropDown::LayoutDropDownControl()
@@ -283,7 +285,7 @@ void TCustomVezGridDropDown::BeforeDropDown()
     if (TVezColGrid* grid = FVezColGrid.Get()) {
         grid->UpdateFromDropDown(this);
         grid->SetColor(GetDropDownColor());
-        grid::TSortSettings& sorting = grid->SortSettings();
+        TSortSettings& sorting = grid->SortSettings();
         sorting.SetShow(FSorting != gsNone);
         sorting.SetIndexShow(FSorting == gsMultiColumn);
         FBalloonInit = false;
@@ -521,4 +523,4 @@ void TCustomVezGridDropDown::DoEnter()
     FKeys.Search().clear();
 }
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

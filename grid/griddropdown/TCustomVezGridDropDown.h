@@ -21,13 +21,13 @@ class TImageList;
 }  // namespace plat
 
 namespace skelda::grid {
+
+using namespace dropdowns;
+
 class TBands;
 class TMouseActions;
 class TNavigation;
 class TSearchFooter;
-}  // namespace skelda::grid
-
-namespace skelda::dropdowns::griddropdown {
 
 class TVezColGrid;
 
@@ -75,8 +75,8 @@ public:
     void SetAutoShowDropDown(bool Value) { FAutoShowDropDown = Value; }
     bool GetAutoSizeColumns() const { return FAutoSizeColumns; }
     void SetAutoSizeColumns(bool Value) { FAutoSizeColumns = Value; }
-    grid::TBands& Bands() const { return *FBands; }
-    void SetBands(const grid::TBands& Value);
+    TBands& Bands() const { return *FBands; }
+    void SetBands(const TBands& Value);
     bool GetCaseSensitive() const { return FCaseSensitive; }
     void SetCaseSensitive(bool Value) { FCaseSensitive = Value; }
     bool GetColumnMoving() const { return FColumnMoving; }
@@ -126,18 +126,18 @@ public:
     void SetLookupColumn(int Value) { FLookupColumn = Value; }
     TLookupMethod GetLookupMethod() const { return FLookupMethod; }
     void SetLookupMethod(TLookupMethod Value) { FLookupMethod = Value; }
-    grid::TMouseActions& MouseActions() const { return *FMouseActions; }
-    void SetMouseActions(const grid::TMouseActions& Value);
-    grid::TNavigation& Navigation() const { return *FNavigation; }
-    void SetNavigation(const grid::TNavigation& Value);
+    TMouseActions& MouseActions() const { return *FMouseActions; }
+    void SetMouseActions(const TMouseActions& Value);
+    TNavigation& Navigation() const { return *FNavigation; }
+    void SetNavigation(const TNavigation& Value);
     bool GetRowMoving() const { return FRowMoving; }
     void SetRowMoving(bool Value) { FRowMoving = Value; }
     bool GetRowSizing() const { return FRowSizing; }
     void SetRowSizing(bool Value) { FRowSizing = Value; }
     bool GetRowSelect() const { return FRowSelect; }
     void SetRowSelect(bool Value) { FRowSelect = Value; }
-    grid::TSearchFooter& SearchFooter() const { return *FSearchFooter; }
-    void SetSearchFooter(const grid::TSearchFooter& Value);
+    TSearchFooter& SearchFooter() const { return *FSearchFooter; }
+    void SetSearchFooter(const TSearchFooter& Value);
     plat::TColor GetSelectionTextColor() const { return FSelectionTextColor; }
     void SetSelectionTextColor(plat::TColor Value) { FSelectionTextColor = Value; }
     TGridSorting GetSorting() const { return FSorting; }
@@ -183,46 +183,46 @@ public:
     TGetCellPropEvent OnDropDownGetItemProp;
 
     // --- the grid's events, relayed ---
-    grid::TAnchorClickEvent OnGridAnchorClick;
-    grid::TAnchorEvent OnGridAnchorEnter;
-    grid::TAnchorEvent OnGridAnchorExit;
-    grid::TGridHintEvent OnGridAnchorHint;
-    grid::TCellClickEvent OnGridButtonClick;
+    TAnchorClickEvent OnGridAnchorClick;
+    TAnchorEvent OnGridAnchorEnter;
+    TAnchorEvent OnGridAnchorExit;
+    TGridHintEvent OnGridAnchorHint;
+    TCellClickEvent OnGridButtonClick;
     // Never fired: the drop-down's own sorting takes the grid's sort events.
-    grid::TCanSortEvent OnGridCanSort;
-    grid::TClickSortEvent OnGridClickSort;
-    grid::TCustomCompareEvent OnGridCustomCompare;
-    grid::TRawCompareEvent OnGridRawCompare;
-    grid::TColumnSizeEvent OnGridColumnSize;
-    grid::TLineSizingEvent OnGridColumnSizing;
-    grid::TEndColumnSizeEvent OnGridEndColumnSize;
-    grid::TRowSizeEvent OnGridRowSize;
-    grid::TLineSizingEvent OnGridRowSizing;
-    grid::TEndRowSizeEvent OnGridEndRowSize;
-    grid::TRowSizeEvent OnGridRowMove;
-    grid::TRowSizeEvent OnGridRowMoving;
+    TCanSortEvent OnGridCanSort;
+    TClickSortEvent OnGridClickSort;
+    TCustomCompareEvent OnGridCustomCompare;
+    TRawCompareEvent OnGridRawCompare;
+    TColumnSizeEvent OnGridColumnSize;
+    TLineSizingEvent OnGridColumnSizing;
+    TEndColumnSizeEvent OnGridEndColumnSize;
+    TRowSizeEvent OnGridRowSize;
+    TLineSizingEvent OnGridRowSizing;
+    TEndRowSizeEvent OnGridEndRowSize;
+    TRowSizeEvent OnGridRowMove;
+    TRowSizeEvent OnGridRowMoving;
     plat::TMovedEvent OnGridRowMoved;
-    grid::TColumnSizeEvent OnGridColumnMove;
-    grid::TColumnSizeEvent OnGridColumnMoving;
+    TColumnSizeEvent OnGridColumnMove;
+    TColumnSizeEvent OnGridColumnMoving;
     plat::TMovedEvent OnGridColumnMoved;
     // Reach the grid only when assigned as the popup opens.
-    grid::TCustomCellDrawEvent OnGridCustomCellDraw;
-    grid::TCustomCellDrawEvent OnGridCustomCellBkgDraw;
-    grid::TCellBalloonEvent OnGridCellBalloon;
+    TCustomCellDrawEvent OnGridCustomCellDraw;
+    TCustomCellDrawEvent OnGridCustomCellBkgDraw;
+    TCellBalloonEvent OnGridCellBalloon;
     // Start from the column's Alignment and Color.
-    grid::TGridAlignEvent OnGridGetAlignment;
-    grid::TGridColorEvent OnGridGetCellColor;
-    grid::TGridGradientEvent OnGridGetCellGradient;
+    TGridAlignEvent OnGridGetAlignment;
+    TGridColorEvent OnGridGetCellColor;
+    TGridGradientEvent OnGridGetCellGradient;
     // FloatFormat starts empty.
-    grid::TFloatFormatEvent OnGridGetFloatFormat;
-    grid::TGetEditorTypeEvent OnGridGetEditorType;
-    grid::TRowColClickEvent OnGridGetEditorProp;
-    grid::TRowColFlagEvent OnGridCanEditCell;
-    grid::TEllipsClickEvent OnGridEllipsClick;
-    grid::TGetDisplTextEvent OnGridGetDiplText;
-    grid::TGridFormatEvent OnGridGetFormat;
-    grid::TGridHintEvent OnGridHint;
-    grid::TOfficeHintEvent OnGridOfficeHint;
+    TFloatFormatEvent OnGridGetFloatFormat;
+    TGetEditorTypeEvent OnGridGetEditorType;
+    TRowColClickEvent OnGridGetEditorProp;
+    TRowColFlagEvent OnGridCanEditCell;
+    TEllipsClickEvent OnGridEllipsClick;
+    TGetDisplTextEvent OnGridGetDiplText;
+    TGridFormatEvent OnGridGetFormat;
+    TGridHintEvent OnGridHint;
+    TOfficeHintEvent OnGridOfficeHint;
     plat::TMouseMoveEvent OnGridMouseMove;
     plat::TMouseEvent OnGridMouseDown;
     plat::TMouseEvent OnGridMouseUp;
@@ -230,21 +230,21 @@ public:
     plat::TKeyEvent OnGridKeyDown;
     plat::TKeyEvent OnGridKeyUp;
     plat::TKeyPressEvent OnGridKeyPress;
-    grid::TRowColClickEvent OnGridRightClickCell;
-    grid::TScrollHintEvent OnGridScrollHint;
+    TRowColClickEvent OnGridRightClickCell;
+    TScrollHintEvent OnGridScrollHint;
     // Sender is the drop-down.
     plat::TNotifyEvent OnGridTopLeftChanged;
-    grid::TVezEzuzorEvad::TSearchEditChangeEvent OnGridSearchEditChange;
+    TVezEzuzorEvad::TSearchEditChangeEvent OnGridSearchEditChange;
     // Never fired.
-    grid::TSpinClickEvent OnGridSpinClick;
-    grid::TRowEvent OnGridAutoAddRow;
-    grid::TRowEvent OnGridInsertRow;
-    grid::TAutoInsertColEvent OnGridInsertCol;
-    grid::TRowEvent OnGridDeleteRow;
-    grid::TCanAddRowEvent OnGridCanAddRow;
-    grid::TCanInsertRowEvent OnGridCanInsertRow;
-    grid::TCanDeleteRowEvent OnGridCanDeleteRow;
-    grid::TCheckBoxClickEvent OnGridCheckBoxClick;
+    TSpinClickEvent OnGridSpinClick;
+    TRowEvent OnGridAutoAddRow;
+    TRowEvent OnGridInsertRow;
+    TAutoInsertColEvent OnGridInsertCol;
+    TRowEvent OnGridDeleteRow;
+    TCanAddRowEvent OnGridCanAddRow;
+    TCanInsertRowEvent OnGridCanInsertRow;
+    TCanDeleteRowEvent OnGridCanDeleteRow;
+    TCheckBoxClickEvent OnGridCheckBoxClick;
 
 protected:
     void Loaded() override;
@@ -301,20 +301,20 @@ protected:
     virtual void GridCellBalloon(plat::TObject* Sender, int ACol, int ARow, std::string& ATitle, std::string& AText,
                                  int& AIcon);
     virtual void GridGetAlignment(plat::TObject* Sender, int ARow, int ACol, plat::TAlignment& HAlign,
-                                  grid::TVAlignment& VAlign);
+                                  TVAlignment& VAlign);
     virtual void GridGetCellColor(plat::TObject* Sender, int ARow, int ACol, plat::TGridDrawState AState,
                                   plat::TBrush& ABrush, plat::TFont& AFont);
     virtual void GridGetCellGradient(plat::TObject* Sender, int ARow, int ACol, plat::TColor& Color,
                                      plat::TColor& ColorTo, plat::TColor& ColorMirror, plat::TColor& ColorMirrorTo,
-                                     grid::TCellGradientDirection& GD);
+                                     TCellGradientDirection& GD);
     virtual void GridGetFloatFormat(plat::TObject* Sender, int ACol, int ARow, bool& IsFloat,
                                     std::string& FloatFormat);
-    virtual void GridGetEditorType(plat::TObject* Sender, int ACol, int ARow, grid::TEditorType& AEditor);
+    virtual void GridGetEditorType(plat::TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
     virtual void GridGetEditorProp(plat::TObject* Sender, int ARow, int ACol);
     virtual void GridCanEditCell(plat::TObject* Sender, int ARow, int ACol, bool& CanEdit);
     virtual void GridEllipsClick(plat::TObject* Sender, int ACol, int ARow, std::string& S);
     virtual void GridGetDiplText(plat::TObject* Sender, int ACol, int ARow, std::string& Value);
-    virtual void GridGetFormat(plat::TObject* Sender, int ACol, grid::TSortStyle& AStyle, std::string& APrefix,
+    virtual void GridGetFormat(plat::TObject* Sender, int ACol, TSortStyle& AStyle, std::string& APrefix,
                                std::string& ASuffix);
     virtual void GridHint(plat::TObject* Sender, int ARow, int ACol, std::string& Hint);
     virtual void GridOfficeHint(plat::TObject* Sender, int ACol, int ARow, foundation::TVezHintInfo& OfficeHint);
@@ -398,10 +398,10 @@ private:
     std::unique_ptr<TDropDownItems> FItems;
     std::unique_ptr<TDropDownColumns> FColumns;
     std::unique_ptr<plat::TFont> FHeaderFont;
-    std::unique_ptr<grid::TSearchFooter> FSearchFooter;
-    std::unique_ptr<grid::TBands> FBands;
-    std::unique_ptr<grid::TNavigation> FNavigation;
-    std::unique_ptr<grid::TMouseActions> FMouseActions;
+    std::unique_ptr<TSearchFooter> FSearchFooter;
+    std::unique_ptr<TBands> FBands;
+    std::unique_ptr<TNavigation> FNavigation;
+    std::unique_ptr<TMouseActions> FMouseActions;
 
     bool FAutoShowDropDown = false;
     bool FAutoSizeColumns = true;
@@ -452,4 +452,4 @@ private:
     bool FShowing = false;
 };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

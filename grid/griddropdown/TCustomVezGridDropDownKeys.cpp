@@ -12,7 +12,9 @@
 
 #include <algorithm>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 namespace {
 
@@ -385,4 +387,4 @@ bool TCustomVezGridDropDown::FindLookupMatch(const std::u32string& S, std::strin
     return false;
 }
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -8,7 +8,9 @@
 
 #include <utility>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 namespace {
 
@@ -129,7 +131,7 @@ void TCustomVezGridDropDown::GridEllipsClick(plat::TObject* Sender, int ACol, in
 }
 
 void TCustomVezGridDropDown::GridGetAlignment(plat::TObject* Sender, int ARow, int ACol, plat::TAlignment& HAlign,
-                                              grid::TVAlignment& VAlign)
+                                              TVAlignment& VAlign)
 {
     // The column's alignment is where the application's event starts from.
     if (ACol >= 0 && ACol < FColumns->Count())
@@ -286,12 +288,12 @@ void TCustomVezGridDropDown::GridCellBalloon(plat::TObject* Sender, int ACol, in
     Fire(OnGridCellBalloon, Sender, ACol, ARow, ATitle, AText, AIcon);
 }
 
-void TCustomVezGridDropDown::GridGetCellGradient(plat::TObject* Sender, int ARow, int ACol, plat::TColor& Color, plat::TColor& ColorTo, plat::TColor& ColorMirror, plat::TColor& ColorMirrorTo, grid::TCellGradientDirection& GD)
+void TCustomVezGridDropDown::GridGetCellGradient(plat::TObject* Sender, int ARow, int ACol, plat::TColor& Color, plat::TColor& ColorTo, plat::TColor& ColorMirror, plat::TColor& ColorMirrorTo, TCellGradientDirection& GD)
 {
     Fire(OnGridGetCellGradient, Sender, ARow, ACol, Color, ColorTo, ColorMirror, ColorMirrorTo, GD);
 }
 
-void TCustomVezGridDropDown::GridGetEditorType(plat::TObject* Sender, int ACol, int ARow, grid::TEditorType& AEditor)
+void TCustomVezGridDropDown::GridGetEditorType(plat::TObject* Sender, int ACol, int ARow, TEditorType& AEditor)
 {
     Fire(OnGridGetEditorType, Sender, ACol, ARow, AEditor);
 }
@@ -311,7 +313,7 @@ void TCustomVezGridDropDown::GridGetDiplText(plat::TObject* Sender, int ACol, in
     Fire(OnGridGetDiplText, Sender, ACol, ARow, Value);
 }
 
-void TCustomVezGridDropDown::GridGetFormat(plat::TObject* Sender, int ACol, grid::TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix)
+void TCustomVezGridDropDown::GridGetFormat(plat::TObject* Sender, int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix)
 {
     Fire(OnGridGetFormat, Sender, ACol, AStyle, APrefix, ASuffix);
 }
@@ -406,4 +408,4 @@ void TCustomVezGridDropDown::GridCanDeleteRow(plat::TObject* Sender, int ARow, b
     Fire(OnGridCanDeleteRow, Sender, ARow, CanDelete);
 }
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 // One column of the grid drop-down's popup grid: header text, width (also its weight when the
 // popup's width is spread over the columns), the colour and alignment its cells start from, and
@@ -15,4 +17,4 @@ public:
     std::string ClassName() const override { return "TDropDownColumn"; }
 };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

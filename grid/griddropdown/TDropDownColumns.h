@@ -5,7 +5,9 @@
 
 #include <string>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 // The columns of the grid drop-down, left to right. OnChange is never fired by the drop-down.
 class TDropDownColumns : public plat::TCollectionOf<TDropDownColumn> {
@@ -19,4 +21,4 @@ private:
     plat::TPersistent* FOwner;
 };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

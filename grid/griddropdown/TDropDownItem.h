@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 // One row of the grid drop-down's items: line c of Text is the row's text in column c, missing
 // lines are empty texts. Assignment copies the image index and the lines.
@@ -13,4 +15,4 @@ public:
     std::string ClassName() const override { return "TDropDownItem"; }
 };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

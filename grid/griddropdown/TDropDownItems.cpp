@@ -1,6 +1,8 @@
 #include "grid/griddropdown/TDropDownItems.h"
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 TDropDownItemClass TDropDownItems::GetItemClass() const
 {
@@ -12,4 +14,4 @@ std::unique_ptr<plat::TCollectionItem> TDropDownItems::NewItem() const
     return GetItemClass()();
 }
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 // Makes one item of the collection's item class.
 using TDropDownItemClass = std::unique_ptr<TDropDownItem> (*)();
@@ -34,4 +36,4 @@ private:
     plat::TPersistent* FOwner;
 };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -5,23 +5,25 @@
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 TGridVezGridDropDown::TGridVezGridDropDown(plat::TComponent* AOwner)
-    : grid::TDropDownCellEditor<TCustomVezGridDropDown>(AOwner)
+    : TDropDownCellEditor<TCustomVezGridDropDown>(AOwner)
 {
 }
 
 void TGridVezGridDropDown::RegisterGridEditor()
 {
-    grid::SetVezGridDropDownCreator([](plat::TComponent* AOwner) -> grid::TVezGridDropDownEditor* {
+    SetVezGridDropDownCreator([](plat::TComponent* AOwner) -> TVezGridDropDownEditor* {
         return CreateDropDown<TGridVezGridDropDown>(AOwner);
     });
 }
 
 void TGridVezGridDropDown::UnregisterGridEditor()
 {
-    grid::SetVezGridDropDownCreator({});
+    SetVezGridDropDownCreator({});
 }
 
 void TGridVezGridDropDown::ShowCellValue(const std::string& Value)
@@ -65,4 +67,4 @@ void TGridVezGridDropDown::DoHideDropDown(bool Cancelled)
         Perform(plat::WM_KEYDOWN, plat::VK_RETURN, 0);
 }
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -4,7 +4,9 @@
 #include "grid/editing/celleditors/TDropDownCellEditor.h"
 #include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 // The grid's grid drop-down editor (edVezGridDropDown): the grid drop-down bound to the grid
 // that edits a cell with it. Its value is the edit's text, its keys are the family's. The grid
@@ -15,8 +17,8 @@ namespace skelda::dropdowns::griddropdown {
 // The popup's grid takes the keys while it is open, and Enter there takes its row and closes
 // it; the edit then goes on with that Enter as with the family's Enter, so that one Enter
 // chooses and ends the edit as in the other lists.
-class TGridVezGridDropDown : public grid::TDropDownCellEditor<TCustomVezGridDropDown>,
-                             public grid::TVezGridDropDownEditor {
+class TGridVezGridDropDown : public TDropDownCellEditor<TCustomVezGridDropDown>,
+                             public TVezGridDropDownEditor {
 public:
     explicit TGridVezGridDropDown(plat::TComponent* AOwner);
 
@@ -30,7 +32,7 @@ public:
     TVezColGrid* Grid() const { return GetGrid(); }
 
     TVezCustomDropDown& Control() override { return *this; }
-    void BindHost(grid::TCellEditorHost* Host) override { SetHost(Host); }
+    void BindHost(TCellEditorHost* Host) override { SetHost(Host); }
     std::string CellValue() override { return GetText(); }
     // The chosen row follows the cell's text too (none when no lookup text is the same), so that
     // the popup opens on it and Enter there keeps the cell's value.
@@ -46,4 +48,4 @@ private:
     int IndexOfLookup(const std::string& Value) const;
 };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr int AutoSizePaddingPx = 4;
 }  // namespace
 
 TVezColGrid::TVezColGrid(plat::TComponent* AOwner)
-    : grid::TVezEzuzorEvad(AOwner),
+    : TVezEzuzorEvad(AOwner),
       FColumns(std::make_unique<TDropDownColumns>(this)),
       FHeaderFont(std::make_unique<plat::TFont>())
 {
@@ -61,13 +63,13 @@ void TVezColGrid::SetImages(plat::TImageList* Value)
 void TVezColGrid::SetGridLineWidth(int Value)
 {
     FGridLineWidth = Value;
-    grid::TVezEzuzorEvad::SetGridLineWidth(0);
+    TVezEzuzorEvad::SetGridLineWidth(0);
     Invalidate();
 }
 
 void TVezColGrid::Notification(plat::TComponent* AComponent, plat::TOperation Operation)
 {
-    grid::TVezEzuzorEvad::Notification(AComponent, Operation);
+    TVezEzuzorEvad::Notification(AComponent, Operation);
     if (Operation == plat::opRemove && !IsDestroying() && AComponent == FImages)
         FImages = nullptr;
 }
@@ -176,7 +178,7 @@ int TVezColGrid::RowToItem(int Row)
 {
     if (Row < 0 || Row >= GetRowCount() || GetColCount() == 0)
         return Row;
-    const grid::TCellProperties* properties = FindCellProperties(0, Row);
+    const TCellProperties* properties = FindCellProperties(0, Row);
     return properties ? properties->GetCellObject() : 0;
 }
 
@@ -298,7 +300,7 @@ void TVezColGrid::Dispatch(plat::TMessage& Message)
         const plat::TControlRef<> alive(this);
         FMouseWheelSelection = true;
         FConfirmSelection = false;
-        grid::TVezEzuzorEvad::Dispatch(Message);
+        TVezEzuzorEvad::Dispatch(Message);
         if (alive)
             FMouseWheelSelection = false;
         return;
@@ -313,7 +315,7 @@ void TVezColGrid::Dispatch(plat::TMessage& Message)
     default:
         break;
     }
-    grid::TVezEzuzorEvad::Dispatch(Message);
+    TVezEzuzorEvad::Dispatch(Message);
 }
 
 void TVezColGrid::WMKeyDown(plat::TMessage& Message)
@@ -324,13 +326,13 @@ void TVezColGrid::WMKeyDown(plat::TMessage& Message)
         return;
     FConfirmSelection = true;
     if (key != plat::VK_RETURN) {
-        grid::TVezEzuzorEvad::Dispatch(Message);
+        TVezEzuzorEvad::Dispatch(Message);
         return;
     }
     // Enter reaches the grid as no key, so that the grid neither edits nor advances.
     const plat::TControlRef<> alive(this);
     Message.WParam = 0;
-    grid::TVezEzuzorEvad::Dispatch(Message);
+    TVezEzuzorEvad::Dispatch(Message);
     if (alive)
         DoSelect();
 }
@@ -344,7 +346,7 @@ void TVezColGrid::KeyPress(char32_t& Key)
         FVezDropDown->GridCellEditEnter();
         return;
     }
-    grid::TVezEzuzorEvad::KeyPress(Key);
+    TVezEzuzorEvad::KeyPress(Key);
 }
 
 void TVezColGrid::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
@@ -352,13 +354,13 @@ void TVezColGrid::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
     // A press of another button moves no row, so it confirms none.
     if (Button == plat::mbLeft)
         FConfirmSelection = true;
-    grid::TVezEzuzorEvad::MouseDown(Button, Shift, X, Y);
+    TVezEzuzorEvad::MouseDown(Button, Shift, X, Y);
 }
 
 void TVezColGrid::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
     const plat::TControlRef<> alive(this);
-    grid::TVezEzuzorEvad::MouseUp(Button, Shift, X, Y);
+    TVezEzuzorEvad::MouseUp(Button, Shift, X, Y);
     // Only the left button chooses; a check box only toggles, and a cell's button only clicks.
     if (!alive || Button != plat::mbLeft)
         return;
@@ -372,4 +374,4 @@ void TVezColGrid::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, in
     DoSelect();
 }
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

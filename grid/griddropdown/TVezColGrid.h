@@ -13,7 +13,9 @@ class TFont;
 class TImageList;
 }  // namespace plat
 
-namespace skelda::dropdowns::griddropdown {
+namespace skelda::grid {
+
+using namespace dropdowns;
 
 class TCustomVezGridDropDown;
 
@@ -32,7 +34,7 @@ class TCustomVezGridDropDown;
 // Cost: UpdateFromDropDown copies the columns and settings and measures only what AutoSize and
 // Wordwrap ask for; FillCells writes every cell of every item once; AutoSizeItemColumn measures
 // every item's cell of its column (a text shaping each).
-class TVezColGrid : public grid::TVezEzuzorEvad {
+class TVezColGrid : public TVezEzuzorEvad {
 public:
     explicit TVezColGrid(plat::TComponent* AOwner);
     ~TVezColGrid() override;
@@ -138,4 +140,4 @@ private:
     bool FConfirmSelection = false;
 };
 
-}  // namespace skelda::dropdowns::griddropdown
+}  // namespace skelda::grid

@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Column headers go into the first row of every column, hidden ones too; row headers into real

@@ -117,7 +117,13 @@ class TListBox;
 struct THintInfo;
 }  // namespace plat
 
+namespace skelda::foundation {
+class TGridAlphaMask;
+}
+
 namespace skelda::grid {
+
+using namespace foundation;
 
 // The classes of grid/model/<job>, grid/editing/<job> and grid/data/<job> the grid forwards
 // to. Only the grid's own files include their headers, so that a change inside one rebuilds it
@@ -158,7 +164,6 @@ class TGridPrint;
 class TGridPersistence;
 struct TMarkupExchange;
 class IOfficeServers; struct TOfficeExchange;
-class TGridAlphaMask;
 class TGridFocusWindow;
 class TGridChangeNotifier;
 class TGridItem;
@@ -1087,7 +1092,7 @@ public:
     void MoveFocusWindow();
     void HideFocusWindow();
     // Window becomes a layered window showing Mask at its place; an empty mask changes nothing.
-    void UpdateLayeredFocus(TGridFocusWindow& Window, const TGridAlphaMask& Mask);
+    void UpdateLayeredFocus(TGridFocusWindow& Window, const foundation::TGridAlphaMask& Mask);
     // The grid whose focus window follows the moves; nullptr when none is shown.
     static TVezEzuzorEvad* FocusWindowGrid();
 

@@ -15,6 +15,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 void TVezEzuzorEvad::SyncGridTo(TShownCol ACol, TShownRow ARow)
 {
     const TSyncGrid& Sync = *FState->SyncGrid;

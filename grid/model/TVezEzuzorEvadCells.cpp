@@ -21,6 +21,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 void ClearBrushColor(TCellProperties& Record)

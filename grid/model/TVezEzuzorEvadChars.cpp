@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 void TVezEzuzorEvad::WMChar(plat::TMessage& Message)
 {
     TCharInput(*FState->CharInputHost, *FKeyboard).WMChar(Message, InheritedHandler(Message));

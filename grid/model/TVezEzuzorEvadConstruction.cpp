@@ -165,6 +165,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // A bar at the bottom of the grid that takes no room until its footer shows.

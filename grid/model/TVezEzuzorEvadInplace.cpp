@@ -21,6 +21,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TVezInplaceEdit* TVezEzuzorEvad::NormalEdit() const
 {
     return dynamic_cast<TVezInplaceEdit*>(InplaceEditor());

@@ -22,6 +22,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 int TVezEzuzorEvad::NumLeadingFixedCols()
 {
     // Without fixed columns, column 0 of an outline holds the node glyphs, where it shows.

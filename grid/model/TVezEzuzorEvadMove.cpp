@@ -25,6 +25,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 void TVezEzuzorEvad::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
     // The cursor a hover cursor gives way to is the one the owner set.

@@ -27,6 +27,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // ---- The look a new record starts with ------------------------------------------------------
 
 TCellLookDefaults TVezEzuzorEvad::GetCellPropertyDefaults(int ARealCol, int ADisplRow, plat::TBrush& Brush,

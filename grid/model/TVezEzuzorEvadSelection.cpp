@@ -27,6 +27,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 TSelectDrag SelectDragOf(TMouseSelectMode Mode)

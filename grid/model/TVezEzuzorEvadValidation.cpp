@@ -14,6 +14,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // The validation may free the grid through an owner's handler: it then touches nothing of it,
 // and only Valid, a local, is read afterwards.
 bool TVezEzuzorEvad::ValidateCell(const std::string& NewValue)

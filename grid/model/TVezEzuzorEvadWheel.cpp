@@ -27,6 +27,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The theme notifier's message.

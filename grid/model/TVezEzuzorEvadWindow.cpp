@@ -34,6 +34,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Expiry of the incremental search text, in ticks of the grid timer (about two seconds).

@@ -14,6 +14,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 void DrawFrame3D(plat::TCanvas& Canvas, const plat::TRect& R)

@@ -34,6 +34,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 void ApplyRecordFont(const TCellProperties& Record, plat::TFont& Font)

@@ -47,6 +47,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr int ExpandButtonPx = 13;

@@ -14,6 +14,8 @@ class TCanvas;
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // What the steps of the string grid's content painter share while one cell is painted. R is
 // the working rectangle, which the steps narrow and widen as they go; the text stage writes
 // the text's width and the line height for the cell-object painter that follows it.

@@ -30,6 +30,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr int InCellButtonWidthPx = 16;

@@ -38,6 +38,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr int FilterGlyphWidthPx = 16;

@@ -15,6 +15,8 @@ class TBitmap;
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // The drop-down editors' bars are the drop-downs' own settings; the control look keeps a pair.
 using dropdowns::TFooterAppearance;
 using dropdowns::THeaderAppearance;

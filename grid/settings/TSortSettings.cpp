@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TSortSettings::TSortSettings(TSortSettingsHost* AHost)
     : FHost(AHost)
     , FUpGlyph(std::make_unique<plat::TBitmap>())

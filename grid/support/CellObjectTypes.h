@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // How a picture fills its cell.
 enum TStretchMode { noStretch, Stretch, StretchWithAspectRatio, Shrink, ShrinkWithAspectRatio };
 

@@ -19,6 +19,8 @@ class TPicture;
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TFilePicture;
 
 enum TCellVAlign { vaTop, vaBottom, vaCenter, vaUnderText, vaAboveText, vaFull };

@@ -21,6 +21,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // A cell stream as read and checked, before anything of it reaches a grid: the header, then one
 // entry per cell record in stream order. Pictures are decoded already, so that a damaged picture
 // fails the stream as a whole.

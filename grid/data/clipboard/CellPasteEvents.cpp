@@ -5,6 +5,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TCellPasted AskBeforePaste(TClipboardHost& Host, TShownCol ACol, TShownRow ARow, std::string& Value)
 {
     bool Allow = true;

@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 std::vector<TPastedLine> SplitPastedText(std::string_view Text)
 {
     std::vector<TPastedLine> Lines;

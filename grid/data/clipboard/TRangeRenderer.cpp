@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 bool TRangeRenderer::RowLeftOut(TShownRow ARow, bool SelectedOnly, const TClipboardSettings& Settings) const
 {
     if (!SelectedOnly || !Settings.DisjunctRowSelect || Settings.DisjunctColSelect)

@@ -16,6 +16,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 bool ReadDate(const std::string& Text, plat::TDateTime& Value)

@@ -11,6 +11,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // What a field stands for: the cell the grid's own copy holds for it, else its text as read.

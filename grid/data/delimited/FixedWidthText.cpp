@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 std::string LineBreaksToBlanks(std::string_view Text)

@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // Fixed-width text: one line per row, each field at a given character width. Widths and
 // positions count characters (TextColumns.h) and are held as int, however wide the data.
 

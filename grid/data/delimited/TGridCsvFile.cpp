@@ -15,6 +15,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The size of the pieces a CSV file is written in.

@@ -12,6 +12,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Clears a flag of the drag state however the drag ends.

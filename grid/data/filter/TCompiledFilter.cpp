@@ -7,6 +7,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Upper case of a to z only, as type-ahead narrowing over whole rows compares.

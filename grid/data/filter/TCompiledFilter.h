@@ -12,6 +12,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TFilter;
 class TFilterHost;
 

@@ -12,6 +12,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Marks, in the list's Objects, an entry made from a cell: its whole text is the value.

@@ -11,6 +11,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Whether Longer is Shorter followed by exactly one character.

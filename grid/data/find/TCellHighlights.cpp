@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // A table, not std::toupper: this runs over every cell a highlight reaches, and the locale's

@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // Whether a cell's text matches the search text of one find, under fnMatchCase, fnMatchFull,
 // fnMatchStart and fnMatchRegular. Made once per find, so that the search text is upper-cased
 // (or the condition read) once, not per cell.

@@ -22,6 +22,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr std::string_view CRLF = "\r\n";

@@ -20,6 +20,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }

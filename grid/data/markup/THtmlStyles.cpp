@@ -7,6 +7,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // What a look without a colour of its own passes besides clNone.

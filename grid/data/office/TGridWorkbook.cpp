@@ -21,6 +21,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 const char* const ExcelNotFound = "Excel OLE server not found";

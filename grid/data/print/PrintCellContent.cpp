@@ -14,6 +14,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The landscape turn the program's platform takes for granted; other drivers turn the other way.

@@ -13,6 +13,8 @@ class TCanvas;
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TCellGraphic;
 class TPrintCellHost;
 struct TPrintRun;

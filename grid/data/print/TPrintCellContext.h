@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // One base cell being printed: where it lies on the page (tenths of a millimetre, y upward, so
 // R.Top > R.Bottom) and what it shows.
 struct TPrintCellContext {

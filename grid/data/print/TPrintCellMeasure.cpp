@@ -18,6 +18,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The room mini-HTML and wrapped text may take when nothing bounds them.

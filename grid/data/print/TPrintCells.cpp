@@ -22,6 +22,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr int BackgroundGradientSteps = 64;

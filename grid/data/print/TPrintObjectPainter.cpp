@@ -28,6 +28,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The node box and its sign, in tenths of a millimetre.

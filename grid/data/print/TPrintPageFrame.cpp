@@ -18,6 +18,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // A mini-HTML title is measured in a box this tall: it never cuts the title short.

@@ -18,6 +18,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The turned-text placement works in a y-down frame; the page's y runs up.

@@ -16,6 +16,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 bool IsContinuation(unsigned char Byte) { return (Byte & 0xC0) == 0x80; }

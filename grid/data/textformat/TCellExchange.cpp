@@ -14,6 +14,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Where Text stops being a number ([sign] digits [. digits] [e|E [sign] digits], a digit before

@@ -16,6 +16,8 @@ class TFont;
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // What the save range, the cell hooks and the grid's own text format ask of the grid besides
 // its lines: the line counts set, the columns' widths, the save settings, the cells' texts and
 // check boxes, the grid's overridable cell hooks, the owner's events and the notices. A cell is

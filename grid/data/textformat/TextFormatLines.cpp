@@ -11,6 +11,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";

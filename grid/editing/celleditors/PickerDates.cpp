@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 plat::TDateTime ClampPickerDate(plat::TDateTime Value, plat::TDateTime MinDate, plat::TDateTime MaxDate)
 {
     if (MaxDate != 0 && Value > MaxDate)

@@ -28,6 +28,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 bool IsSpinKind(TEditorType Kind)

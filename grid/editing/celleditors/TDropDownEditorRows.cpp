@@ -21,6 +21,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The control of an editor: the drop-down itself, or the one behind the grid drop-down's link.

@@ -7,6 +7,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TGridImageDropDown::TGridImageDropDown(plat::TComponent* AOwner)
     : TDropDownCellEditor<dropdowns::TVezImagePickerDropDown>(AOwner)
 {

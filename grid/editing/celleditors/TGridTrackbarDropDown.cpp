@@ -4,6 +4,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TGridTrackbarDropDown::TGridTrackbarDropDown(plat::TComponent* AOwner)
     : TDropDownCellEditor<dropdowns::TVezTrackBarDropDown>(AOwner)
 {

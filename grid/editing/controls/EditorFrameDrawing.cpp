@@ -7,6 +7,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 plat::TRect Shrunk(const plat::TRect& R, int ByPx)

@@ -13,6 +13,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 std::string VersionText(std::uint32_t Version)
 {
     return std::to_string(Version >> 24) + "." + std::to_string((Version >> 16) & 0xFF) + "." +

@@ -13,6 +13,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TVeeCustomCombo::TVeeCustomCombo(plat::TComponent* AOwner)
     : plat::TComboBox(AOwner), FButtonWidth(plat::GetSystemMetrics(plat::SM_CXVSCROLL) + 2), FLabel(*this)
 {

@@ -11,6 +11,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TVezSpeedButton::TVezSpeedButton(plat::TComponent* AOwner) : plat::TSpeedButton(AOwner) {}
 
 void TVezSpeedButton::SetIsWinXP(bool Value)

@@ -6,6 +6,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 bool TCellHintBuilder::BuildCellHint(plat::THintInfo& Info)
 {
     const std::optional<TShownCell> Cell = FHost.MouseToCell(Info.CursorPos.X, Info.CursorPos.Y);

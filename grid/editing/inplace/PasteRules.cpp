@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, const std::bitset<256>& ValidCharSet,
                    std::string& N)
 {

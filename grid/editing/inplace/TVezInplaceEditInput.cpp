@@ -12,6 +12,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr char32_t CtrlA = 1;

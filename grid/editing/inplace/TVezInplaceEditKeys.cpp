@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 bool NoModifiers(plat::TShiftState Shift)

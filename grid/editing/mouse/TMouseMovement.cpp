@@ -12,6 +12,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 // How close to the bottom edge a row selection drag scrolls down.
 constexpr int ScrollZonePx = 4;

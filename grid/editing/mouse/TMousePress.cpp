@@ -25,6 +25,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 plat::TGridOptions Without(plat::TGridOptions Options, plat::TGridOption Option)

@@ -7,6 +7,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 plat::TRichContent ContentOfPlainText(const std::string& Text)

@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // As far as rich text written by the grid raises and lowers (\super, \sub).

@@ -11,6 +11,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 bool TSelectionQueries::IsSelected(TShownCol ACol, TShownRow ARow)
 {
     if (ACol.Index() < FHost.FixedCols() || ARow.Index() < FHost.FixedRows())

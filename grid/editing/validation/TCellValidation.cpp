@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The two kinds of text an edit is validated in: the plain text of a cell, and the wide text of

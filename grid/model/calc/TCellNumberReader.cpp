@@ -8,6 +8,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 TCellNumberReader::TCellNumberReader()
     : FPointSettings(plat::FormatSettings())
 {

@@ -21,6 +21,8 @@ class TImageList;
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TCellGraphic;
 
 // A cell of a hidden row where the hidden-row store parks it: its real column, and the row by

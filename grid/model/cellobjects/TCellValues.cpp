@@ -10,6 +10,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 void TCellValues::SetCellInt(TRealCol ACol, TShownRow ARow, int Value)
 {
     FStore.Host().SetSlotText(TStoredCell{ACol, ARow}, std::to_string(Value));

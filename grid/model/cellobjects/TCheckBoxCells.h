@@ -7,6 +7,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TCellGraphic;
 class TCellObjectStore;
 

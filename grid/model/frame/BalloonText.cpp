@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 std::string PlainOf(std::string_view CellText, bool HtmlEnabled)

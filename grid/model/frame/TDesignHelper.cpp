@@ -14,6 +14,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 constexpr plat::TColor PanelTextColor = plat::clNavy;

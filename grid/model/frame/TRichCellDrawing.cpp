@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // XYOffset is given in pixels of a 96 dpi screen.

@@ -12,6 +12,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // The cell's text is mini-HTML holding a form control: such a cell takes keys and characters in
 // its controls.
 inline bool HoldsFormControls(TVezEzuzorEvad& AGrid, TRealCol ACol, TShownRow ARow)

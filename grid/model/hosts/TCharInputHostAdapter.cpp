@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 bool TCharInputHostAdapter::FireKeyPress(char32_t& Key)
 {
     if (!FGrid.OnKeyPress)

@@ -15,6 +15,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TCharInputHostAdapter final : public TCharInputHost, public TGridInteractionAnswers {
 public:
     using TGridInteractionAnswers::TGridInteractionAnswers;

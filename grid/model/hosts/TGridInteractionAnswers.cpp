@@ -14,6 +14,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 bool TGridInteractionAnswers::SetLeftCol(TShownCol Value)
 {
     return FGrid.FireAlive([&] { FGrid.SetLeftCol(Value.Index()); });

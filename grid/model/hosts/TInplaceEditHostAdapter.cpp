@@ -12,6 +12,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Room around the typed text: the editor's text rectangle keeps 3 pixels off its left edge and

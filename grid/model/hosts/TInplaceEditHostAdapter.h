@@ -19,6 +19,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TInplaceEditHostAdapter final : public TInplaceEditHost, public TGridInteractionAnswers {
 public:
     using TGridInteractionAnswers::TGridInteractionAnswers;

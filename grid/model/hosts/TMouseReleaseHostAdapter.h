@@ -22,6 +22,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 class TMouseReleaseHostAdapter final : public TMouseReleaseHost, public TGridInteractionAnswers {
 public:
     using TGridInteractionAnswers::TGridInteractionAnswers;

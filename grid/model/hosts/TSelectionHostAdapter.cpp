@@ -25,6 +25,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 // The grid keeps a shown cell's text, objects and editor at its real column; a call by the
 // owner's events names that column.
 

@@ -16,6 +16,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 bool TValidationHostAdapter::TakeBackCommit()
 {
     return FGrid.Engine().TakeBackCommit();

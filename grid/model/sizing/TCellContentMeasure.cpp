@@ -19,6 +19,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // Room a turned text keeps around its bounding box.

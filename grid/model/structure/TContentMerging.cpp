@@ -6,6 +6,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 std::string Joined(const std::string& AText1, const std::string& ASeparator, const std::string& AText2)

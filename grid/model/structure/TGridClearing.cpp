@@ -9,6 +9,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 // The last of ACount lines from AFirst (ACount > 0), held at INT_MAX where the sum would pass

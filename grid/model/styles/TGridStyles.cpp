@@ -17,6 +17,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 using namespace foundation;

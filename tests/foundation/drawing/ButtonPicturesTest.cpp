@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 std::string Fill(int Left, int Top, int Right, int Bottom, plat::TColor Color)
@@ -111,4 +111,4 @@ TEST(GlyphPictures, ShadeIsGreyWhereTheGlyphHasContent)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 using foundation::TColorTone;
@@ -776,4 +776,4 @@ TEST_F(RadioGroupTest, BorlandAndGlyphButtonsShowTheCheckedOne)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 // What a bitmap style's picture leaves on a white surface with its top-left at (X, Y): its own
@@ -140,4 +140,4 @@ TEST(CheckPictures, EveryStyleInEveryState)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace skelda::grid::testing {
+namespace skelda::foundation::testing {
 
 // How many pixels changed outside Area between two pictures of the same canvas.
 inline int ChangedOutside(const QImage& Before, const QImage& After, const plat::TRect& Area)
@@ -49,4 +49,4 @@ inline bool SaveArtifact(const QImage& Image, const std::string& FileName, int S
     return shown.save(QString::fromStdString(plat::testing::ArtifactPath(FileName)));
 }
 
-}  // namespace skelda::grid::testing
+}  // namespace skelda::foundation::testing

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 TEST(ColorRoutines, HexHalfAndShade)
@@ -74,4 +74,4 @@ TEST(TransparentBitmaps, EmptyBitmapAndMissingResource)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

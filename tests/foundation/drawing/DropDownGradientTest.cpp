@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 using plat::testing::CountPixels;
@@ -87,4 +87,4 @@ TEST(DropDownGradient, MissingAndSystemColours)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -18,7 +18,7 @@
 #include <numeric>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -311,4 +311,4 @@ TEST(FocusGlow, GlowAroundACellIsNineLargerLightBlueAndTranslucent)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

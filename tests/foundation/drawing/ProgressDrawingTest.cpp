@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 using plat::testing::PixelAt;
@@ -382,4 +382,4 @@ TEST(ProgressKinds, SheetForTheEye)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

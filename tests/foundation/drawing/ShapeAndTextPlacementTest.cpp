@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 TEST(Shapes, OutlineOfEachShape)
@@ -198,4 +198,4 @@ TEST(ErrorMarks, NothingMarkedDrawsNothing)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -3,7 +3,7 @@
 #include "foundation/drawing/TCheckLook.h"
 #include "platform/graphics/TBitmap.h"
 
-namespace skelda::grid {
+namespace skelda::foundation {
 
 // The check drawer's look with the grid's defaults (15-pixel boxes, 10-pixel radio buttons, a
 // black mark), its settings open to the tests.
@@ -38,4 +38,4 @@ private:
     plat::TBitmap FRadioOffGlyph;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

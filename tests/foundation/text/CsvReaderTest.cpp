@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 using testing::RecordingCellSink;
@@ -289,4 +289,4 @@ TEST(CsvReader, ReadsBackWhatTheWriterWrote)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

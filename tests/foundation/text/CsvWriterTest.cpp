@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 std::string Line(const std::vector<std::string>& Cells, const TCsvOptions& Options = {})
@@ -93,4 +93,4 @@ TEST(CsvWriter, RefusesDelimitersThatCannotSeparateFields)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

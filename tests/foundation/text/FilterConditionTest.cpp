@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 struct TLocale {
@@ -350,4 +350,4 @@ INSTANTIATE_TEST_SUITE_P(Locales, FilterConditionTest, ::testing::Values(Decimal
                          [](const ::testing::TestParamInfo<TLocale>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 // Column n of the previewed row holds "c<n>", except column 2, which holds "17".
@@ -57,4 +57,4 @@ TEST(FooterTemplate, ReplacementsAreNotScannedAgain)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid::testing {
+namespace skelda::foundation::testing {
 
 // Keeps what a reader hands over as rows of texts, and checks the reader's promises to a sink:
 // one SizeCells before any cell, cells in reading order and inside that size.
@@ -40,4 +40,4 @@ public:
     TRows Cells;
 };
 
-}  // namespace skelda::grid::testing
+}  // namespace skelda::foundation::testing

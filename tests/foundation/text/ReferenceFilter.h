@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace skelda::grid::reference {
+namespace skelda::foundation::reference {
 
 using Text = std::u32string;
 
@@ -316,4 +316,4 @@ inline bool Match(std::string_view Expression, std::string_view Value, bool Case
     return reference::Expression(ReadSpans(e), v);
 }
 
-}  // namespace skelda::grid::reference
+}  // namespace skelda::foundation::reference

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 // A line as text with its styled and raised runs marked: [b:...], [i:...], [u:...], [bi:...],
@@ -100,4 +100,4 @@ TEST(RtfReader, PlainTextJoinsLinesWithLineBreaks)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

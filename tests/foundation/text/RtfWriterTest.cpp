@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 using plat::fsBold;
@@ -74,4 +74,4 @@ TEST(RtfWriter, IllFormedUtf8IsWrittenAsReplacementCharacters)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

@@ -24,7 +24,7 @@
 #include <limits>
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::foundation {
 namespace {
 
 using namespace std::string_literals;
@@ -754,4 +754,4 @@ TEST(TextCasing, MixedCaseCapitalisesNames)
 }
 
 }  // namespace
-}  // namespace skelda::grid
+}  // namespace skelda::foundation

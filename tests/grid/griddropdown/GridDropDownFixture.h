@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace skelda::dropdowns::griddropdown::testing {
+namespace skelda::grid::testing {
 
 class GridDropDownFixture : public multicolumn::testing::ColumnDropDownFixture<TCustomVezGridDropDown, TVezColGrid> {
 protected:
@@ -48,4 +48,4 @@ protected:
     }
 };
 
-}  // namespace skelda::dropdowns::griddropdown::testing
+}  // namespace skelda::grid::testing

@@ -20,7 +20,7 @@ using namespace plat;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace skelda::dropdowns::griddropdown::testing {
+namespace skelda::grid::testing {
 namespace {
 
 class GridDropDownPopupTest : public GridDropDownFixture {
@@ -335,4 +335,4 @@ TEST_F(GridDropDownPopupTest, TheOpenPopupSortedAndNarrowedLooksRight)
 }
 
 }  // namespace
-}  // namespace skelda::dropdowns::griddropdown::testing
+}  // namespace skelda::grid::testing

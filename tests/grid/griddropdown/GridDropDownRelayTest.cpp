@@ -23,7 +23,7 @@
 
 using namespace plat;
 
-namespace skelda::dropdowns::griddropdown::testing {
+namespace skelda::grid::testing {
 namespace {
 
 using TDropDown = TCustomVezGridDropDown;
@@ -325,4 +325,4 @@ TEST_F(GridDropDownRelayTest, ItemsFilledAsThePopupOpensSizeThatOpening)
 }
 
 }  // namespace
-}  // namespace skelda::dropdowns::griddropdown::testing
+}  // namespace skelda::grid::testing

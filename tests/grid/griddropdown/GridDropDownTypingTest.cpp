@@ -14,7 +14,7 @@
 using namespace plat;
 using ::testing::ElementsAre;
 
-namespace skelda::dropdowns::griddropdown::testing {
+namespace skelda::grid::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -319,4 +319,4 @@ TEST_F(GridDropDownTypingTest, EnterInAnEditedCellEndsTheEditAndShowsTheLookupCe
 }
 
 }  // namespace
-}  // namespace skelda::dropdowns::griddropdown::testing
+}  // namespace skelda::grid::testing

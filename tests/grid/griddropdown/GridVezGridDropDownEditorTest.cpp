@@ -16,7 +16,7 @@
 
 #include <string>
 
-namespace skelda::dropdowns::griddropdown::testing {
+namespace skelda::grid::testing {
 namespace {
 
 using grid::testing::VezGridTest;
@@ -249,4 +249,4 @@ TEST_F(GridVezGridDropDownEditorTest, EnterWritesWhatTheUserChoseAndEscapeLeaves
 }
 
 }  // namespace
-}  // namespace skelda::dropdowns::griddropdown::testing
+}  // namespace skelda::grid::testing

@@ -6,6 +6,8 @@
 
 namespace skelda::grid {
 
+using namespace foundation;
+
 namespace {
 
 class TTableSink final : public TCellSink {

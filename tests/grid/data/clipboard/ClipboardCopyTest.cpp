@@ -43,7 +43,7 @@ TEST_F(ClipboardCopyTest, RendersEachCellInItsClipboardForm)
         {"x\r\ny", true, true, "\"x\x0By\""},
         {"<b>x</b>", true, false, "<b>x</b>"},
         {"<b>x</b>", false, false, "plain <b>x</b>"},
-        {PackWideText(u"w\u00e9"), true, false, "w\xc3\xa9"},
+        {foundation::PackWideText(u"w\u00e9"), true, false, "w\xc3\xa9"},
         {"{\\rtf1 rich}", true, false, "rich"},
         {"a {\\b} c", true, false, "a {\\b} c"},
     };

@@ -118,7 +118,7 @@ TEST_F(ClipboardPasteTest, TheGridsOwnCopyPastesBackEveryCellAsItWas)
         {"x\ny", "x\ny", "x\r\ny"},
         {"{\\rtf1 rich}", "{\\rtf1 rich}", "rich"},
         {"<b>bold</b>", "<b>bold</b>", "plain <b>bold</b>"},
-        {PackWideText(u"w\nx"), PackWideText(u"w\nx!"), "w\r\nx"},
+        {foundation::PackWideText(u"w\nx"), foundation::PackWideText(u"w\nx!"), "w\r\nx"},
         {"\n", "\n", "\r\n"},
         {"plain", "plain", "plain"},
     };
@@ -297,8 +297,8 @@ TEST_F(ClipboardPasteTest, CheckBoxesAreCheckedByCheckTrue)
 
 TEST_F(ClipboardPasteTest, PackedWideTextsPassTheWideEvents)
 {
-    PasteText(1, 1, PackWideText(u"w") + "\tn");
-    EXPECT_EQ(Grid.Text(1, 1), PackWideText(u"w!"));
+    PasteText(1, 1, foundation::PackWideText(u"w") + "\tn");
+    EXPECT_EQ(Grid.Text(1, 1), foundation::PackWideText(u"w!"));
     EXPECT_THAT(Grid.Log, ::testing::Contains("AfterWide 1,1"));
     EXPECT_THAT(Grid.Logged("Before "), ElementsAre("Before 2,1 n"));
 }

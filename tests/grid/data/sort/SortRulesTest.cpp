@@ -128,7 +128,7 @@ TEST_F(SortRulesTest, NumberTextsAreThoseTheClassificationCallsNumbers)
             std::string Text;
             for (int L = static_cast<int>(Random() % 9); L > 0; --L)
                 Text += Alphabet[Random() % Alphabet.size()];
-            ASSERT_EQ(IsSortNumberText(Text), ClassifyNumberText(Text) != ncNotNumber) << Text;
+            ASSERT_EQ(IsSortNumberText(Text), foundation::ClassifyNumberText(Text) != foundation::ncNotNumber) << Text;
         }
     }
 }
