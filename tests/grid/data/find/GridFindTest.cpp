@@ -8,6 +8,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -317,7 +318,8 @@ TEST(GridFind, ALongColumnWalkFindsWhatTheCellByCellWalkFinds)
                  {1, 2500, "an x here"},   {1, 2999, "Ärger X"},  {3, 10, "<b>x</b> bold"},
                  {3, 2900, "ПРИВЕТ x"},    {4, 1, "x ignored"},   {5, 1200, "привет"},
                  {5, 2998, "x"},           {1, 1400, "x hidden"}, {3, 1402, "X after hidden rows"},
-                 {2, 2000, "x in the hidden column"}})
+                 {2, 2000, "x in the hidden column"}, {1, 2200, ""},
+                 {3, 30, ""}})
             G.Text(C, R) = Text;
     };
     struct Case {
@@ -335,6 +337,7 @@ TEST(GridFind, ALongColumnWalkFindsWhatTheCellByCellWalkFinds)
         {"Cyrillic in any case", "привет", {}},
         {"accented in any case", "ärger", {}},
         {"hidden columns too", "x", {fnIncludeHiddenColumns}},
+        {"empty cells", "\"\"", {}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -354,6 +357,17 @@ TEST(GridFind, ALongColumnWalkFindsWhatTheCellByCellWalkFinds)
         EXPECT_FALSE(Expected.empty());
         EXPECT_EQ(Found, Expected);
         EXPECT_EQ(Banded.Notices, ByCell.Notices);
+    }
+    // Replacing finds its cells the same way; the new texts grow and shrink.
+    for (const auto& [Orig, New] : {std::pair{"x", "a longer text"}, std::pair{"cell 2", "#"}}) {
+        SCOPED_TRACE(Orig);
+        FakeFindGrid Banded;
+        FakeFindGrid ByCell;
+        Fill(Banded);
+        Fill(ByCell);
+        ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
+        EXPECT_EQ(TGridFind(Banded).Replace(Orig, New, {}), TGridFind(ByCell).Replace(Orig, New, {}));
+        EXPECT_EQ(Banded.Texts, ByCell.Texts);
     }
 }
 
