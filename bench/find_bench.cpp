@@ -5,7 +5,9 @@
 //
 // Finding every match and replacing every occurrence: FindFirst and FindNext until nothing is
 // left, and Replace, each beside a plain loop over the same texts held in a
-// std::vector<std::string> doing the same work with ASCII case folding, timed in one iteration.
+// std::vector<std::string> doing the same work, ASCII letters folded inline byte by byte (no call
+// per character), timed in one iteration. Each prints the grid's milliseconds, the loop's
+// (plainMs) and their ratio; run with --benchmark_repetitions for a median.
 
 #include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
@@ -17,11 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,6 +33,7 @@ constexpr int FindCols = 10;
 const std::string Missing = "qzxw";
 // Held, in some case, by about one cell in a hundred.
 const std::string Common = "ab";
+const std::string CommonUpper = "AB";
 
 // Words of four to twelve letters in both cases, some with a digit; the same every run.
 std::vector<std::string> FindTexts()
@@ -71,17 +74,26 @@ std::unique_ptr<skelda::grid::TVezEzuzorEvad> FindGrid(const std::vector<std::st
     return Grid;
 }
 
-bool SameLetter(char A, char B)
+// The plainest fast code for the same job: ASCII letters folded inline, byte by byte, with no
+// call per character.
+unsigned char FoldedByte(char C)
 {
-    return std::toupper(static_cast<unsigned char>(A)) == std::toupper(static_cast<unsigned char>(B));
+    const auto Byte = static_cast<unsigned char>(C);
+    return static_cast<unsigned char>(static_cast<unsigned>(Byte - 'a') < 26u ? Byte - ('a' - 'A') : Byte);
 }
 
-// Where Part occurs in Text from At on, ASCII letters in any case; npos when it does not.
-std::size_t FoldedFind(const std::string& Text, const std::string& Part, std::size_t At)
+// Where Upper (upper-case already) occurs in Text from At on, ASCII letters in any case; npos
+// when it does not.
+std::size_t FoldedFind(std::string_view Text, std::string_view Upper, std::size_t At)
 {
-    const auto It = std::search(Text.begin() + static_cast<std::ptrdiff_t>(At), Text.end(), Part.begin(),
-                                Part.end(), SameLetter);
-    return It == Text.end() ? std::string::npos : static_cast<std::size_t>(It - Text.begin());
+    for (std::size_t I = At; I + Upper.size() <= Text.size(); ++I) {
+        std::size_t K = 0;
+        while (K < Upper.size() && FoldedByte(Text[I + K]) == static_cast<unsigned char>(Upper[K]))
+            ++K;
+        if (K == Upper.size())
+            return I;
+    }
+    return std::string_view::npos;
 }
 
 void Grid_FindAll_BesidePlainLoop(benchmark::State& State)
@@ -104,7 +116,7 @@ void Grid_FindAll_BesidePlainLoop(benchmark::State& State)
             const auto Start = std::chrono::steady_clock::now();
             PlainFound = 0;
             for (const std::string& Text : Texts)
-                PlainFound += FoldedFind(Text, Common, 0) != std::string::npos ? 1 : 0;
+                PlainFound += FoldedFind(Text, CommonUpper, 0) != std::string::npos ? 1 : 0;
             benchmark::DoNotOptimize(PlainFound);
             return skelda::bench::SecondsSince(Start);
         });
@@ -131,8 +143,8 @@ void Grid_ReplaceAll_BesidePlainLoop(benchmark::State& State)
         PlainChanged = 0;
         for (std::string& Text : Plain) {
             bool Changed = false;
-            for (std::size_t At = FoldedFind(Text, Common, 0); At != std::string::npos;
-                 At = FoldedFind(Text, Common, At + New.size())) {
+            for (std::size_t At = FoldedFind(Text, CommonUpper, 0); At != std::string::npos;
+                 At = FoldedFind(Text, CommonUpper, At + New.size())) {
                 Text.replace(At, Common.size(), New);
                 Changed = true;
             }

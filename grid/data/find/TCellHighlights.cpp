@@ -2,11 +2,11 @@
 
 #include "foundation/HtmlTagText.h"
 #include "grid/data/find/AsciiFold.h"
+#include "grid/data/find/ByteScan.h"
 #include "grid/support/OnExit.h"
 #include "foundation/text/TextKinds.h"
 
 #include <algorithm>
-#include <array>
 
 namespace skelda::grid {
 
@@ -47,28 +47,19 @@ bool HoldsTag(std::string_view Text, std::string_view Tag)
     return ContainsIgnoringAsciiCase(Text, Open) || ContainsIgnoringAsciiCase(Text, Close);
 }
 
-// The bytes that keep a text from being its own visible text: markup, entities and all but ASCII.
-constexpr std::array<bool, 256> NotPlainBytes = [] {
-    std::array<bool, 256> Table{};
-    for (int C = 0x80; C < 256; ++C)
-        Table[C] = true;
-    Table['<'] = Table['>'] = Table['&'] = true;
-    return Table;
-}();
-
-// One look-up per byte: this runs over every cell a highlight reaches.
+// Whether the text is its own visible text: no markup, entities or bytes beyond ASCII.
 bool IsPlainAscii(std::string_view Text)
 {
-    return std::none_of(Text.begin(), Text.end(), [](char C) { return NotPlainBytes[static_cast<unsigned char>(C)]; });
+    return !TByteScan::Holds<'<', '>', '&'>(Text, true);
 }
 
 // Whether tagging Search in Text surely changes nothing, told without decoding the text: a
 // text of ASCII without markup or entities is its own visible text, and ASCII letters folded
 // match at least where the tagger's upper-casing does. Every other text goes to the tagger, so
 // the most cells of a large grid, which lack the text, cost one pass without copies.
-bool SurelyLacks(std::string_view Text, std::string_view Search, bool DoCase)
+bool SurelyLacks(std::string_view Text, std::string_view Search, bool SearchIsPlain, bool DoCase)
 {
-    if (!IsPlainAscii(Text) || !IsPlainAscii(Search))
+    if (!SearchIsPlain || !IsPlainAscii(Text))
         return false;
     return DoCase ? Text.find(Search) == std::string_view::npos : !ContainsIgnoringAsciiCase(Text, Search);
 }
@@ -165,10 +156,12 @@ void TCellHighlights::Tag(const TTagging& Tagging, TColSpan Cols, TRowSpan Rows)
     const TOnExit End([this] { FHost.EndUpdate(); });
     const TColSpan InCols = Within(Cols, FHost.TotalColCount());
     const TRowSpan InRows = Within(Rows, FHost.RowCount());
+    // What holds for every cell is asked once, not once per cell.
+    const TTagPass Pass{Tagging, FHost.HasDisplTextEvent(), IsPlainAscii(Tagging.Text)};
     std::string Shown;
     for (TShownRow Row = InRows.First; Row <= InRows.Last; ++Row)
         for (TRealCol Col = InCols.First; Col <= InCols.Last; ++Col)
-            TagOne(Tagging, Col, Row, Shown);
+            TagOne(Pass, Col, Row, Shown);
 }
 
 void TCellHighlights::Untag(TMatchTag Tag, TColSpan Cols, TRowSpan Rows)
@@ -177,9 +170,10 @@ void TCellHighlights::Untag(TMatchTag Tag, TColSpan Cols, TRowSpan Rows)
     const TOnExit End([this] { FHost.EndUpdate(); });
     const TColSpan InCols = Within(Cols, FHost.TotalColCount());
     const TRowSpan InRows = Within(Rows, FHost.RowCount());
+    const bool Event = FHost.HasDisplTextEvent();
     for (TShownRow Row = InRows.First; Row <= InRows.Last; ++Row)
         for (TRealCol Col = InCols.First; Col <= InCols.Last; ++Col)
-            UntagOne(Tag, Col, Row);
+            UntagOne(Tag, Event, Col, Row);
 }
 
 template <class TLine>
@@ -193,16 +187,17 @@ bool TCellHighlights::IsBlockBase(TRealCol ACol, TShownRow ARow) const
     return FHost.BaseCell(ACol, ARow) == TStoredCell{ACol, ARow};
 }
 
-void TCellHighlights::TagOne(const TTagging& Tagging, TRealCol ACol, TShownRow ARow, std::string& Shown)
+void TCellHighlights::TagOne(const TTagPass& Pass, TRealCol ACol, TShownRow ARow, std::string& Shown)
 {
     // Without a display event the stored text is the shown one, read in place; the most cells
     // of a large grid lack the text and are passed on it before their block is looked up. An
     // event is asked only for the bases of blocks, as before.
-    const bool Event = FHost.HasDisplTextEvent();
+    const TTagging& Tagging = Pass.Tagging;
+    const bool Event = Pass.Event;
     if (Event && !IsBlockBase(ACol, ARow))
         return;
     const std::string& Text = Event ? (Shown = FHost.CellText(ACol, ARow)) : FHost.RawText(ACol, ARow);
-    if (SurelyLacks(Text, Tagging.Text, Tagging.DoCase) || IsRichText(Text))
+    if (SurelyLacks(Text, Tagging.Text, Pass.SearchIsPlain, Tagging.DoCase) || IsRichText(Text))
         return;
     if (!Event && !IsBlockBase(ACol, ARow))
         return;
@@ -218,15 +213,12 @@ void TCellHighlights::TagOne(const TTagging& Tagging, TRealCol ACol, TShownRow A
     It->second.Tagged = FHost.RawText(ACol, ARow);
 }
 
-void TCellHighlights::UntagOne(TMatchTag Tag, TRealCol ACol, TShownRow ARow)
+void TCellHighlights::UntagOne(TMatchTag Tag, bool Event, TRealCol ACol, TShownRow ARow)
 {
     // Every tagged text holds a "<"; the most cells of a large grid hold none and are passed
-    // without a look-up, of the tagged cells or of their block. A loop, not memchr: over a
-    // cell's few bytes the library call cost more than the look.
-    const bool Event = FHost.HasDisplTextEvent();
+    // without a look-up, of the tagged cells or of their block.
     if (!Event) {
-        const std::string& Stored = FHost.RawText(ACol, ARow);
-        if (std::none_of(Stored.begin(), Stored.end(), [](char C) { return C == '<'; }))
+        if (!TByteScan::Holds<'<'>(FHost.RawText(ACol, ARow), false))
             return;
     }
     if (!IsBlockBase(ACol, ARow))

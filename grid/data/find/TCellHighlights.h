@@ -50,6 +50,13 @@ private:
         std::string Text;
         bool DoCase;
     };
+    // One tagging over a range, with what holds for all its cells: whether the owner rewrites
+    // shown texts, and whether the text tagged is plain ASCII without markup or entities.
+    struct TTagPass {
+        const TTagging& Tagging;
+        bool Event;
+        bool SearchIsPlain;
+    };
     struct TTaggedCell {
         std::string Stored;
         std::string Base;
@@ -73,8 +80,9 @@ private:
     // The part of Span that lies within lines 0 .. Count - 1.
     template <class TLine>
     static TSpan<TLine> Within(TSpan<TLine> Span, int Count);
-    void TagOne(const TTagging& Tagging, TRealCol ACol, TShownRow ARow, std::string& Shown);
-    void UntagOne(TMatchTag Tag, TRealCol ACol, TShownRow ARow);
+    void TagOne(const TTagPass& Pass, TRealCol ACol, TShownRow ARow, std::string& Shown);
+    // Event: whether the owner rewrites shown texts.
+    void UntagOne(TMatchTag Tag, bool Event, TRealCol ACol, TShownRow ARow);
     // Whether the cell is one to tag: the base of its block (every cell outside a block is).
     bool IsBlockBase(TRealCol ACol, TShownRow ARow) const;
     // The tagged cells are kept by their column's and row's index.

@@ -1,11 +1,15 @@
 #include "grid/data/find/TGridFind.h"
 
 #include "foundation/HtmlTagText.h"
+#include "grid/data/find/ByteScan.h"
 #include "grid/data/find/ReplaceText.h"
 #include "grid/data/find/TFindMatch.h"
+#include "grid/data/find/TMatchBands.h"
 #include "grid/support/OnExit.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace skelda::grid {
@@ -13,6 +17,11 @@ namespace skelda::grid {
 namespace {
 
 constexpr plat::TPoint kNone{-1, -1};
+
+// A walk by columns that has read this many cells without a match goes on reading whole bands
+// of rows (TMatchBands): a find that stops soon, as the most of a find-all do, reads no more
+// than its column.
+constexpr int CellsBeforeBands = 1024;
 
 }  // namespace
 
@@ -122,19 +131,41 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     FFindBusy = true;
     const TOnExit NotBusy([this] { FFindBusy = false; });
 
-    const TFindWalk Walk(Range(Params), Params.Contains(fnDirectionLeftRight), Params.Contains(fnBackward));
+    const TFindRange R = Range(Params);
+    const TFindWalk Walk(R, Params.Contains(fnDirectionLeftRight), Params.Contains(fnBackward));
     plat::TPoint Cell;
     if (!Walk.Start(StartCell, Restart, Cell))
         return kNone;
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
+    const bool MayBand = StoredTexts && !Params.Contains(fnDirectionLeftRight);
+    std::unique_ptr<TMatchBands> Bands;
+    int CellsRead = 0;
     // The row as the range names it, which the owner is told.
     int NotifiedRow = -1;
+    // The real column of the cell's column and whether it is ignored: a walk by columns asks
+    // once per column, not once per cell.
+    int LookedUpCol = -1;
+    TRealCol Col(0);
+    bool Ignored = false;
     do {
         if (Cell.Y != NotifiedRow) {
             FHost.ExportNotification(esExportNewRow, Cell.Y);
             NotifiedRow = Cell.Y;
         }
-        if (MatchCell(Match, Cell, Params, Wide, StoredTexts)) {
+        if (Cell.X != LookedUpCol) {
+            Col = RealColOf(Cell.X, Params);
+            Ignored = FHost.IsIgnoredColumn(Col);
+            LookedUpCol = Cell.X;
+        }
+        // Ignored columns are skipped in both orders: which cells a find sees does not depend
+        // on the order it visits them in.
+        if (Ignored)
+            continue;
+        if (MayBand && !Bands && ++CellsRead > CellsBeforeBands)
+            Bands = BandsFor(Match, R, Params, Wide);
+        const bool Matched = Bands ? Bands->Matches(Cell.X - R.FirstCol, Cell.Y)
+                                   : MatchCell(Match, Col, Cell.Y, Params, Wide, StoredTexts);
+        if (Matched) {
             FSearchCell = Cell;
             if (Params.Contains(fnAutoGoto))
                 GotoCell(Cell, Params);
@@ -144,27 +175,38 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     return kNone;
 }
 
-bool TGridFind::MatchCell(const TFindMatch& Match, plat::TPoint Cell, TFindParams Params, bool Wide,
+std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R, TFindParams Params,
+                                                 bool Wide)
+{
+    // Ignored columns have no real column to read: none of their cells matches.
+    std::vector<std::optional<TRealCol>> Cols;
+    for (int X = R.FirstCol; X <= R.LastCol; ++X) {
+        const TRealCol Col = RealColOf(X, Params);
+        Cols.push_back(FHost.IsIgnoredColumn(Col) ? std::nullopt : std::optional(Col));
+    }
+    const int ColCount = static_cast<int>(Cols.size());
+    return std::make_unique<TMatchBands>(
+        R.FirstRow, R.LastRow, ColCount, [this, &Match, Cols = std::move(Cols), Params, Wide](int Col, int Row) {
+            const std::optional<TRealCol> Real = Cols[static_cast<std::size_t>(Col)];
+            return Real && MatchCell(Match, *Real, Row, Params, Wide, true);
+        });
+}
+
+bool TGridFind::MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide,
                           bool StoredTexts)
 {
-    const TRealCol Col = RealColOf(Cell.X, Params);
-    // Ignored columns are skipped in both orders: which cells a find sees does not depend on
-    // the order it visits them in.
-    if (FHost.IsIgnoredColumn(Col))
-        return false;
     const bool StripTags = Params.Contains(fnIgnoreHTMLTags) && !Wide;
     if (StoredTexts) {
         // A text without "<" holds no tags to strip: it is compared in place, as the most
-        // cells are while the search footer highlights. A loop, not memchr: over a cell's few
-        // bytes the library call cost more than the look.
+        // cells are while the search footer highlights.
         // Read so only without hidden rows: the row is a shown one.
-        const std::string& Stored = FHost.RawText(Col, TShownRow(Cell.Y));
-        if (!StripTags || std::none_of(Stored.begin(), Stored.end(), [](char C) { return C == '<'; }))
+        const std::string& Stored = FHost.RawText(Col, TShownRow(Row));
+        if (!StripTags || !TByteScan::Holds<'<'>(Stored, false))
             return Match.Matches(Stored);
         return Match.Matches(foundation::StripHtmlTags(Stored));
     }
-    std::string Text = Params.Contains(fnIncludeHiddenRows) ? FHost.GetAllCellText(Col, TRealRow(Cell.Y))
-                                                            : FHost.CellText(Col, TShownRow(Cell.Y));
+    std::string Text = Params.Contains(fnIncludeHiddenRows) ? FHost.GetAllCellText(Col, TRealRow(Row))
+                                                            : FHost.CellText(Col, TShownRow(Row));
     if (StripTags)
         Text = foundation::StripHtmlTags(Text);
     return Match.Matches(Text);

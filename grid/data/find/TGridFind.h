@@ -6,11 +6,13 @@
 #include "grid/settings/FindTypes.h"
 #include "platform/core/Types.h"
 
+#include <memory>
 #include <string>
 
 namespace skelda::grid {
 
 class TFindMatch;
+class TMatchBands;
 
 // Finding and replacing text in the grid's cells (TFindParameters say how the texts compare,
 // which cells are searched and in which order), and the grid's highlights and marks.
@@ -67,7 +69,11 @@ private:
                               bool Restart);
     plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
                           bool Restart);
-    bool MatchCell(const TFindMatch& Match, plat::TPoint Cell, TFindParams Params, bool Wide, bool StoredTexts);
+    // Whether the cell of real column Col and Row (as the range names rows) matches.
+    bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide, bool StoredTexts);
+    // The matching cells of the range R, read a band of rows at a time.
+    std::unique_ptr<TMatchBands> BandsFor(const TFindMatch& Match, const TFindRange& R, TFindParams Params,
+                                          bool Wide);
     void GotoCell(plat::TPoint Cell, TFindParams Params);
     void ScrollOn();
     // Expands the contracted nodes that hide the row, outermost first.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -294,6 +296,79 @@ TEST(GridFind, ReplaceCountsOnlyCellsItChanged)
     EXPECT_EQ(F.Replace("strasse", "road", {}), 1);
     EXPECT_EQ(G.Text(1, 1), "Straße");
     EXPECT_EQ(G.Text(2, 2), "road");
+}
+
+// A column walk that goes a long way without a match reads the rows a band at a time; it finds
+// the cells, in the order, with the notices, that reading cell by cell does. The reference is
+// the same grid read through its shown texts (an identity display hook), cell by cell. Gaps
+// longer than a band lie between the matches; a hidden column, hidden rows and an ignored
+// column shift what the walk names.
+TEST(GridFind, ALongColumnWalkFindsWhatTheCellByCellWalkFinds)
+{
+    const auto Fill = [](FakeFindGrid& G) {
+        G.Cols = 5;
+        G.Rows = 3000;
+        G.HiddenCols = {2};
+        G.HiddenRows = {5, 1400, 1401};
+        G.IgnoredCols = {4};
+        for (int R = 0; R < G.Rows + 3; ++R)
+            for (int C = 0; C < 6; ++C)
+                G.Text(C, R) = "cell " + std::to_string(R);
+        for (const auto& [C, R, Text] : std::vector<std::tuple<int, int, std::string>>{
+                 {1, 2500, "an x here"},   {1, 2999, "Ärger X"},  {3, 10, "<b>x</b> bold"},
+                 {3, 2900, "ПРИВЕТ x"},    {4, 1, "x ignored"},   {5, 1200, "привет"},
+                 {5, 2998, "x"},           {1, 1400, "x hidden"}, {3, 1402, "X after hidden rows"},
+                 {2, 2000, "x in the hidden column"}, {1, 2200, ""},
+                 {3, 30, ""}})
+            G.Text(C, R) = Text;
+    };
+    struct Case {
+        const char* Name;
+        std::string Search;
+        TFindParams Params;
+    };
+    const Case Cases[] = {
+        {"forwards", "x", {}},
+        {"backwards", "x", {fnBackward}},
+        {"match case", "X", {fnMatchCase}},
+        {"whole texts", "x", {fnMatchFull}},
+        {"starts", "x", {fnMatchStart}},
+        {"tags ignored", "x", {fnIgnoreHTMLTags}},
+        {"Cyrillic in any case", "привет", {}},
+        {"accented in any case", "ärger", {}},
+        {"hidden columns too", "x", {fnIncludeHiddenColumns}},
+        {"empty cells", "\"\"", {}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeFindGrid Banded;
+        FakeFindGrid ByCell;
+        Fill(Banded);
+        Fill(ByCell);
+        ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
+        TGridFind FindBanded(Banded);
+        TGridFind FindByCell(ByCell);
+        std::vector<P> Expected;
+        for (P Cell = FindByCell.FindFirst(C.Search, C.Params); Cell != kNone; Cell = FindByCell.FindNext())
+            Expected.push_back(Cell);
+        std::vector<P> Found;
+        for (P Cell = FindBanded.FindFirst(C.Search, C.Params); Cell != kNone; Cell = FindBanded.FindNext())
+            Found.push_back(Cell);
+        EXPECT_FALSE(Expected.empty());
+        EXPECT_EQ(Found, Expected);
+        EXPECT_EQ(Banded.Notices, ByCell.Notices);
+    }
+    // Replacing finds its cells the same way; the new texts grow and shrink.
+    for (const auto& [Orig, New] : {std::pair{"x", "a longer text"}, std::pair{"cell 2", "#"}}) {
+        SCOPED_TRACE(Orig);
+        FakeFindGrid Banded;
+        FakeFindGrid ByCell;
+        Fill(Banded);
+        Fill(ByCell);
+        ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
+        EXPECT_EQ(TGridFind(Banded).Replace(Orig, New, {}), TGridFind(ByCell).Replace(Orig, New, {}));
+        EXPECT_EQ(Banded.Texts, ByCell.Texts);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace skelda::grid {
+
+// Which cells of a find's columns match, worked out a band of rows at a time and row by row.
+// A walk by columns reads one cell of each row, and a row keeps its cells together apart from
+// the other rows: down a long column every read waits on memory. Reading a band's rows whole,
+// every column at once, reads memory in order; the walk then takes its answers from the bands.
+// The bands are kept for the one find that made them: the cells may change after it.
+class TMatchBands {
+public:
+    // Tests one cell; Col counts from 0 across the find's columns.
+    using TTest = std::function<bool(int Col, int Row)>;
+
+    TMatchBands(int FirstRow, int LastRow, int ColCount, TTest Test);
+
+    // Whether the cell matches; its band is worked out the first time one of its cells is asked.
+    bool Matches(int Col, int Row);
+
+private:
+    static constexpr int BandRows = 512;
+
+    void Fill(std::size_t Band);
+
+    int FFirstRow;
+    int FLastRow;
+    int FColCount;
+    TTest FTest;
+    // Per band: whether it is worked out, and its cells row by row.
+    std::vector<bool> FFilled;
+    std::vector<std::vector<bool>> FBands;
+};
+
+}  // namespace skelda::grid
