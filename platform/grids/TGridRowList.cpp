@@ -95,7 +95,9 @@ void TGridRowList::Open(std::size_t AIndex, std::size_t ACount)
     }
     // The first places of the gap, moved to AIndex, are the new rows.
     MakeGapRoom(ACount);
-    MoveGap(AIndex);
+    // Rows opened one after another at one place find the gap there: no call.
+    if (AIndex != FGapAt)
+        MoveGap(AIndex);
     FGapLength -= ACount;
     FGapAt = FGapLength == 0 ? 0 : AIndex + ACount;
 }
@@ -135,7 +137,8 @@ void TGridRowList::Close(std::size_t AIndex, std::size_t ACount)
         return;
     }
     // The gap moves to the closed rows and takes them in.
-    MoveGap(target);
+    if (target != FGapAt)
+        MoveGap(target);
     const auto slots = FSlots.begin();
     std::for_each(slots + static_cast<std::ptrdiff_t>(AIndex), slots + static_cast<std::ptrdiff_t>(target),
                   [](TGridRow& row) { row = TGridRow(); });
