@@ -14,8 +14,8 @@ namespace plat {
 // gap moves to a place at the cost of the rows between the two, so one row hidden and shown
 // again in the middle of a million moves no row after the first toggle, and rows opened or
 // closed one after another near one place move only the rows between each and the last. Where
-// moving the rows from the place to the end costs less than moving the gap, rows open or close
-// there instead (appending, or closing rows near the end, leaves the gap where it is). A gap
+// the rows from the place to the end are under a quarter of the rows the gap would move past,
+// those move instead (appending, or closing rows near the end, leaves the gap where it is). A gap
 // too short for rows to be opened is made half as long as the rows held again, at once, so
 // opening rows at one place one after another costs O(1) amortised, as appending does. Whenever
 // the block grows at the back and so moves every row anyway, the gap is kept an eighth of the
@@ -27,7 +27,12 @@ namespace plat {
 // search; the rows stay side by side for passes over them, and a gap costs only moves of
 // rows where edits jump about, which those edits (a row moved, rows shown far apart) cost
 // anyway. Rows() hands out the rows side by side, so it first moves the gap to the nearer end
-// (the rows between it and that end move once); a pass over every row costs that anyway.
+// (the rows between it and that end move once, and not again while the gap stays there); a
+// pass over every row costs that anyway, and a sort's row moves pay it once.
+//
+// Take and Put raise EInvalidGridOperation "Grid index out of range" for an index list that is
+// not strictly ascending, and Put for one whose length is not that of the rows, before anything
+// changes; the other indexes are the store's to keep in range.
 //
 // Each row keeps its cells in a heap block of its own, and the list frees those blocks in the
 // order they lie in memory, not in the order of the rows: after a sort or a grouping the rows'
@@ -55,12 +60,11 @@ public:
     void Open(std::size_t AIndex, std::size_t ACount);
     // Drops the ACount rows from AIndex on (all below Size()); the rows below close up.
     void Close(std::size_t AIndex, std::size_t ACount);
-    // Drops every row and the gap, the rows' cells freed in the order they
-    // lie in memory.
+    // Drops every row and the gap, the rows' cells freed in the order they lie in memory.
     void Clear();
-    // Drops every row and the gap as Clear does, handing over the rows that
-    // have a block of cells in the order their blocks lie in memory: freeing them in that order
-    // walks the heap forward.
+    // Drops every row and the gap as Clear does, handing over the rows that have a block of
+    // cells in the order their blocks lie in memory: freeing them in that order walks the heap
+    // forward.
     std::vector<TGridRow> TakeInMemoryOrder();
 
     // TakeLines, PutLines (BatchLines.h) and a removal of rows listed ascending (repeats and

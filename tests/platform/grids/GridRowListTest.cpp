@@ -132,7 +132,8 @@ public:
             const auto withCells =
                 std::count_if(FModel.begin(), FModel.end(), [](int name) { return HasCells(name - 1); });
             FModel.clear();
-            return taken.size() == static_cast<std::size_t>(withCells) ? "TakeInMemoryOrder" : "TakeInMemoryOrder lost rows";
+            return taken.size() == static_cast<std::size_t>(withCells) ? "TakeInMemoryOrder"
+                                                                        : "TakeInMemoryOrder lost rows";
         }
         default: {
             // Rows opened one after another at a place, as pasted or inserted rows are.
@@ -216,25 +217,31 @@ private:
 
 // Seeded runs of opens, closes (one row and many), toggles, takes and puts of runs and of rows
 // scattered, removals, moves, exchanges, resizes, clears and takes in memory order, from an
-// empty list, one row and a few hundred: after every step the list holds the rows a plain
-// vector holds, in the same order, each with its own cells.
+// empty list, one row, a few hundred and more than a million (where the free room is far from
+// most edits): after every step the list holds the rows a plain vector holds, in the same
+// order, each with its own cells.
 TEST(GridRowList, KeepsTheRowsAPlainVectorKeepsThroughEveryOperation)
 {
     struct Case {
         const char* Name;
         std::size_t StartRows;
+        int Steps;
         unsigned Seed;
     };
-    const Case cases[] = {{"from empty", 0, 11}, {"from one row", 1, 12}, {"from 300 rows", 300, 13},
-                          {"from 2000 rows", 2000, 14}};
+    const Case cases[] = {{"from empty", 0, 3000, 11},
+                          {"from one row", 1, 3000, 12},
+                          {"from 300 rows", 300, 3000, 13},
+                          {"from 2000 rows", 2000, 3000, 14},
+                          {"from 1,100,000 rows", 1100000, 40, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         RowListAndModel both(c.Seed);
         both.Fill(c.StartRows);
         std::string last = "start";
-        for (int step = 0; step < 3000; ++step) {
+        for (int step = 0; step < c.Steps; ++step) {
             const std::string done = both.Step();
-            ASSERT_EQ(both.Names(), both.Model()) << "after " << done << " (step " << step << ", before it " << last << ")";
+            ASSERT_EQ(both.Names(), both.Model())
+                << "after " << done << " (step " << step << ", before it " << last << ")";
             last = done;
         }
     }
