@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 
 namespace plat {
@@ -22,69 +23,129 @@ bool IsRun(std::span<const int> ASorted)
     return ASorted.empty() || ASorted.back() - ASorted.front() == static_cast<int>(ASorted.size()) - 1;
 }
 
+// Whether rows open or close by moving the ABelow rows below them rather than by moving the gap
+// past AGapMoves rows: only where the rows below are far fewer, as at the end, because a gap
+// moved to a place makes every later edit there cost nothing, and rows moved below do not.
+bool BelowCostsLess(std::size_t ABelow, std::size_t AGapMoves)
+{
+    return ABelow < AGapMoves / 4;
+}
+
 }  // namespace
+
+std::span<TGridRow> TGridRowList::Rows()
+{
+    MakeSideBySide();
+    return std::span<TGridRow>(FSlots).subspan(FGapLength);
+}
+
+void TGridRowList::MakeSideBySide()
+{
+    if (FGapAt == 0)
+        return;
+    if (FGapAt < Size() - FGapAt) {
+        MoveGap(0);
+        return;
+    }
+    MoveGap(Size());
+    // Empty rows at the end are room the block keeps for rows to come.
+    FSlots.resize(FGapAt);
+    FGapAt = 0;
+    FGapLength = 0;
+}
 
 void TGridRowList::Resize(std::size_t ASize)
 {
-    if (FFirst + ASize > FSlots.capacity())
-        Relocate(Size() / 8, std::max(ASize, 2 * Size()));
-    FSlots.resize(FFirst + ASize);
+    if (ASize < FGapAt)
+        MoveGap(ASize);
+    if (FGapLength + ASize > FSlots.capacity())
+        Relocate(std::max(FGapLength, Size() / 8), std::max(ASize, 2 * Size()));
+    FSlots.resize(FGapLength + ASize);
+}
+
+void TGridRowList::MoveGap(std::size_t AIndex)
+{
+    if (FGapLength == 0) {
+        FGapAt = 0;
+        return;
+    }
+    const auto slots = FSlots.begin();
+    const auto gap = static_cast<std::ptrdiff_t>(FGapLength);
+    const auto from = static_cast<std::ptrdiff_t>(FGapAt);
+    const auto to = static_cast<std::ptrdiff_t>(AIndex);
+    if (to < from)
+        std::move_backward(slots + to, slots + from, slots + from + gap);
+    else
+        std::move(slots + from + gap, slots + to + gap, slots + from);
+    FGapAt = AIndex;
 }
 
 void TGridRowList::Open(std::size_t AIndex, std::size_t ACount)
 {
     if (ACount == 0)
         return;
-    if (AIndex >= Size() - AIndex) {
+    if (AIndex >= FGapAt && BelowCostsLess(Size() - AIndex, AIndex - FGapAt)) {
         // The rows below the new ones move down into the room after the last.
         const std::size_t oldSize = Size();
         Resize(oldSize + ACount);
-        const auto first = FSlots.begin() + static_cast<std::ptrdiff_t>(FFirst);
+        const auto first = FSlots.begin() + static_cast<std::ptrdiff_t>(FGapLength);
         std::move_backward(first + static_cast<std::ptrdiff_t>(AIndex), first + static_cast<std::ptrdiff_t>(oldSize),
                            FSlots.end());
         return;
     }
-    MakeFrontRoom(ACount);
-    // The rows above the new ones move up into the room; the places they leave are the new rows.
-    const auto first = FSlots.begin() + static_cast<std::ptrdiff_t>(FFirst);
-    std::move(first, first + static_cast<std::ptrdiff_t>(AIndex), first - static_cast<std::ptrdiff_t>(ACount));
-    FFirst -= ACount;
+    // The first places of the gap, moved to AIndex, are the new rows.
+    MakeGapRoom(ACount);
+    // Rows opened one after another at one place find the gap there: no call.
+    if (AIndex != FGapAt)
+        MoveGap(AIndex);
+    FGapLength -= ACount;
+    FGapAt = FGapLength == 0 ? 0 : AIndex + ACount;
 }
 
-void TGridRowList::MakeFrontRoom(std::size_t ACount)
+void TGridRowList::MakeGapRoom(std::size_t ACount)
 {
-    // Half the rows held again as room: the next Size() / 2 rows opened at the front move
-    // nothing but the rows above them.
-    if (FFirst < ACount)
+    // Half the rows held again as room: the next Size() / 2 rows opened at one place move
+    // nothing but the rows between it and the gap.
+    if (FGapLength < ACount)
         Relocate(ACount + std::max<std::size_t>(Size(), 16) / 2, Size());
 }
 
-void TGridRowList::Relocate(std::size_t AFrontRoom, std::size_t ARows)
+void TGridRowList::Relocate(std::size_t AGapLength, std::size_t ARows)
 {
     std::vector<TGridRow> slots;
-    slots.reserve(AFrontRoom + std::max(ARows, Size()));
-    slots.resize(AFrontRoom);
-    for (TGridRow& row : Rows())
-        slots.push_back(std::move(row));
+    slots.reserve(AGapLength + std::max(ARows, Size()));
+    const auto gapAt = static_cast<std::ptrdiff_t>(FGapAt);
+    std::move(FSlots.begin(), FSlots.begin() + gapAt, std::back_inserter(slots));
+    slots.resize(slots.size() + AGapLength);
+    std::move(FSlots.begin() + gapAt + static_cast<std::ptrdiff_t>(FGapLength), FSlots.end(),
+              std::back_inserter(slots));
     FSlots.swap(slots);
-    FFirst = AFrontRoom;
+    FGapLength = AGapLength;
+    if (FGapLength == 0)
+        FGapAt = 0;
 }
 
 void TGridRowList::Close(std::size_t AIndex, std::size_t ACount)
 {
     if (ACount == 0)
         return;
-    const auto first = FSlots.begin() + static_cast<std::ptrdiff_t>(FFirst);
-    const auto from = first + static_cast<std::ptrdiff_t>(AIndex);
-    const auto to = from + static_cast<std::ptrdiff_t>(ACount);
-    if (AIndex >= Size() - AIndex - ACount) {
-        FSlots.erase(from, to);
+    const std::size_t end = AIndex + ACount;
+    const std::size_t target = std::clamp(FGapAt, AIndex, end);
+    if (AIndex >= FGapAt && BelowCostsLess(Size() - end, target - FGapAt)) {
+        const auto from = FSlots.begin() + static_cast<std::ptrdiff_t>(Slot(AIndex));
+        FSlots.erase(from, from + static_cast<std::ptrdiff_t>(ACount));
         return;
     }
-    // The rows above the closed ones move down over them; the places they leave join the room.
-    std::for_each(from, to, [](TGridRow& row) { row = TGridRow(); });
-    std::move_backward(first, from, to);
-    FFirst += ACount;
+    // The gap moves to the closed rows and takes them in.
+    if (target != FGapAt)
+        MoveGap(target);
+    const auto slots = FSlots.begin();
+    std::for_each(slots + static_cast<std::ptrdiff_t>(AIndex), slots + static_cast<std::ptrdiff_t>(target),
+                  [](TGridRow& row) { row = TGridRow(); });
+    std::for_each(slots + static_cast<std::ptrdiff_t>(target + FGapLength),
+                  slots + static_cast<std::ptrdiff_t>(end + FGapLength), [](TGridRow& row) { row = TGridRow(); });
+    FGapAt = AIndex;
+    FGapLength += ACount;
 }
 
 void TGridRowList::Clear()
@@ -99,7 +160,8 @@ std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
     std::uintptr_t low = UINTPTR_MAX;
     std::uintptr_t high = 0;
     bool ascending = true;
-    for (TGridRow& row : Rows()) {
+    // The gap's places hold no cells: no need to move it out of the way.
+    for (TGridRow& row : FSlots) {
         if (!row.Cells().data())
             continue;
         const auto at = AddressOf(row);
@@ -109,7 +171,8 @@ std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
         held.push_back(std::move(row));
     }
     FSlots.clear();
-    FFirst = 0;
+    FGapAt = 0;
+    FGapLength = 0;
     // Rows never sorted mostly lie in order already: one pass tells.
     if (ascending)
         return held;
@@ -150,15 +213,17 @@ std::vector<int> TGridRowList::InSlots(std::span<const int> AIndexes) const
 {
     std::vector<int> shifted(AIndexes.begin(), AIndexes.end());
     for (int& index : shifted)
-        index += static_cast<int>(FFirst);
+        index += static_cast<int>(FGapLength);
     return shifted;
 }
 
 std::vector<TGridRow> TGridRowList::Take(std::span<const int> ASorted)
 {
     CheckAscendingLines(ASorted);
-    if (!IsRun(ASorted))
+    if (!IsRun(ASorted)) {
+        MakeSideBySide();
         return TakeLines(FSlots, InSlots(ASorted));
+    }
     std::vector<TGridRow> taken(ASorted.size());
     if (ASorted.empty() || static_cast<std::size_t>(ASorted.front()) >= Size())
         return taken;
@@ -176,8 +241,9 @@ void TGridRowList::Put(std::span<const int> AFinal, std::vector<TGridRow> AValue
         GridIndexError();
     CheckAscendingLines(AFinal);
     if (!IsRun(AFinal)) {
-        // The room before the first row takes no value and comes before every final place, so
+        // The gap, moved to the front, takes no value and comes before every final place, so
         // it keeps its place as PutLines fills the others in order.
+        MakeSideBySide();
         PutLines(FSlots, InSlots(AFinal), std::move(AValues));
         return;
     }

@@ -9,13 +9,30 @@
 namespace plat {
 
 // The cell store's rows in order, side by side in one block (a row never written holds
-// nothing), with free room before the first row as well as after the last. Opening or closing rows moves only the
-// rows between that place and the nearer end, so a row added at the top of a million rows costs
-// as little as one added at the bottom. Whenever the block grows at the back and so moves every
-// row anyway, it keeps an eighth of the rows as room at the front, so that the first rows opened
-// at the top of a grid filled from the top down move nothing. When a row opens at the front and
-// no room is left there, room in proportion to the rows held is made at once: opening rows at
-// the front one after another costs O(1) amortised, as appending does.
+// nothing), with one stretch of free room, the gap, lying between two rows or at either end.
+// Opening or closing rows where the gap lies costs nothing but the rows opened or closed; the
+// gap moves to a place at the cost of the rows between the two, so one row hidden and shown
+// again in the middle of a million moves no row after the first toggle, and rows opened or
+// closed one after another near one place move only the rows between each and the last. Where
+// the rows from the place to the end are under a quarter of the rows the gap would move past,
+// those move instead (appending, or closing rows near the end, leaves the gap where it is). A gap
+// too short for rows to be opened is made half as long as the rows held again, at once, so
+// opening rows at one place one after another costs O(1) amortised, as appending does. Whenever
+// the block grows at the back and so moves every row anyway, the gap is kept an eighth of the
+// rows long, so that the first rows opened at the top of a grid filled from the top down move
+// nothing.
+//
+// A gap and not blocks of rows with a count per block: every cell read goes through the list
+// by row index, and with one gap that costs one compare and one add, where blocks would cost a
+// search; the rows stay side by side for passes over them, and a gap costs only moves of
+// rows where edits jump about, which those edits (a row moved, rows shown far apart) cost
+// anyway. Rows() hands out the rows side by side, so it first moves the gap to the nearer end
+// (the rows between it and that end move once, and not again while the gap stays there); a
+// pass over every row costs that anyway, and a sort's row moves pay it once.
+//
+// Take and Put raise EInvalidGridOperation "Grid index out of range" for an index list that is
+// not strictly ascending, and Put for one whose length is not that of the rows, before anything
+// changes; the other indexes are the store's to keep in range.
 //
 // Each row keeps its cells in a heap block of its own, and the list frees those blocks in the
 // order they lie in memory, not in the order of the rows: after a sort or a grouping the rows'
@@ -31,12 +48,11 @@ public:
     TGridRowList(const TGridRowList&) = delete;
     TGridRowList& operator=(const TGridRowList&) = delete;
 
-    std::size_t Size() const { return FSlots.size() - FFirst; }
-    TGridRow& operator[](std::size_t AIndex) { return FSlots[FFirst + AIndex]; }
-    const TGridRow& operator[](std::size_t AIndex) const { return FSlots[FFirst + AIndex]; }
-    // Every row, first to last, side by side.
-    std::span<TGridRow> Rows() { return std::span<TGridRow>(FSlots).subspan(FFirst); }
-    std::span<const TGridRow> Rows() const { return std::span<const TGridRow>(FSlots).subspan(FFirst); }
+    std::size_t Size() const { return FSlots.size() - FGapLength; }
+    TGridRow& operator[](std::size_t AIndex) { return FSlots[Slot(AIndex)]; }
+    const TGridRow& operator[](std::size_t AIndex) const { return FSlots[Slot(AIndex)]; }
+    // Every row, first to last, side by side: the gap moves to the nearer end first.
+    std::span<TGridRow> Rows();
 
     // Grows with empty rows at the end, or drops rows from the end.
     void Resize(std::size_t ASize);
@@ -44,33 +60,40 @@ public:
     void Open(std::size_t AIndex, std::size_t ACount);
     // Drops the ACount rows from AIndex on (all below Size()); the rows below close up.
     void Close(std::size_t AIndex, std::size_t ACount);
-    // Drops every row and the room before the first, the rows' cells freed in the order they
-    // lie in memory.
+    // Drops every row and the gap, the rows' cells freed in the order they lie in memory.
     void Clear();
-    // Drops every row and the room before the first as Clear does, handing over the rows that
-    // have a block of cells in the order their blocks lie in memory: freeing them in that order
-    // walks the heap forward.
+    // Drops every row and the gap as Clear does, handing over the rows that have a block of
+    // cells in the order their blocks lie in memory: freeing them in that order walks the heap
+    // forward.
     std::vector<TGridRow> TakeInMemoryOrder();
 
     // TakeLines, PutLines (BatchLines.h) and a removal of rows listed ascending (repeats and
     // indexes beyond the end allowed) on the rows. A run of consecutive rows opens or closes
-    // in place, moving only the rows on its nearer side; any other list takes one pass from
-    // its first index to the end.
+    // in place as Open and Close do; any other list takes one pass from its first index to the
+    // end, after the gap moved to the nearer end.
     std::vector<TGridRow> Take(std::span<const int> ASorted);
     void Put(std::span<const int> AFinal, std::vector<TGridRow> AValues);
     void Remove(std::span<const int> ASorted);
 
 private:
-    // Room before the first row for at least ACount more.
-    void MakeFrontRoom(std::size_t ACount);
-    // Moves the rows to a new block with AFrontRoom before the first and room for ARows rows.
-    void Relocate(std::size_t AFrontRoom, std::size_t ARows);
-    // The indexes shifted past the room before the first row, as FSlots counts them.
+    std::size_t Slot(std::size_t AIndex) const { return AIndex < FGapAt ? AIndex : AIndex + FGapLength; }
+    // The gap moved to lie before row AIndex (at most Size()), the rows between moved over it.
+    void MoveGap(std::size_t AIndex);
+    // A gap of at least ACount rows.
+    void MakeGapRoom(std::size_t ACount);
+    // Moves the rows to a new block with a gap AGapLength rows long where the gap lies, and room
+    // for ARows rows.
+    void Relocate(std::size_t AGapLength, std::size_t ARows);
+    // The gap moved to the front, or dropped when it lies at the end, as Rows() leaves it.
+    void MakeSideBySide();
+    // The indexes shifted past the gap at the front, as FSlots counts them.
     std::vector<int> InSlots(std::span<const int> AIndexes) const;
 
-    // FSlots[0 .. FFirst - 1] is the room before the first row: always empty rows.
+    // FSlots[FGapAt .. FGapAt + FGapLength - 1] is the gap: always empty rows. An empty gap lies
+    // at the front.
     std::vector<TGridRow> FSlots;
-    std::size_t FFirst = 0;
+    std::size_t FGapAt = 0;
+    std::size_t FGapLength = 0;
 };
 
 }  // namespace plat
