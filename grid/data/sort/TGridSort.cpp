@@ -204,7 +204,7 @@ void TGridSort::SortRange(std::optional<TRealCol> Col, TShownRow Left, TShownRow
         const TIntList& XRef = FHost.SortXRef();
         const bool RowsStay = FHost.SortSwapRowsIsOwn() && Right.Index() < XRef.Count() && !XRef.OnChange;
         TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col ? *Col : FirstIndexInGrid().value(),
-                           RowsStay);
+                           RowsStay, Col.has_value());
         SortRangeWith(Keys, Col, Left, Right, AScratchRow);
         if (RowsStay)
             PlaceRows(Left, Keys.Origins());

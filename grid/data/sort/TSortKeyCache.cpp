@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 namespace skelda::grid {
 
 TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
-                             TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay)
+                             TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay, bool AByColumn)
     : FHost(AHost)
     , FCounters(ACounters)
     // Where every cell shows its stored text, the stored text is read: the shown one asks for
@@ -42,6 +43,71 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownR
         FComparedFrom[Col] = FComparedFrom[Col + 1] + FCompared[Col];
     if (const TColumn& First = Column(FFirstCol); First.Compared)
         FFirstKeys = &First.Keys;
+    if (AByColumn && FFull && FFirstKeys && FFirstCol.Index() + 1 < FColCount)
+        ReadTiedColumnsAhead();
+}
+
+// Read cell by cell once rows moved, a column costs a scattered lookup and an allocation per
+// cell, and most of its cells when ties are frequent: then it is read whole, in the grid's order,
+// before the first exchange. Pairs of a sample of rows tell: a column whose values repeat often
+// ties a few of the sample's pairs (a thousand values about 130 of 512 rows' pairs), a column of
+// distinct values none, and its neighbours are then read only as ties reach them.
+void TSortKeyCache::ReadTiedColumnsAhead()
+{
+    constexpr std::size_t Sampled = 512;
+    constexpr std::size_t FrequentTies = 4;
+    const std::size_t Rows = FOrigin.size();
+    const std::size_t Step = std::max<std::size_t>(1, Rows / Sampled);
+    std::vector<int> Slots;
+    for (std::size_t At = 0; At < Rows && Slots.size() < Sampled; At += Step)
+        Slots.push_back(static_cast<int>(At));
+    std::vector<std::pair<int, int>> Tied;
+    for (std::size_t A = 0; A < Slots.size(); ++A)
+        for (std::size_t B = A + 1; B < Slots.size(); ++B)
+            if (FFirstKeys->Compare(Slots[A], Slots[B], FDescending) == 0)
+                Tied.emplace_back(Slots[A], Slots[B]);
+    TRealCol FoldEnd = FFirstCol + 1;
+    int Ranked = 0;
+    for (TRealCol Col = FFirstCol + 1; Col.Index() < FColCount && Tied.size() >= FrequentTies; ++Col) {
+        TColumn& C = Column(Col);
+        if (!C.Compared)
+            continue;
+        ReadWhole(C, Col);
+        if (!C.Keys.Ranked())
+            break;
+        std::erase_if(Tied, [&](const std::pair<int, int>& Pair) {
+            return C.Keys.CompareRanked(Pair.first, Pair.second, FDescending) != 0;
+        });
+        FoldEnd = Col + 1;
+        ++Ranked;
+    }
+    // One column's ranks are already one integer per row.
+    if (Ranked > 1)
+        FoldRanks(FoldEnd);
+}
+
+// Column by column, the rows' group so far and their rank in the column, numbered again: rows
+// share a group exactly when they are alike in every column folded. Ties need no more than that:
+// rows that differ find the first column they differ in by its own ranks, which counts the
+// comparisons as they fall.
+void TSortKeyCache::FoldRanks(TRealCol AEnd)
+{
+    const std::size_t Rows = FOrigin.size();
+    std::vector<std::uint32_t> Groups(Rows + 1, 0);
+    std::unordered_map<std::uint64_t, std::uint32_t> Numbers;
+    for (TRealCol Col = FFirstCol + 1; Col < AEnd; ++Col) {
+        const TColumn& C = Column(Col);
+        if (!C.Compared)
+            continue;
+        Numbers.clear();
+        for (std::size_t I = 0; I < Rows; ++I) {
+            const std::uint64_t Pair =
+                std::uint64_t{Groups[I]} << 32 | static_cast<std::uint32_t>(C.Keys.RankAt(static_cast<int>(I)));
+            Groups[I] = Numbers.try_emplace(Pair, static_cast<std::uint32_t>(Numbers.size())).first->second;
+        }
+    }
+    FFolded = std::move(Groups);
+    FFoldEnd = AEnd;
 }
 
 TSortKeyCache::~TSortKeyCache() = default;
@@ -182,6 +248,16 @@ int TSortKeyCache::CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARo
                                         : FCompared[static_cast<std::size_t>(ACol.Index())];
         return 0;
     }
+    if (ACol == FFirstCol + 1 && !FFolded.empty() &&
+        FFolded[static_cast<std::size_t>(Slot(ARow1))] == FFolded[static_cast<std::size_t>(Slot(ARow2))]) {
+        // Rows alike in every folded column: counted as the comparisons of each.
+        FCounters.Compares += FComparedFrom[static_cast<std::size_t>(ACol.Index())] -
+                              FComparedFrom[static_cast<std::size_t>(FFoldEnd.Index())];
+        if (FFoldEnd.Index() >= FColCount)
+            return 0;
+        ACol = FFoldEnd;
+    }
+    // Rows that differ in a folded column find it by the columns' own ranks, counted one by one.
     for (TRealCol Col = ACol;; ++Col) {
         TColumn& C = Column(Col);
         const int Result = C.Compared ? CompareCells(C, Col, ARow1, ARow2, FDescending) : 0;
@@ -225,6 +301,8 @@ void TSortKeyCache::TakePivot(TShownRow ARow)
     FPivotAt = static_cast<int>(At);
     for (TSortKeyColumn* Keys : FWhole)
         Keys->CopyToPivot(static_cast<int>(At));
+    if (!FFolded.empty())
+        FFolded.back() = FFolded[At];
 }
 
 void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
@@ -240,6 +318,8 @@ void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
         FPivotAt = static_cast<int>(At1);
     for (TSortKeyColumn* Keys : FWhole)
         Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
+    if (!FFolded.empty())
+        std::swap(FFolded[At1], FFolded[At2]);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "grid/data/sort/TSortKeyColumn.h"
 #include "platform/system/LocaleText.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ class TSortHost;
 // reaches them, into keys kept by row, whatever its position, and only the parts a comparison
 // needs; once an eighth of a column's cells was read so, the column is read whole like the first,
 // and where its comparison is a total preorder its keys give way to their ranks.
+// A pass by one column whose sort column ties often (told by a sample of its rows) reads the
+// columns to its right whole before any row moves, as long as the sampled ties reach them, and
+// folds those that rank into one group number per row: a tie between rows alike in all of them
+// is one integer comparison, counted as the comparisons of each column it stands for.
 // Memory: the parts one key needs per row for the first column, the same or a rank per row for
 // each other column read whole, an index per row and a key per cell read for each other column
 // reached.
@@ -37,7 +42,7 @@ class TSortHost;
 class TSortKeyCache {
 public:
     TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
-                  TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay);
+                  TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay, bool AByColumn);
     ~TSortKeyCache();
 
     // As TSortComparer, for rows Left .. Right and the scratch row.
@@ -103,6 +108,10 @@ private:
     void Need(TCellKey& Cell, const TColumn& Column, TRealCol ACol, TShownRow ARow, unsigned Parts);
     int CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1, TShownRow ARow2, bool Descending);
     int CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
+    // Before any row moves: the columns right of the first that a sample's ties reach, read
+    // whole, and the groups of rows alike in those that rank.
+    void ReadTiedColumnsAhead();
+    void FoldRanks(TRealCol AEnd);
     // The slot the row that stands at ARow now held when the pass began.
     int Origin(TShownRow ARow) const;
     // The grid row whose cells the row at ARow (or the scratch row's copy) has now.
@@ -149,6 +158,10 @@ private:
     // The first column's keys, while it is compared, and every column read whole.
     const TSortKeyColumn* FFirstKeys = nullptr;
     std::vector<TSortKeyColumn*> FWhole;
+    // By position, with the pivot's copy last: the group of rows alike in every column right of
+    // the first up to FFoldEnd; empty when no columns were folded.
+    std::vector<std::uint32_t> FFolded;
+    TRealCol FFoldEnd;
 };
 
 }  // namespace skelda::grid

@@ -81,6 +81,8 @@ public:
             return CompareValues(A, B);
         return PlaceBlanks(0, (A & 1) != 0, (B & 1) != 0, FRules.BlanksLast, Descending);
     }
+    // A ranked slot's rank with its blank bit: equal for slots CompareRanked finds alike.
+    int RankAt(int AIndex) const { return FRank[static_cast<std::size_t>(AIndex)]; }
     // The numbers by slot when Compare is nothing but their order (CompareValues), else null:
     // the sort's scans then compare a run of slots with the pivot's number themselves.
     const double* PlainNumbers() const { return FPlainNumbers && !Ranked() ? FNumber.data() : nullptr; }

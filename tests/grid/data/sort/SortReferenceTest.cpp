@@ -304,6 +304,63 @@ TEST_F(SortReferenceTest, TiesAcrossColumnsOfEveryKindLeaveTheOrderComparesAndSw
     }
 }
 
+// A sort column of a few labels over one to three columns whose values repeat so that ties
+// reach them all, read whole and taken together before any row moves: numbers that tie as
+// numbers but not as texts, blanks placed either way, numbers and texts mixed (which no single
+// order holds), an ignored column among them, both directions, and grids sampled in part.
+TEST_F(SortReferenceTest, TiesReachingSeveralNextColumnsLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    using TValues = std::vector<std::string>;
+    const TValues Numbers = {"10", "9", "", "-1.5", "10.00"};
+    const TValues Texts = {"b", "a", "", "B", "a"};
+    const TValues NumbersAndTexts = {"10", "apple", "", "9"};
+    const TValues Labels = {"x", "y"};
+    struct TCase {
+        const char* Name;
+        int Rows;
+        std::vector<const TValues*> Next;  // the columns right of the sort column
+        TSortDirection Direction;
+        bool IgnoreBlanks;
+        TSortBlankPosition BlankPos;
+        std::set<int> Ignored;
+    };
+    const TCase Cases[] = {
+        {"one next column", 400, {&Texts}, sdAscending, false, blFirst, {}},
+        {"two next columns", 400, {&Labels, &Numbers}, sdAscending, false, blFirst, {}},
+        {"two next columns, descending", 400, {&Numbers, &Labels}, sdDescending, false, blFirst, {}},
+        {"three next columns, blanks first", 400, {&Texts, &Labels, &Numbers}, sdAscending, true, blFirst, {}},
+        {"three next columns, blanks last, descending", 400, {&Numbers, &Texts, &Labels}, sdDescending, true, blLast,
+         {}},
+        {"blanks first, descending", 400, {&Labels, &Texts, &Numbers}, sdDescending, true, blFirst, {}},
+        {"numbers and texts mixed in the middle", 400, {&Labels, &NumbersAndTexts, &Texts}, sdAscending, false,
+         blFirst, {}},
+        {"numbers and texts mixed last, descending", 400, {&Labels, &Texts, &NumbersAndTexts}, sdDescending, true,
+         blLast, {}},
+        {"an ignored column among them", 400, {&Labels, &Texts, &Numbers}, sdAscending, false, blFirst, {2}},
+        {"a sample of the rows", 1100, {&Labels, &Texts, &Numbers}, sdDescending, true, blFirst, {}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 1 + static_cast<int>(Case.Next.size());
+        S.Rows = Case.Rows;
+        for (int R = 0; R < S.Rows; ++R) {
+            S.Texts.push_back("label" + std::to_string((R * 7) % 3));
+            for (std::size_t C = 0; C < Case.Next.size(); ++C) {
+                const TValues& Values = *Case.Next[C];
+                const int Period = 2 + static_cast<int>(C) * 3;
+                S.Texts.push_back(Values[static_cast<std::size_t>((R * 11 / Period) % static_cast<int>(Values.size()))]);
+            }
+            S.Objects.resize(S.Texts.size());
+        }
+        S.Direction = Case.Direction;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        S.BlankPos = Case.BlankPos;
+        S.Ignored = Case.Ignored;
+        ExpectLikeReference(S, false);
+    }
+}
+
 TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
 {
     for (unsigned Seed = 1; Seed <= 200; ++Seed) {
@@ -316,10 +373,11 @@ TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
         const TShownRow Last(S.Rows);
         const TShownRow Scratch = Last + 2;
         const TRealCol Column(S.Column);
-        // The first column read whole, the others cell by cell as ties reach them.
-        TSortKeyCache Keys(*G, KeyCounts, First, Last, Scratch, Column, false);
+        // The first column read whole, the others cell by cell as ties reach them, or whole
+        // first where ties are frequent.
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Scratch, Column, false, true);
         TSortKeyCache IndexKeys(*G, KeyCounts, First, Last, Scratch,
-                                TRealCol(G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0), false);
+                                TRealCol(G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0), false, false);
         TSortComparer Cells(*G, CellCounts);
         for (TShownRow A = First; A <= Last; ++A)
             for (TShownRow B = First; B <= Last; ++B) {
@@ -391,7 +449,7 @@ TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo
         const TShownRow First(1);
         const TShownRow Last(S.Rows);
         const TRealCol Col0(0);
-        TSortKeyCache Keys(*G, KeyCounts, First, Last, Last + 2, Col0, false);
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Last + 2, Col0, false, true);
         TSortComparer Cells(*G, CellCounts);
         for (TShownRow A = First; A <= Last; ++A)
             for (TShownRow B = First; B <= Last; ++B)
