@@ -66,6 +66,10 @@ void TSortKeyCache::ReadTiedColumnsAhead()
         for (std::size_t B = A + 1; B < Slots.size(); ++B)
             if (FFirstKeys->Compare(Slots[A], Slots[B], FDescending) == 0)
                 Tied.emplace_back(Slots[A], Slots[B]);
+    // Rows that tie often are compared often: by rank, each comparison is one of integers and
+    // each exchange moves one.
+    if (Tied.size() >= FrequentTies)
+        Column(FFirstCol).Keys.Rank();
     TRealCol FoldEnd = FFirstCol + 1;
     int Ranked = 0;
     for (TRealCol Col = FFirstCol + 1; Col.Index() < FColCount && Tied.size() >= FrequentTies; ++Col) {
@@ -73,11 +77,13 @@ void TSortKeyCache::ReadTiedColumnsAhead()
         if (!C.Compared)
             continue;
         ReadWhole(C, Col);
-        if (!C.Keys.Ranked())
-            break;
         std::erase_if(Tied, [&](const std::pair<int, int>& Pair) {
-            return C.Keys.CompareRanked(Pair.first, Pair.second, FDescending) != 0;
+            return C.Keys.Compare(Pair.first, Pair.second, FDescending) != 0;
         });
+        // Plain numbers compare as fast as ranks, and are ranked only to be folded with the
+        // columns after them.
+        if (!C.Keys.Ranked() && (Tied.size() < FrequentTies || !C.Keys.Rank()))
+            break;
         FoldEnd = Col + 1;
         ++Ranked;
     }
@@ -170,9 +176,10 @@ void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
                      static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr,
                      Order.empty() ? nullptr : &Order, FRowsStay && !Order.empty() ? &FOrigin : nullptr);
     // A column reached by ties is compared again and again between the same rows: ranked, each
-    // comparison costs an integer comparison. The first column keeps its keys, which the first
-    // comparison of every pair reads.
-    if (ACol != FFirstCol)
+    // comparison costs an integer comparison. The first column keeps its keys unless its ties
+    // are frequent (ReadTiedColumnsAhead): a column of distinct values costs more to rank than
+    // its comparisons save.
+    if (ACol != FFirstCol && !Column.Keys.PlainNumbers())
         Column.Keys.Rank();
     if (FPivotOrigin >= 0)
         Column.Keys.CopyToPivot(FPivotAt);

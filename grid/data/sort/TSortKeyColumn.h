@@ -48,9 +48,11 @@ public:
     void Exchange(int AIndex1, int AIndex2)
     {
         // A sort's exchanges come here tens of millions of times, most to a column of plain
-        // numbers: its one part is moved inline.
+        // numbers or of ranks: its one part is moved inline.
         if (FPlainNumbers)
             std::swap(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
+        else if (Ranked())
+            std::swap(FRank[static_cast<std::size_t>(AIndex1)], FRank[static_cast<std::size_t>(AIndex2)]);
         else
             ExchangeParts(AIndex1, AIndex2);
     }
@@ -61,13 +63,15 @@ public:
         // loops, not through the styles' switch.
         if (FPlainNumbers)
             return CompareValues(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
+        if (Ranked())
+            return CompareRanked(AIndex1, AIndex2, Descending);
         return CompareByRules(AIndex1, AIndex2, Descending);
     }
     // Where the column's comparison is provably a total preorder (numbers compared as numbers,
     // or well-formed texts compared by their code units, blanks placed by the rules), gives each
     // row's slot the rank of its key, equal keys equal ranks, and keeps only the ranks; false,
     // and the column as it was, for any other column. Called once after Read, before the
-    // pivot's slot is written; then CompareRanked stands for Compare.
+    // pivot's slot is written; then Compare compares the ranks.
     bool Rank();
     bool Ranked() const { return !FRank.empty(); }
     // Compare, as an integer comparison.
@@ -163,6 +167,9 @@ private:
     // beside its slot.
     template <typename TKey, typename TOrder>
     std::vector<int> RankBy(std::vector<TKey> Keys, TOrder Order) const;
+    // RankBy's ranks by a table of the distinct keys, when there are few of them; none else.
+    template <typename TKey, typename TKeyOf, typename TOrder>
+    std::optional<std::vector<int>> RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const;
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
     // Once read: a column of plain numbers lets go of every part but its numbers, which are all
     // its comparisons read.
