@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <random>
 #include <unordered_map>
 #include <utility>
 
@@ -57,10 +58,20 @@ void TSortKeyCache::ReadTiedColumnsAhead()
     constexpr std::size_t Sampled = 512;
     constexpr std::size_t FrequentTies = 4;
     const std::size_t Rows = FOrigin.size();
-    const std::size_t Step = std::max<std::size_t>(1, Rows / Sampled);
     std::vector<int> Slots;
-    for (std::size_t At = 0; At < Rows && Slots.size() < Sampled; At += Step)
-        Slots.push_back(static_cast<int>(At));
+    if (Rows <= Sampled) {
+        Slots.resize(Rows);
+        std::iota(Slots.begin(), Slots.end(), 0);
+    } else {
+        // Rows at random, the same every sort: rows at even steps can meet values that come
+        // round with the same step, and never a tie among them.
+        std::minstd_rand Random(Rows);
+        std::uniform_int_distribution<int> Slot(0, static_cast<int>(Rows) - 1);
+        for (std::size_t K = 0; K < Sampled; ++K)
+            Slots.push_back(Slot(Random));
+        std::sort(Slots.begin(), Slots.end());
+        Slots.erase(std::unique(Slots.begin(), Slots.end()), Slots.end());
+    }
     std::vector<std::pair<int, int>> Tied;
     for (std::size_t A = 0; A < Slots.size(); ++A)
         for (std::size_t B = A + 1; B < Slots.size(); ++B)
@@ -154,8 +165,6 @@ void TSortKeyCache::Open(TColumn& Column, TRealCol ACol)
         Column.Collator.emplace(Format.Style == ssAnsiAlphaCase);
     if (ACol == FFirstCol)
         ReadWhole(Column, ACol);
-    else
-        Column.Cells.resize(FOrigin.size());
 }
 
 // The rows as they stand now, each slot by its position; the pivot's slot from the row it
@@ -183,21 +192,20 @@ void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
         Column.Keys.Rank();
     if (FPivotOrigin >= 0)
         Column.Keys.CopyToPivot(FPivotAt);
-    std::vector<std::unique_ptr<TCellKey>>().swap(Column.Cells);
+    std::unordered_map<int, TCellKey>().swap(Column.Cells);
     Column.Whole = true;
     FWhole.push_back(&Column.Keys);
 }
 
 TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, TRealCol ACol, int AOrigin, TShownRow ARow)
 {
-    std::unique_ptr<TCellKey>& Cell = Column.Cells[static_cast<std::size_t>(AOrigin)];
-    if (!Cell) {
-        ++Column.CellsRead;
-        Cell = std::make_unique<TCellKey>();
-        Cell->Source = FReader.Text(ACol, ARow);
-        Cell->Key.TextBlank = Cell->Source.empty();
+    const auto [At, New] = Column.Cells.try_emplace(AOrigin);
+    TCellKey& Cell = At->second;
+    if (New) {
+        Cell.Source = FReader.Text(ACol, ARow);
+        Cell.Key.TextBlank = Cell.Source.empty();
     }
-    return *Cell;
+    return Cell;
 }
 
 // The parts of a cell reached by a tie are read as its comparisons come to need them, from the
@@ -221,7 +229,7 @@ int TSortKeyCache::CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1,
     ++FCounters.Compares;
     const TSortStyle Format = Column.Format.Style;
     // A column most rows tie in is read whole once an eighth of its cells was read one by one.
-    if (!Column.Whole && Column.CellsRead * 8 > FOrigin.size())
+    if (!Column.Whole && Column.Cells.size() * 8 > FOrigin.size())
         ReadWhole(Column, ACol);
     if (Column.Whole)
         return Column.Keys.Ranked() ? Column.Keys.CompareRanked(Slot(ARow1), Slot(ARow2), Descending)
@@ -331,12 +339,12 @@ void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
 
 namespace {
 
-// The first slot from ASlot by AStep, AEnd at the latest, whose number does not lie strictly on
+// The first slot from ASlot by AStep, AEnd at the latest, whose key does not lie strictly on
 // one side of the pivot's (below it when Below).
-template <bool Below>
-int PassNumbers(const double* Numbers, double Pivot, int ASlot, int AEnd, int AStep)
+template <bool Below, typename TKey>
+int PassKeys(const TKey* Numbers, TKey Pivot, int ASlot, int AEnd, int AStep)
 {
-    const auto Passes = [Pivot](double Value) { return static_cast<unsigned>(Below ? Value < Pivot : Value > Pivot); };
+    const auto Passes = [Pivot](TKey Value) { return static_cast<unsigned>(Below ? Value < Pivot : Value > Pivot); };
     // Four slots at a time without a branch for each: most runs end within four slots, so the
     // one branch per four is foreseen where a branch per slot is missed at the end of every run.
     while ((AEnd - ASlot) * AStep >= 4) {
@@ -354,31 +362,42 @@ int PassNumbers(const double* Numbers, double Pivot, int ASlot, int AEnd, int AS
 
 }  // namespace
 
-// Where the first column's keys are plain numbers, a row whose number lies strictly on one side
-// of the pivot's decides its comparison by that alone: such rows are compared here, the pivot's
-// number held aside, and counted in one addition. A tie (which Full breaks on the next columns;
-// the pivot's own row ties in every column) and the scan's last row take CompareRows.
+// Where the first column's keys are plain numbers or ranks, a row whose key lies strictly on one
+// side of the pivot's decides its comparison by that alone: such rows are compared here, the
+// pivot's key held aside, and counted in one addition. A tie (which Full breaks on the next
+// columns; the pivot's own row ties in every column) and the scan's last row take CompareRows.
 TShownRow TSortKeyCache::Scan(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter,
                               int AStep)
 {
-    const double* Numbers = ACol == FFirstCol && FFirstKeys && APivot == FScratchRow ? FFirstKeys->PlainNumbers() : nullptr;
+    if (ACol == FFirstCol && FFirstKeys && APivot == FScratchRow) {
+        if (const double* Numbers = FFirstKeys->PlainNumbers())
+            return ScanKeys(Numbers, ACol, APivot, ARow, ALast, AAfter, AStep);
+        if (const int* Ranks = FFirstKeys->PlainRanks())
+            return ScanKeys(Ranks, ACol, APivot, ARow, ALast, AAfter, AStep);
+    }
+    return ScanKeys(static_cast<const int*>(nullptr), ACol, APivot, ARow, ALast, AAfter, AStep);
+}
+
+template <typename TKey>
+TShownRow TSortKeyCache::ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
+                                  int AAfter, int AStep)
+{
     const bool Up = AStep > 0;
-    // Up, the pivot is compared with the row: it comes after (AAfter 1) a row whose number is
+    // Up, the pivot is compared with the row: it comes after (AAfter 1) a row whose key is
     // below its own. Down, the row is compared with the pivot.
     const bool Below = Up == (AAfter > 0);
     for (;;) {
-        if (Numbers) {
-            // The pivot's own row holds the pivot's number, which ends the run as a tie.
-            const double Pivot = Numbers[Slot(FScratchRow)];
+        if (Keys) {
+            // The pivot's own row holds the pivot's key, which ends the run as a tie.
+            const TKey Pivot = Keys[Slot(FScratchRow)];
             const int End = ALast - FLeft;
             const int From = ARow - FLeft;
             int At = From;
             if (Up ? At < End : At > End)
-                At = Below ? PassNumbers<true>(Numbers, Pivot, At, End, AStep)
-                           : PassNumbers<false>(Numbers, Pivot, At, End, AStep);
+                At = Below ? PassKeys<true>(Keys, Pivot, At, End, AStep) : PassKeys<false>(Keys, Pivot, At, End, AStep);
             FCounters.Compares += (At - From) * AStep;
             ARow = FLeft + At;
-            if (At != End && (Below ? Numbers[At] > Pivot : Numbers[At] < Pivot)) {
+            if (At != End && (Below ? Keys[At] > Pivot : Keys[At] < Pivot)) {
                 ++FCounters.Compares;
                 return ARow;
             }

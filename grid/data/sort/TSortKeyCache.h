@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace skelda::grid {
@@ -59,8 +60,12 @@ public:
         return CompareRowsFrom(ACol, ARow1, ARow2);
     }
     int CompareRowsIndexed(int Depth, TShownRow ARow1, TShownRow ARow2);
-    // Whether the scans by ACol compare numbers themselves, the first column's plain numbers.
-    bool ScansNumbers(TRealCol ACol) const { return ACol == FFirstCol && FFirstKeys && FFirstKeys->PlainNumbers(); }
+    // Whether the scans by ACol compare keys themselves, the first column's plain numbers or
+    // ranks.
+    bool ScansKeys(TRealCol ACol) const
+    {
+        return ACol == FFirstCol && FFirstKeys && (FFirstKeys->PlainNumbers() || FFirstKeys->PlainRanks());
+    }
     // The quick sort's scans by ACol with the pivot APivot: from ARow up to ALast while
     // CompareRows(ACol, APivot, Row) is AAfter, or down to ALast while CompareRows(ACol, Row,
     // APivot) is; the row each stops at, with the comparisons those loops make, counted.
@@ -95,9 +100,10 @@ private:
         // The first column, and a column most rows come to tie in: read whole, by position.
         bool Whole = false;
         TSortKeyColumn Keys;
-        // Other columns: by the row's place when the pass began, and how many were read.
-        std::vector<std::unique_ptr<TCellKey>> Cells;
-        std::size_t CellsRead = 0;
+        // Other columns: the cells read, by the row's place when the pass began (a table, not a
+        // slot per row: the few cells that rare ties read cost no column's worth of memory).
+        // Their keys stay where they are while more are read.
+        std::unordered_map<int, TCellKey> Cells;
     };
 
     TColumn& Column(TRealCol ACol);
@@ -117,6 +123,10 @@ private:
     // The grid row whose cells the row at ARow (or the scratch row's copy) has now.
     TShownRow GridRow(TShownRow ARow) const;
     TShownRow Scan(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter, int AStep);
+    // Scan, with the first column's keys by slot when they order its comparisons alone.
+    template <typename TKey>
+    TShownRow ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
+                       int AAfter, int AStep);
     // The first column's slot of a row.
     int Slot(TShownRow ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
     // Where the row the scratch row copies stands now.

@@ -90,6 +90,8 @@ public:
     // The numbers by slot when Compare is nothing but their order (CompareValues), else null:
     // the sort's scans then compare a run of slots with the pivot's number themselves.
     const double* PlainNumbers() const { return FPlainNumbers && !Ranked() ? FNumber.data() : nullptr; }
+    // Likewise the ranks, when no blank bit is set: without IgnoreBlanks.
+    const int* PlainRanks() const { return Ranked() && !FRules.IgnoreBlanks ? FRank.data() : nullptr; }
 
     // Slot AIndex as the comparisons read a key.
     class TView {
