@@ -125,6 +125,7 @@ void TSortKeyCache::FoldRanks(TRealCol AEnd)
     }
     FFolded = std::move(Groups);
     FFoldEnd = AEnd;
+    FNextKeys = nullptr;
 }
 
 TSortKeyCache::~TSortKeyCache() = default;
@@ -195,6 +196,8 @@ void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
     std::unordered_map<int, TCellKey>().swap(Column.Cells);
     Column.Whole = true;
     FWhole.push_back(&Column.Keys);
+    if (ACol == FFirstCol + 1 && FFolded.empty())
+        FNextKeys = &Column.Keys;
 }
 
 TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, TRealCol ACol, int AOrigin, TShownRow ARow)

@@ -34,8 +34,8 @@ class TSortHost;
 // folds those that rank into one group number per row: a tie between rows alike in all of them
 // is one integer comparison, counted as the comparisons of each column it stands for.
 // Memory: the parts one key needs per row for the first column, the same or a rank per row for
-// each other column read whole, an index per row and a key per cell read for each other column
-// reached.
+// each other column read whole, an index per row, a group number per row when columns are
+// folded, and a key per cell read for each other column reached.
 //
 // With ARowsStay, the pass's exchanges move the keys only and the grid's rows stay where they
 // were until the pass ends (TGridSort then puts each row at its place once, Origins telling
@@ -55,6 +55,14 @@ public:
             const int Result = FFirstKeys->Compare(Slot(ARow1), Slot(ARow2), FDescending);
             if (Result != 0 || !FFull || ACol.Index() >= FColCount - 1)
                 return Result;
+            // Where ties are frequent, most of them end in the next column, read whole.
+            if (FNextKeys) {
+                ++FCounters.Compares;
+                const int Next = FNextKeys->Compare(Slot(ARow1), Slot(ARow2), FDescending);
+                if (Next != 0 || ACol.Index() + 1 >= FColCount - 1)
+                    return Next;
+                return CompareRowsFrom(ACol + 2, ARow1, ARow2);
+            }
             return CompareRowsFrom(ACol + 1, ARow1, ARow2);
         }
         return CompareRowsFrom(ACol, ARow1, ARow2);
@@ -168,6 +176,8 @@ private:
     // The first column's keys, while it is compared, and every column read whole.
     const TSortKeyColumn* FFirstKeys = nullptr;
     std::vector<TSortKeyColumn*> FWhole;
+    // The keys of the column after the first, once read whole and compared, unless folded.
+    const TSortKeyColumn* FNextKeys = nullptr;
     // By position, with the pivot's copy last: the group of rows alike in every column right of
     // the first up to FFoldEnd; empty when no columns were folded.
     std::vector<std::uint32_t> FFolded;
