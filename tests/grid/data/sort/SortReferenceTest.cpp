@@ -361,6 +361,54 @@ TEST_F(SortReferenceTest, TiesReachingSeveralNextColumnsLeaveTheOrderComparesAnd
     }
 }
 
+// Node groups sorted one by one, each a pass of its own over rows that tie often across the
+// next columns: the keys give the cells, Compares and Swaps of the cell-by-cell comparisons.
+TEST_F(SortReferenceTest, GroupsOfFrequentTiesSortAsCellByCell)
+{
+    const std::vector<std::string> Labels = {"x", "y", ""};
+    const std::vector<std::string> Numbers = {"10", "9", "10.00", "-1.5"};
+    constexpr int GroupRows = 150;
+    TSetup S;
+    S.Cols = 4;
+    S.Rows = 4 * GroupRows;
+    S.Column = 1;
+    S.Direction = sdDescending;
+    for (int R = 0; R < S.Rows; ++R) {
+        S.Texts.push_back(R % GroupRows == 0 ? "node" : "");
+        S.Texts.push_back("label" + std::to_string((R * 7) % 3));
+        S.Texts.push_back(Labels[static_cast<std::size_t>((R * 11 / 2) % 3)]);
+        S.Texts.push_back(Numbers[static_cast<std::size_t>((R * 11 / 5) % 4)]);
+        S.Objects.resize(S.Texts.size());
+    }
+    std::vector<std::vector<std::string>> Cells;
+    std::vector<int> Compares;
+    std::vector<int> Swaps;
+    for (const int Road : {0, 1, 2}) {
+        auto G = MakeGrid(S);
+        for (int Group = 0; Group < 4; ++Group) {
+            TFakeCellData& Node = G->Cell(0, 1 + Group * GroupRows);
+            Node.NodeLevel = 0;
+            Node.NodeSpan = GroupRows;
+        }
+        G->CellByCell = Road == 1;
+        if (Road == 2)
+            G->OnSwap = [](TShownRow, TShownRow) {};
+        TGridSort Sort(*G);
+        G->Sort = &Sort;
+        Sort.QSortGroup();
+        Cells.push_back(Contents(*G));
+        Compares.push_back(Sort.Counters().Compares);
+        Swaps.push_back(Sort.Counters().Swaps);
+    }
+    EXPECT_GT(Swaps[1], 0);
+    for (const std::size_t Road : {0u, 2u}) {
+        SCOPED_TRACE("road " + std::to_string(Road));
+        EXPECT_EQ(Cells[Road], Cells[1]);
+        EXPECT_EQ(Compares[Road], Compares[1]);
+        EXPECT_EQ(Swaps[Road], Swaps[1]);
+    }
+}
+
 TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
 {
     for (unsigned Seed = 1; Seed <= 200; ++Seed) {
