@@ -84,12 +84,13 @@ public:
     {
         return FCol ? FCompare.CompareRows(*FCol, A, B) : FCompare.CompareRowsIndexed(0, A, B);
     }
-    // A pass by keys scans a column of plain numbers without going through Compare per row;
+    // A pass by keys scans a column of plain numbers or ranks without going through Compare per
+    // row;
     // other columns take the loops' own scans.
     TShownRow ScanUp(TShownRow Pivot, TShownRow I, TShownRow R, int After)
         requires std::is_same_v<TCompare, TSortKeyCache>
     {
-        if (FCol && FCompare.ScansNumbers(*FCol))
+        if (FCol && FCompare.ScansKeys(*FCol))
             return FCompare.ScanUp(*FCol, Pivot, I, R, After);
         while (Compare(Pivot, I) == After && I < R)
             ++I;
@@ -98,7 +99,7 @@ public:
     TShownRow ScanDown(TShownRow Pivot, TShownRow J, TShownRow L, int After)
         requires std::is_same_v<TCompare, TSortKeyCache>
     {
-        if (FCol && FCompare.ScansNumbers(*FCol))
+        if (FCol && FCompare.ScansKeys(*FCol))
             return FCompare.ScanDown(*FCol, Pivot, J, L, After);
         while (Compare(J, Pivot) == After && J > L)
             --J;
@@ -204,7 +205,7 @@ void TGridSort::SortRange(std::optional<TRealCol> Col, TShownRow Left, TShownRow
         const TIntList& XRef = FHost.SortXRef();
         const bool RowsStay = FHost.SortSwapRowsIsOwn() && Right.Index() < XRef.Count() && !XRef.OnChange;
         TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col ? *Col : FirstIndexInGrid().value(),
-                           RowsStay);
+                           RowsStay, Col.has_value());
         SortRangeWith(Keys, Col, Left, Right, AScratchRow);
         if (RowsStay)
             PlaceRows(Left, Keys.Origins());

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <random>
+#include <unordered_map>
 #include <utility>
 
 namespace skelda::grid {
 
 TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
-                             TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay)
+                             TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay, bool AByColumn)
     : FHost(AHost)
     , FCounters(ACounters)
     // Where every cell shows its stored text, the stored text is read: the shown one asks for
@@ -42,6 +44,88 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownR
         FComparedFrom[Col] = FComparedFrom[Col + 1] + FCompared[Col];
     if (const TColumn& First = Column(FFirstCol); First.Compared)
         FFirstKeys = &First.Keys;
+    if (AByColumn && FFull && FFirstKeys && FFirstCol.Index() + 1 < FColCount)
+        ReadTiedColumnsAhead();
+}
+
+// Read cell by cell once rows moved, a column costs a scattered lookup and an allocation per
+// cell, and most of its cells when ties are frequent: then it is read whole, in the grid's order,
+// before the first exchange. Pairs of a sample of rows tell: a column whose values repeat often
+// ties a few of the sample's pairs (a thousand values about 130 of 512 rows' pairs), a column of
+// distinct values none, and its neighbours are then read only as ties reach them.
+void TSortKeyCache::ReadTiedColumnsAhead()
+{
+    constexpr std::size_t Sampled = 512;
+    constexpr std::size_t FrequentTies = 4;
+    const std::size_t Rows = FOrigin.size();
+    std::vector<int> Slots;
+    if (Rows <= Sampled) {
+        Slots.resize(Rows);
+        std::iota(Slots.begin(), Slots.end(), 0);
+    } else {
+        // Rows at random, the same every sort: rows at even steps can meet values that come
+        // round with the same step, and never a tie among them.
+        std::minstd_rand Random(Rows);
+        std::uniform_int_distribution<int> Slot(0, static_cast<int>(Rows) - 1);
+        for (std::size_t K = 0; K < Sampled; ++K)
+            Slots.push_back(Slot(Random));
+        std::sort(Slots.begin(), Slots.end());
+        Slots.erase(std::unique(Slots.begin(), Slots.end()), Slots.end());
+    }
+    std::vector<std::pair<int, int>> Tied;
+    for (std::size_t A = 0; A < Slots.size(); ++A)
+        for (std::size_t B = A + 1; B < Slots.size(); ++B)
+            if (FFirstKeys->Compare(Slots[A], Slots[B], FDescending) == 0)
+                Tied.emplace_back(Slots[A], Slots[B]);
+    // Rows that tie often are compared often: by rank, each comparison is one of integers and
+    // each exchange moves one.
+    if (Tied.size() >= FrequentTies)
+        Column(FFirstCol).Keys.Rank();
+    TRealCol FoldEnd = FFirstCol + 1;
+    int Ranked = 0;
+    for (TRealCol Col = FFirstCol + 1; Col.Index() < FColCount && Tied.size() >= FrequentTies; ++Col) {
+        TColumn& C = Column(Col);
+        if (!C.Compared)
+            continue;
+        ReadWhole(C, Col);
+        std::erase_if(Tied, [&](const std::pair<int, int>& Pair) {
+            return C.Keys.Compare(Pair.first, Pair.second, FDescending) != 0;
+        });
+        // Plain numbers compare as fast as ranks, and are ranked only to be folded with the
+        // columns after them.
+        if (!C.Keys.Ranked() && (Tied.size() < FrequentTies || !C.Keys.Rank()))
+            break;
+        FoldEnd = Col + 1;
+        ++Ranked;
+    }
+    // One column's ranks are already one integer per row.
+    if (Ranked > 1)
+        FoldRanks(FoldEnd);
+}
+
+// Column by column, the rows' group so far and their rank in the column, numbered again: rows
+// share a group exactly when they are alike in every column folded. Ties need no more than that:
+// rows that differ find the first column they differ in by its own ranks, which counts the
+// comparisons as they fall.
+void TSortKeyCache::FoldRanks(TRealCol AEnd)
+{
+    const std::size_t Rows = FOrigin.size();
+    std::vector<std::uint32_t> Groups(Rows + 1, 0);
+    std::unordered_map<std::uint64_t, std::uint32_t> Numbers;
+    for (TRealCol Col = FFirstCol + 1; Col < AEnd; ++Col) {
+        const TColumn& C = Column(Col);
+        if (!C.Compared)
+            continue;
+        Numbers.clear();
+        for (std::size_t I = 0; I < Rows; ++I) {
+            const std::uint64_t Pair =
+                std::uint64_t{Groups[I]} << 32 | static_cast<std::uint32_t>(C.Keys.RankAt(static_cast<int>(I)));
+            Groups[I] = Numbers.try_emplace(Pair, static_cast<std::uint32_t>(Numbers.size())).first->second;
+        }
+    }
+    FFolded = std::move(Groups);
+    FFoldEnd = AEnd;
+    FNextKeys = nullptr;
 }
 
 TSortKeyCache::~TSortKeyCache() = default;
@@ -82,8 +166,6 @@ void TSortKeyCache::Open(TColumn& Column, TRealCol ACol)
         Column.Collator.emplace(Format.Style == ssAnsiAlphaCase);
     if (ACol == FFirstCol)
         ReadWhole(Column, ACol);
-    else
-        Column.Cells.resize(FOrigin.size());
 }
 
 // The rows as they stand now, each slot by its position; the pivot's slot from the row it
@@ -104,27 +186,29 @@ void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
                      static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr,
                      Order.empty() ? nullptr : &Order, FRowsStay && !Order.empty() ? &FOrigin : nullptr);
     // A column reached by ties is compared again and again between the same rows: ranked, each
-    // comparison costs an integer comparison. The first column keeps its keys, which the first
-    // comparison of every pair reads.
-    if (ACol != FFirstCol)
+    // comparison costs an integer comparison. The first column keeps its keys unless its ties
+    // are frequent (ReadTiedColumnsAhead): a column of distinct values costs more to rank than
+    // its comparisons save.
+    if (ACol != FFirstCol && !Column.Keys.PlainNumbers())
         Column.Keys.Rank();
     if (FPivotOrigin >= 0)
         Column.Keys.CopyToPivot(FPivotAt);
-    std::vector<std::unique_ptr<TCellKey>>().swap(Column.Cells);
+    std::unordered_map<int, TCellKey>().swap(Column.Cells);
     Column.Whole = true;
     FWhole.push_back(&Column.Keys);
+    if (ACol == FFirstCol + 1 && FFolded.empty())
+        FNextKeys = &Column.Keys;
 }
 
 TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, TRealCol ACol, int AOrigin, TShownRow ARow)
 {
-    std::unique_ptr<TCellKey>& Cell = Column.Cells[static_cast<std::size_t>(AOrigin)];
-    if (!Cell) {
-        ++Column.CellsRead;
-        Cell = std::make_unique<TCellKey>();
-        Cell->Source = FReader.Text(ACol, ARow);
-        Cell->Key.TextBlank = Cell->Source.empty();
+    const auto [At, New] = Column.Cells.try_emplace(AOrigin);
+    TCellKey& Cell = At->second;
+    if (New) {
+        Cell.Source = FReader.Text(ACol, ARow);
+        Cell.Key.TextBlank = Cell.Source.empty();
     }
-    return *Cell;
+    return Cell;
 }
 
 // The parts of a cell reached by a tie are read as its comparisons come to need them, from the
@@ -148,7 +232,7 @@ int TSortKeyCache::CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1,
     ++FCounters.Compares;
     const TSortStyle Format = Column.Format.Style;
     // A column most rows tie in is read whole once an eighth of its cells was read one by one.
-    if (!Column.Whole && Column.CellsRead * 8 > FOrigin.size())
+    if (!Column.Whole && Column.Cells.size() * 8 > FOrigin.size())
         ReadWhole(Column, ACol);
     if (Column.Whole)
         return Column.Keys.Ranked() ? Column.Keys.CompareRanked(Slot(ARow1), Slot(ARow2), Descending)
@@ -182,6 +266,16 @@ int TSortKeyCache::CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARo
                                         : FCompared[static_cast<std::size_t>(ACol.Index())];
         return 0;
     }
+    if (ACol == FFirstCol + 1 && !FFolded.empty() &&
+        FFolded[static_cast<std::size_t>(Slot(ARow1))] == FFolded[static_cast<std::size_t>(Slot(ARow2))]) {
+        // Rows alike in every folded column: counted as the comparisons of each.
+        FCounters.Compares += FComparedFrom[static_cast<std::size_t>(ACol.Index())] -
+                              FComparedFrom[static_cast<std::size_t>(FFoldEnd.Index())];
+        if (FFoldEnd.Index() >= FColCount)
+            return 0;
+        ACol = FFoldEnd;
+    }
+    // Rows that differ in a folded column find it by the columns' own ranks, counted one by one.
     for (TRealCol Col = ACol;; ++Col) {
         TColumn& C = Column(Col);
         const int Result = C.Compared ? CompareCells(C, Col, ARow1, ARow2, FDescending) : 0;
@@ -225,6 +319,8 @@ void TSortKeyCache::TakePivot(TShownRow ARow)
     FPivotAt = static_cast<int>(At);
     for (TSortKeyColumn* Keys : FWhole)
         Keys->CopyToPivot(static_cast<int>(At));
+    if (!FFolded.empty())
+        FFolded.back() = FFolded[At];
 }
 
 void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
@@ -240,16 +336,18 @@ void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
         FPivotAt = static_cast<int>(At1);
     for (TSortKeyColumn* Keys : FWhole)
         Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
+    if (!FFolded.empty())
+        std::swap(FFolded[At1], FFolded[At2]);
 }
 
 namespace {
 
-// The first slot from ASlot by AStep, AEnd at the latest, whose number does not lie strictly on
+// The first slot from ASlot by AStep, AEnd at the latest, whose key does not lie strictly on
 // one side of the pivot's (below it when Below).
-template <bool Below>
-int PassNumbers(const double* Numbers, double Pivot, int ASlot, int AEnd, int AStep)
+template <bool Below, typename TKey>
+int PassKeys(const TKey* Numbers, TKey Pivot, int ASlot, int AEnd, int AStep)
 {
-    const auto Passes = [Pivot](double Value) { return static_cast<unsigned>(Below ? Value < Pivot : Value > Pivot); };
+    const auto Passes = [Pivot](TKey Value) { return static_cast<unsigned>(Below ? Value < Pivot : Value > Pivot); };
     // Four slots at a time without a branch for each: most runs end within four slots, so the
     // one branch per four is foreseen where a branch per slot is missed at the end of every run.
     while ((AEnd - ASlot) * AStep >= 4) {
@@ -267,31 +365,42 @@ int PassNumbers(const double* Numbers, double Pivot, int ASlot, int AEnd, int AS
 
 }  // namespace
 
-// Where the first column's keys are plain numbers, a row whose number lies strictly on one side
-// of the pivot's decides its comparison by that alone: such rows are compared here, the pivot's
-// number held aside, and counted in one addition. A tie (which Full breaks on the next columns;
-// the pivot's own row ties in every column) and the scan's last row take CompareRows.
+// Where the first column's keys are plain numbers or ranks, a row whose key lies strictly on one
+// side of the pivot's decides its comparison by that alone: such rows are compared here, the
+// pivot's key held aside, and counted in one addition. A tie (which Full breaks on the next
+// columns; the pivot's own row ties in every column) and the scan's last row take CompareRows.
 TShownRow TSortKeyCache::Scan(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter,
                               int AStep)
 {
-    const double* Numbers = ACol == FFirstCol && FFirstKeys && APivot == FScratchRow ? FFirstKeys->PlainNumbers() : nullptr;
+    if (ACol == FFirstCol && FFirstKeys && APivot == FScratchRow) {
+        if (const double* Numbers = FFirstKeys->PlainNumbers())
+            return ScanKeys(Numbers, ACol, APivot, ARow, ALast, AAfter, AStep);
+        if (const int* Ranks = FFirstKeys->PlainRanks())
+            return ScanKeys(Ranks, ACol, APivot, ARow, ALast, AAfter, AStep);
+    }
+    return ScanKeys(static_cast<const int*>(nullptr), ACol, APivot, ARow, ALast, AAfter, AStep);
+}
+
+template <typename TKey>
+TShownRow TSortKeyCache::ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
+                                  int AAfter, int AStep)
+{
     const bool Up = AStep > 0;
-    // Up, the pivot is compared with the row: it comes after (AAfter 1) a row whose number is
+    // Up, the pivot is compared with the row: it comes after (AAfter 1) a row whose key is
     // below its own. Down, the row is compared with the pivot.
     const bool Below = Up == (AAfter > 0);
     for (;;) {
-        if (Numbers) {
-            // The pivot's own row holds the pivot's number, which ends the run as a tie.
-            const double Pivot = Numbers[Slot(FScratchRow)];
+        if (Keys) {
+            // The pivot's own row holds the pivot's key, which ends the run as a tie.
+            const TKey Pivot = Keys[Slot(FScratchRow)];
             const int End = ALast - FLeft;
             const int From = ARow - FLeft;
             int At = From;
             if (Up ? At < End : At > End)
-                At = Below ? PassNumbers<true>(Numbers, Pivot, At, End, AStep)
-                           : PassNumbers<false>(Numbers, Pivot, At, End, AStep);
+                At = Below ? PassKeys<true>(Keys, Pivot, At, End, AStep) : PassKeys<false>(Keys, Pivot, At, End, AStep);
             FCounters.Compares += (At - From) * AStep;
             ARow = FLeft + At;
-            if (At != End && (Below ? Numbers[At] > Pivot : Numbers[At] < Pivot)) {
+            if (At != End && (Below ? Keys[At] > Pivot : Keys[At] < Pivot)) {
                 ++FCounters.Compares;
                 return ARow;
             }

@@ -6,9 +6,11 @@
 #include "grid/data/sort/TSortKeyColumn.h"
 #include "platform/system/LocaleText.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace skelda::grid {
@@ -27,9 +29,13 @@ class TSortHost;
 // reaches them, into keys kept by row, whatever its position, and only the parts a comparison
 // needs; once an eighth of a column's cells was read so, the column is read whole like the first,
 // and where its comparison is a total preorder its keys give way to their ranks.
+// A pass by one column whose sort column ties often (told by a sample of its rows) reads the
+// columns to its right whole before any row moves, as long as the sampled ties reach them, and
+// folds those that rank into one group number per row: a tie between rows alike in all of them
+// is one integer comparison, counted as the comparisons of each column it stands for.
 // Memory: the parts one key needs per row for the first column, the same or a rank per row for
-// each other column read whole, an index per row and a key per cell read for each other column
-// reached.
+// each other column read whole, an index per row, a group number per row when columns are
+// folded, and a key per cell read for each other column reached.
 //
 // With ARowsStay, the pass's exchanges move the keys only and the grid's rows stay where they
 // were until the pass ends (TGridSort then puts each row at its place once, Origins telling
@@ -37,7 +43,7 @@ class TSortHost;
 class TSortKeyCache {
 public:
     TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
-                  TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay);
+                  TShownRow AScratchRow, TRealCol AFirstCol, bool ARowsStay, bool AByColumn);
     ~TSortKeyCache();
 
     // As TSortComparer, for rows Left .. Right and the scratch row.
@@ -49,13 +55,25 @@ public:
             const int Result = FFirstKeys->Compare(Slot(ARow1), Slot(ARow2), FDescending);
             if (Result != 0 || !FFull || ACol.Index() >= FColCount - 1)
                 return Result;
+            // Where ties are frequent, most of them end in the next column, read whole.
+            if (FNextKeys) {
+                ++FCounters.Compares;
+                const int Next = FNextKeys->Compare(Slot(ARow1), Slot(ARow2), FDescending);
+                if (Next != 0 || ACol.Index() + 1 >= FColCount - 1)
+                    return Next;
+                return CompareRowsFrom(ACol + 2, ARow1, ARow2);
+            }
             return CompareRowsFrom(ACol + 1, ARow1, ARow2);
         }
         return CompareRowsFrom(ACol, ARow1, ARow2);
     }
     int CompareRowsIndexed(int Depth, TShownRow ARow1, TShownRow ARow2);
-    // Whether the scans by ACol compare numbers themselves, the first column's plain numbers.
-    bool ScansNumbers(TRealCol ACol) const { return ACol == FFirstCol && FFirstKeys && FFirstKeys->PlainNumbers(); }
+    // Whether the scans by ACol compare keys themselves, the first column's plain numbers or
+    // ranks.
+    bool ScansKeys(TRealCol ACol) const
+    {
+        return ACol == FFirstCol && FFirstKeys && (FFirstKeys->PlainNumbers() || FFirstKeys->PlainRanks());
+    }
     // The quick sort's scans by ACol with the pivot APivot: from ARow up to ALast while
     // CompareRows(ACol, APivot, Row) is AAfter, or down to ALast while CompareRows(ACol, Row,
     // APivot) is; the row each stops at, with the comparisons those loops make, counted.
@@ -90,9 +108,10 @@ private:
         // The first column, and a column most rows come to tie in: read whole, by position.
         bool Whole = false;
         TSortKeyColumn Keys;
-        // Other columns: by the row's place when the pass began, and how many were read.
-        std::vector<std::unique_ptr<TCellKey>> Cells;
-        std::size_t CellsRead = 0;
+        // Other columns: the cells read, by the row's place when the pass began (a table, not a
+        // slot per row: the few cells that rare ties read cost no column's worth of memory).
+        // Their keys stay where they are while more are read.
+        std::unordered_map<int, TCellKey> Cells;
     };
 
     TColumn& Column(TRealCol ACol);
@@ -103,11 +122,19 @@ private:
     void Need(TCellKey& Cell, const TColumn& Column, TRealCol ACol, TShownRow ARow, unsigned Parts);
     int CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1, TShownRow ARow2, bool Descending);
     int CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
+    // Before any row moves: the columns right of the first that a sample's ties reach, read
+    // whole, and the groups of rows alike in those that rank.
+    void ReadTiedColumnsAhead();
+    void FoldRanks(TRealCol AEnd);
     // The slot the row that stands at ARow now held when the pass began.
     int Origin(TShownRow ARow) const;
     // The grid row whose cells the row at ARow (or the scratch row's copy) has now.
     TShownRow GridRow(TShownRow ARow) const;
     TShownRow Scan(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter, int AStep);
+    // Scan, with the first column's keys by slot when they order its comparisons alone.
+    template <typename TKey>
+    TShownRow ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
+                       int AAfter, int AStep);
     // The first column's slot of a row.
     int Slot(TShownRow ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
     // Where the row the scratch row copies stands now.
@@ -149,6 +176,12 @@ private:
     // The first column's keys, while it is compared, and every column read whole.
     const TSortKeyColumn* FFirstKeys = nullptr;
     std::vector<TSortKeyColumn*> FWhole;
+    // The keys of the column after the first, once read whole and compared, unless folded.
+    const TSortKeyColumn* FNextKeys = nullptr;
+    // By position, with the pivot's copy last: the group of rows alike in every column right of
+    // the first up to FFoldEnd; empty when no columns were folded.
+    std::vector<std::uint32_t> FFolded;
+    TRealCol FFoldEnd;
 };
 
 }  // namespace skelda::grid

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 namespace skelda::grid {
@@ -241,6 +242,33 @@ std::vector<int> TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) 
     return Ranks;
 }
 
+template <typename TKey, typename TKeyOf, typename TOrder>
+std::optional<std::vector<int>> TSortKeyColumn::RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const
+{
+    // Past this many distinct keys a sort of all rows costs less than a table of them.
+    const std::size_t Most = std::max<std::size_t>(256, ARows / 64);
+    std::unordered_map<TKey, int> Numbers;
+    std::vector<int> Ids(FSlots, 0);
+    for (std::size_t I = 0; I < ARows; ++I) {
+        Ids[I] = Numbers.try_emplace(KeyOf(I), static_cast<int>(Numbers.size())).first->second;
+        if (Numbers.size() > Most)
+            return std::nullopt;
+    }
+    std::vector<std::pair<TKey, int>> Distinct(Numbers.begin(), Numbers.end());
+    std::sort(Distinct.begin(), Distinct.end(),
+              [&Order](const auto& A, const auto& B) { return Order(A.first, B.first) < 0; });
+    std::vector<int> RankOfId(Distinct.size());
+    int Rank = 0;
+    for (std::size_t K = 0; K < Distinct.size(); ++K) {
+        if (K > 0 && Order(Distinct[K - 1].first, Distinct[K].first) != 0)
+            ++Rank;
+        RankOfId[static_cast<std::size_t>(Distinct[K].second)] = Rank << 1;
+    }
+    for (std::size_t I = 0; I < ARows; ++I)
+        Ids[I] = RankOfId[static_cast<std::size_t>(Ids[I])];
+    return Ids;
+}
+
 bool TSortKeyColumn::Rank()
 {
     const std::size_t Rows = FSlots - 1;
@@ -271,18 +299,29 @@ bool TSortKeyColumn::Rank()
     // the sort (the texts themselves after it), so that a column's memory does not double.
     const auto Release = [this] { ForEachPart([](auto& List) { std::decay_t<decltype(List)>().swap(List); }); };
     std::vector<int> Ranks;
-    if (FNumeric) {
+    const auto ByNumber = [](double A, double B) { return CompareValues(A, B); };
+    const auto ByText = [this](const TTextRef& A, const TTextRef& B) { return CompareTexts(A, B); };
+    // Few distinct keys (labels, categories) are ranked among themselves.
+    if (std::optional<std::vector<int>> Few =
+            FNumeric ? RankFew<double>(Rows, [this](std::size_t I) { return FNumber[I]; }, ByNumber)
+                     : RankFew<std::string_view>(Rows, [this](std::size_t I) { return TextOf(FText[I]); },
+                                                 [](std::string_view A, std::string_view B) {
+                                                     return CompareOrdinal(A, B);
+                                                 })) {
+        Release();
+        Ranks = std::move(*Few);
+    } else if (FNumeric) {
         std::vector<std::pair<double, int>> Keys(Rows);
         for (std::size_t I = 0; I < Rows; ++I)
             Keys[I] = {FNumber[I], static_cast<int>(I)};
         Release();
-        Ranks = RankBy(std::move(Keys), [](double A, double B) { return CompareValues(A, B); });
+        Ranks = RankBy(std::move(Keys), ByNumber);
     } else {
         std::vector<std::pair<TTextRef, int>> Keys(Rows);
         for (std::size_t I = 0; I < Rows; ++I)
             Keys[I] = {FText[I], static_cast<int>(I)};
         Release();
-        Ranks = RankBy(std::move(Keys), [this](const TTextRef& A, const TTextRef& B) { return CompareTexts(A, B); });
+        Ranks = RankBy(std::move(Keys), ByText);
     }
     std::string().swap(FTexts);
     for (std::size_t I = 0; I < Rows; ++I)

@@ -48,9 +48,11 @@ public:
     void Exchange(int AIndex1, int AIndex2)
     {
         // A sort's exchanges come here tens of millions of times, most to a column of plain
-        // numbers: its one part is moved inline.
+        // numbers or of ranks: its one part is moved inline.
         if (FPlainNumbers)
             std::swap(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
+        else if (Ranked())
+            std::swap(FRank[static_cast<std::size_t>(AIndex1)], FRank[static_cast<std::size_t>(AIndex2)]);
         else
             ExchangeParts(AIndex1, AIndex2);
     }
@@ -61,13 +63,15 @@ public:
         // loops, not through the styles' switch.
         if (FPlainNumbers)
             return CompareValues(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
+        if (Ranked())
+            return CompareRanked(AIndex1, AIndex2, Descending);
         return CompareByRules(AIndex1, AIndex2, Descending);
     }
     // Where the column's comparison is provably a total preorder (numbers compared as numbers,
     // or well-formed texts compared by their code units, blanks placed by the rules), gives each
     // row's slot the rank of its key, equal keys equal ranks, and keeps only the ranks; false,
     // and the column as it was, for any other column. Called once after Read, before the
-    // pivot's slot is written; then CompareRanked stands for Compare.
+    // pivot's slot is written; then Compare compares the ranks.
     bool Rank();
     bool Ranked() const { return !FRank.empty(); }
     // Compare, as an integer comparison.
@@ -81,9 +85,13 @@ public:
             return CompareValues(A, B);
         return PlaceBlanks(0, (A & 1) != 0, (B & 1) != 0, FRules.BlanksLast, Descending);
     }
+    // A ranked slot's rank with its blank bit: equal for slots CompareRanked finds alike.
+    int RankAt(int AIndex) const { return FRank[static_cast<std::size_t>(AIndex)]; }
     // The numbers by slot when Compare is nothing but their order (CompareValues), else null:
     // the sort's scans then compare a run of slots with the pivot's number themselves.
     const double* PlainNumbers() const { return FPlainNumbers && !Ranked() ? FNumber.data() : nullptr; }
+    // Likewise the ranks, when no blank bit is set: without IgnoreBlanks.
+    const int* PlainRanks() const { return Ranked() && !FRules.IgnoreBlanks ? FRank.data() : nullptr; }
 
     // Slot AIndex as the comparisons read a key.
     class TView {
@@ -161,6 +169,9 @@ private:
     // beside its slot.
     template <typename TKey, typename TOrder>
     std::vector<int> RankBy(std::vector<TKey> Keys, TOrder Order) const;
+    // RankBy's ranks by a table of the distinct keys, when there are few of them; none else.
+    template <typename TKey, typename TKeyOf, typename TOrder>
+    std::optional<std::vector<int>> RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const;
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
     // Once read: a column of plain numbers lets go of every part but its numbers, which are all
     // its comparisons read.

@@ -304,6 +304,111 @@ TEST_F(SortReferenceTest, TiesAcrossColumnsOfEveryKindLeaveTheOrderComparesAndSw
     }
 }
 
+// A sort column of a few labels over one to three columns whose values repeat so that ties
+// reach them all, read whole and taken together before any row moves: numbers that tie as
+// numbers but not as texts, blanks placed either way, numbers and texts mixed (which no single
+// order holds), an ignored column among them, both directions, and grids sampled in part.
+TEST_F(SortReferenceTest, TiesReachingSeveralNextColumnsLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    using TValues = std::vector<std::string>;
+    const TValues Numbers = {"10", "9", "", "-1.5", "10.00"};
+    const TValues Texts = {"b", "a", "", "B", "a"};
+    const TValues NumbersAndTexts = {"10", "apple", "", "9"};
+    const TValues Labels = {"x", "y"};
+    struct TCase {
+        const char* Name;
+        int Rows;
+        std::vector<const TValues*> Next;  // the columns right of the sort column
+        TSortDirection Direction;
+        bool IgnoreBlanks;
+        TSortBlankPosition BlankPos;
+        std::set<int> Ignored;
+    };
+    const TCase Cases[] = {
+        {"one next column", 400, {&Texts}, sdAscending, false, blFirst, {}},
+        {"two next columns", 400, {&Labels, &Numbers}, sdAscending, false, blFirst, {}},
+        {"two next columns, descending", 400, {&Numbers, &Labels}, sdDescending, false, blFirst, {}},
+        {"three next columns, blanks first", 400, {&Texts, &Labels, &Numbers}, sdAscending, true, blFirst, {}},
+        {"three next columns, blanks last, descending", 400, {&Numbers, &Texts, &Labels}, sdDescending, true, blLast,
+         {}},
+        {"blanks first, descending", 400, {&Labels, &Texts, &Numbers}, sdDescending, true, blFirst, {}},
+        {"numbers and texts mixed in the middle", 400, {&Labels, &NumbersAndTexts, &Texts}, sdAscending, false,
+         blFirst, {}},
+        {"numbers and texts mixed last, descending", 400, {&Labels, &Texts, &NumbersAndTexts}, sdDescending, true,
+         blLast, {}},
+        {"an ignored column among them", 400, {&Labels, &Texts, &Numbers}, sdAscending, false, blFirst, {2}},
+        {"a sample of the rows", 1100, {&Labels, &Texts, &Numbers}, sdDescending, true, blFirst, {}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 1 + static_cast<int>(Case.Next.size());
+        S.Rows = Case.Rows;
+        for (int R = 0; R < S.Rows; ++R) {
+            S.Texts.push_back("label" + std::to_string((R * 7) % 3));
+            for (std::size_t C = 0; C < Case.Next.size(); ++C) {
+                const TValues& Values = *Case.Next[C];
+                const int Period = 2 + static_cast<int>(C) * 3;
+                S.Texts.push_back(Values[static_cast<std::size_t>((R * 11 / Period) % static_cast<int>(Values.size()))]);
+            }
+            S.Objects.resize(S.Texts.size());
+        }
+        S.Direction = Case.Direction;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        S.BlankPos = Case.BlankPos;
+        S.Ignored = Case.Ignored;
+        ExpectLikeReference(S, false);
+    }
+}
+
+// Node groups sorted one by one, each a pass of its own over rows that tie often across the
+// next columns: the keys give the cells, Compares and Swaps of the cell-by-cell comparisons.
+TEST_F(SortReferenceTest, GroupsOfFrequentTiesSortAsCellByCell)
+{
+    const std::vector<std::string> Labels = {"x", "y", ""};
+    const std::vector<std::string> Numbers = {"10", "9", "10.00", "-1.5"};
+    constexpr int GroupRows = 150;
+    TSetup S;
+    S.Cols = 4;
+    S.Rows = 4 * GroupRows;
+    S.Column = 1;
+    S.Direction = sdDescending;
+    for (int R = 0; R < S.Rows; ++R) {
+        S.Texts.push_back(R % GroupRows == 0 ? "node" : "");
+        S.Texts.push_back("label" + std::to_string((R * 7) % 3));
+        S.Texts.push_back(Labels[static_cast<std::size_t>((R * 11 / 2) % 3)]);
+        S.Texts.push_back(Numbers[static_cast<std::size_t>((R * 11 / 5) % 4)]);
+        S.Objects.resize(S.Texts.size());
+    }
+    std::vector<std::vector<std::string>> Cells;
+    std::vector<int> Compares;
+    std::vector<int> Swaps;
+    for (const int Road : {0, 1, 2}) {
+        auto G = MakeGrid(S);
+        for (int Group = 0; Group < 4; ++Group) {
+            TFakeCellData& Node = G->Cell(0, 1 + Group * GroupRows);
+            Node.NodeLevel = 0;
+            Node.NodeSpan = GroupRows;
+        }
+        G->CellByCell = Road == 1;
+        if (Road == 2)
+            G->OnSwap = [](TShownRow, TShownRow) {};
+        TGridSort Sort(*G);
+        G->Sort = &Sort;
+        Sort.QSortGroup();
+        Cells.push_back(Contents(*G));
+        Compares.push_back(Sort.Counters().Compares);
+        Swaps.push_back(Sort.Counters().Swaps);
+    }
+    EXPECT_GT(Swaps[1], 0);
+    for (const std::size_t Road : {0u, 2u}) {
+        SCOPED_TRACE("road " + std::to_string(Road));
+        EXPECT_EQ(Cells[Road], Cells[1]);
+        EXPECT_EQ(Compares[Road], Compares[1]);
+        EXPECT_EQ(Swaps[Road], Swaps[1]);
+    }
+}
+
 TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
 {
     for (unsigned Seed = 1; Seed <= 200; ++Seed) {
@@ -316,10 +421,11 @@ TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
         const TShownRow Last(S.Rows);
         const TShownRow Scratch = Last + 2;
         const TRealCol Column(S.Column);
-        // The first column read whole, the others cell by cell as ties reach them.
-        TSortKeyCache Keys(*G, KeyCounts, First, Last, Scratch, Column, false);
+        // The first column read whole, the others cell by cell as ties reach them, or whole
+        // first where ties are frequent.
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Scratch, Column, false, true);
         TSortKeyCache IndexKeys(*G, KeyCounts, First, Last, Scratch,
-                                TRealCol(G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0), false);
+                                TRealCol(G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0), false, false);
         TSortComparer Cells(*G, CellCounts);
         for (TShownRow A = First; A <= Last; ++A)
             for (TShownRow B = First; B <= Last; ++B) {
@@ -391,7 +497,7 @@ TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo
         const TShownRow First(1);
         const TShownRow Last(S.Rows);
         const TRealCol Col0(0);
-        TSortKeyCache Keys(*G, KeyCounts, First, Last, Last + 2, Col0, false);
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Last + 2, Col0, false, true);
         TSortComparer Cells(*G, CellCounts);
         for (TShownRow A = First; A <= Last; ++A)
             for (TShownRow B = First; B <= Last; ++B)
