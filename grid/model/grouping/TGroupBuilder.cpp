@@ -220,10 +220,8 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
     if (Matched) {
         Kept.Restart();
         FHost.PutColumnCells(AGroupCol, Kept.RowCount(), [&](TRealRow ARow) {
-            TGroupCell Cell = Kept.TakeNext();
-            if (const std::optional<std::size_t> Value = Fills.ValueAt(ARow.Index()))
-                Cell.Text = Values[*Value];
-            return Cell;
+            const std::optional<std::size_t> Value = Fills.ValueAt(ARow.Index());
+            return Kept.TakeNext(Value ? &Values[*Value] : nullptr);
         });
     }
     if (FHost.FixedRows() > 0)

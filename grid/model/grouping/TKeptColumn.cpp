@@ -19,13 +19,13 @@ bool TKeptColumn::HasRecord(int ARow)
     return FRecord < FRecords.size() && FRecords[FRecord].first == ARow;
 }
 
-TGroupCell TKeptColumn::TakeNext()
+TGroupCell TKeptColumn::TakeNext(const std::string* AText)
 {
     while (FInRun == FRuns[FRun].Rows) {
         ++FRun;
         FInRun = 0;
     }
-    TGroupCell Cell{FRuns[FRun].Text, nullptr};
+    TGroupCell Cell{AText ? *AText : FRuns[FRun].Text, nullptr};
     ++FInRun;
     if (HasRecord(FRow))
         Cell.Record = std::move(FRecords[FRecord].second);

@@ -22,8 +22,9 @@ public:
     bool Empty() const { return FRows == 0; }
     // Whether the cell of ARow (rows asked ascending from the last Restart) kept a record.
     bool HasRecord(int ARow);
-    // The cells in real order, each handed over once: texts copied, records given away.
-    TGroupCell TakeNext();
+    // The cells in real order, each handed over once with its record: the kept text, or AText
+    // where one is given in its place.
+    TGroupCell TakeNext(const std::string* AText);
     void Restart();
 
 private:
