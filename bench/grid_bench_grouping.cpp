@@ -169,6 +169,8 @@ public:
         FStartKb = StatusKb("VmRSS:");
     }
     double AddedMB() const { return static_cast<double>(StatusKb("VmHWM:") - FStartKb) / 1024.0; }
+    // What the step still holds once done: for grouping, what the grouped grid keeps beside its rows.
+    double HeldMB() const { return static_cast<double>(StatusKb("VmRSS:") - FStartKb) / 1024.0; }
 
 private:
     long FStartKb = 0;
@@ -214,7 +216,8 @@ double HashGroupSums(const std::vector<std::string>& AValues, const std::vector<
 // default settings (the automatic sort on, summaries on) and writes a sum per group, as a user
 // does; then, right after, contracts and expands every group and ungroups. The iteration time is
 // grouping with its sums; Hash_ms is the hash pass over the same rows and ratio the grid's
-// grouping over it. GroupPeak_MB is the resident memory grouping adds at its peak.
+// grouping over it. GroupPeak_MB is the resident memory grouping adds at its peak, GroupHeld_MB what
+// the grouped grid still holds beyond the ungrouped one.
 void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
 {
     std::vector<double> GroupMs;
@@ -223,6 +226,7 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
     std::vector<double> ContractMs;
     std::vector<double> ExpandMs;
     std::vector<double> PeakMB;
+    std::vector<double> HeldMB;
     unsigned Seed = 1;
     for (auto _ : State) {
         auto Grid = ScatteredGrid(Seed++);
@@ -244,6 +248,8 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
         Grid->GroupSum(SummedCol - 1);
         GroupMs.push_back(Milliseconds(Start));
         PeakMB.push_back(Peak.AddedMB());
+        malloc_trim(0);
+        HeldMB.push_back(Peak.HeldMB());
         if (Grid->GetRowCount() != GroupRows + 1 + 2 * SumValues)
             State.SkipWithError("grouping made the wrong rows");
         Start = std::chrono::steady_clock::now();
@@ -267,13 +273,14 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
     State.counters["Hash_ms"] = Hash;
     State.counters["ratio"] = Group / Hash;
     State.counters["GroupPeak_MB"] = Median(PeakMB);
+    State.counters["GroupHeld_MB"] = Median(HeldMB);
     State.counters["ContractAll_ms"] = Median(ContractMs);
     State.counters["ExpandAll_ms"] = Median(ExpandMs);
     State.counters["UnGroup_ms"] = Median(UnGroupMs);
-    std::printf("Group with sums, 1M x 10, 1,000 values, default settings: grid %.0f ms +%.0f MB, limit (hash "
-                "pass) %.0f ms, ratio %.1f; ContractAll %.0f ms, ExpandAll %.0f ms, UnGroup %.0f ms (medians of "
-                "%zu)\n",
-                Group, Median(PeakMB), Hash, Group / Hash, Median(ContractMs), Median(ExpandMs),
+    std::printf("Group with sums, 1M x 10, 1,000 values, default settings: grid %.0f ms +%.0f MB at the peak, "
+                "+%.0f MB held, limit (hash pass) %.0f ms, ratio %.1f; ContractAll %.0f ms, ExpandAll %.0f ms, "
+                "UnGroup %.0f ms (medians of %zu)\n",
+                Group, Median(PeakMB), Median(HeldMB), Hash, Group / Hash, Median(ContractMs), Median(ExpandMs),
                 Median(UnGroupMs), GroupMs.size());
 }
 

@@ -181,6 +181,30 @@ void TBaseGrid::SetRowLevel(int ARow, int ALevel)
     FHasCellProps = true;
 }
 
+bool TBaseGrid::HasRecordsInColumn(int ACol, int AFirstRow, int AEndRow) const
+{
+    if (!FHasCellProps)
+        return false;
+    const int End = std::min(AEndRow, CellStore().RowExtent());
+    for (int R = std::max(AFirstRow, 0); R < End; ++R)
+        if (const plat::TGridRow* Row = CellStore().FindRow(R))
+            if (const plat::TGridCell* Cell = CellStore().FindCell(*Row, ACol); Cell && Cell->Object)
+                return true;
+    return false;
+}
+
+void TBaseGrid::ShiftLevelsOfRowsWithoutRecords(int AFirstRow, int AEndRow, int ADelta)
+{
+    if (AFirstRow >= AEndRow)
+        return;
+    CheckCell(0, AFirstRow);
+    CheckCell(0, AEndRow - 1);
+    for (int R = AFirstRow; R < AEndRow; ++R)
+        CellStore().SetLevel(R, std::max(0, std::max(CellStore().GetLevel(R), 0) + ADelta));
+    // As SetRowLevel: the passes that skip a grid without records must see the levels.
+    FHasCellProps = true;
+}
+
 void TBaseGrid::MoveLevelIntoRecord(int ARow)
 {
     const int Level = CellStore().GetLevel(ARow);

@@ -88,6 +88,13 @@ public:
     // place.
     int GetRowLevel(int ARow) const;
     void SetRowLevel(int ARow, int ALevel);
+    // Whether a row of AFirstRow .. AEndRow - 1 keeps a record in column ACol: one pass over those
+    // rows' cells, none in a grid that never had a record.
+    bool HasRecordsInColumn(int ACol, int AFirstRow, int AEndRow) const;
+    // The level of each row of AFirstRow .. AEndRow - 1 moved by ADelta, none below 0, for rows
+    // whose column 0 keeps no record (HasRecordsInColumn): their levels lie in the rows alone, so
+    // that a span of a million rows is raised without waiting on each row's cells.
+    void ShiftLevelsOfRowsWithoutRecords(int AFirstRow, int AEndRow, int ADelta);
     // A record with the look GetCellProperties gives a new one, not stored.
     std::unique_ptr<TCellProperties> NewCellProperties(int ACol, int ARow);
 

@@ -3,11 +3,13 @@
 #include "grid/model/grouping/GroupRows.h"
 #include "grid/model/grouping/TGroupingHost.h"
 #include "grid/model/grouping/TSubGrouping.h"
+#include "grid/model/grouping/TValueRuns.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TGrouping.h"
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,7 +48,10 @@ void TGroupBuilder::Group(TRealCol ACol)
             FHost.QSort();
         }
         BuildGroups(ACol);
-        FGroupCells = FHost.TakeColumnCells(ACol);
+        FKept = {};
+        FHost.TakeColumnCells(ACol, [&](const std::string& AText, std::unique_ptr<plat::TObject> ARecord) {
+            FKept.Keep(AText, std::move(ARecord));
+        });
         const bool OnlyShown = FHost.ColCount() == 1 && !FHost.IsHidden(ACol);
         FHost.RemoveCols(ACol, 1);
         FStandIn = OnlyShown ? std::optional(FHost.ToReal(TShownCol(0))) : std::nullopt;
@@ -86,6 +91,12 @@ void TGroupBuilder::BuildGroups(TRealCol ACol)
             Opened.push_back(Header + (Starts[K + 1] - Starts[K] + 1));
     }
     FHost.OpenRowsAt(Opened);
+    // The nodes first, while the node column holds none of the looks and marks given below.
+    std::vector<TGroupNode> Nodes;
+    Nodes.reserve(Starts.size() - 1);
+    for (std::size_t K = 0; K + 1 < Starts.size(); ++K)
+        Nodes.push_back({FHost.ToReal(Opened[K * static_cast<std::size_t>(Added)]), Starts[K + 1] - Starts[K] + 1});
+    FHost.AddNodes(Nodes);
     const TRealCol TextCol = HeaderTextColumn(ACol);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
     const TGroupLook SummaryLook = TGroupLook::Summary(Settings);
@@ -96,7 +107,6 @@ void TGroupBuilder::BuildGroups(TRealCol ACol)
         FHost.SetCellText(TextCol, Header, Values[K]);
         if (!Settings.GetMergeHeader() || !Mergeable)
             HeaderLook.ToRow(FHost, Header);
-        FHost.AddNode(FHost.ToReal(Header), Starts[K + 1] - Starts[K] + 1);
         if (!Summary)
             continue;
         const TShownRow SummaryRow = Opened[K * 2 + 1];
@@ -166,8 +176,8 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
         FHost.RemoveCols(*StandIn < AGroupCol ? *StandIn : *StandIn + 1, 1);
     FHost.SetColWidth(FHost.ToShown(AGroupCol), FGroupWidth);
     // The rows are those grouping left once sub-groups and contracted groups are undone.
-    std::vector<TGroupCell> Cells = std::exchange(FGroupCells, {});
-    const bool Matched = static_cast<int>(Cells.size()) == FHost.TotalRowCount();
+    TKeptColumn Kept = std::exchange(FKept, {});
+    const bool Matched = Kept.RowCount() == FHost.TotalRowCount();
     const TRealCol TextCol = HeaderTextColumn(AGroupCol);
     const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
     const TShownRow Current = FHost.CurrentRow();
@@ -176,11 +186,13 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
     std::vector<TShownRow> Summaries;
     // Each header's value, kept until the texts are written.
     std::vector<std::string> Values;
+    // The real rows whose kept text gives way to their header's value, as ascending runs.
+    TValueRuns Fills;
     // The rows written through the grid after the column is back, with the index of their value.
     std::vector<std::pair<TShownRow, std::size_t>> Written;
     // The rows between one header and the next take the header's value, its summary aside; the
     // node rows come from the outline, so that only those rows are visited. A kept cell without a
-    // record takes its value before the column is written back, so that the column is written
+    // record takes its value as the column is written back, so that the column is written
     // once; the rows where writing a text does more than store it (a cell with a record, the
     // current row, the last row) and every row of an unmatched column take it afterwards.
     const std::vector<TShownRow> Nodes = FHost.NodeRows();
@@ -196,15 +208,22 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
         for (TShownRow R = Header + 1; R < Next; ++R) {
             if (!Summaries.empty() && Summaries.back() == R)
                 continue;
-            TGroupCell* Kept = Matched ? &Cells[static_cast<std::size_t>(FHost.ToReal(R).Index())] : nullptr;
-            if (Kept && !Kept->Record)
-                Kept->Text = Values.back();
-            if (!Kept || Kept->Record || R == Current || R == Last)
-                Written.emplace_back(R, Values.size() - 1);
+            const std::size_t Value = Values.size() - 1;
+            const int Real = Matched ? FHost.ToReal(R).Index() : -1;
+            const bool Record = Matched && Kept.HasRecord(Real);
+            if (Matched && !Record)
+                Fills.Add(Real, Value);
+            if (!Matched || Record || R == Current || R == Last)
+                Written.emplace_back(R, Value);
         }
     }
-    if (Matched)
-        FHost.PutColumnCells(AGroupCol, std::move(Cells));
+    if (Matched) {
+        Kept.Restart();
+        FHost.PutColumnCells(AGroupCol, Kept.RowCount(), [&](TRealRow ARow) {
+            const std::optional<std::size_t> Value = Fills.ValueAt(ARow.Index());
+            return Kept.TakeNext(Value ? &Values[*Value] : nullptr);
+        });
+    }
     if (FHost.FixedRows() > 0)
         FHost.SetCellText(AGroupCol, TShownRow(0), FGroupCaption);
     if (FHost.FixedFooters() > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/model/grouping/TGroupingHost.h"
+#include "grid/model/grouping/TKeptColumn.h"
 
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ private:
     std::string FGroupCaption;
     std::string FGroupFooter;
     // The group column's cells by real row, headers and summaries included, as grouping left them.
-    std::vector<TGroupCell> FGroupCells;
+    TKeptColumn FKept;
     // Grouped by the only column shown, the library shows an empty column of its own in its
     // place, which counts as a real one; ungrouping takes it back while it is still the one shown.
     std::optional<TRealCol> FStandIn;

@@ -6,6 +6,7 @@
 #include "platform/core/TObject.h"
 #include "platform/graphics/Colors.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +23,12 @@ class TGrouping;
 struct TGroupCell {
     std::string Text;
     std::unique_ptr<plat::TObject> Record;
+};
+
+// A node grouping makes: its real row and the real rows it spans, its own included.
+struct TGroupNode {
+    TRealRow Row;
+    int Span = 0;
 };
 
 // What grouping asks of its grid besides its lines: the texts, the two bulk row primitives
@@ -53,11 +60,13 @@ public:
     virtual void CloseRows(std::span<const TShownRow> ASortedRows) = 0;
     virtual void InsertCols(TRealCol ACol, int ACount) = 0;
     virtual void RemoveCols(TRealCol ACol, int ACount) = 0;
-    // The column's cell of every real row, shown or hidden, in real order. The records leave
-    // the cells, so that removing the column frees none of them.
-    virtual std::vector<TGroupCell> TakeColumnCells(TRealCol ACol) = 0;
-    // One cell for every real row, in real order, written back into the column with its record.
-    virtual void PutColumnCells(TRealCol ACol, std::vector<TGroupCell> ACells) = 0;
+    // Hands AKeep the column's cell of every real row, shown or hidden, in real order. The
+    // records leave the cells, so that removing the column frees none of them.
+    virtual void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
+                                                                         std::unique_ptr<plat::TObject> ARecord)>& AKeep) = 0;
+    // Writes the cell ACell answers for each of the first ARowCount real rows, asked in real
+    // order, back into the column with its record.
+    virtual void PutColumnCells(TRealCol ACol, int ARowCount, const std::function<TGroupCell(TRealRow ARow)>& ACell) = 0;
     // A block of SpanX real columns and SpanY rows from the cell.
     virtual bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) = 0;
     virtual bool SplitCells(TRealCol ACol, TShownRow ARow) = 0;
@@ -78,6 +87,9 @@ public:
     // The node column of the row becomes a summary row's cell object.
     virtual void MarkSummary(TShownRow ARow) = 0;
     virtual void AddNode(TRealRow ARow, int ASpan) = 0;
+    // As AddNode for each, rows ascending, in one go: the rows between the nodes are visited
+    // once, not once per node and record.
+    virtual void AddNodes(std::span<const TGroupNode> ANodes) = 0;
     virtual void RemoveNode(TRealRow ARow) = 0;
     // The stored span: 0 means up to the next node row or the end.
     virtual int NodeSpan(TShownRow ARow) = 0;

@@ -15,6 +15,8 @@
 #include "platform/core/TStrings.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <variant>
@@ -78,33 +80,33 @@ void TGroupingHostAdapter::RemoveCols(TRealCol ACol, int ACount) { FGrid.RemoveC
 
 bool TGroupingHostAdapter::HasParkedRows() const { return FGrid.TotalRowCount() != FGrid.GetRowCount(); }
 
-std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(TRealCol ACol)
+void TGroupingHostAdapter::TakeColumnCells(
+    TRealCol ACol, const std::function<void(const std::string& AText, std::unique_ptr<plat::TObject> ARecord)>& AKeep)
 {
     const int Col = ACol.Index();
     // The records leave with the cells, and a row's level goes as a record would.
     if (Col == 0)
         FGrid.MoveLevelsIntoRecords();
-    std::vector<TGroupCell> Cells(static_cast<std::size_t>(FGrid.TotalRowCount()));
     // Without parked rows and merged blocks every real row is the store's row of that index:
     // one pass over the store reads the column without a lookup per cell.
     if (Col > 0 && !HasParkedRows() && FGrid.GetMergeCount() == 0) {
         FGrid.CellStore().TakeColumnObjects(Col, FGrid.TotalRowCount(),
-                                            [&](int ARow, const std::string& AText, plat::TObject* AObject) {
-                                                TGroupCell& Cell = Cells[static_cast<std::size_t>(ARow)];
-                                                Cell.Text = AText;
-                                                Cell.Record.reset(AObject);
+                                            [&](int, const std::string& AText, plat::TObject* AObject) {
+                                                AKeep(AText, std::unique_ptr<plat::TObject>(AObject));
                                             });
-        return Cells;
+        return;
     }
+    static const std::string Empty;
     for (TRealRow R(0); R.Index() < FGrid.TotalRowCount(); ++R) {
-        TGroupCell& Cell = Cells[static_cast<std::size_t>(R.Index())];
         if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R.Index())) {
             // A parked row holds no cells past the last one it reaches.
-            if (Col < Hidden->Count()) {
-                Cell.Text = Hidden->GetStrings(Col);
-                Cell.Record.reset(Hidden->GetObjects(Col));
-                Hidden->SetObjects(Col, nullptr);
+            if (Col >= Hidden->Count()) {
+                AKeep(Empty, nullptr);
+                continue;
             }
+            std::unique_ptr<plat::TObject> Record(Hidden->GetObjects(Col));
+            Hidden->SetObjects(Col, nullptr);
+            AKeep(Hidden->GetStrings(Col), std::move(Record));
             continue;
         }
         const int Row = ToShown(R).Index();
@@ -113,25 +115,25 @@ std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(TRealCol ACol)
         // look at the row's records.
         if (FGrid.GetMergeCount() > 0)
             FGrid.SplitCells(Col, Row);
-        Cell.Text = FGrid.GetRawCell(Col, Row);
-        Cell.Record.reset(FGrid.GetRawObject(Col, Row));
+        std::unique_ptr<plat::TObject> Record(FGrid.GetRawObject(Col, Row));
         FGrid.SetRawObject(Col, Row, nullptr);
+        AKeep(FGrid.GetRawCell(Col, Row), std::move(Record));
     }
-    return Cells;
 }
 
-void TGroupingHostAdapter::PutColumnCells(TRealCol ACol, std::vector<TGroupCell> ACells)
+void TGroupingHostAdapter::PutColumnCells(TRealCol ACol, int ARowCount,
+                                          const std::function<TGroupCell(TRealRow ARow)>& ACell)
 {
     const int Col = ACol.Index();
     if (Col > 0 && !HasParkedRows()) {
-        FGrid.CellStore().PutColumn(Col, static_cast<int>(ACells.size()), [&](int ARow) {
-            TGroupCell& Cell = ACells[static_cast<std::size_t>(ARow)];
+        FGrid.CellStore().PutColumn(Col, ARowCount, [&](int ARow) {
+            TGroupCell Cell = ACell(TRealRow(ARow));
             return plat::TGridCell{std::move(Cell.Text), Cell.Record.release()};
         });
         return;
     }
-    for (TRealRow R(0); R.Index() < static_cast<int>(ACells.size()); ++R) {
-        TGroupCell& Cell = ACells[static_cast<std::size_t>(R.Index())];
+    for (TRealRow R(0); R.Index() < ARowCount; ++R) {
+        TGroupCell Cell = ACell(R);
         if (Cell.Text.empty() && !Cell.Record)
             continue;
         if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R.Index())) {
@@ -203,6 +205,15 @@ void TGroupingHostAdapter::MarkSummary(TShownRow ARow)
 }
 
 void TGroupingHostAdapter::AddNode(TRealRow ARow, int ASpan) { FGrid.AddNode(ARow.Index(), ASpan); }
+
+void TGroupingHostAdapter::AddNodes(std::span<const TGroupNode> ANodes)
+{
+    std::vector<TNodePlace> Places;
+    Places.reserve(ANodes.size());
+    for (const TGroupNode& Node : ANodes)
+        Places.push_back({Node.Row, Node.Span});
+    FGrid.FOutline->Nodes.AddNodes(Places);
+}
 
 void TGroupingHostAdapter::RemoveNode(TRealRow ARow) { FGrid.RemoveNode(ARow.Index()); }
 

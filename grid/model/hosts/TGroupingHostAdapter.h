@@ -5,6 +5,8 @@
 #include "grid/model/grouping/TGroupingHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,8 +37,9 @@ public:
     void CloseRows(std::span<const TShownRow> ASortedRows) override;
     void InsertCols(TRealCol ACol, int ACount) override;
     void RemoveCols(TRealCol ACol, int ACount) override;
-    std::vector<TGroupCell> TakeColumnCells(TRealCol ACol) override;
-    void PutColumnCells(TRealCol ACol, std::vector<TGroupCell> ACells) override;
+    void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
+                                                               std::unique_ptr<plat::TObject> ARecord)>& AKeep) override;
+    void PutColumnCells(TRealCol ACol, int ARowCount, const std::function<TGroupCell(TRealRow ARow)>& ACell) override;
     bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override;
     bool SplitCells(TRealCol ACol, TShownRow ARow) override;
     void SetRowColor(TShownRow ARow, plat::TColor AColor) override;
@@ -51,6 +54,7 @@ public:
     bool IsSummary(TShownRow ARow) override;
     void MarkSummary(TShownRow ARow) override;
     void AddNode(TRealRow ARow, int ASpan) override;
+    void AddNodes(std::span<const TGroupNode> ANodes) override;
     void RemoveNode(TRealRow ARow) override;
     int NodeSpan(TShownRow ARow) override;
     int NodeLevel(TShownRow ARow) override;

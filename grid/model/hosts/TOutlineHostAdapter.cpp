@@ -30,6 +30,17 @@ int TOutlineHostAdapter::RowLevel(TRealRow ARow) const { return std::max(Slots()
 
 void TOutlineHostAdapter::SetRowLevel(TRealRow ARow, int ALevel) { Slots().SetRowLevel(ARow, ALevel); }
 
+// Without hidden rows a real row is the store's row of the same index.
+bool TOutlineHostAdapter::BareLevels(TRealRow AFirst, TRealRow AEnd) const
+{
+    return FGrid.TotalRowCount() == FGrid.GetRowCount() && !FGrid.HasRecordsInColumn(0, AFirst.Index(), AEnd.Index());
+}
+
+void TOutlineHostAdapter::ShiftBareLevels(TRealRow AFirst, TRealRow AEnd, int ADelta)
+{
+    FGrid.ShiftLevelsOfRowsWithoutRecords(AFirst.Index(), AEnd.Index(), ADelta);
+}
+
 bool TOutlineHostAdapter::HideRealRows(const std::vector<TRealRow>& ASortedRows)
 {
     return FGrid.FHidden->HideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));

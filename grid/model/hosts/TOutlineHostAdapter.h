@@ -23,6 +23,8 @@ public:
     bool HasLevelRecord(TRealRow ARow) const override;
     int RowLevel(TRealRow ARow) const override;
     void SetRowLevel(TRealRow ARow, int ALevel) override;
+    bool BareLevels(TRealRow AFirst, TRealRow AEnd) const override;
+    void ShiftBareLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) override;
 
     bool HideRealRows(const std::vector<TRealRow>& ASortedRows) override;
     bool ShowRealRows(const std::vector<TRealRow>& ASortedRows) override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -24,6 +25,14 @@ void TNodeIndex::Added(TRealRow ARow)
     const auto It = std::lower_bound(FRows.begin(), FRows.end(), ARow);
     if (It == FRows.end() || *It != ARow)
         FRows.insert(It, ARow);
+}
+
+void TNodeIndex::Assign(std::vector<TRealRow> ASortedRows)
+{
+    FRows = std::move(ASortedRows);
+    FEverUsed = true;
+    FValid = true;
+    FTotalRows = FHost.TotalRowCount();
 }
 
 void TNodeIndex::Removed(TRealRow ARow)

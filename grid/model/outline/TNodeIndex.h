@@ -20,6 +20,9 @@ public:
     // Rows moved, came or went.
     void Invalidate() { FValid = false; }
     void Added(TRealRow ARow);
+    // The node rows are these, ascending, and no others: what a caller that made every node of
+    // the grid knows without the pass over the rows.
+    void Assign(std::vector<TRealRow> ASortedRows);
     void Removed(TRealRow ARow);
     const std::vector<TRealRow>& Rows();
     // The first node row after ARow.

@@ -29,6 +29,13 @@ public:
     virtual int RowLevel(TRealRow ARow) const = 0;
     // Makes the record when the row has none.
     virtual void SetRowLevel(TRealRow ARow, int ALevel) = 0;
+    // Whether every real row of AFirst .. AEnd - 1 is shown and keeps no column-0 record: then a
+    // row's level is the row's alone, and ShiftBareLevels may move it. Asked once before many
+    // nodes are placed, which one look at the rows answers for all of them.
+    virtual bool BareLevels(TRealRow AFirst, TRealRow AEnd) const = 0;
+    // The levels of real rows AFirst .. AEnd - 1, for which BareLevels held, moved by ADelta,
+    // none below 0, as SetRowLevel(R, max(0, RowLevel(R) + ADelta)) would move them.
+    virtual void ShiftBareLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) = 0;
 
     // ---- Hiding and structure ----------------------------------------------------------------
     // Ascending rows, each call one pass through the hidden-row store; rows already hidden

@@ -51,12 +51,8 @@ void TOutlineNodes::RaiseLevels(TRealRow AFirst, TRealRow AEnd, int ADelta)
         FHost.SetRowLevel(R, std::max(0, Level(R) + ADelta));
 }
 
-void TOutlineNodes::AddNode(TRealRow ARow, int ASpan)
+int TOutlineNodes::PlaceNode(TRealRow ARow, int ASpan)
 {
-    if (ARow.Index() < 0 || ARow.Index() >= FHost.TotalRowCount())
-        return;
-    if (NodeAt(ARow))
-        DropNode(ARow);
     const int Span = std::clamp(ASpan, 0, FHost.TotalRowCount() - ARow.Index());
     auto Node = std::make_unique<TCellGraphic>();
     Node->SetCellType(ctNode);
@@ -67,11 +63,76 @@ void TOutlineNodes::AddNode(TRealRow ARow, int ASpan)
     Node->SetCellHAlign(haBeforeText);
     Node->SetCellVAlign(vaCenter);
     Node->SetCellVar(-1);
-    const bool First = !HasNodes();
     FHost.SetRowObject(ARow, std::move(Node));
-    // A span-0 node's reach follows the next node, so only its own row is counted as covered.
-    RaiseLevels(ARow, ARow + std::max(Span, 1), 1);
+    return Span;
+}
+
+// A span-0 node's reach follows the next node, so only its own row is counted as covered.
+TRealRow TOutlineNodes::LevelEnd(TRealRow ARow, int ASpan) const
+{
+    return std::min(ARow + std::max(ASpan, 1), TRealRow(FHost.TotalRowCount()));
+}
+
+void TOutlineNodes::AddNode(TRealRow ARow, int ASpan)
+{
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.TotalRowCount())
+        return;
+    if (NodeAt(ARow))
+        DropNode(ARow);
+    const bool First = !HasNodes();
+    const int Span = PlaceNode(ARow, ASpan);
+    RaiseLevels(ARow, LevelEnd(ARow, Span), 1);
     FIndex.Added(ARow);
+    if (First)
+        FHost.RepaintGrid();
+    LeaveNodeColumn();
+}
+
+// Rows ascending, each a row present that holds no node yet.
+bool TOutlineNodes::Placeable(std::span<const TNodePlace> APlaces) const
+{
+    for (std::size_t I = 0; I < APlaces.size(); ++I) {
+        const TRealRow Row = APlaces[I].Row;
+        if (Row.Index() < 0 || Row.Index() >= FHost.TotalRowCount() || NodeAt(Row) ||
+            (I > 0 && !(APlaces[I - 1].Row < Row)))
+            return false;
+    }
+    return true;
+}
+
+void TOutlineNodes::AddNodes(std::span<const TNodePlace> APlaces)
+{
+    if (APlaces.empty())
+        return;
+    if (!Placeable(APlaces)) {
+        for (const TNodePlace& Place : APlaces)
+            AddNode(Place.Row, Place.Span);
+        return;
+    }
+    const bool First = !HasNodes();
+    // Asked of every row before the nodes land, afterwards their own rows keep records: a node
+    // column without records holds no node either, so the new nodes are all the index needs.
+    const bool Bare = FHost.BareLevels(TRealRow(0), TRealRow(FHost.TotalRowCount()));
+    std::vector<TRealRow> Rows;
+    Rows.reserve(APlaces.size());
+    for (const TNodePlace& Place : APlaces) {
+        const int Span = PlaceNode(Place.Row, Place.Span);
+        Rows.push_back(Place.Row);
+        const TRealRow End = LevelEnd(Place.Row, Span);
+        if (!Bare) {
+            RaiseLevels(Place.Row, End, 1);
+            continue;
+        }
+        // The node's own row keeps its record now; the rows after it, later nodes of the batch
+        // among them, none yet.
+        RaiseLevels(Place.Row, Place.Row + 1, 1);
+        FHost.ShiftBareLevels(Place.Row + 1, End, 1);
+    }
+    if (Bare)
+        FIndex.Assign(std::move(Rows));
+    else
+        for (const TRealRow Row : Rows)
+            FIndex.Added(Row);
     if (First)
         FHost.RepaintGrid();
     LeaveNodeColumn();

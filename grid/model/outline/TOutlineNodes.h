@@ -3,6 +3,8 @@
 #include "grid/model/outline/TNodeIndex.h"
 #include "grid/support/GridLines.h"
 
+#include <span>
+
 namespace skelda::grid {
 
 class TCellGraphic;
@@ -15,12 +17,22 @@ class TOutlineHost;
 //
 // Operations on a row that holds no node change nothing and answer the "none" value (-1, 0 or
 // false).
+// Where a node goes: its real row and its span, as AddNode takes them.
+struct TNodePlace {
+    TRealRow Row;
+    int Span = 0;
+};
+
 class TOutlineNodes {
 public:
     explicit TOutlineNodes(TOutlineHost& AHost) : FHost(AHost), FIndex(AHost) {}
 
     // A span past the last row is cut to the rows present; a node added where one is replaces it.
     void AddNode(TRealRow ARow, int ASpan);
+    // As AddNode for each place in turn, for places of ascending rows: the rows between the nodes
+    // have their levels raised span by span and the index learns the new rows at once, where
+    // node by node would read every covered row's record and count the node rows anew.
+    void AddNodes(std::span<const TNodePlace> APlaces);
     // The node's rows must be shown first (the outline's expand does that).
     void DropNode(TRealRow ARow);
 
@@ -50,6 +62,11 @@ public:
 private:
     TCellGraphic* ShownNode(TShownRow ARow) const;
     void RaiseLevels(TRealRow AFirst, TRealRow AEnd, int ADelta);
+    // The node object of a new node at ARow, its span cut to the rows present; answers the span.
+    int PlaceNode(TRealRow ARow, int ASpan);
+    // The rows a node of ASpan at ARow covers for its levels, up to the last row.
+    TRealRow LevelEnd(TRealRow ARow, int ASpan) const;
+    bool Placeable(std::span<const TNodePlace> APlaces) const;
     void LeaveNodeColumn();
 
     TOutlineHost& FHost;

@@ -259,6 +259,43 @@ TEST_F(VezGridGroupingTest, ARenamedHeaderGivesItsValueToEveryRowOfItsGroup)
     }
 }
 
+// The group column's cells kept aside come back where no header hands out its value: a second
+// fixed row and a footer keep their own texts. A row added while grouped leaves the kept cells
+// unmatched: then only the groups' values, the caption and the footer come back.
+TEST_F(VezGridGroupingTest, KeptCellsOutsideTheGroupsComeBackAndAnAddedRowTakesItsGroupsValue)
+{
+    struct Case {
+        const char* Name;
+        bool AddRow;
+        std::vector<std::string> Expected;
+    };
+    // Rows: caption, second fixed row, A B A B (sorted into A A B B), footer.
+    for (const Case& C : {Case{"matched", false, {"Group", "second", "A", "A", "B", "B", "total"}},
+                          Case{"a row added while grouped", true, {"Group", "", "A", "A", "A", "B", "B", "total"}}}) {
+        SCOPED_TRACE(C.Name);
+        Fill({"", "A", "B", "A", "B", ""}, {});
+        grid->SetFixedRows(2);
+        grid->SetFixedFooters(1);
+        grid->SetCellText(2, 1, "second");
+        grid->SetCellText(2, 6, "total");
+        grid->SetCellColor(2, 3, plat::clYellow);
+        grid->Group(2);
+        // The footer counts as a row of its own kind.
+        ASSERT_EQ(Kinds(*grid), "HDDHDDD");
+        if (C.AddRow)
+            grid->InsertRows(3, 1);
+        grid->UnGroup();
+
+        EXPECT_EQ(ColumnTexts(*grid, 2), C.Expected);
+        const auto Coloured = std::count_if(C.Expected.begin(), C.Expected.end(), [&, R = 0](const std::string&) mutable {
+            return grid->GetCellColor(2, R++) == plat::clYellow;
+        });
+        EXPECT_EQ(Coloured, C.AddRow ? 0 : 1);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
+}
+
 // Every row as the text, colour, and kind and state of the cell object of each of its cells, in
 // the order of the rows' texts: the grouping's sort may leave the rows in another order.
 std::vector<std::string> RowsByText(TVezEzuzorEvad& Grid)

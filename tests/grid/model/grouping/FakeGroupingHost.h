@@ -16,8 +16,10 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -162,17 +164,16 @@ public:
             --Cols;
         }
     }
-    std::vector<TGroupCell> TakeColumnCells(TRealCol ACol) override
+    void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
+                                                               std::unique_ptr<plat::TObject> ARecord)>& AKeep) override
     {
-        std::vector<TGroupCell> Cells;
         for (const TFakeRow& R : Rows)
-            Cells.push_back({R.Texts.at(static_cast<std::size_t>(ACol.Index())), nullptr});
-        return Cells;
+            AKeep(R.Texts.at(static_cast<std::size_t>(ACol.Index())), nullptr);
     }
-    void PutColumnCells(TRealCol ACol, std::vector<TGroupCell> ACells) override
+    void PutColumnCells(TRealCol ACol, int ARowCount, const std::function<TGroupCell(TRealRow ARow)>& ACell) override
     {
-        for (std::size_t R = 0; R < ACells.size(); ++R)
-            Rows.at(R).Texts.at(static_cast<std::size_t>(ACol.Index())) = ACells[R].Text;
+        for (int R = 0; R < ARowCount; ++R)
+            Rows.at(static_cast<std::size_t>(R)).Texts.at(static_cast<std::size_t>(ACol.Index())) = ACell(TRealRow(R)).Text;
     }
     bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override
     {
@@ -225,6 +226,11 @@ public:
         Node.Contracted = false;
         Node.NodeCol = -1;
         Levels(ARow.Index(), ASpan, 1);
+    }
+    void AddNodes(std::span<const TGroupNode> ANodes) override
+    {
+        for (const TGroupNode& Node : ANodes)
+            AddNode(Node.Row, Node.Span);
     }
     void RemoveNode(TRealRow ARow) override
     {

@@ -10,6 +10,7 @@
 #include "grid/support/TCellGraphic.h"
 #include "tests/grid/support/FakeGridLines.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,19 @@ public:
     bool HasLevelRecord(TRealRow ARow) const override { return Real(ARow).Level.has_value(); }
     int RowLevel(TRealRow ARow) const override { return Real(ARow).Level.value_or(0); }
     void SetRowLevel(TRealRow ARow, int ALevel) override { Real(ARow).Level = ALevel; }
+    bool BareLevels(TRealRow AFirst, TRealRow AEnd) const override
+    {
+        for (TRealRow R = AFirst; R < AEnd; ++R)
+            if (Real(R).Hidden || Real(R).Objects.contains(0))
+                return false;
+        return true;
+    }
+    void ShiftBareLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) override
+    {
+        ++BareShifts;
+        for (TRealRow R = AFirst; R < AEnd; ++R)
+            Real(R).Level = std::max(0, Real(R).Level.value_or(0) + ADelta);
+    }
 
     bool HideRealRows(const std::vector<TRealRow>& ASortedRows) override
     {
@@ -162,6 +176,8 @@ public:
     std::vector<TRow> Rows;
     int Updates = 0;
     int Passes = 0;
+    // Spans of levels moved without a look at each row's record.
+    int BareShifts = 0;
     TCellNode Node;
     bool RTL = false;
 

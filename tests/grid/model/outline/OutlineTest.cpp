@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -93,6 +95,67 @@ TEST_F(OutlineTest, SpanZeroReachesToTheNextNodeAndSpansAreCut)
     EXPECT_EQ(Host.RowCount(), 10);
     EXPECT_EQ(Levels(), std::vector<int>(10, 0));
     EXPECT_EQ(Outline.Nodes.NumNodes(), 0);
+}
+
+// Nodes placed in one go end as they would one by one: every row's level, the nodes' spans and
+// the node rows the index knows. Rows between the nodes skip the record lookup only where no row
+// of the reach is hidden or keeps a column-0 object before the nodes land.
+TEST(OutlineNodesTest, NodesPlacedInOneGoEndAsNodesPlacedOneByOne)
+{
+    struct Case {
+        const char* Name;
+        std::vector<TNodePlace> Places;
+        std::function<void(TFakeOutlineHost&)> Before;
+        bool Bare;
+    };
+    const auto NoChange = [](TFakeOutlineHost&) {};
+    const Case Cases[] = {
+        {"groups side by side", {{TRealRow(1), 3}, {TRealRow(5), 2}, {TRealRow(8), 4}}, NoChange, true},
+        {"a node inside another", {{TRealRow(0), 9}, {TRealRow(2), 3}, {TRealRow(3), 1}}, NoChange, true},
+        {"span zero and a span past the end", {{TRealRow(2), 0}, {TRealRow(6), 50}}, NoChange, true},
+        {"rows with levels already",
+         {{TRealRow(1), 5}},
+         [](TFakeOutlineHost& H) {
+             H.Rows[2].Level = 2;
+             H.Rows[4].Level = 0;
+         },
+         true},
+        {"a node there before", {{TRealRow(1), 3}, {TRealRow(6), 2}},
+         [](TFakeOutlineHost& H) {
+             TOutline Earlier(H);
+             Earlier.Nodes.AddNode(TRealRow(0), 10);
+         },
+         false},
+        {"a hidden row", {{TRealRow(1), 4}}, [](TFakeOutlineHost& H) { H.Rows[3].Hidden = true; }, false},
+        {"a row keeping a column-0 object",
+         {{TRealRow(1), 4}},
+         [](TFakeOutlineHost& H) { H.Rows[2].Objects[0] = std::make_unique<TCellGraphic>(); },
+         false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TFakeOutlineHost OneByOne(3, 10);
+        TFakeOutlineHost InOneGo(3, 10);
+        C.Before(OneByOne);
+        C.Before(InOneGo);
+        TOutline Single(OneByOne);
+        TOutline Batch(InOneGo);
+        for (const TNodePlace& Place : C.Places)
+            Single.Nodes.AddNode(Place.Row, Place.Span);
+        Batch.Nodes.AddNodes(C.Places);
+        for (std::size_t R = 0; R < OneByOne.Rows.size(); ++R) {
+            SCOPED_TRACE(R);
+            EXPECT_EQ(InOneGo.Rows[R].Level.value_or(0), OneByOne.Rows[R].Level.value_or(0));
+            const TCellGraphic* Expected = Single.Nodes.NodeAt(TRealRow(static_cast<int>(R)));
+            const TCellGraphic* Got = Batch.Nodes.NodeAt(TRealRow(static_cast<int>(R)));
+            ASSERT_EQ(Got != nullptr, Expected != nullptr);
+            if (Expected)
+                EXPECT_EQ(Got->GetCellIndex(), Expected->GetCellIndex());
+        }
+        EXPECT_EQ(Batch.Nodes.Index().Rows(), Single.Nodes.Index().Rows());
+        EXPECT_EQ(InOneGo.BareShifts > 0, C.Bare);
+        EXPECT_EQ(InOneGo.CurrentCol(), OneByOne.CurrentCol());
+    }
 }
 
 TEST_F(OutlineTest, ParentRowIsTheInnermostOwningNode)
