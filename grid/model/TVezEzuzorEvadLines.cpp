@@ -325,10 +325,7 @@ void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const TShownRow> AFinalRows)
     RealAt.reserve(AFinalRows.size());
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
         RealAt.push_back(FHidden->ToReal(AFinalRows[I] - static_cast<int>(I)));
-    std::vector<std::unique_ptr<TGridItem>> Blank;
-    Blank.reserve(AFinalRows.size());
-    for (std::size_t I = 0; I < AFinalRows.size(); ++I)
-        Blank.push_back(std::make_unique<TGridItem>());
+    std::vector<TParkedRow> Blank(AFinalRows.size());
     PutRowsBack({AFinalRows.begin(), AFinalRows.end()}, std::move(Blank));
     // Last first: a hidden row moves down once for each new row at or above its place.
     for (auto It = RealAt.rbegin(); It != RealAt.rend(); ++It)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -15,63 +17,30 @@ class TStrings;
 
 namespace skelda::grid {
 
-// A row taken out of the grid and parked: the row as the cell store held it (texts, with
-// the cells' properties records in their object slots), its height and the marks it carried.
-// While parked the item is the only holder of the records, and dropping the item frees them,
-// once; TakeRow hands them back to the grid.
-//
-// There is no Assign: a copy would either share the records or lose them.
-class TGridItem : public plat::TCollectionItem {
+// A row taken out of the grid and parked: the row as the cell store held it (texts, with the
+// cells' properties records in their object slots), its height, the filter pass that hid it and
+// the marks it carried. A filter pass parks rows by the hundred thousand, so the store of hidden
+// rows keeps them by value, side by side; only a row someone asks for by itself is given an item
+// of its own (TGridItem). While parked the row is the only holder of its records, and dropping it
+// frees them, once; moving it hands them on, and the grid takes them back from it.
+class TParkedRow {
 public:
-    // A merged block that lay wholly inside the parked rows, kept by the item of its base row
-    // to be merged again when all its rows come back together (ParkedAfter tells its rows).
+    // A merged block that lay wholly inside the parked rows, kept by the row of its base to be
+    // merged again when all its rows come back together (ParkedAfter tells its rows).
     struct TParkedBlock {
         int Col = 0;
         int Cols = 1;
         int Rows = 1;
     };
 
-    TGridItem();
-    explicit TGridItem(plat::TGridRow ARow);
-    ~TGridItem() override;
-
-    // A filter pass parks rows by the tens of thousands and taking it back frees them all. The
-    // system's allocator hands their memory back in between, and every pass then faults it in
-    // afresh; items take theirs from a pool that keeps it instead, as much as the most items
-    // alive at once ever took.
-    static void* operator new(std::size_t Size);
-    static void operator delete(void* P, std::size_t Size) noexcept;
-
-    std::string ClassName() const override { return "TGridItem"; }
-
-    // The row's real index while it is hidden.
-    int GetIdx() const { return FIdx; }
-    void SetIdx(int Value) { FIdx = Value; }
-    // The row's height in pixels when it was hidden; negative for the default height.
-    int GetHeight() const { return FHeight; }
-    void SetHeight(int Value) { FHeight = Value; }
-    // The filter pass that hid the row (1, 2, ...); 0 for rows hidden otherwise.
-    int GetLevel() const { return FLevel; }
-    void SetLevel(int Value) { FLevel = Value; }
-
-    // The parked row seen as strings with objects: line i is the cell of real column i, one line
-    // for each of the grid's AColCount real columns and for any cell the row holds beyond them.
-    // The store keeps a row only as far as its last written cell (a row never written holds no
-    // cells), and a parked row must still answer, and take writes to, every column: reading a line
-    // past the row's reach gives an empty cell and leaves the row alone, writing one grows the
-    // row to it. The view is made at the first call: a filter pass parks many rows that nobody
-    // reads.
-    plat::TStrings& Items(int AColCount = 0);
-    const plat::TStrings& Items(int AColCount = 0) const;
-    const plat::TGridRow& Row() const { return FRow; }
-    // The row with its records, for the grid to take back; the item is left empty.
-    plat::TGridRow TakeRow();
-
-    // The outline level the parked row keeps where column 0 holds no record (as the store's
-    // rows do, plat::TGridRow::Level), -1 for none. An object written into column 0's slot, or
-    // the slot emptied or its record freed, drops it.
-    int GetRowLevel() const;
-    void SetRowLevel(int AValue);
+    TParkedRow() = default;
+    explicit TParkedRow(plat::TGridRow ARow) : Cells(std::move(ARow)) {}
+    ~TParkedRow();
+    TParkedRow(const TParkedRow&) = delete;
+    TParkedRow& operator=(const TParkedRow&) = delete;
+    TParkedRow(TParkedRow&& AOther) noexcept = default;
+    // The row's own records go first: they are no one else's.
+    TParkedRow& operator=(TParkedRow&& AOther) noexcept;
 
     // Column changes while the row is parked, by real column; deleted cells free their records.
     // The blocks parked with the row follow as the grid's own blocks do: a block the change
@@ -90,10 +59,17 @@ public:
     // A block parked with them holds exactly the rows numbered after its base's: their real
     // indexes cannot tell them, since hidden rows may have lain between them when they left, and
     // other rows may come back between them or take their places while they are parked.
-    static void NumberParkedTogether(std::span<const std::unique_ptr<TGridItem>> AItems);
+    static void NumberParkedTogether(std::span<TParkedRow> ARows);
     // Whether the row left in the same take as AFirst, ARows rows after it among those taken.
-    bool ParkedAfter(const TGridItem& AFirst, int ARows) const;
+    bool ParkedAfter(const TParkedRow& AFirst, int ARows) const;
 
+    plat::TGridRow Cells;
+    // In pixels when the row was hidden; negative for the default height.
+    int HeightPx = -1;
+    // The filter pass that hid the row (1, 2, ...); 0 for rows hidden otherwise.
+    int Level = 0;
+    // 0 for a row never numbered: it parks no block's row.
+    std::uint64_t ParkedAs = 0;
     // The row's marks, travelling with it.
     bool Selected = false;
     bool Modified = false;
@@ -106,13 +82,55 @@ private:
     // that goes.
     template <typename NewCol>
     void MoveBlocks(NewCol ANewCol);
+};
 
+// A parked row handed out by itself, with its real index and a view of its cells as strings.
+// It lives in the store of hidden rows until its row is shown or removed.
+//
+// There is no Assign: a copy would either share the records or lose them.
+class TGridItem : public plat::TCollectionItem, public TParkedRow {
+public:
+    TGridItem();
+    explicit TGridItem(plat::TGridRow ARow);
+    explicit TGridItem(TParkedRow&& ARow);
+    ~TGridItem() override;
+
+    // Items are made one at a time, where a row is asked for; the system's allocator would hand
+    // their memory back in between, and every item would fault it in afresh. Items take theirs
+    // from a pool that keeps it instead, as much as the most items alive at once ever took.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* P, std::size_t Size) noexcept;
+
+    std::string ClassName() const override { return "TGridItem"; }
+
+    // The row's real index while it is hidden.
+    int GetIdx() const { return FIdx; }
+    void SetIdx(int Value) { FIdx = Value; }
+    int GetHeight() const { return HeightPx; }
+    void SetHeight(int Value) { HeightPx = Value; }
+    int GetLevel() const { return Level; }
+    void SetLevel(int Value) { Level = Value; }
+
+    // The parked row seen as strings with objects: line i is the cell of real column i, one line
+    // for each of the grid's AColCount real columns and for any cell the row holds beyond them.
+    // The store keeps a row only as far as its last written cell (a row never written holds no
+    // cells), and a parked row must still answer, and take writes to, every column: reading a line
+    // past the row's reach gives an empty cell and leaves the row alone, writing one grows the
+    // row to it. The view is made at the first call.
+    plat::TStrings& Items(int AColCount = 0);
+    const plat::TStrings& Items(int AColCount = 0) const;
+    const plat::TGridRow& Row() const { return Cells; }
+    // The row with its records, for the grid to take back; the item is left empty.
+    plat::TGridRow TakeRow();
+
+    // The outline level the parked row keeps where column 0 holds no record (as the store's
+    // rows do, plat::TGridRow::Level), -1 for none. An object written into column 0's slot, or
+    // the slot emptied or its record freed, drops it.
+    int GetRowLevel() const;
+    void SetRowLevel(int AValue);
+
+private:
     int FIdx = 0;
-    int FHeight = -1;
-    int FLevel = 0;
-    // 0 for a row never numbered: it parks no block's row.
-    std::uint64_t FParkedAs = 0;
-    plat::TGridRow FRow;
     // The column count the view was last asked for.
     int FColCount = 0;
     std::unique_ptr<plat::TStrings> FItems;

@@ -26,77 +26,102 @@ TShownRow THiddenRows::ToShown(TRealRow ARow) const
     return TShownRow(DisplIndexOf(FRows, ARow.Index()));
 }
 
+TParkedRow& THiddenRows::Parked(std::size_t AIndex) const
+{
+    if (!FItems.empty() && FItems[AIndex])
+        return *FItems[AIndex];
+    return FParked[AIndex];
+}
+
 TGridItem* THiddenRows::Find(int ARealRow) const
 {
     const auto At = std::lower_bound(FRows.begin(), FRows.end(), ARealRow);
     if (At == FRows.end() || *At != ARealRow)
         return nullptr;
-    TGridItem* Item = FItems[static_cast<std::size_t>(At - FRows.begin())].get();
+    const auto Index = static_cast<std::size_t>(At - FRows.begin());
+    if (FItems.empty())
+        FItems.resize(FRows.size());
+    std::unique_ptr<TGridItem>& Item = FItems[Index];
+    if (!Item)
+        Item = std::make_unique<TGridItem>(std::move(FParked[Index]));
     Item->SetIdx(ARealRow);
-    return Item;
+    return Item.get();
 }
 
-const TGridItem& THiddenRows::Item(int AIndex) const
+void THiddenRows::Add(std::span<const int> ARealRows, std::vector<TParkedRow> AParked)
 {
-    const auto At = static_cast<std::size_t>(AIndex);
-    FItems[At]->SetIdx(FRows[At]);
-    return *FItems[At];
-}
-
-void THiddenRows::Add(std::span<const int> ARealRows, std::vector<std::unique_ptr<TGridItem>> AItems)
-{
-    // Items learn their index when handed out, so none is touched here.
     if (FRows.empty()) {
         FRows.assign(ARealRows.begin(), ARealRows.end());
-        FItems = std::move(AItems);
+        FParked = std::move(AParked);
+        FItems.clear();
         return;
     }
     std::vector<int> Rows;
+    std::vector<TParkedRow> Parked;
     std::vector<std::unique_ptr<TGridItem>> Items;
     Rows.reserve(FRows.size() + ARealRows.size());
-    Items.reserve(Rows.capacity());
+    Parked.reserve(Rows.capacity());
+    const bool WithItems = !FItems.empty();
+    if (WithItems)
+        Items.reserve(Rows.capacity());
     std::size_t Old = 0;
     std::size_t New = 0;
     while (Old < FRows.size() || New < ARealRows.size()) {
         if (New == ARealRows.size() || (Old < FRows.size() && FRows[Old] < ARealRows[New])) {
             Rows.push_back(FRows[Old]);
-            Items.push_back(std::move(FItems[Old++]));
+            Parked.push_back(std::move(FParked[Old]));
+            if (WithItems)
+                Items.push_back(std::move(FItems[Old]));
+            ++Old;
         } else {
             Rows.push_back(ARealRows[New]);
-            Items.push_back(std::move(AItems[New++]));
+            Parked.push_back(std::move(AParked[New++]));
+            if (WithItems)
+                Items.emplace_back();
         }
     }
     FRows = std::move(Rows);
+    FParked = std::move(Parked);
     FItems = std::move(Items);
 }
 
-THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(const TGridItem&)>& AShouldReturn)
+THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, const TParkedRow&)>& AShouldReturn)
 {
     TReturning Result;
     // Room for every row at once: taking a filter back returns them all, and growing the lists
     // as they fill would copy them again and again.
     Result.DisplRows.reserve(FRows.size());
-    Result.Items.reserve(FRows.size());
+    Result.Parked.reserve(FRows.size());
+    const bool WithItems = !FItems.empty();
     std::size_t Write = 0;
     for (std::size_t Read = 0; Read < FRows.size(); ++Read) {
-        FItems[Read]->SetIdx(FRows[Read]);
-        if (AShouldReturn(*FItems[Read])) {
+        if (AShouldReturn(FRows[Read], Parked(Read))) {
             // The rows still hidden before it are those kept so far.
             Result.DisplRows.push_back(FRows[Read] - static_cast<int>(Write));
-            Result.Items.push_back(std::move(FItems[Read]));
+            Result.Parked.push_back(std::move(Parked(Read)));
+            if (WithItems)
+                FItems[Read].reset();
             continue;
         }
-        FRows[Write] = FRows[Read];
-        FItems[Write++] = std::move(FItems[Read]);
+        if (Write != Read) {
+            FRows[Write] = FRows[Read];
+            FParked[Write] = std::move(FParked[Read]);
+            if (WithItems)
+                FItems[Write] = std::move(FItems[Read]);
+        }
+        ++Write;
     }
     FRows.resize(Write);
-    FItems.resize(Write);
+    FParked.resize(Write);
+    if (WithItems)
+        FItems.resize(Write);
     return Result;
 }
 
 void THiddenRows::Clear()
 {
     FRows.clear();
+    FParked.clear();
     FItems.clear();
 }
 
@@ -122,49 +147,57 @@ void THiddenRows::RowsRemoved(std::span<const int> ARealRows)
         if (Removed != ARealRows.end() && *Removed == Row)
             continue;
         FRows[Write] = Row - static_cast<int>(Removed - ARealRows.begin());
-        if (Write != Read)
-            FItems[Write] = std::move(FItems[Read]);
+        if (Write != Read) {
+            FParked[Write] = std::move(FParked[Read]);
+            if (!FItems.empty())
+                FItems[Write] = std::move(FItems[Read]);
+        }
         ++Write;
     }
     FRows.resize(Write);
-    FItems.resize(Write);
+    FParked.resize(Write);
+    if (!FItems.empty())
+        FItems.resize(Write);
+}
+
+template <typename Change>
+void THiddenRows::ChangeEach(Change AChange)
+{
+    for (std::size_t I = 0; I < FRows.size(); ++I)
+        AChange(Parked(I));
 }
 
 void THiddenRows::ColumnsInserted(int ARealCol, int ACount)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->InsertCells(ARealCol, ACount);
+    ChangeEach([=](TParkedRow& Row) { Row.InsertCells(ARealCol, ACount); });
 }
 
 void THiddenRows::ColumnsRemoved(int ARealCol, int ACount)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->DeleteCells(ARealCol, ACount);
+    ChangeEach([=](TParkedRow& Row) { Row.DeleteCells(ARealCol, ACount); });
 }
 
 void THiddenRows::ClearCells()
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->ClearCells();
+    ChangeEach([](TParkedRow& Row) { Row.ClearCells(); });
 }
 
 void THiddenRows::AddToHeights(int AStepPx)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        if (Item->GetHeight() > 0 && Item->GetHeight() + AStepPx > 0)
-            Item->SetHeight(Item->GetHeight() + AStepPx);
+    ChangeEach([=](TParkedRow& Row) {
+        if (Row.HeightPx > 0 && Row.HeightPx + AStepPx > 0)
+            Row.HeightPx += AStepPx;
+    });
 }
 
 void THiddenRows::ColumnMoved(int ARealFrom, int ARealTo)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->MoveCell(ARealFrom, ARealTo);
+    ChangeEach([=](TParkedRow& Row) { Row.MoveCell(ARealFrom, ARealTo); });
 }
 
 void THiddenRows::ColumnsExchanged(int ARealCol1, int ARealCol2)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->ExchangeCells(ARealCol1, ARealCol2);
+    ChangeEach([=](TParkedRow& Row) { Row.ExchangeCells(ARealCol1, ARealCol2); });
 }
 
 }  // namespace skelda::grid

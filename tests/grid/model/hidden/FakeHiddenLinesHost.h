@@ -49,27 +49,26 @@ public:
     void HideEditor() override {}
     void RepaintGrid() override {}
     bool RowSelected(TShownRow ARow) const override { return Selected.count(Label(ARow.Index())) > 0; }
-    bool TakeRowsOut(const std::vector<TShownRow>& AShownRows, std::vector<std::unique_ptr<TGridItem>>& Items) override
+    bool TakeRowsOut(const std::vector<TShownRow>& AShownRows, std::vector<TParkedRow>& Parked) override
     {
         ++Takes;
         const std::vector<int> ARows = Indexes(AShownRows);
         std::vector<plat::TGridRow> Rows = Store.TakeRows(ARows);
         std::vector<int> Taken = plat::TakeLines(Heights, ARows);
         for (std::size_t I = 0; I < Rows.size(); ++I) {
-            Items.push_back(std::make_unique<TGridItem>(std::move(Rows[I])));
-            Items.back()->SetHeight(Taken[I]);
+            Parked.emplace_back(std::move(Rows[I])).HeightPx = Taken[I];
         }
         return true;
     }
-    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
+    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<TParkedRow> AParked) override
     {
         ++Puts;
         const std::vector<int> AFinal = Indexes(AFinalRows);
         std::vector<plat::TGridRow> Rows;
         std::vector<int> HeightsPx;
-        for (const std::unique_ptr<TGridItem>& Item : AItems) {
-            Rows.push_back(Item->TakeRow());
-            HeightsPx.push_back(Item->GetHeight() < 0 ? 24 : Item->GetHeight());
+        for (TParkedRow& Row : AParked) {
+            Rows.push_back(std::move(Row.Cells));
+            HeightsPx.push_back(Row.HeightPx < 0 ? 24 : Row.HeightPx);
         }
         Store.PutRows(AFinal, std::move(Rows));
         plat::PutLines(Heights, AFinal, std::move(HeightsPx));
