@@ -162,7 +162,7 @@ class TGridAlphaMask;
 class TGridFocusWindow;
 class TGridChangeNotifier;
 class TGridItem;
-class TParkedRow;
+class TParkedRows;
 struct TMouseState;
 struct TKeyboardState;
 class TGridSelecting;
@@ -2881,8 +2881,8 @@ private:
     // The grid's row primitives, which the parts reach through their hosts: display rows taken
     // out into parked rows and parked rows put back at final display rows, each one pass over
     // the rows and every list kept in step with them, with one cells-changed notice.
-    std::vector<TParkedRow> TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows);
-    void PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, std::vector<TParkedRow> AParked);
+    TParkedRows TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows);
+    void PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, TParkedRows AParked);
     // The real indexes of the hidden rows, ascending.
     std::vector<TRealRow> HiddenRealRows() const;
     // The parked rows' levels too go into records.

@@ -9,6 +9,7 @@
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hidden/TIndexMap.h"
 #include "grid/support/OnExit.h"
+#include "grid/model/hidden/TParkedRows.h"
 #include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/ChangeValue.h"
@@ -104,13 +105,13 @@ int CountBelow(std::span<const int> ASortedRows, int ARow)
 }
 
 // The rows parked with the block come back with its base, and as neighbours: no row comes back
-// between them, and none shows between them already.
-bool RowsOfBlockReturn(std::span<const int> AFinalRows, const std::vector<TParkedRow>& AParked, std::size_t ABase,
-                       int ARows)
+// between them, and none shows between them already. The rows' cells may be back in the grid
+// already: only their numbers are read.
+bool RowsOfBlockReturn(std::span<const int> AFinalRows, const TParkedRows& AParked, std::size_t ABase, int ARows)
 {
     for (int J = 1; J < ARows; ++J) {
         const std::size_t K = ABase + static_cast<std::size_t>(J);
-        if (K >= AParked.size() || AFinalRows[K] != AFinalRows[ABase] + J || !AParked[K].ParkedAfter(AParked[ABase], J))
+        if (K >= AFinalRows.size() || AFinalRows[K] != AFinalRows[ABase] + J || !AParked.ParkedAfter(K, ABase, J))
             return false;
     }
     return true;
@@ -122,11 +123,10 @@ bool RowsOfBlockReturn(std::span<const int> AFinalRows, const std::vector<TParke
 // stay is split; one wholly among the rows that go is parked with its base row, to be merged
 // again when all its rows, and no other between them, come back together (hidden rows may lie
 // between them meanwhile); one below moves up with its rows.
-std::vector<TParkedRow> TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows)
+TParkedRows TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows)
 {
-    std::vector<TParkedRow> Parked;
     if (ASortedShownRows.empty())
-        return Parked;
+        return {};
     // The row lists and the library's store take plain indexes.
     std::vector<int> SortedRows;
     SortedRows.reserve(ASortedShownRows.size());
@@ -134,7 +134,7 @@ std::vector<TParkedRow> TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>
         SortedRows.push_back(Row.Index());
     const bool WasShifting = std::exchange(FState->RowsShifting, true);
     TOnExit Shifted([&] { FState->RowsShifting = WasShifting; });
-    std::vector<std::pair<std::size_t, TParkedRow::TParkedBlock>> ParkedBlocks;
+    std::vector<std::pair<std::size_t, TParkedCells::TBlock>> ParkedBlocks;
     std::vector<plat::TGridRect> Moving;
     if (GetMergeCount() > 0)
         for (const plat::TGridRect& Block : MergedCells().Blocks()) {
@@ -153,20 +153,17 @@ std::vector<TParkedRow> TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>
     HeightsPx.reserve(SortedRows.size());
     for (int Row : SortedRows)
         HeightsPx.push_back(GetRowHeights(Row));
-    const std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
-    const TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
-    std::vector<plat::TGridRow> Rows = TakeRows(SortedRows);
-    Parked.reserve(Rows.size());
-    for (std::size_t I = 0; I < Rows.size(); ++I) {
-        TParkedRow& Row = Parked.emplace_back(std::move(Rows[I]));
-        Row.HeightPx = HeightsPx[I];
-        Row.Selected = Selected[I] != 0;
-        Row.Modified = Marks.Modified[I] != 0;
-        Row.Disabled = Marks.Disabled[I] != 0;
+    std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
+    TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
+    TParkedRows Parked(TakeRows(SortedRows), std::move(HeightsPx));
+    Parked.Selected = std::move(Selected);
+    Parked.Modified = std::move(Marks.Modified);
+    Parked.Disabled = std::move(Marks.Disabled);
+    if (!ParkedBlocks.empty()) {
+        Parked.NumberTogether();
+        for (const auto& [At, Block] : ParkedBlocks)
+            Parked.Blocks[At].push_back(Block);
     }
-    TParkedRow::NumberParkedTogether(Parked);
-    for (const auto& [At, Block] : ParkedBlocks)
-        Parked[At].Blocks.push_back(Block);
     for (const plat::TGridRect& Block : Moving)
         MergeCells(Block.Left, Block.Top - CountBelow(SortedRows, Block.Top), Block.Right - Block.Left + 1,
                    Block.Bottom - Block.Top + 1);
@@ -177,7 +174,7 @@ std::vector<TParkedRow> TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>
     return Parked;
 }
 
-void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, std::vector<TParkedRow> AParked)
+void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, TParkedRows AParked)
 {
     if (AFinalShownRows.empty())
         return;
@@ -201,35 +198,13 @@ void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, 
             if (Bottom - Top == Block.Bottom - Block.Top)
                 Moving.push_back({Block.Left, Top, Block.Right, Bottom});
         }
-    std::vector<plat::TGridRow> Rows;
-    std::vector<int> HeightsPx;
-    std::vector<int> Selected;
-    TRowMarks::TMarks Marks;
-    Rows.reserve(AParked.size());
-    HeightsPx.reserve(AParked.size());
-    Selected.reserve(AParked.size());
-    Marks.Modified.reserve(AParked.size());
-    Marks.Disabled.reserve(AParked.size());
-    // The rows that park merged blocks, noted in the one pass over the rows: a filter brings
-    // back rows by the hundred thousand, and another pass would wait on every row again.
-    std::vector<std::size_t> WithBlocks;
-    for (std::size_t K = 0; K < AParked.size(); ++K) {
-        TParkedRow& Row = AParked[K];
-        Rows.push_back(std::move(Row.Cells));
-        HeightsPx.push_back(Row.HeightPx);
-        Selected.push_back(Row.Selected ? 1 : 0);
-        Marks.Modified.push_back(Row.Modified ? 1 : 0);
-        Marks.Disabled.push_back(Row.Disabled ? 1 : 0);
-        if (!Row.Blocks.empty())
-            WithBlocks.push_back(K);
-    }
-    FSelection->PutRowFlags(AFinalShownRows, Selected);
-    FRowMarks->PutRows(FinalRows, std::move(Marks));
-    PutRows(FinalRows, std::move(Rows), HeightsPx);
+    FSelection->PutRowFlags(AFinalShownRows, AParked.Selected);
+    FRowMarks->PutRows(FinalRows, {std::move(AParked.Modified), std::move(AParked.Disabled)});
+    PutRows(FinalRows, std::move(AParked.Cells), AParked.HeightsPx);
     for (const plat::TGridRect& Block : Moving)
         MergeCells(Block.Left, Block.Top, Block.Right - Block.Left + 1, Block.Bottom - Block.Top + 1);
-    for (const std::size_t K : WithBlocks)
-        for (const TParkedRow::TParkedBlock& Block : AParked[K].Blocks)
+    for (std::size_t K = 0; K < AParked.Blocks.size(); ++K)
+        for (const TParkedCells::TBlock& Block : AParked.Blocks[K])
             if (RowsOfBlockReturn(FinalRows, AParked, K, Block.Rows))
                 MergeCells(Block.Col, FinalRows[K], Block.Cols, Block.Rows);
     if (!FireAlive([&] { CellsChanged({0, FinalRows.front(), GetColCount() - 1, FinalRows.back()}); }))

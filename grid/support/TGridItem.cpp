@@ -7,7 +7,6 @@
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -143,14 +142,14 @@ void TGridItem::operator delete(void* P, std::size_t Size) noexcept
 
 TParkedRow::~TParkedRow()
 {
-    FreeRecords(0, Cells.Count());
+    TParkedCells::FreeRecords(Cells, 0, Cells.Count());
 }
 
 TParkedRow& TParkedRow::operator=(TParkedRow&& AOther) noexcept
 {
     if (this == &AOther)
         return *this;
-    FreeRecords(0, Cells.Count());
+    TParkedCells::FreeRecords(Cells, 0, Cells.Count());
     Cells = std::move(AOther.Cells);
     HeightPx = AOther.HeightPx;
     Level = AOther.Level;
@@ -162,26 +161,12 @@ TParkedRow& TParkedRow::operator=(TParkedRow&& AOther) noexcept
     return *this;
 }
 
-void TParkedRow::NumberParkedTogether(std::span<TParkedRow> ARows)
-{
-    // Grids on other threads take their numbers from the same count, each take in one run.
-    static std::atomic<std::uint64_t> NextNumber{1};
-    std::uint64_t Number = NextNumber.fetch_add(ARows.size());
-    for (TParkedRow& Row : ARows)
-        Row.ParkedAs = Number++;
-}
-
-bool TParkedRow::ParkedAfter(const TParkedRow& AFirst, int ARows) const
-{
-    return AFirst.ParkedAs != 0 && ParkedAs == AFirst.ParkedAs + static_cast<std::uint64_t>(ARows);
-}
-
-void TParkedRow::FreeRecords(int AFrom, int ATo)
+void TParkedCells::FreeRecords(plat::TGridRow& ACells, int AFrom, int ATo)
 {
     if (AFrom <= 0 && ATo > 0)
-        Cells.SetLevel(-1);
-    for (int C = AFrom; C < std::min(ATo, Cells.Count()); ++C) {
-        plat::TGridCell& Cell = Cells.Reach(C, 0);
+        ACells.SetLevel(-1);
+    for (int C = AFrom; C < std::min(ATo, ACells.Count()); ++C) {
+        plat::TGridCell& Cell = ACells.Reach(C, 0);
         delete Cell.Object;
         Cell.Object = nullptr;
     }
@@ -225,18 +210,20 @@ void TGridItem::SetRowLevel(int AValue)
 }
 
 template <typename NewCol>
-void TParkedRow::MoveBlocks(NewCol ANewCol)
+void TParkedCells::MoveBlocks(NewCol ANewCol)
 {
-    std::erase_if(Blocks, [&](TParkedBlock& Block) {
+    if (!FBlocks)
+        return;
+    std::erase_if(*FBlocks, [&](TBlock& Block) {
         Block.Col = ANewCol(Block.Col, Block.Col + Block.Cols - 1);
         return Block.Col < 0;
     });
 }
 
-void TParkedRow::InsertCells(int ARealCol, int ACount)
+void TParkedCells::InsertCells(int ARealCol, int ACount)
 {
     for (int I = 0; I < ACount; ++I)
-        Cells.InsertCell(ARealCol);
+        FCells.InsertCell(ARealCol);
     MoveBlocks([=](int AFirst, int ALast) {
         if (AFirst >= ARealCol)
             return AFirst + ACount;
@@ -244,11 +231,11 @@ void TParkedRow::InsertCells(int ARealCol, int ACount)
     });
 }
 
-void TParkedRow::DeleteCells(int ARealCol, int ACount)
+void TParkedCells::DeleteCells(int ARealCol, int ACount)
 {
-    FreeRecords(ARealCol, ARealCol + ACount);
+    FreeRecords(FCells, ARealCol, ARealCol + ACount);
     for (int I = 0; I < ACount; ++I)
-        Cells.DeleteCell(ARealCol);
+        FCells.DeleteCell(ARealCol);
     MoveBlocks([=](int AFirst, int ALast) {
         if (ALast < ARealCol)
             return AFirst;
@@ -256,20 +243,21 @@ void TParkedRow::DeleteCells(int ARealCol, int ACount)
     });
 }
 
-void TParkedRow::ClearCells()
+void TParkedCells::ClearCells()
 {
-    FreeRecords(0, Cells.Count());
-    for (int C = 0; C < Cells.Count(); ++C)
-        Cells.Reach(C, 0).Text.clear();
-    Blocks.clear();
+    FreeRecords(FCells, 0, FCells.Count());
+    for (int C = 0; C < FCells.Count(); ++C)
+        FCells.Reach(C, 0).Text.clear();
+    if (FBlocks)
+        FBlocks->clear();
 }
 
 // A block wholly among the columns that shift moves with them, one lying wholly in the moved
 // column goes with it, as the shown rows' blocks do; one holding the moved column and more, or
 // reaching past either end of the shift, would be torn.
-void TParkedRow::MoveCell(int ARealFrom, int ARealTo)
+void TParkedCells::MoveCell(int ARealFrom, int ARealTo)
 {
-    Cells.MoveCell(ARealFrom, ARealTo);
+    FCells.MoveCell(ARealFrom, ARealTo);
     if (ARealFrom == ARealTo)
         return;
     const bool Right = ARealFrom < ARealTo;
@@ -288,14 +276,14 @@ void TParkedRow::MoveCell(int ARealFrom, int ARealTo)
 
 // A block lying in one of the two columns goes to the other with its cells; one holding either
 // column and reaching beyond it would be torn.
-void TParkedRow::ExchangeCells(int ARealCol1, int ARealCol2)
+void TParkedCells::ExchangeCells(int ARealCol1, int ARealCol2)
 {
     const int First = std::min(ARealCol1, ARealCol2);
     const int Last = std::max(ARealCol1, ARealCol2);
     if (First == Last)
         return;
-    Cells.MoveCell(First, Last);
-    Cells.MoveCell(Last - 1, First);
+    FCells.MoveCell(First, Last);
+    FCells.MoveCell(Last - 1, First);
     const auto Holds = [](int ABlockFirst, int ABlockLast, int ACol) { return ABlockFirst <= ACol && ACol <= ABlockLast; };
     MoveBlocks([&](int ABlockFirst, int ABlockLast) {
         if (ABlockFirst == ABlockLast && (ABlockFirst == First || ABlockFirst == Last))

@@ -17,21 +17,50 @@ class TStrings;
 
 namespace skelda::grid {
 
-// A row taken out of the grid and parked: the row as the cell store held it (texts, with the
-// cells' properties records in their object slots), its height, the filter pass that hid it and
-// the marks it carried. A filter pass parks rows by the hundred thousand, so the store of hidden
-// rows keeps them by value, side by side; only a row someone asks for by itself is given an item
-// of its own (TGridItem). While parked the row is the only holder of its records, and dropping it
-// frees them, once; moving it hands them on, and the grid takes them back from it.
-class TParkedRow {
+// The cells of a parked row with the merged blocks parked with it, as column changes made while
+// the row is parked reach them (by real column). Deleted cells free their records. The blocks
+// follow as the grid's own blocks do: a block the change tears apart is dropped, to come back
+// split, and the others move with their columns (a block lying wholly in a moved column goes
+// with it, one lying in one of two exchanged columns to the other).
+class TParkedCells {
 public:
     // A merged block that lay wholly inside the parked rows, kept by the row of its base to be
-    // merged again when all its rows come back together (ParkedAfter tells its rows).
-    struct TParkedBlock {
+    // merged again when all its rows come back together.
+    struct TBlock {
         int Col = 0;
         int Cols = 1;
         int Rows = 1;
     };
+
+    // ABlocks may be nullptr for a row that parks no block.
+    TParkedCells(plat::TGridRow& ACells, std::vector<TBlock>* ABlocks) : FCells(ACells), FBlocks(ABlocks) {}
+
+    void InsertCells(int ARealCol, int ACount);
+    void DeleteCells(int ARealCol, int ACount);
+    void MoveCell(int ARealFrom, int ARealTo);
+    void ExchangeCells(int ARealCol1, int ARealCol2);
+    // Every cell emptied and its record freed, its blocks with them.
+    void ClearCells();
+    // The records of cells AFrom .. ATo - 1 freed; column 0's also drops the row's level.
+    static void FreeRecords(plat::TGridRow& ACells, int AFrom, int ATo);
+
+private:
+    // ANewCol answers the block's new first column from its first and last, -1 for a block
+    // that goes.
+    template <typename NewCol>
+    void MoveBlocks(NewCol ANewCol);
+
+    plat::TGridRow& FCells;
+    std::vector<TBlock>* FBlocks;
+};
+
+// One row taken out of the grid and parked: the row as the cell store held it (texts, with the
+// cells' properties records in their object slots), its height, the filter pass that hid it and
+// the marks it carried. While parked the row is the only holder of its records, and dropping it
+// frees them, once; moving it hands them on.
+class TParkedRow {
+public:
+    using TParkedBlock = TParkedCells::TBlock;
 
     TParkedRow() = default;
     explicit TParkedRow(plat::TGridRow ARow) : Cells(std::move(ARow)) {}
@@ -42,46 +71,32 @@ public:
     // The row's own records go first: they are no one else's.
     TParkedRow& operator=(TParkedRow&& AOther) noexcept;
 
-    // Column changes while the row is parked, by real column; deleted cells free their records.
-    // The blocks parked with the row follow as the grid's own blocks do: a block the change
-    // tears apart is dropped, to come back split, and the others move with their columns (a
-    // block lying wholly in a moved column goes with it, one lying in one of two exchanged
-    // columns to the other).
-    void InsertCells(int ARealCol, int ACount);
-    void DeleteCells(int ARealCol, int ACount);
-    void MoveCell(int ARealFrom, int ARealTo);
-    void ExchangeCells(int ARealCol1, int ARealCol2);
+    // Column changes while the row is parked (TParkedCells).
+    void InsertCells(int ARealCol, int ACount) { View().InsertCells(ARealCol, ACount); }
+    void DeleteCells(int ARealCol, int ACount) { View().DeleteCells(ARealCol, ACount); }
+    void MoveCell(int ARealFrom, int ARealTo) { View().MoveCell(ARealFrom, ARealTo); }
+    void ExchangeCells(int ARealCol1, int ARealCol2) { View().ExchangeCells(ARealCol1, ARealCol2); }
     // Every cell emptied and its record freed, its blocks with them; the row stays parked, to
     // come back empty.
-    void ClearCells();
-
-    // The rows taken out together are numbered one after another, and no number is given twice.
-    // A block parked with them holds exactly the rows numbered after its base's: their real
-    // indexes cannot tell them, since hidden rows may have lain between them when they left, and
-    // other rows may come back between them or take their places while they are parked.
-    static void NumberParkedTogether(std::span<TParkedRow> ARows);
-    // Whether the row left in the same take as AFirst, ARows rows after it among those taken.
-    bool ParkedAfter(const TParkedRow& AFirst, int ARows) const;
+    void ClearCells() { View().ClearCells(); }
+    TParkedCells View() { return {Cells, &Blocks}; }
 
     plat::TGridRow Cells;
     // In pixels when the row was hidden; negative for the default height.
     int HeightPx = -1;
     // The filter pass that hid the row (1, 2, ...); 0 for rows hidden otherwise.
     int Level = 0;
-    // 0 for a row never numbered: it parks no block's row.
+    // The rows taken out together with a block are numbered one after another, and no number
+    // is given twice; 0 for a row not numbered, which parks no block's row. A block parked with
+    // them holds exactly the rows numbered after its base's: their real indexes cannot tell
+    // them, since hidden rows may have lain between them when they left, and other rows may come
+    // back between them or take their places while they are parked.
     std::uint64_t ParkedAs = 0;
     // The row's marks, travelling with it.
     bool Selected = false;
     bool Modified = false;
     bool Disabled = false;
     std::vector<TParkedBlock> Blocks;
-
-private:
-    void FreeRecords(int AFrom, int ATo);
-    // ANewCol answers the block's new first column from its first and last, -1 for a block
-    // that goes.
-    template <typename NewCol>
-    void MoveBlocks(NewCol ANewCol);
 };
 
 // A parked row handed out by itself, with its real index and a view of its cells as strings.

@@ -124,14 +124,12 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     // Taking the rows out tells of the change; what is calculated from it must find the rows
     // parked, so the block ends only after the store holds them.
     FHost.BeginUpdate();
-    std::vector<TParkedRow> Parked;
+    TParkedRows Parked;
     if (!FHost.TakeRowsOut(ShownRows, Parked))
         return false;
-    for (TParkedRow& Row : Parked) {
-        Row.Level = ALevel;
-        if (!AKeepHeight)
-            Row.HeightPx = -1;
-    }
+    std::fill(Parked.Levels.begin(), Parked.Levels.end(), ALevel);
+    if (!AKeepHeight)
+        std::fill(Parked.HeightsPx.begin(), Parked.HeightsPx.end(), -1);
     FRows.Add(ARealRows, std::move(Parked));
     FHost.EndUpdate();
     FHost.CellControlsUpdate();
@@ -175,7 +173,7 @@ bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
 {
     if (ASortedRealRows.empty())
         return true;
-    return ShowWhere([&](int ARealRow, const TParkedRow&) {
+    return ShowWhere([&](int ARealRow, int) {
         return std::binary_search(ASortedRealRows.begin(), ASortedRealRows.end(), ARealRow);
     });
 }
@@ -216,10 +214,10 @@ bool THiddenLines::HideUnSelectedRows()
     return HideRealRows(RealRowsOf(ShownRowsPicked(false)), 0, true);
 }
 
-bool THiddenLines::ShowWhere(const std::function<bool(int, const TParkedRow&)>& AShouldReturn)
+bool THiddenLines::ShowWhere(const std::function<bool(int, int)>& AShouldReturn)
 {
     THiddenRows::TReturning Returning = FRows.TakeWhere(AShouldReturn);
-    if (Returning.Parked.empty())
+    if (Returning.Parked.Empty())
         return true;
     std::vector<TShownRow> FinalRows;
     FinalRows.reserve(Returning.DisplRows.size());
@@ -235,14 +233,14 @@ bool THiddenLines::UnHideRows(TRealRow AFromRow, TRealRow AToRow)
 {
     if (!FRows.Contains(AFromRow))
         return true;
-    return ShowWhere([&](int ARealRow, const TParkedRow&) {
+    return ShowWhere([&](int ARealRow, int) {
         return ARealRow >= AFromRow.Index() && ARealRow <= AToRow.Index();
     });
 }
 
 bool THiddenLines::UnHideRowsAll()
 {
-    return ShowWhere([](int, const TParkedRow&) { return true; });
+    return ShowWhere([](int, int) { return true; });
 }
 
 bool THiddenLines::UnHideRowList()
@@ -250,7 +248,7 @@ bool THiddenLines::UnHideRowList()
     if (FFilterLevel == 0)
         return true;
     const int Level = FFilterLevel--;
-    return ShowWhere([&](int, const TParkedRow& ARow) { return ARow.Level == Level; });
+    return ShowWhere([&](int, int ARowLevel) { return ARowLevel == Level; });
 }
 
 TGridItem* THiddenLines::HiddenRowItem(TRealRow ARow) const

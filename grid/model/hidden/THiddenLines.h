@@ -108,7 +108,7 @@ private:
     std::vector<int> RealRowsOf(std::vector<int> AShownRows) const;
     // The shown rows FixedRows .. RowCount - 1 the row selection picks, or leaves.
     std::vector<int> ShownRowsPicked(bool APicked) const;
-    [[nodiscard]] bool ShowWhere(const std::function<bool(int ARealRow, const TParkedRow&)>& AShouldReturn);
+    [[nodiscard]] bool ShowWhere(const std::function<bool(int ARealRow, int ALevel)>& AShouldReturn);
     std::vector<int> ColWidths() const;
     void SetColWidths(const std::vector<int>& AWidthsPx);
     std::vector<int> ShownRealRows(TRealRow AFromRow, TRealRow AToRow) const;

@@ -7,7 +7,7 @@
 
 namespace skelda::grid {
 
-class TParkedRow;
+class TParkedRows;
 
 // What the hidden rows and columns ask of their grid besides its lines: the shown column widths,
 // the editor and repaints, the selection to set and the row selection, and the grid's two row
@@ -32,9 +32,9 @@ public:
     // The row primitives answer whether the grid lives: the owner's handler of the cells-changed
     // notice may free it.
     [[nodiscard]] virtual bool TakeRowsOut(const std::vector<TShownRow>& ASortedRows,
-                                           std::vector<TParkedRow>& AParked) = 0;
+                                           TParkedRows& AParked) = 0;
     [[nodiscard]] virtual bool PutRowsBack(const std::vector<TShownRow>& AFinalRows,
-                                           std::vector<TParkedRow> AParked) = 0;
+                                           TParkedRows AParked) = 0;
     virtual void CellControlsUpdate() = 0;
     // An update block around a hide, so that the footer is calculated once the rows are parked.
     virtual void BeginUpdate() = 0;

@@ -26,11 +26,20 @@ TShownRow THiddenRows::ToShown(TRealRow ARow) const
     return TShownRow(DisplIndexOf(FRows, ARow.Index()));
 }
 
-TParkedRow& THiddenRows::Parked(std::size_t AIndex) const
+TParkedCells THiddenRows::CellsAt(std::size_t AIndex)
 {
-    if (!FItems.empty() && FItems[AIndex])
-        return *FItems[AIndex];
-    return FParked[AIndex];
+    if (TGridItem* Item = ItemAt(AIndex))
+        return Item->View();
+    return FParked.CellsOf(AIndex);
+}
+
+const std::vector<TParkedCells::TBlock>& THiddenRows::Blocks(int AIndex) const
+{
+    static const std::vector<TParkedCells::TBlock> None;
+    const auto At = static_cast<std::size_t>(AIndex);
+    if (const TGridItem* Item = ItemAt(At))
+        return Item->Blocks;
+    return FParked.ParksBlocks() ? FParked.Blocks[At] : None;
 }
 
 TGridItem* THiddenRows::Find(int ARealRow) const
@@ -43,12 +52,12 @@ TGridItem* THiddenRows::Find(int ARealRow) const
         FItems.resize(FRows.size());
     std::unique_ptr<TGridItem>& Item = FItems[Index];
     if (!Item)
-        Item = std::make_unique<TGridItem>(std::move(FParked[Index]));
+        Item = std::make_unique<TGridItem>(FParked.TakeRow(Index));
     Item->SetIdx(ARealRow);
     return Item.get();
 }
 
-void THiddenRows::Add(std::span<const int> ARealRows, std::vector<TParkedRow> AParked)
+void THiddenRows::Add(std::span<const int> ARealRows, TParkedRows AParked)
 {
     if (FRows.empty()) {
         FRows.assign(ARealRows.begin(), ARealRows.end());
@@ -57,10 +66,12 @@ void THiddenRows::Add(std::span<const int> ARealRows, std::vector<TParkedRow> AP
         return;
     }
     std::vector<int> Rows;
-    std::vector<TParkedRow> Parked;
+    TParkedRows Parked;
     std::vector<std::unique_ptr<TGridItem>> Items;
     Rows.reserve(FRows.size() + ARealRows.size());
-    Parked.reserve(Rows.capacity());
+    Parked.Reserve(Rows.capacity());
+    if (FParked.ParksBlocks() || AParked.ParksBlocks())
+        Parked.KeepBlocks();
     const bool WithItems = !FItems.empty();
     if (WithItems)
         Items.reserve(Rows.capacity());
@@ -69,13 +80,13 @@ void THiddenRows::Add(std::span<const int> ARealRows, std::vector<TParkedRow> AP
     while (Old < FRows.size() || New < ARealRows.size()) {
         if (New == ARealRows.size() || (Old < FRows.size() && FRows[Old] < ARealRows[New])) {
             Rows.push_back(FRows[Old]);
-            Parked.push_back(std::move(FParked[Old]));
+            Parked.Append(FParked, Old);
             if (WithItems)
                 Items.push_back(std::move(FItems[Old]));
             ++Old;
         } else {
             Rows.push_back(ARealRows[New]);
-            Parked.push_back(std::move(AParked[New++]));
+            Parked.Append(AParked, New++);
             if (WithItems)
                 Items.emplace_back();
         }
@@ -85,35 +96,39 @@ void THiddenRows::Add(std::span<const int> ARealRows, std::vector<TParkedRow> AP
     FItems = std::move(Items);
 }
 
-THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, const TParkedRow&)>& AShouldReturn)
+THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, int)>& AShouldReturn)
 {
     TReturning Result;
     // Room for every row at once: taking a filter back returns them all, and growing the lists
     // as they fill would copy them again and again.
     Result.DisplRows.reserve(FRows.size());
-    Result.Parked.reserve(FRows.size());
-    const bool WithItems = !FItems.empty();
+    Result.Parked.Reserve(FRows.size());
+    if (!FItems.empty() || FParked.ParksBlocks())
+        Result.Parked.KeepBlocks();
     std::size_t Write = 0;
     for (std::size_t Read = 0; Read < FRows.size(); ++Read) {
-        if (AShouldReturn(FRows[Read], Parked(Read))) {
+        TGridItem* Item = ItemAt(Read);
+        if (AShouldReturn(FRows[Read], Item ? Item->Level : FParked.Levels[Read])) {
             // The rows still hidden before it are those kept so far.
             Result.DisplRows.push_back(FRows[Read] - static_cast<int>(Write));
-            Result.Parked.push_back(std::move(Parked(Read)));
-            if (WithItems)
+            if (Item) {
+                FParked.PutRow(Read, std::move(*Item));
                 FItems[Read].reset();
+            }
+            Result.Parked.Append(FParked, Read);
             continue;
         }
         if (Write != Read) {
             FRows[Write] = FRows[Read];
-            FParked[Write] = std::move(FParked[Read]);
-            if (WithItems)
+            FParked.MoveRow(Read, Write);
+            if (!FItems.empty())
                 FItems[Write] = std::move(FItems[Read]);
         }
         ++Write;
     }
     FRows.resize(Write);
-    FParked.resize(Write);
-    if (WithItems)
+    FParked.Shrink(Write);
+    if (!FItems.empty())
         FItems.resize(Write);
     return Result;
 }
@@ -121,7 +136,7 @@ THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, con
 void THiddenRows::Clear()
 {
     FRows.clear();
-    FParked.clear();
+    FParked = TParkedRows();
     FItems.clear();
 }
 
@@ -148,14 +163,14 @@ void THiddenRows::RowsRemoved(std::span<const int> ARealRows)
             continue;
         FRows[Write] = Row - static_cast<int>(Removed - ARealRows.begin());
         if (Write != Read) {
-            FParked[Write] = std::move(FParked[Read]);
+            FParked.MoveRow(Read, Write);
             if (!FItems.empty())
                 FItems[Write] = std::move(FItems[Read]);
         }
         ++Write;
     }
     FRows.resize(Write);
-    FParked.resize(Write);
+    FParked.Shrink(Write);
     if (!FItems.empty())
         FItems.resize(Write);
 }
@@ -164,40 +179,41 @@ template <typename Change>
 void THiddenRows::ChangeEach(Change AChange)
 {
     for (std::size_t I = 0; I < FRows.size(); ++I)
-        AChange(Parked(I));
+        AChange(CellsAt(I));
 }
 
 void THiddenRows::ColumnsInserted(int ARealCol, int ACount)
 {
-    ChangeEach([=](TParkedRow& Row) { Row.InsertCells(ARealCol, ACount); });
+    ChangeEach([=](TParkedCells Cells) { Cells.InsertCells(ARealCol, ACount); });
 }
 
 void THiddenRows::ColumnsRemoved(int ARealCol, int ACount)
 {
-    ChangeEach([=](TParkedRow& Row) { Row.DeleteCells(ARealCol, ACount); });
+    ChangeEach([=](TParkedCells Cells) { Cells.DeleteCells(ARealCol, ACount); });
 }
 
 void THiddenRows::ClearCells()
 {
-    ChangeEach([](TParkedRow& Row) { Row.ClearCells(); });
+    ChangeEach([](TParkedCells Cells) { Cells.ClearCells(); });
 }
 
 void THiddenRows::AddToHeights(int AStepPx)
 {
-    ChangeEach([=](TParkedRow& Row) {
-        if (Row.HeightPx > 0 && Row.HeightPx + AStepPx > 0)
-            Row.HeightPx += AStepPx;
-    });
+    for (std::size_t I = 0; I < FRows.size(); ++I) {
+        int& HeightPx = ItemAt(I) ? ItemAt(I)->HeightPx : FParked.HeightsPx[I];
+        if (HeightPx > 0 && HeightPx + AStepPx > 0)
+            HeightPx += AStepPx;
+    }
 }
 
 void THiddenRows::ColumnMoved(int ARealFrom, int ARealTo)
 {
-    ChangeEach([=](TParkedRow& Row) { Row.MoveCell(ARealFrom, ARealTo); });
+    ChangeEach([=](TParkedCells Cells) { Cells.MoveCell(ARealFrom, ARealTo); });
 }
 
 void THiddenRows::ColumnsExchanged(int ARealCol1, int ARealCol2)
 {
-    ChangeEach([=](TParkedRow& Row) { Row.ExchangeCells(ARealCol1, ARealCol2); });
+    ChangeEach([=](TParkedCells Cells) { Cells.ExchangeCells(ARealCol1, ARealCol2); });
 }
 
 }  // namespace skelda::grid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/support/GridLines.h"
+#include "grid/model/hidden/TParkedRows.h"
 #include "grid/support/TGridItem.h"
 
 #include <cstddef>
@@ -36,18 +37,18 @@ public:
     TShownRow ToShown(TRealRow ARow) const;
     // The parked row of a hidden real row as an item of its own; nullptr for a shown one.
     TGridItem* Find(int ARealRow) const;
-    // In ascending real order.
-    const TParkedRow& Row(int AIndex) const { return Parked(static_cast<std::size_t>(AIndex)); }
+    // The blocks parked with the row, in ascending real order.
+    const std::vector<TParkedCells::TBlock>& Blocks(int AIndex) const;
 
     // Parks rows (ascending real indexes, none hidden yet) in one merge.
-    void Add(std::span<const int> ARealRows, std::vector<TParkedRow> AParked);
+    void Add(std::span<const int> ARealRows, TParkedRows AParked);
     // The parked rows AShouldReturn picks (by real index and row), out of the store in ascending
     // real order, with the display row each takes once shown while the others stay hidden.
     struct TReturning {
         std::vector<int> DisplRows;
-        std::vector<TParkedRow> Parked;
+        TParkedRows Parked;
     };
-    TReturning TakeWhere(const std::function<bool(int ARealRow, const TParkedRow&)>& AShouldReturn);
+    TReturning TakeWhere(const std::function<bool(int ARealRow, int ALevel)>& AShouldReturn);
     void Clear();
 
     // Structure changes of real rows. Inserted: stored indexes at or after ARealRow shift by
@@ -67,14 +68,15 @@ public:
     void AddToHeights(int AStepPx);
 
 private:
-    // Where the row at AIndex lives: in its item once it has one.
-    TParkedRow& Parked(std::size_t AIndex) const;
+    TGridItem* ItemAt(std::size_t AIndex) const { return FItems.empty() ? nullptr : FItems[AIndex].get(); }
+    // The cells of the row at AIndex, in its item once it has one.
+    TParkedCells CellsAt(std::size_t AIndex);
     template <typename Change>
     void ChangeEach(Change AChange);
 
     std::vector<int> FRows;
     // Handing out an item moves its row: a question may do it.
-    mutable std::vector<TParkedRow> FParked;
+    mutable TParkedRows FParked;
     // Empty until an item is handed out; then one for each row, nullptr for a row without one.
     mutable std::vector<std::unique_ptr<TGridItem>> FItems;
 };
