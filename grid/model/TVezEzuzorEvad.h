@@ -167,6 +167,7 @@ class IOfficeServers; struct TOfficeExchange;
 class TGridFocusWindow;
 class TGridChangeNotifier;
 class TGridItem;
+class TParkedRows;
 struct TMouseState;
 struct TKeyboardState;
 class TGridSelecting;
@@ -2883,10 +2884,10 @@ private:
     TLineMoves* SyncedMoves(bool AColumns);
 
     // The grid's row primitives, which the parts reach through their hosts: display rows taken
-    // out into parked items and parked items put back at final display rows, each one pass over
+    // out into parked rows and parked rows put back at final display rows, each one pass over
     // the rows and every list kept in step with them, with one cells-changed notice.
-    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows);
-    void PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, std::vector<std::unique_ptr<TGridItem>> AItems);
+    TParkedRows TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows);
+    void PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, TParkedRows AParked);
     // The real indexes of the hidden rows, ascending.
     std::vector<TRealRow> HiddenRealRows() const;
     // The parked rows' levels too go into records.

@@ -1,5 +1,5 @@
 // The string grid's row primitives behind hidden rows (and, later, removal): display rows out
-// into parked items and parked items back in, each one pass over the rows and every list kept
+// into parked rows and parked rows back in, each one pass over the rows and every list kept
 // in step with them; and the settings of hidden lines the grid keeps itself. The hidden lines'
 // operations forward to THiddenLines (grid/model/hidden).
 
@@ -9,6 +9,7 @@
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hidden/TIndexMap.h"
 #include "grid/support/OnExit.h"
+#include "grid/model/hidden/TParkedRows.h"
 #include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/ChangeValue.h"
@@ -104,13 +105,13 @@ int CountBelow(std::span<const int> ASortedRows, int ARow)
 }
 
 // The rows parked with the block come back with its base, and as neighbours: no row comes back
-// between them, and none shows between them already.
-bool RowsOfBlockReturn(std::span<const int> AFinalRows, const std::vector<std::unique_ptr<TGridItem>>& AItems,
-                       std::size_t ABase, int ARows)
+// between them, and none shows between them already. The rows' cells may be back in the grid
+// already: only their numbers are read.
+bool RowsOfBlockReturn(std::span<const int> AFinalRows, const TParkedRows& AParked, std::size_t ABase, int ARows)
 {
     for (int J = 1; J < ARows; ++J) {
         const std::size_t K = ABase + static_cast<std::size_t>(J);
-        if (K >= AItems.size() || AFinalRows[K] != AFinalRows[ABase] + J || !AItems[K]->ParkedAfter(*AItems[ABase], J))
+        if (K >= AFinalRows.size() || AFinalRows[K] != AFinalRows[ABase] + J || !AParked.ParkedAfter(K, ABase, J))
             return false;
     }
     return true;
@@ -122,11 +123,10 @@ bool RowsOfBlockReturn(std::span<const int> AFinalRows, const std::vector<std::u
 // stay is split; one wholly among the rows that go is parked with its base row, to be merged
 // again when all its rows, and no other between them, come back together (hidden rows may lie
 // between them meanwhile); one below moves up with its rows.
-std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows)
+TParkedRows TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows)
 {
-    std::vector<std::unique_ptr<TGridItem>> Items;
     if (ASortedShownRows.empty())
-        return Items;
+        return {};
     // The row lists and the library's store take plain indexes.
     std::vector<int> SortedRows;
     SortedRows.reserve(ASortedShownRows.size());
@@ -134,7 +134,7 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
         SortedRows.push_back(Row.Index());
     const bool WasShifting = std::exchange(FState->RowsShifting, true);
     TOnExit Shifted([&] { FState->RowsShifting = WasShifting; });
-    std::vector<std::pair<std::size_t, TGridItem::TParkedBlock>> Parked;
+    std::vector<std::pair<std::size_t, TParkedCells::TBlock>> ParkedBlocks;
     std::vector<plat::TGridRect> Moving;
     if (GetMergeCount() > 0)
         for (const plat::TGridRect& Block : MergedCells().Blocks()) {
@@ -143,8 +143,8 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
             const int Rows = Block.Bottom - Block.Top + 1;
             const int Going = CountBelow(SortedRows, Block.Bottom + 1) - CountBelow(SortedRows, Block.Top);
             if (Going == Rows)
-                Parked.push_back({static_cast<std::size_t>(CountBelow(SortedRows, Block.Top)),
-                                  {Block.Left, Block.Right - Block.Left + 1, Rows}});
+                ParkedBlocks.push_back({static_cast<std::size_t>(CountBelow(SortedRows, Block.Top)),
+                                        {Block.Left, Block.Right - Block.Left + 1, Rows}});
             else if (Going == 0)
                 Moving.push_back(Block);
             SplitCells(Block.Left, Block.Top);
@@ -153,21 +153,17 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
     HeightsPx.reserve(SortedRows.size());
     for (int Row : SortedRows)
         HeightsPx.push_back(GetRowHeights(Row));
-    const std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
-    const TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
-    std::vector<plat::TGridRow> Rows = TakeRows(SortedRows);
-    Items.reserve(Rows.size());
-    for (std::size_t I = 0; I < Rows.size(); ++I) {
-        Items.push_back(std::make_unique<TGridItem>(std::move(Rows[I])));
-        TGridItem& Item = *Items.back();
-        Item.SetHeight(HeightsPx[I]);
-        Item.Selected = Selected[I] != 0;
-        Item.Modified = Marks.Modified[I] != 0;
-        Item.Disabled = Marks.Disabled[I] != 0;
+    std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
+    TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
+    TParkedRows Parked(TakeRows(SortedRows), std::move(HeightsPx));
+    Parked.Selected = std::move(Selected);
+    Parked.Modified = std::move(Marks.Modified);
+    Parked.Disabled = std::move(Marks.Disabled);
+    if (!ParkedBlocks.empty()) {
+        Parked.NumberTogether();
+        for (const auto& [At, Block] : ParkedBlocks)
+            Parked.Blocks[At].push_back(Block);
     }
-    TGridItem::NumberParkedTogether(Items);
-    for (const auto& [At, Block] : Parked)
-        Items[At]->Blocks.push_back(Block);
     for (const plat::TGridRect& Block : Moving)
         MergeCells(Block.Left, Block.Top - CountBelow(SortedRows, Block.Top), Block.Right - Block.Left + 1,
                    Block.Bottom - Block.Top + 1);
@@ -175,11 +171,10 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
     // The owner's handler may free the grid on hearing of the change: nothing is left to restore.
     if (!FireAlive([&] { CellsChanged({0, SortedRows.front(), GetColCount() - 1, SortedRows.back()}); }))
         Shifted.Dismiss();
-    return Items;
+    return Parked;
 }
 
-void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows,
-                                 std::vector<std::unique_ptr<TGridItem>> AItems)
+void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, TParkedRows AParked)
 {
     if (AFinalShownRows.empty())
         return;
@@ -203,36 +198,14 @@ void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows,
             if (Bottom - Top == Block.Bottom - Block.Top)
                 Moving.push_back({Block.Left, Top, Block.Right, Bottom});
         }
-    std::vector<plat::TGridRow> Rows;
-    std::vector<int> HeightsPx;
-    std::vector<int> Selected;
-    TRowMarks::TMarks Marks;
-    Rows.reserve(AItems.size());
-    HeightsPx.reserve(AItems.size());
-    Selected.reserve(AItems.size());
-    Marks.Modified.reserve(AItems.size());
-    Marks.Disabled.reserve(AItems.size());
-    // The items that park merged blocks, noted in the one pass over the items: a filter brings
-    // back rows by the hundred thousand, and another pass would wait on every item again.
-    std::vector<std::size_t> WithBlocks;
-    for (std::size_t K = 0; K < AItems.size(); ++K) {
-        TGridItem& Item = *AItems[K];
-        Rows.push_back(Item.TakeRow());
-        HeightsPx.push_back(Item.GetHeight());
-        Selected.push_back(Item.Selected ? 1 : 0);
-        Marks.Modified.push_back(Item.Modified ? 1 : 0);
-        Marks.Disabled.push_back(Item.Disabled ? 1 : 0);
-        if (!Item.Blocks.empty())
-            WithBlocks.push_back(K);
-    }
-    FSelection->PutRowFlags(AFinalShownRows, Selected);
-    FRowMarks->PutRows(FinalRows, std::move(Marks));
-    PutRows(FinalRows, std::move(Rows), HeightsPx);
+    FSelection->PutRowFlags(AFinalShownRows, AParked.Selected);
+    FRowMarks->PutRows(FinalRows, {std::move(AParked.Modified), std::move(AParked.Disabled)});
+    PutRows(FinalRows, std::move(AParked.Cells), AParked.HeightsPx);
     for (const plat::TGridRect& Block : Moving)
         MergeCells(Block.Left, Block.Top, Block.Right - Block.Left + 1, Block.Bottom - Block.Top + 1);
-    for (const std::size_t K : WithBlocks)
-        for (const TGridItem::TParkedBlock& Block : AItems[K]->Blocks)
-            if (RowsOfBlockReturn(FinalRows, AItems, K, Block.Rows))
+    for (std::size_t K = 0; K < AParked.Blocks.size(); ++K)
+        for (const TParkedCells::TBlock& Block : AParked.Blocks[K])
+            if (RowsOfBlockReturn(FinalRows, AParked, K, Block.Rows))
                 MergeCells(Block.Col, FinalRows[K], Block.Cols, Block.Rows);
     if (!FireAlive([&] { CellsChanged({0, FinalRows.front(), GetColCount() - 1, FinalRows.back()}); }))
         Shifted.Dismiss();

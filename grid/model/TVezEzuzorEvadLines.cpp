@@ -14,7 +14,7 @@
 #include "grid/settings/TSyncGrid.h"
 #include "grid/support/TControlItem.h"
 #include "grid/support/TControlList.h"
-#include "grid/support/TGridItem.h"
+#include "grid/model/hidden/TParkedRows.h"
 #include "platform/core/ScopedRestore.h"
 #include "platform/grids/EInvalidGridOperation.h"
 #include "platform/grids/TGridCellStore.h"
@@ -325,10 +325,7 @@ void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const TShownRow> AFinalRows)
     RealAt.reserve(AFinalRows.size());
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
         RealAt.push_back(FHidden->ToReal(AFinalRows[I] - static_cast<int>(I)));
-    std::vector<std::unique_ptr<TGridItem>> Blank;
-    Blank.reserve(AFinalRows.size());
-    for (std::size_t I = 0; I < AFinalRows.size(); ++I)
-        Blank.push_back(std::make_unique<TGridItem>());
+    TParkedRows Blank(std::vector<plat::TGridRow>(AFinalRows.size()), std::vector<int>(AFinalRows.size(), -1));
     PutRowsBack({AFinalRows.begin(), AFinalRows.end()}, std::move(Blank));
     // Last first: a hidden row moves down once for each new row at or above its place.
     for (auto It = RealAt.rbegin(); It != RealAt.rend(); ++It)

@@ -7,7 +7,6 @@
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -141,20 +140,51 @@ void TGridItem::operator delete(void* P, std::size_t Size) noexcept
     ASAN_POISON_MEMORY_REGION(Slot, sizeof(TItemSlot));
 }
 
+TParkedRow::~TParkedRow()
+{
+    TParkedCells::FreeRecords(Cells, 0, Cells.Count());
+}
+
+TParkedRow& TParkedRow::operator=(TParkedRow&& AOther) noexcept
+{
+    if (this == &AOther)
+        return *this;
+    TParkedCells::FreeRecords(Cells, 0, Cells.Count());
+    Cells = std::move(AOther.Cells);
+    HeightPx = AOther.HeightPx;
+    Level = AOther.Level;
+    ParkedAs = AOther.ParkedAs;
+    Selected = AOther.Selected;
+    Modified = AOther.Modified;
+    Disabled = AOther.Disabled;
+    Blocks = std::move(AOther.Blocks);
+    return *this;
+}
+
+void TParkedCells::FreeRecords(plat::TGridRow& ACells, int AFrom, int ATo)
+{
+    if (AFrom <= 0 && ATo > 0)
+        ACells.SetLevel(-1);
+    for (int C = AFrom; C < std::min(ATo, ACells.Count()); ++C) {
+        plat::TGridCell& Cell = ACells.Reach(C, 0);
+        delete Cell.Object;
+        Cell.Object = nullptr;
+    }
+}
+
 TGridItem::TGridItem() = default;
 
-TGridItem::TGridItem(plat::TGridRow ARow) : FRow(std::move(ARow)) {}
+TGridItem::TGridItem(plat::TGridRow ARow) : TParkedRow(std::move(ARow)) {}
 
-TGridItem::~TGridItem()
-{
-    FreeRecords(0, FRow.Count());
-}
+TGridItem::TGridItem(TParkedRow&& ARow) : TParkedRow(std::move(ARow)) {}
+
+TGridItem::~TGridItem() = default;
 
 plat::TStrings& TGridItem::Items(int AColCount)
 {
     FColCount = AColCount;
     if (!FItems)
-        FItems = std::make_unique<TParkedRowStrings>(FRow, FColCount);
+        FItems = std::make_unique<TParkedRowStrings>(Cells, FColCount);
     return *FItems;
 }
 
@@ -166,57 +196,34 @@ const plat::TStrings& TGridItem::Items(int AColCount) const
 
 plat::TGridRow TGridItem::TakeRow()
 {
-    return std::move(FRow);
+    return std::move(Cells);
 }
 
 int TGridItem::GetRowLevel() const
 {
-    return FRow.Level();
+    return Cells.Level();
 }
 
 void TGridItem::SetRowLevel(int AValue)
 {
-    FRow.SetLevel(AValue);
-}
-
-void TGridItem::NumberParkedTogether(std::span<const std::unique_ptr<TGridItem>> AItems)
-{
-    // Grids on other threads take their numbers from the same count, each take in one run.
-    static std::atomic<std::uint64_t> NextNumber{1};
-    std::uint64_t Number = NextNumber.fetch_add(AItems.size());
-    for (const std::unique_ptr<TGridItem>& Item : AItems)
-        Item->FParkedAs = Number++;
-}
-
-bool TGridItem::ParkedAfter(const TGridItem& AFirst, int ARows) const
-{
-    return AFirst.FParkedAs != 0 && FParkedAs == AFirst.FParkedAs + static_cast<std::uint64_t>(ARows);
-}
-
-void TGridItem::FreeRecords(int AFrom, int ATo)
-{
-    if (AFrom <= 0 && ATo > 0)
-        FRow.SetLevel(-1);
-    for (int C = AFrom; C < std::min(ATo, FRow.Count()); ++C) {
-        plat::TGridCell& Cell = FRow.Reach(C, 0);
-        delete Cell.Object;
-        Cell.Object = nullptr;
-    }
+    Cells.SetLevel(AValue);
 }
 
 template <typename NewCol>
-void TGridItem::MoveBlocks(NewCol ANewCol)
+void TParkedCells::MoveBlocks(NewCol ANewCol)
 {
-    std::erase_if(Blocks, [&](TParkedBlock& Block) {
+    if (!FBlocks)
+        return;
+    std::erase_if(*FBlocks, [&](TBlock& Block) {
         Block.Col = ANewCol(Block.Col, Block.Col + Block.Cols - 1);
         return Block.Col < 0;
     });
 }
 
-void TGridItem::InsertCells(int ARealCol, int ACount)
+void TParkedCells::InsertCells(int ARealCol, int ACount)
 {
     for (int I = 0; I < ACount; ++I)
-        FRow.InsertCell(ARealCol);
+        FCells.InsertCell(ARealCol);
     MoveBlocks([=](int AFirst, int ALast) {
         if (AFirst >= ARealCol)
             return AFirst + ACount;
@@ -224,11 +231,11 @@ void TGridItem::InsertCells(int ARealCol, int ACount)
     });
 }
 
-void TGridItem::DeleteCells(int ARealCol, int ACount)
+void TParkedCells::DeleteCells(int ARealCol, int ACount)
 {
-    FreeRecords(ARealCol, ARealCol + ACount);
+    FreeRecords(FCells, ARealCol, ARealCol + ACount);
     for (int I = 0; I < ACount; ++I)
-        FRow.DeleteCell(ARealCol);
+        FCells.DeleteCell(ARealCol);
     MoveBlocks([=](int AFirst, int ALast) {
         if (ALast < ARealCol)
             return AFirst;
@@ -236,20 +243,21 @@ void TGridItem::DeleteCells(int ARealCol, int ACount)
     });
 }
 
-void TGridItem::ClearCells()
+void TParkedCells::ClearCells()
 {
-    FreeRecords(0, FRow.Count());
-    for (int C = 0; C < FRow.Count(); ++C)
-        FRow.Reach(C, 0).Text.clear();
-    Blocks.clear();
+    FreeRecords(FCells, 0, FCells.Count());
+    for (int C = 0; C < FCells.Count(); ++C)
+        FCells.Reach(C, 0).Text.clear();
+    if (FBlocks)
+        FBlocks->clear();
 }
 
 // A block wholly among the columns that shift moves with them, one lying wholly in the moved
 // column goes with it, as the shown rows' blocks do; one holding the moved column and more, or
 // reaching past either end of the shift, would be torn.
-void TGridItem::MoveCell(int ARealFrom, int ARealTo)
+void TParkedCells::MoveCell(int ARealFrom, int ARealTo)
 {
-    FRow.MoveCell(ARealFrom, ARealTo);
+    FCells.MoveCell(ARealFrom, ARealTo);
     if (ARealFrom == ARealTo)
         return;
     const bool Right = ARealFrom < ARealTo;
@@ -268,14 +276,14 @@ void TGridItem::MoveCell(int ARealFrom, int ARealTo)
 
 // A block lying in one of the two columns goes to the other with its cells; one holding either
 // column and reaching beyond it would be torn.
-void TGridItem::ExchangeCells(int ARealCol1, int ARealCol2)
+void TParkedCells::ExchangeCells(int ARealCol1, int ARealCol2)
 {
     const int First = std::min(ARealCol1, ARealCol2);
     const int Last = std::max(ARealCol1, ARealCol2);
     if (First == Last)
         return;
-    FRow.MoveCell(First, Last);
-    FRow.MoveCell(Last - 1, First);
+    FCells.MoveCell(First, Last);
+    FCells.MoveCell(Last - 1, First);
     const auto Holds = [](int ABlockFirst, int ABlockLast, int ACol) { return ABlockFirst <= ACol && ACol <= ABlockLast; };
     MoveBlocks([&](int ABlockFirst, int ABlockLast) {
         if (ABlockFirst == ABlockLast && (ABlockFirst == First || ABlockFirst == Last))

@@ -124,15 +124,13 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     // Taking the rows out tells of the change; what is calculated from it must find the rows
     // parked, so the block ends only after the store holds them.
     FHost.BeginUpdate();
-    std::vector<std::unique_ptr<TGridItem>> Items;
-    if (!FHost.TakeRowsOut(ShownRows, Items))
+    TParkedRows Parked;
+    if (!FHost.TakeRowsOut(ShownRows, Parked))
         return false;
-    for (const std::unique_ptr<TGridItem>& Item : Items) {
-        Item->SetLevel(ALevel);
-        if (!AKeepHeight)
-            Item->SetHeight(-1);
-    }
-    FRows.Add(ARealRows, std::move(Items));
+    std::fill(Parked.Levels.begin(), Parked.Levels.end(), ALevel);
+    if (!AKeepHeight)
+        std::fill(Parked.HeightsPx.begin(), Parked.HeightsPx.end(), -1);
+    FRows.Add(ARealRows, std::move(Parked));
     FHost.EndUpdate();
     FHost.CellControlsUpdate();
     return true;
@@ -175,8 +173,8 @@ bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
 {
     if (ASortedRealRows.empty())
         return true;
-    return ShowWhere([&](const TGridItem& Item) {
-        return std::binary_search(ASortedRealRows.begin(), ASortedRealRows.end(), Item.GetIdx());
+    return ShowWhere([&](int ARealRow, int) {
+        return std::binary_search(ASortedRealRows.begin(), ASortedRealRows.end(), ARealRow);
     });
 }
 
@@ -216,16 +214,16 @@ bool THiddenLines::HideUnSelectedRows()
     return HideRealRows(RealRowsOf(ShownRowsPicked(false)), 0, true);
 }
 
-bool THiddenLines::ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn)
+bool THiddenLines::ShowWhere(const std::function<bool(int, int)>& AShouldReturn)
 {
     THiddenRows::TReturning Returning = FRows.TakeWhere(AShouldReturn);
-    if (Returning.Items.empty())
+    if (Returning.Parked.Empty())
         return true;
     std::vector<TShownRow> FinalRows;
     FinalRows.reserve(Returning.DisplRows.size());
     for (const int Row : Returning.DisplRows)
         FinalRows.emplace_back(Row);
-    if (!FHost.PutRowsBack(FinalRows, std::move(Returning.Items)))
+    if (!FHost.PutRowsBack(FinalRows, std::move(Returning.Parked)))
         return false;
     FHost.CellControlsUpdate();
     return true;
@@ -235,14 +233,14 @@ bool THiddenLines::UnHideRows(TRealRow AFromRow, TRealRow AToRow)
 {
     if (!FRows.Contains(AFromRow))
         return true;
-    return ShowWhere([&](const TGridItem& Item) {
-        return Item.GetIdx() >= AFromRow.Index() && Item.GetIdx() <= AToRow.Index();
+    return ShowWhere([&](int ARealRow, int) {
+        return ARealRow >= AFromRow.Index() && ARealRow <= AToRow.Index();
     });
 }
 
 bool THiddenLines::UnHideRowsAll()
 {
-    return ShowWhere([](const TGridItem&) { return true; });
+    return ShowWhere([](int, int) { return true; });
 }
 
 bool THiddenLines::UnHideRowList()
@@ -250,7 +248,7 @@ bool THiddenLines::UnHideRowList()
     if (FFilterLevel == 0)
         return true;
     const int Level = FFilterLevel--;
-    return ShowWhere([&](const TGridItem& Item) { return Item.GetLevel() == Level; });
+    return ShowWhere([&](int, int ARowLevel) { return ARowLevel == Level; });
 }
 
 TGridItem* THiddenLines::HiddenRowItem(TRealRow ARow) const

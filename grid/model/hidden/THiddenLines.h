@@ -21,7 +21,7 @@ class TIntList;
 //
 // Hidden columns stay in the cell store and leave only the display: ColCount falls, and the
 // width of the display column is kept per real column. Hidden rows leave the grid: the host
-// takes them out into parked items (cells, records, height, marks) kept by real index, and puts
+// takes them out into parked rows (cells, records, height, marks) kept by real index, and puts
 // them back at the display row their real index takes. Hiding changes no stored index.
 //
 // Filter passes: HideRowList hides display rows as pass 1, 2, ...; UnHideRowList takes back
@@ -108,7 +108,7 @@ private:
     std::vector<int> RealRowsOf(std::vector<int> AShownRows) const;
     // The shown rows FixedRows .. RowCount - 1 the row selection picks, or leaves.
     std::vector<int> ShownRowsPicked(bool APicked) const;
-    [[nodiscard]] bool ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn);
+    [[nodiscard]] bool ShowWhere(const std::function<bool(int ARealRow, int ALevel)>& AShouldReturn);
     std::vector<int> ColWidths() const;
     void SetColWidths(const std::vector<int>& AWidthsPx);
     std::vector<int> ShownRealRows(TRealRow AFromRow, TRealRow AToRow) const;

@@ -3,16 +3,15 @@
 #include "grid/support/TGridLines.h"
 #include "platform/grids/GridTypes.h"
 
-#include <memory>
 #include <vector>
 
 namespace skelda::grid {
 
-class TGridItem;
+class TParkedRows;
 
 // What the hidden rows and columns ask of their grid besides its lines: the shown column widths,
 // the editor and repaints, the selection to set and the row selection, and the grid's two row
-// primitives, which take shown rows out (parked in items with their cells, records, height and
+// primitives, which take shown rows out (parked with their cells, records, height and
 // marks) and put parked rows back at final shown rows, each in one pass with one cells-changed
 // notice. The hidden lines answer the maps between the two spaces themselves: they are where
 // the grid's answers come from.
@@ -33,9 +32,9 @@ public:
     // The row primitives answer whether the grid lives: the owner's handler of the cells-changed
     // notice may free it.
     [[nodiscard]] virtual bool TakeRowsOut(const std::vector<TShownRow>& ASortedRows,
-                                           std::vector<std::unique_ptr<TGridItem>>& AItems) = 0;
+                                           TParkedRows& AParked) = 0;
     [[nodiscard]] virtual bool PutRowsBack(const std::vector<TShownRow>& AFinalRows,
-                                           std::vector<std::unique_ptr<TGridItem>> AItems) = 0;
+                                           TParkedRows AParked) = 0;
     virtual void CellControlsUpdate() = 0;
     // An update block around a hide, so that the footer is calculated once the rows are parked.
     virtual void BeginUpdate() = 0;

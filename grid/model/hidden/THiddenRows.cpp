@@ -26,77 +26,117 @@ TShownRow THiddenRows::ToShown(TRealRow ARow) const
     return TShownRow(DisplIndexOf(FRows, ARow.Index()));
 }
 
+TParkedCells THiddenRows::CellsAt(std::size_t AIndex)
+{
+    if (TGridItem* Item = ItemAt(AIndex))
+        return Item->View();
+    return FParked.CellsOf(AIndex);
+}
+
+const std::vector<TParkedCells::TBlock>& THiddenRows::Blocks(int AIndex) const
+{
+    static const std::vector<TParkedCells::TBlock> None;
+    const auto At = static_cast<std::size_t>(AIndex);
+    if (const TGridItem* Item = ItemAt(At))
+        return Item->Blocks;
+    return FParked.ParksBlocks() ? FParked.Blocks[At] : None;
+}
+
 TGridItem* THiddenRows::Find(int ARealRow) const
 {
     const auto At = std::lower_bound(FRows.begin(), FRows.end(), ARealRow);
     if (At == FRows.end() || *At != ARealRow)
         return nullptr;
-    TGridItem* Item = FItems[static_cast<std::size_t>(At - FRows.begin())].get();
+    const auto Index = static_cast<std::size_t>(At - FRows.begin());
+    if (FItems.empty())
+        FItems.resize(FRows.size());
+    std::unique_ptr<TGridItem>& Item = FItems[Index];
+    if (!Item)
+        Item = std::make_unique<TGridItem>(FParked.TakeRow(Index));
     Item->SetIdx(ARealRow);
-    return Item;
+    return Item.get();
 }
 
-const TGridItem& THiddenRows::Item(int AIndex) const
+void THiddenRows::Add(std::span<const int> ARealRows, TParkedRows AParked)
 {
-    const auto At = static_cast<std::size_t>(AIndex);
-    FItems[At]->SetIdx(FRows[At]);
-    return *FItems[At];
-}
-
-void THiddenRows::Add(std::span<const int> ARealRows, std::vector<std::unique_ptr<TGridItem>> AItems)
-{
-    // Items learn their index when handed out, so none is touched here.
     if (FRows.empty()) {
         FRows.assign(ARealRows.begin(), ARealRows.end());
-        FItems = std::move(AItems);
+        FParked = std::move(AParked);
+        FItems.clear();
         return;
     }
     std::vector<int> Rows;
+    TParkedRows Parked;
     std::vector<std::unique_ptr<TGridItem>> Items;
     Rows.reserve(FRows.size() + ARealRows.size());
-    Items.reserve(Rows.capacity());
+    Parked.Reserve(Rows.capacity());
+    if (FParked.ParksBlocks() || AParked.ParksBlocks())
+        Parked.KeepBlocks();
+    const bool WithItems = !FItems.empty();
+    if (WithItems)
+        Items.reserve(Rows.capacity());
     std::size_t Old = 0;
     std::size_t New = 0;
     while (Old < FRows.size() || New < ARealRows.size()) {
         if (New == ARealRows.size() || (Old < FRows.size() && FRows[Old] < ARealRows[New])) {
             Rows.push_back(FRows[Old]);
-            Items.push_back(std::move(FItems[Old++]));
+            Parked.Append(FParked, Old);
+            if (WithItems)
+                Items.push_back(std::move(FItems[Old]));
+            ++Old;
         } else {
             Rows.push_back(ARealRows[New]);
-            Items.push_back(std::move(AItems[New++]));
+            Parked.Append(AParked, New++);
+            if (WithItems)
+                Items.emplace_back();
         }
     }
     FRows = std::move(Rows);
+    FParked = std::move(Parked);
     FItems = std::move(Items);
 }
 
-THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(const TGridItem&)>& AShouldReturn)
+THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, int)>& AShouldReturn)
 {
     TReturning Result;
     // Room for every row at once: taking a filter back returns them all, and growing the lists
     // as they fill would copy them again and again.
     Result.DisplRows.reserve(FRows.size());
-    Result.Items.reserve(FRows.size());
+    Result.Parked.Reserve(FRows.size());
+    if (!FItems.empty() || FParked.ParksBlocks())
+        Result.Parked.KeepBlocks();
     std::size_t Write = 0;
     for (std::size_t Read = 0; Read < FRows.size(); ++Read) {
-        FItems[Read]->SetIdx(FRows[Read]);
-        if (AShouldReturn(*FItems[Read])) {
+        TGridItem* Item = ItemAt(Read);
+        if (AShouldReturn(FRows[Read], Item ? Item->Level : FParked.Levels[Read])) {
             // The rows still hidden before it are those kept so far.
             Result.DisplRows.push_back(FRows[Read] - static_cast<int>(Write));
-            Result.Items.push_back(std::move(FItems[Read]));
+            if (Item) {
+                FParked.PutRow(Read, std::move(*Item));
+                FItems[Read].reset();
+            }
+            Result.Parked.Append(FParked, Read);
             continue;
         }
-        FRows[Write] = FRows[Read];
-        FItems[Write++] = std::move(FItems[Read]);
+        if (Write != Read) {
+            FRows[Write] = FRows[Read];
+            FParked.MoveRow(Read, Write);
+            if (!FItems.empty())
+                FItems[Write] = std::move(FItems[Read]);
+        }
+        ++Write;
     }
     FRows.resize(Write);
-    FItems.resize(Write);
+    FParked.Shrink(Write);
+    if (!FItems.empty())
+        FItems.resize(Write);
     return Result;
 }
 
 void THiddenRows::Clear()
 {
     FRows.clear();
+    FParked = TParkedRows();
     FItems.clear();
 }
 
@@ -122,49 +162,58 @@ void THiddenRows::RowsRemoved(std::span<const int> ARealRows)
         if (Removed != ARealRows.end() && *Removed == Row)
             continue;
         FRows[Write] = Row - static_cast<int>(Removed - ARealRows.begin());
-        if (Write != Read)
-            FItems[Write] = std::move(FItems[Read]);
+        if (Write != Read) {
+            FParked.MoveRow(Read, Write);
+            if (!FItems.empty())
+                FItems[Write] = std::move(FItems[Read]);
+        }
         ++Write;
     }
     FRows.resize(Write);
-    FItems.resize(Write);
+    FParked.Shrink(Write);
+    if (!FItems.empty())
+        FItems.resize(Write);
+}
+
+template <typename Change>
+void THiddenRows::ChangeEach(Change AChange)
+{
+    for (std::size_t I = 0; I < FRows.size(); ++I)
+        AChange(CellsAt(I));
 }
 
 void THiddenRows::ColumnsInserted(int ARealCol, int ACount)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->InsertCells(ARealCol, ACount);
+    ChangeEach([=](TParkedCells Cells) { Cells.InsertCells(ARealCol, ACount); });
 }
 
 void THiddenRows::ColumnsRemoved(int ARealCol, int ACount)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->DeleteCells(ARealCol, ACount);
+    ChangeEach([=](TParkedCells Cells) { Cells.DeleteCells(ARealCol, ACount); });
 }
 
 void THiddenRows::ClearCells()
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->ClearCells();
+    ChangeEach([](TParkedCells Cells) { Cells.ClearCells(); });
 }
 
 void THiddenRows::AddToHeights(int AStepPx)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        if (Item->GetHeight() > 0 && Item->GetHeight() + AStepPx > 0)
-            Item->SetHeight(Item->GetHeight() + AStepPx);
+    for (std::size_t I = 0; I < FRows.size(); ++I) {
+        int& HeightPx = ItemAt(I) ? ItemAt(I)->HeightPx : FParked.HeightsPx[I];
+        if (HeightPx > 0 && HeightPx + AStepPx > 0)
+            HeightPx += AStepPx;
+    }
 }
 
 void THiddenRows::ColumnMoved(int ARealFrom, int ARealTo)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->MoveCell(ARealFrom, ARealTo);
+    ChangeEach([=](TParkedCells Cells) { Cells.MoveCell(ARealFrom, ARealTo); });
 }
 
 void THiddenRows::ColumnsExchanged(int ARealCol1, int ARealCol2)
 {
-    for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->ExchangeCells(ARealCol1, ARealCol2);
+    ChangeEach([=](TParkedCells Cells) { Cells.ExchangeCells(ARealCol1, ARealCol2); });
 }
 
 }  // namespace skelda::grid

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "grid/support/GridLines.h"
+#include "grid/model/hidden/TParkedRows.h"
+#include "grid/support/TGridItem.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -9,14 +12,17 @@
 
 namespace skelda::grid {
 
-class TGridItem;
-
 // The hidden-row store: the real indexes of the hidden rows, ascending, with their parked rows
-// in parallel, so that maps are binary searches and shifting indexes is an int loop. The list
-// is the truth: an item's Idx is brought in step only when the item is handed out, so that a
-// shift never touches the items themselves. Hiding
+// in parallel, so that maps are binary searches and shifting indexes is an int loop. Hiding
 // changes no stored index; only structure changes of real rows shift them. The store owns the
 // parked rows: cleared, it frees their records once.
+//
+// A filter pass parks rows by the hundred thousand and hardly any is ever asked for by itself,
+// so the rows are kept by value, side by side, and handed over in that form both ways. A row
+// asked for by itself moves into an item of its own, which stays its home, at the same address,
+// until the row is shown or removed; the list of items runs beside the rows only once one is
+// asked for. The list of indexes is the truth: an item's Idx is brought in step only when the
+// item is handed out, so that a shift never touches the items themselves.
 class THiddenRows {
 public:
     THiddenRows();
@@ -29,20 +35,20 @@ public:
     TRealRow ToReal(TShownRow ARow) const;
     // A hidden row maps to the place it would take.
     TShownRow ToShown(TRealRow ARow) const;
-    // The parked row of a hidden real row; nullptr for a shown one.
+    // The parked row of a hidden real row as an item of its own; nullptr for a shown one.
     TGridItem* Find(int ARealRow) const;
-    // In ascending real order.
-    const TGridItem& Item(int AIndex) const;
+    // The blocks parked with the row, in ascending real order.
+    const std::vector<TParkedCells::TBlock>& Blocks(int AIndex) const;
 
     // Parks rows (ascending real indexes, none hidden yet) in one merge.
-    void Add(std::span<const int> ARealRows, std::vector<std::unique_ptr<TGridItem>> AItems);
-    // The parked rows AShouldReturn picks, out of the store in ascending real order, with the
-    // display row each takes once shown while the others stay hidden.
+    void Add(std::span<const int> ARealRows, TParkedRows AParked);
+    // The parked rows AShouldReturn picks (by real index and row), out of the store in ascending
+    // real order, with the display row each takes once shown while the others stay hidden.
     struct TReturning {
         std::vector<int> DisplRows;
-        std::vector<std::unique_ptr<TGridItem>> Items;
+        TParkedRows Parked;
     };
-    TReturning TakeWhere(const std::function<bool(const TGridItem&)>& AShouldReturn);
+    TReturning TakeWhere(const std::function<bool(int ARealRow, int ALevel)>& AShouldReturn);
     void Clear();
 
     // Structure changes of real rows. Inserted: stored indexes at or after ARealRow shift by
@@ -62,8 +68,17 @@ public:
     void AddToHeights(int AStepPx);
 
 private:
+    TGridItem* ItemAt(std::size_t AIndex) const { return FItems.empty() ? nullptr : FItems[AIndex].get(); }
+    // The cells of the row at AIndex, in its item once it has one.
+    TParkedCells CellsAt(std::size_t AIndex);
+    template <typename Change>
+    void ChangeEach(Change AChange);
+
     std::vector<int> FRows;
-    std::vector<std::unique_ptr<TGridItem>> FItems;
+    // Handing out an item moves its row: a question may do it.
+    mutable TParkedRows FParked;
+    // Empty until an item is handed out; then one for each row, nullptr for a row without one.
+    mutable std::vector<std::unique_ptr<TGridItem>> FItems;
 };
 
 }  // namespace skelda::grid

@@ -70,8 +70,8 @@ std::vector<TParkedBlock> TCalcHostAdapter::ParkedBlocks() const
     std::vector<TParkedBlock> Blocks;
     const THiddenRows& Store = FGrid.FHidden->Rows();
     for (int I = 0; I < Store.Count(); ++I)
-        for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
-            const TRealRow Top(Store.Item(I).GetIdx());
+        for (const TParkedCells::TBlock& Block : Store.Blocks(I)) {
+            const TRealRow Top(Store.RealRows()[static_cast<std::size_t>(I)]);
             const TRealCol Left(Block.Col);
             Blocks.push_back({Left, Top, Left + (Block.Cols - 1), Top + (Block.Rows - 1)});
         }

@@ -7,7 +7,7 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
-#include "grid/support/TGridItem.h"
+#include "grid/model/hidden/TParkedRows.h"
 
 #include <memory>
 #include <utility>
@@ -29,13 +29,13 @@ public:
     void SetSelection(const plat::TGridRect& Value) override { FGrid.SetSelection(Value); }
     bool RowSelected(TShownRow ARow) const override { return FGrid.FSelection->ShownRowFlagged(ARow); }
     bool TakeRowsOut(const std::vector<TShownRow>& ASortedRows,
-                     std::vector<std::unique_ptr<TGridItem>>& AItems) override
+                     TParkedRows& AParked) override
     {
-        return FGrid.FireAlive([&] { AItems = FGrid.TakeRowsOut(ASortedRows); });
+        return FGrid.FireAlive([&] { AParked = FGrid.TakeRowsOut(ASortedRows); });
     }
-    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
+    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, TParkedRows AParked) override
     {
-        return FGrid.FireAlive([&] { FGrid.PutRowsBack(AFinalRows, std::move(AItems)); });
+        return FGrid.FireAlive([&] { FGrid.PutRowsBack(AFinalRows, std::move(AParked)); });
     }
     void CellControlsUpdate() override { FGrid.CellControlsUpdate(); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }

@@ -1,4 +1,6 @@
 #include "grid/cells/TCellProperties.h"
+#include "grid/settings/TFilter.h"
+#include "grid/settings/TFilterData.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/TStrings.h"
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -396,6 +400,178 @@ TEST_F(HiddenLinesGridTest, ACellRightOfAHiddenColumnPaintsItsColourWhereItShows
     EXPECT_TRUE(Yellow(3)) << "real column 4 shows as display column 3";
     EXPECT_FALSE(Yellow(4));
 }
+
+// What a row holds, by the id in its column 0: the round trips below may reorder shown rows
+// (a sort), never change a row.
+struct TRowState {
+    std::vector<std::string> Texts;
+    int HeightPx = 0;
+    int Record = 0;
+    bool Modified = false;
+    bool Enabled = true;
+    bool Selected = false;
+    bool Checked = false;
+    bool Node = false;
+    int NodeSpan = 0;
+    auto operator<=>(const TRowState&) const = default;
+};
+
+void PrintTo(const TRowState& AState, std::ostream* AOut)
+{
+    for (const std::string& Text : AState.Texts)
+        *AOut << Text << ' ';
+    *AOut << AState.HeightPx << "px record " << AState.Record << (AState.Modified ? " modified" : "")
+          << (AState.Enabled ? "" : " disabled") << (AState.Selected ? " selected" : "")
+          << (AState.Checked ? " checked" : "") << (AState.Node ? " node of " + std::to_string(AState.NodeSpan) : "");
+}
+
+struct TRoundTrip {
+    const char* Name;
+    std::function<void(TVezEzuzorEvad&)> HideAndShow;
+    // A sort leaves the row selection on the places it picked, not on their rows.
+    bool SelectionFollowsRows = true;
+};
+
+void PrintTo(const TRoundTrip& ACase, std::ostream* AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class HiddenRowsRoundTrip : public HiddenLinesGridTest, public ::testing::WithParamInterface<TRoundTrip> {
+protected:
+    // Twelve rows: rows 3 .. 5 carry a check box, a modified and a disabled mark, a selection and
+    // a merged block over rows 4 .. 5; row 8 is a node over rows 9 .. 10; column 5 holds keys
+    // that sort the rows backwards.
+    void SetUp() override
+    {
+        HiddenLinesGridTest::SetUp();
+        grid->SetRowCount(12);
+        for (int R = 0; R < 12; ++R) {
+            for (int C = 0; C < 5; ++C)
+                grid->SetCellText(C, R, std::to_string(C) + ":" + std::to_string(R));
+            grid->SetCellText(5, R, "v" + std::to_string(90 - R));
+            grid->SetRowHeights(R, 20 + R);
+            grid->SetCellObject(3, R, 100 * R + 3);
+        }
+        grid->AddCheckBox(2, 3, true, false);
+        grid->SetRowModified(4, true);
+        grid->SetRowEnabled(5, false);
+        grid->SetRowSelect(4, true);
+        grid->MergeCells(1, 4, 2, 2);
+        grid->AddNode(8, 3);
+    }
+
+    std::map<std::string, TRowState> Rows(bool AWithSelection)
+    {
+        std::map<std::string, TRowState> States;
+        for (int R = 0; R < grid->GetRowCount(); ++R) {
+            TRowState& State = States[grid->GetCellText(0, R)];
+            for (int C = 0; C < grid->GetColCount(); ++C)
+                State.Texts.push_back(grid->GetCellText(C, R));
+            State.HeightPx = grid->GetRowHeights(R);
+            State.Record = grid->GetCellObject(3, R);
+            State.Modified = grid->GetRowModified(R);
+            State.Enabled = grid->GetRowEnabled(R);
+            State.Selected = AWithSelection && grid->GetRowSelect(R);
+            bool Checked = false;
+            State.Checked = grid->GetCheckBoxState(2, R, Checked) && Checked;
+            State.Node = grid->IsNode(R);
+            State.NodeSpan = State.Node ? grid->GetNodeSpan(R) : 0;
+        }
+        return States;
+    }
+    // The merged blocks by the ids of the rows they start and end on.
+    std::vector<std::tuple<int, std::string, int, std::string>> Blocks()
+    {
+        std::vector<std::tuple<int, std::string, int, std::string>> Result;
+        for (const plat::TGridRect& Block : grid->MergedCells().Blocks())
+            Result.emplace_back(Block.Left, grid->GetCellText(0, Block.Top), Block.Right,
+                                grid->GetCellText(0, Block.Bottom));
+        std::sort(Result.begin(), Result.end());
+        return Result;
+    }
+};
+
+// Whatever hides the rows and shows them again, every row comes back as it was: its cells and
+// their records, its height, its marks and selection, its check box, its node, and the block
+// parked with it.
+TEST_P(HiddenRowsRoundTrip, EveryRowComesBackAsItWas)
+{
+    const bool WithSelection = GetParam().SelectionFollowsRows;
+    const std::map<std::string, TRowState> Before = Rows(WithSelection);
+    const auto BlocksBefore = Blocks();
+    ASSERT_EQ(BlocksBefore.size(), 1u);
+    GetParam().HideAndShow(*grid);
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    EXPECT_EQ(Rows(WithSelection), Before);
+    EXPECT_EQ(Blocks(), BlocksBefore);
+}
+
+void FilterKeeping(TVezEzuzorEvad& AGrid, const std::string& ACondition)
+{
+    TFilterData& Item = AGrid.Filter().Add();
+    Item.SetColumn(5);
+    Item.SetCondition(ACondition);
+    AGrid.SetFilterActive(true);
+}
+
+const TRoundTrip RoundTrips[] = {
+    {"FilterOnAndOff",
+     [](TVezEzuzorEvad& G) {
+         FilterKeeping(G, "v89|v88|v84|v83");
+         ASSERT_EQ(G.NumHiddenRows(), 6);
+         G.SetFilterActive(false);
+     }},
+    {"TwoFilterPassesRemoved",
+     [](TVezEzuzorEvad& G) {
+         FilterKeeping(G, "!v86&!v85");
+         G.Filter().Clear();
+         TFilterData& Item = G.Filter().Add();
+         Item.SetColumn(5);
+         Item.SetCondition("v89|v88|v84|v83");
+         G.ApplyFilter();
+         ASSERT_EQ(G.GetFilterLevel(), 2);
+         G.RemoveAllFilters();
+     }},
+    {"HideAndUnHideRows",
+     [](TVezEzuzorEvad& G) {
+         G.HideRows(3, 10);
+         ASSERT_EQ(G.NumHiddenRows(), 8);
+         G.UnHideRows(3, 10);
+     }},
+    {"HiddenInTwoStepsAndShownInOne",
+     [](TVezEzuzorEvad& G) {
+         G.HideRows(6, 9);
+         G.HideRows(3, 5);
+         G.UnHideRowsAll();
+     }},
+    {"ReadWhileHidden",
+     [](TVezEzuzorEvad& G) {
+         G.HideRows(3, 10);
+         // Reading a hidden row by itself gives it an item of its own; it must come back too.
+         ASSERT_NE(G.GetHiddenRowStrings(4), nullptr);
+         EXPECT_EQ(G.GetHiddenRowStrings(4)->GetStrings(1), "1:4");
+         EXPECT_EQ(G.GetAllCellObject(3, 5), 503);
+         G.UnHideRowsAll();
+     }},
+    {"SortWhileFiltered",
+     [](TVezEzuzorEvad& G) {
+         FilterKeeping(G, "v89|v88|v84|v83");
+         G.SortByColumn(5);
+         G.SetFilterActive(false);
+     },
+     false},
+    {"ColumnsMovedWhileHidden",
+     [](TVezEzuzorEvad& G) {
+         G.HideRows(3, 10);
+         G.MoveColumn(4, 1);
+         G.MoveColumn(1, 4);
+         G.UnHideRowsAll();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HiddenRowsRoundTrip, ::testing::ValuesIn(RoundTrips),
+                         [](const ::testing::TestParamInfo<TRoundTrip>& AInfo) { return AInfo.param.Name; });
 
 }  // namespace
 }  // namespace skelda::grid::testing

@@ -6,7 +6,7 @@
 // fake's lines are the shown ones its store and widths hold.
 
 #include "grid/model/hidden/THiddenLinesHost.h"
-#include "grid/support/TGridItem.h"
+#include "grid/model/hidden/TParkedRows.h"
 #include "tests/grid/support/FakeGridLines.h"
 #include "platform/grids/BatchLines.h"
 #include "platform/grids/TGridCellStore.h"
@@ -49,29 +49,21 @@ public:
     void HideEditor() override {}
     void RepaintGrid() override {}
     bool RowSelected(TShownRow ARow) const override { return Selected.count(Label(ARow.Index())) > 0; }
-    bool TakeRowsOut(const std::vector<TShownRow>& AShownRows, std::vector<std::unique_ptr<TGridItem>>& Items) override
+    bool TakeRowsOut(const std::vector<TShownRow>& AShownRows, TParkedRows& Parked) override
     {
         ++Takes;
         const std::vector<int> ARows = Indexes(AShownRows);
-        std::vector<plat::TGridRow> Rows = Store.TakeRows(ARows);
-        std::vector<int> Taken = plat::TakeLines(Heights, ARows);
-        for (std::size_t I = 0; I < Rows.size(); ++I) {
-            Items.push_back(std::make_unique<TGridItem>(std::move(Rows[I])));
-            Items.back()->SetHeight(Taken[I]);
-        }
+        Parked = TParkedRows(Store.TakeRows(ARows), plat::TakeLines(Heights, ARows));
         return true;
     }
-    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
+    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, TParkedRows AParked) override
     {
         ++Puts;
         const std::vector<int> AFinal = Indexes(AFinalRows);
-        std::vector<plat::TGridRow> Rows;
-        std::vector<int> HeightsPx;
-        for (const std::unique_ptr<TGridItem>& Item : AItems) {
-            Rows.push_back(Item->TakeRow());
-            HeightsPx.push_back(Item->GetHeight() < 0 ? 24 : Item->GetHeight());
-        }
-        Store.PutRows(AFinal, std::move(Rows));
+        std::vector<int> HeightsPx = AParked.HeightsPx;
+        for (int& HeightPx : HeightsPx)
+            HeightPx = HeightPx < 0 ? 24 : HeightPx;
+        Store.PutRows(AFinal, std::move(AParked.Cells));
         plat::PutLines(Heights, AFinal, std::move(HeightsPx));
         return true;
     }

@@ -1,0 +1,153 @@
+#include "grid/model/hidden/TParkedRows.h"
+
+#include <atomic>
+#include <utility>
+
+namespace skelda::grid {
+
+TParkedRows::TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx)
+    : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx)), Levels(Cells.size(), 0),
+      Selected(Cells.size(), 0), Modified(Cells.size(), 0), Disabled(Cells.size(), 0)
+{
+}
+
+TParkedRows::~TParkedRows()
+{
+    FreeRecords(0, Cells.size());
+}
+
+TParkedRows& TParkedRows::operator=(TParkedRows&& AOther) noexcept
+{
+    if (this == &AOther)
+        return *this;
+    FreeRecords(0, Cells.size());
+    Cells = std::move(AOther.Cells);
+    HeightsPx = std::move(AOther.HeightsPx);
+    Levels = std::move(AOther.Levels);
+    Selected = std::move(AOther.Selected);
+    Modified = std::move(AOther.Modified);
+    Disabled = std::move(AOther.Disabled);
+    ParkedAs = std::move(AOther.ParkedAs);
+    Blocks = std::move(AOther.Blocks);
+    FKeepsBlocks = AOther.FKeepsBlocks;
+    return *this;
+}
+
+void TParkedRows::FreeRecords(std::size_t AFrom, std::size_t ATo)
+{
+    for (std::size_t I = AFrom; I < ATo; ++I)
+        if (Cells[I].Count() > 0)
+            TParkedCells::FreeRecords(Cells[I], 0, Cells[I].Count());
+}
+
+void TParkedRows::KeepBlocks()
+{
+    FKeepsBlocks = true;
+    ParkedAs.resize(Size(), 0);
+    Blocks.resize(Size());
+}
+
+void TParkedRows::NumberTogether()
+{
+    // Grids on other threads take their numbers from the same count, each take in one run.
+    static std::atomic<std::uint64_t> NextNumber{1};
+    KeepBlocks();
+    std::uint64_t Number = NextNumber.fetch_add(Size());
+    for (std::uint64_t& Row : ParkedAs)
+        Row = Number++;
+}
+
+bool TParkedRows::ParkedAfter(std::size_t AIndex, std::size_t ABase, int ARows) const
+{
+    return ParksBlocks() && ParkedAs[ABase] != 0 &&
+           ParkedAs[AIndex] == ParkedAs[ABase] + static_cast<std::uint64_t>(ARows);
+}
+
+void TParkedRows::Reserve(std::size_t ACount)
+{
+    Cells.reserve(ACount);
+    HeightsPx.reserve(ACount);
+    Levels.reserve(ACount);
+    Selected.reserve(ACount);
+    Modified.reserve(ACount);
+    Disabled.reserve(ACount);
+}
+
+void TParkedRows::Append(TParkedRows& AFrom, std::size_t AIndex)
+{
+    Cells.push_back(std::move(AFrom.Cells[AIndex]));
+    HeightsPx.push_back(AFrom.HeightsPx[AIndex]);
+    Levels.push_back(AFrom.Levels[AIndex]);
+    Selected.push_back(AFrom.Selected[AIndex]);
+    Modified.push_back(AFrom.Modified[AIndex]);
+    Disabled.push_back(AFrom.Disabled[AIndex]);
+    if (!ParksBlocks())
+        return;
+    ParkedAs.push_back(AFrom.ParksBlocks() ? AFrom.ParkedAs[AIndex] : 0);
+    Blocks.push_back(AFrom.ParksBlocks() ? std::move(AFrom.Blocks[AIndex]) : std::vector<TBlock>());
+}
+
+void TParkedRows::MoveRow(std::size_t AFrom, std::size_t ATo)
+{
+    FreeRecords(ATo, ATo + 1);
+    Cells[ATo] = std::move(Cells[AFrom]);
+    HeightsPx[ATo] = HeightsPx[AFrom];
+    Levels[ATo] = Levels[AFrom];
+    Selected[ATo] = Selected[AFrom];
+    Modified[ATo] = Modified[AFrom];
+    Disabled[ATo] = Disabled[AFrom];
+    if (!ParksBlocks())
+        return;
+    ParkedAs[ATo] = ParkedAs[AFrom];
+    Blocks[ATo] = std::move(Blocks[AFrom]);
+}
+
+void TParkedRows::Shrink(std::size_t ACount)
+{
+    if (ACount >= Size())
+        return;
+    FreeRecords(ACount, Size());
+    Cells.resize(ACount);
+    HeightsPx.resize(ACount);
+    Levels.resize(ACount);
+    Selected.resize(ACount);
+    Modified.resize(ACount);
+    Disabled.resize(ACount);
+    if (!ParksBlocks())
+        return;
+    ParkedAs.resize(ACount);
+    Blocks.resize(ACount);
+}
+
+TParkedRow TParkedRows::TakeRow(std::size_t AIndex)
+{
+    TParkedRow Row(std::move(Cells[AIndex]));
+    Row.HeightPx = HeightsPx[AIndex];
+    Row.Level = Levels[AIndex];
+    Row.Selected = Selected[AIndex] != 0;
+    Row.Modified = Modified[AIndex] != 0;
+    Row.Disabled = Disabled[AIndex] != 0;
+    if (ParksBlocks()) {
+        Row.ParkedAs = ParkedAs[AIndex];
+        Row.Blocks = std::move(Blocks[AIndex]);
+    }
+    return Row;
+}
+
+void TParkedRows::PutRow(std::size_t AIndex, TParkedRow&& ARow)
+{
+    FreeRecords(AIndex, AIndex + 1);
+    Cells[AIndex] = std::move(ARow.Cells);
+    HeightsPx[AIndex] = ARow.HeightPx;
+    Levels[AIndex] = ARow.Level;
+    Selected[AIndex] = ARow.Selected ? 1 : 0;
+    Modified[AIndex] = ARow.Modified ? 1 : 0;
+    Disabled[AIndex] = ARow.Disabled ? 1 : 0;
+    if (ARow.ParkedAs == 0 && ARow.Blocks.empty() && !ParksBlocks())
+        return;
+    KeepBlocks();
+    ParkedAs[AIndex] = ARow.ParkedAs;
+    Blocks[AIndex] = std::move(ARow.Blocks);
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "grid/support/TGridItem.h"
+#include "platform/grids/TGridRow.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace skelda::grid {
+
+// Rows taken out of the grid together, side by side: entry i of each list belongs to row i. The
+// grid takes rows out of its lists as lists, and puts them back the same way, so the rows cross
+// between the grid and the store of hidden rows without a step per row. The numbers and blocks
+// of merged blocks parked with the rows are kept only when a block is: most takes park none.
+//
+// The rows' records are theirs while they are parked: dropping a row frees them, once; moving
+// it hands them on.
+class TParkedRows {
+public:
+    using TBlock = TParkedCells::TBlock;
+
+    TParkedRows() = default;
+    // Rows with their cells and heights, each left as not selected, unmarked and parked by no
+    // filter pass.
+    TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx);
+    ~TParkedRows();
+    TParkedRows(const TParkedRows&) = delete;
+    TParkedRows& operator=(const TParkedRows&) = delete;
+    TParkedRows(TParkedRows&& AOther) noexcept = default;
+    TParkedRows& operator=(TParkedRows&& AOther) noexcept;
+
+    std::size_t Size() const { return Cells.size(); }
+    bool Empty() const { return Cells.empty(); }
+    bool ParksBlocks() const { return FKeepsBlocks; }
+    // Room for the numbers and blocks of every row, none numbered and none holding a block.
+    void KeepBlocks();
+    // Numbers every row as taken together, one after another; no number is given twice.
+    void NumberTogether();
+    // Whether row AIndex left in the same take as row ABase, ARows rows after it.
+    bool ParkedAfter(std::size_t AIndex, std::size_t ABase, int ARows) const;
+
+    void Reserve(std::size_t ACount);
+    // Row AIndex of AFrom moved to the end of these rows.
+    void Append(TParkedRows& AFrom, std::size_t AIndex);
+    // Row AFrom moved onto row ATo, whose records go.
+    void MoveRow(std::size_t AFrom, std::size_t ATo);
+    // The rows from ACount on are dropped with their records.
+    void Shrink(std::size_t ACount);
+    // Row AIndex handed out whole, and put back.
+    TParkedRow TakeRow(std::size_t AIndex);
+    void PutRow(std::size_t AIndex, TParkedRow&& ARow);
+    TParkedCells CellsOf(std::size_t AIndex)
+    {
+        return {Cells[AIndex], ParksBlocks() ? &Blocks[AIndex] : nullptr};
+    }
+
+    std::vector<plat::TGridRow> Cells;
+    // Negative for the default height.
+    std::vector<int> HeightsPx;
+    // The filter pass that hid each row (1, 2, ...); 0 for rows hidden otherwise.
+    std::vector<int> Levels;
+    // The row's marks, nonzero where set, as the grid keeps them.
+    std::vector<int> Selected;
+    std::vector<int> Modified;
+    std::vector<int> Disabled;
+    // Both empty unless a block is parked (TParkedRow::ParkedAs tells what the numbers mean).
+    std::vector<std::uint64_t> ParkedAs;
+    std::vector<std::vector<TBlock>> Blocks;
+
+private:
+    void FreeRecords(std::size_t AFrom, std::size_t ATo);
+
+    // Whether ParkedAs and Blocks run beside the rows: rows may be added to an empty set later.
+    bool FKeepsBlocks = false;
+};
+
+}  // namespace skelda::grid
