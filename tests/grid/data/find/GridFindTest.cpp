@@ -371,5 +371,69 @@ TEST(GridFind, ALongColumnWalkFindsWhatTheCellByCellWalkFinds)
     }
 }
 
+// Cells change between one find and the next: each FindNext reads the cells as they are then,
+// whether it goes cell by cell or a band at a time. Next to the last match a cell comes to match,
+// one that matched no longer does, and one in the next column comes to match; later gaps are
+// long enough for a find to read bands.
+TEST(GridFind, FindNextSeesCellsChangedSinceTheLastFind)
+{
+    const auto Fill = [](FakeFindGrid& G) {
+        G.Cols = 3;
+        G.Rows = 4000;
+        for (int R = 0; R < G.Rows; ++R)
+            for (int C = 0; C < 3; ++C)
+                G.Text(C, R) = "cell " + std::to_string(R);
+        for (const auto& [C, R] : std::vector<std::pair<int, int>>{{1, 100}, {1, 1100}, {1, 1400}, {2, 3500}})
+            G.Text(C, R) = "x";
+    };
+    const auto FindAllChanging = [](FakeFindGrid& G) {
+        TGridFind Find(G);
+        std::vector<P> Found;
+        for (P Cell = Find.FindFirst("x", {}); Cell != kNone; Cell = Find.FindNext()) {
+            Found.push_back(Cell);
+            if (Found.size() == 2) {
+                G.Text(1, 1300) = "now an x";
+                G.Text(1, 1400) = "no longer";
+                G.Text(2, 1200) = "x";
+            }
+        }
+        return Found;
+    };
+    FakeFindGrid Banded;
+    FakeFindGrid ByCell;
+    Fill(Banded);
+    Fill(ByCell);
+    ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
+    const std::vector<P> Expected{{1, 100}, {1, 1100}, {1, 1300}, {2, 1200}, {2, 3500}};
+    EXPECT_EQ(FindAllChanging(ByCell), Expected);
+    EXPECT_EQ(FindAllChanging(Banded), Expected);
+    EXPECT_EQ(Banded.Notices, ByCell.Notices);
+}
+
+// The finds of one Replace read each cell once between them; when the rows change under it (a
+// row hidden as a find starts, here), the next find reads the rows as they are.
+TEST(GridFind, ReplaceReadsTheRowsAfreshWhenTheyChange)
+{
+    const auto Run = [](FakeFindGrid& G) {
+        G.Cols = 3;
+        G.Rows = 3000;
+        for (int R = 0; R < G.Rows; ++R)
+            for (int C = 0; C < 3; ++C)
+                G.Text(C, R) = R % 700 == 0 ? "x" : "cell " + std::to_string(R);
+        int Starts = 0;
+        G.OnNotice = [&G, &Starts](TGridExportState State) {
+            if (State == esExportStart && ++Starts == 3)
+                G.HideRealRow(1);
+        };
+        const int Changed = TGridFind(G).Replace("x", "y", {});
+        G.OnNotice = nullptr;
+        return std::pair{Changed, G.Texts};
+    };
+    FakeFindGrid Banded;
+    FakeFindGrid ByCell;
+    ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
+    EXPECT_EQ(Run(Banded), Run(ByCell));
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
