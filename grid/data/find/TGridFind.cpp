@@ -147,9 +147,10 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
     const bool MayBand = StoredTexts && !Params.Contains(fnDirectionLeftRight);
     std::unique_ptr<TMatchBands> OwnBands;
-    std::unique_ptr<TMatchBands>& Bands = Shared ? Shared->Bands : OwnBands;
+    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : OwnBands;
     if (!MayBand)
-        Bands.reset();
+        Kept.reset();
+    TMatchBands* Bands = Kept.get();
     // Shared bands serve every cell a whole run of finds reads, so they start at once.
     const int CellsFirst = Shared ? 0 : CellsBeforeBands;
     int CellsRead = 0;
@@ -174,8 +175,10 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         // on the order it visits them in.
         if (Ignored)
             continue;
-        if (MayBand && !Bands && ++CellsRead > CellsFirst)
-            Bands = BandsFor(Match, R, Params, Wide);
+        if (MayBand && !Bands && ++CellsRead > CellsFirst) {
+            Kept = BandsFor(Match, R, Params, Wide);
+            Bands = Kept.get();
+        }
         const bool Matched = Bands ? Bands->Matches(Cell.X - R.FirstCol, Cell.Y)
                                    : MatchCell(Match, Col, Cell.Y, Params, Wide, StoredTexts);
         if (Matched) {
