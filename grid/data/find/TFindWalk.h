@@ -12,6 +12,7 @@ struct TFindRange {
     int LastRow = -1;
 
     bool Empty() const { return FirstCol > LastCol || FirstRow > LastRow; }
+    bool operator==(const TFindRange&) const = default;
 };
 
 // The order in which a find visits its range: row by row (left to right inside a row) or

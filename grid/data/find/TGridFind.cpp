@@ -110,10 +110,10 @@ plat::TPoint TGridFind::FindNext()
 }
 
 plat::TPoint TGridFind::FindNotified(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                                     bool Restart)
+                                     bool Restart, TSharedBands* Shared)
 {
     FHost.ExportNotification(esExportStart, -1);
-    const plat::TPoint Found = FindCell(StartCell, s, Params, Wide, Restart);
+    const plat::TPoint Found = FindCell(StartCell, s, Params, Wide, Restart, Shared);
     // Kept as the grid has always told it: "fail" when a cell was found.
     FHost.ExportNotification(Found == kNone ? esExportDone : esExportFail, -1);
     if (Found != kNone && !Wide && Params.Contains(fnAutoGoto))
@@ -122,23 +122,37 @@ plat::TPoint TGridFind::FindNotified(plat::TPoint StartCell, const std::string& 
 }
 
 plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                                 bool Restart)
+                                 bool Restart, TSharedBands* Shared)
 {
     FFindParams = Params;
     FSearchText = s;
-    const TFindMatch Match(s, Params);
+    const TFindRange R = Range(Params);
+    std::optional<TFindMatch> OwnMatch;
+    if (Shared && (!Shared->Match || Shared->Range != R)) {
+        Shared->Match = std::make_unique<TFindMatch>(s, Params);
+        Shared->Range = R;
+        Shared->Bands.reset();
+    } else if (!Shared) {
+        OwnMatch.emplace(s, Params);
+    }
+    const TFindMatch& Match = Shared ? *Shared->Match : *OwnMatch;
     FSearchCache = Match.SearchText();
     FFindBusy = true;
     const TOnExit NotBusy([this] { FFindBusy = false; });
 
-    const TFindRange R = Range(Params);
     const TFindWalk Walk(R, Params.Contains(fnDirectionLeftRight), Params.Contains(fnBackward));
     plat::TPoint Cell;
     if (!Walk.Start(StartCell, Restart, Cell))
         return kNone;
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
     const bool MayBand = StoredTexts && !Params.Contains(fnDirectionLeftRight);
-    std::unique_ptr<TMatchBands> Bands;
+    std::unique_ptr<TMatchBands> OwnBands;
+    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : OwnBands;
+    if (!MayBand)
+        Kept.reset();
+    TMatchBands* Bands = Kept.get();
+    // Shared bands serve every cell a whole run of finds reads, so they start at once.
+    const int CellsFirst = Shared ? 0 : CellsBeforeBands;
     int CellsRead = 0;
     // The row as the range names it, which the owner is told.
     int NotifiedRow = -1;
@@ -161,8 +175,10 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         // on the order it visits them in.
         if (Ignored)
             continue;
-        if (MayBand && !Bands && ++CellsRead > CellsBeforeBands)
-            Bands = BandsFor(Match, R, Params, Wide);
+        if (MayBand && !Bands && ++CellsRead > CellsFirst) {
+            Kept = BandsFor(Match, R, Params, Wide);
+            Bands = Kept.get();
+        }
         const bool Matched = Bands ? Bands->Matches(Cell.X - R.FirstCol, Cell.Y)
                                    : MatchCell(Match, Col, Cell.Y, Params, Wide, StoredTexts);
         if (Matched) {
@@ -260,8 +276,9 @@ int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TF
     FHost.BeginUpdate();
     const TOnExit End([this] { FHost.EndUpdate(); });
     int Changed = 0;
-    for (plat::TPoint Cell = FindNotified(kNone, OrigStr, Params, false, false); Cell != kNone;
-         Cell = FindNotified(Cell, OrigStr, Params, false, false)) {
+    TSharedBands Shared;
+    for (plat::TPoint Cell = FindNotified(kNone, OrigStr, Params, false, false, &Shared); Cell != kNone;
+         Cell = FindNotified(Cell, OrigStr, Params, false, false, &Shared)) {
         const TRealCol Col = RealColOf(Cell.X, Params);
         // Without hidden rows the find names shown rows.
         const TShownRow Row(Cell.Y);

@@ -65,10 +65,20 @@ public:
     TFindRange Range(TFindParams Params) const;
 
 private:
+    // What the finds of one Replace share: they search the same text with the same parameters,
+    // and between them Replace writes only cells the walk has passed (the notices are taken not
+    // to write cells, as within one find), so the bands read for one find still answer for the
+    // next while the range stays the same; a changed range reads afresh.
+    struct TSharedBands {
+        std::unique_ptr<TFindMatch> Match;
+        TFindRange Range;
+        std::unique_ptr<TMatchBands> Bands;
+    };
+
     plat::TPoint FindNotified(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                              bool Restart);
+                              bool Restart, TSharedBands* Shared = nullptr);
     plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                          bool Restart);
+                          bool Restart, TSharedBands* Shared);
     // Whether the cell of real column Col and Row (as the range names rows) matches.
     bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide, bool StoredTexts);
     // The matching cells of the range R, read a band of rows at a time.

@@ -10,7 +10,8 @@ namespace skelda::grid {
 // A walk by columns reads one cell of each row, and a row keeps its cells together apart from
 // the other rows: down a long column every read waits on memory. Reading a band's rows whole,
 // every column at once, reads memory in order; the walk then takes its answers from the bands.
-// The bands are kept for the one find that made them: the cells may change after it.
+// The bands are kept for the one find that made them, or for the finds of one replace, which
+// write only cells they have passed: otherwise the cells may change after it.
 class TMatchBands {
 public:
     // Tests one cell; Col counts from 0 across the find's columns.

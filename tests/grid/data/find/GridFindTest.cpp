@@ -298,6 +298,21 @@ TEST(GridFind, ReplaceCountsOnlyCellsItChanged)
     EXPECT_EQ(G.Text(2, 2), "road");
 }
 
+// The same cells twice: one grid a find may read a band at a time, and one it reads cell by
+// cell, its shown texts going through an identity display hook.
+struct BandedAndByCell {
+    FakeFindGrid Banded;
+    FakeFindGrid ByCell;
+
+    template <typename F>
+    explicit BandedAndByCell(F Fill)
+    {
+        Fill(Banded);
+        Fill(ByCell);
+        ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
+    }
+};
+
 // A column walk that goes a long way without a match reads the rows a band at a time; it finds
 // the cells, in the order, with the notices, that reading cell by cell does. The reference is
 // the same grid read through its shown texts (an identity display hook), cell by cell. Gaps
@@ -341,11 +356,9 @@ TEST(GridFind, ALongColumnWalkFindsWhatTheCellByCellWalkFinds)
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        FakeFindGrid Banded;
-        FakeFindGrid ByCell;
-        Fill(Banded);
-        Fill(ByCell);
-        ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
+        BandedAndByCell G(Fill);
+        FakeFindGrid& Banded = G.Banded;
+        FakeFindGrid& ByCell = G.ByCell;
         TGridFind FindBanded(Banded);
         TGridFind FindByCell(ByCell);
         std::vector<P> Expected;
@@ -361,14 +374,71 @@ TEST(GridFind, ALongColumnWalkFindsWhatTheCellByCellWalkFinds)
     // Replacing finds its cells the same way; the new texts grow and shrink.
     for (const auto& [Orig, New] : {std::pair{"x", "a longer text"}, std::pair{"cell 2", "#"}}) {
         SCOPED_TRACE(Orig);
-        FakeFindGrid Banded;
-        FakeFindGrid ByCell;
-        Fill(Banded);
-        Fill(ByCell);
-        ByCell.DisplText = [](TRealCol, TShownRow, std::string&) {};
-        EXPECT_EQ(TGridFind(Banded).Replace(Orig, New, {}), TGridFind(ByCell).Replace(Orig, New, {}));
-        EXPECT_EQ(Banded.Texts, ByCell.Texts);
+        BandedAndByCell G(Fill);
+        EXPECT_EQ(TGridFind(G.Banded).Replace(Orig, New, {}), TGridFind(G.ByCell).Replace(Orig, New, {}));
+        EXPECT_EQ(G.Banded.Texts, G.ByCell.Texts);
     }
+}
+
+// Three columns of ARows rows, every cell of a row holding Text(its row).
+template <typename F>
+void FillThreeColumns(FakeFindGrid& G, int ARows, F Text)
+{
+    G.Cols = 3;
+    G.Rows = ARows;
+    for (int R = 0; R < ARows; ++R)
+        for (int C = 0; C < 3; ++C)
+            G.Text(C, R) = Text(R);
+}
+
+// Cells change between one find and the next: each FindNext reads the cells as they are then,
+// whether it goes cell by cell or a band at a time. Next to the last match a cell comes to match,
+// one that matched no longer does, and one in the next column comes to match; later gaps are
+// long enough for a find to read bands.
+TEST(GridFind, FindNextSeesCellsChangedSinceTheLastFind)
+{
+    const auto Fill = [](FakeFindGrid& G) {
+        FillThreeColumns(G, 4000, [](int R) { return "cell " + std::to_string(R); });
+        for (const auto& [C, R] : std::vector<std::pair<int, int>>{{1, 100}, {1, 1100}, {1, 1400}, {2, 3500}})
+            G.Text(C, R) = "x";
+    };
+    const auto FindAllChanging = [](FakeFindGrid& G) {
+        TGridFind Find(G);
+        std::vector<P> Found;
+        for (P Cell = Find.FindFirst("x", {}); Cell != kNone; Cell = Find.FindNext()) {
+            Found.push_back(Cell);
+            if (Found.size() == 2) {
+                G.Text(1, 1300) = "now an x";
+                G.Text(1, 1400) = "no longer";
+                G.Text(2, 1200) = "x";
+            }
+        }
+        return Found;
+    };
+    BandedAndByCell G(Fill);
+    const std::vector<P> Expected{{1, 100}, {1, 1100}, {1, 1300}, {2, 1200}, {2, 3500}};
+    EXPECT_EQ(FindAllChanging(G.ByCell), Expected);
+    EXPECT_EQ(FindAllChanging(G.Banded), Expected);
+    EXPECT_EQ(G.Banded.Notices, G.ByCell.Notices);
+}
+
+// The finds of one Replace read each cell once between them; when the rows change under it (a
+// row hidden as a find starts, here), the next find reads the rows as they are.
+TEST(GridFind, ReplaceReadsTheRowsAfreshWhenTheyChange)
+{
+    const auto Run = [](FakeFindGrid& G) {
+        FillThreeColumns(G, 3000, [](int R) { return R % 700 == 0 ? "x" : "cell " + std::to_string(R); });
+        int Starts = 0;
+        G.OnNotice = [&G, &Starts](TGridExportState State) {
+            if (State == esExportStart && ++Starts == 3)
+                G.HideRealRow(1);
+        };
+        const int Changed = TGridFind(G).Replace("x", "y", {});
+        G.OnNotice = nullptr;
+        return std::pair{Changed, G.Texts};
+    };
+    BandedAndByCell G([](FakeFindGrid&) {});
+    EXPECT_EQ(Run(G.Banded), Run(G.ByCell));
 }
 
 }  // namespace
