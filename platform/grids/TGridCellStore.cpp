@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace plat {
@@ -18,19 +19,6 @@ const std::string EmptyText;
 // over the rows waits on one miss per row: asking for the cells of rows some steps ahead keeps
 // several of those loads in flight instead of one.
 constexpr std::size_t CellsAhead = 8;
-constexpr std::size_t CacheLine = 64;
-
-// Putting every row's cells at their columns' indexes moves a row's cells, which span several
-// cache lines of a row of ten cells: asking for the first line alone leaves the others to wait
-// one after another.
-void PrefetchCells(const TGridRow& ARow)
-{
-    const std::span<const TGridCell> cells = ARow.Cells();
-    const auto* first = reinterpret_cast<const char*>(cells.data());
-    const std::size_t bytes = cells.size_bytes();
-    for (std::size_t offset = 0; offset < bytes; offset += CacheLine)
-        __builtin_prefetch(first + offset);
-}
 
 // A pass over one column needs a single cell of each row ahead, which may straddle two lines.
 void PrefetchCell(const TGridRow& ARow, int ASlot)
@@ -53,17 +41,6 @@ void ForEachCellAt(std::span<TGridRow> ARows, int ASlot, F&& AVisit)
             PrefetchCell(ARows[i + CellsAhead], ASlot);
         if (TGridCell* cell = ARows[i].Find(ASlot))
             AVisit(*cell);
-    }
-}
-
-template <typename F>
-void ForEachRow(std::span<TGridRow> ARows, F&& AVisit)
-{
-    const std::size_t count = ARows.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + CellsAhead < count)
-            PrefetchCells(ARows[i + CellsAhead]);
-        AVisit(ARows[i]);
     }
 }
 
@@ -386,7 +363,12 @@ void TGridCellStore::SettleColumns()
     for (int col = 0; col < FSlots.Count(); ++col)
         slots[static_cast<std::size_t>(col)] = FSlots.Slot(col);
     std::vector<TGridCell> scratch;
-    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.Rearrange(slots, scratch); });
+    // Each row is rearranged on its own, so the rows go in the order their cells lie in memory:
+    // after a sort, row order would wait on a miss per row (half a second for a million rows
+    // contracted right after grouping), memory order reads the heap forward.
+    const std::span<TGridRow> rows = FRows.Rows();
+    for (const std::uint32_t index : MemoryOrder(rows))
+        rows[index].Rearrange(slots, scratch);
     FSlots.Reset();
 }
 

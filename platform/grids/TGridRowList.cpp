@@ -153,59 +153,67 @@ void TGridRowList::Clear()
     TakeInMemoryOrder();
 }
 
-std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
+std::vector<std::uint32_t> MemoryOrder(std::span<const TGridRow> ARows)
 {
-    std::vector<TGridRow> held;
-    held.reserve(Size());
+    std::vector<std::uint32_t> order;
+    order.reserve(ARows.size());
     std::uintptr_t low = UINTPTR_MAX;
     std::uintptr_t high = 0;
     bool ascending = true;
-    // The gap's places hold no cells: no need to move it out of the way.
-    for (TGridRow& row : FSlots) {
-        if (!row.Cells().data())
+    for (std::size_t i = 0; i < ARows.size(); ++i) {
+        if (!ARows[i].Cells().data())
             continue;
-        const auto at = AddressOf(row);
+        const auto at = AddressOf(ARows[i]);
         ascending = ascending && at > high;
         low = std::min(low, at);
         high = std::max(high, at);
-        held.push_back(std::move(row));
+        order.push_back(static_cast<std::uint32_t>(i));
     }
-    FSlots.clear();
-    FGapAt = 0;
-    FGapLength = 0;
     // Rows never sorted mostly lie in order already: one pass tells.
     if (ascending)
-        return held;
+        return order;
     // A counting sort on the blocks' addresses, in about as many stretches of memory as there are
     // blocks: a stretch then holds a block or two, sorted in place. Blocks far apart (a very wide
-    // row in memory of its own) only make the stretches coarser. The rows themselves move, so
-    // that whoever frees them reads rows and cells forward.
+    // row in memory of its own) only make the stretches coarser.
     unsigned shift = 0;
-    while (((high - low) >> shift) >= held.size())
+    while (((high - low) >> shift) >= order.size())
         ++shift;
-    std::vector<std::uint32_t> stretches(held.size());
+    std::vector<std::uint32_t> stretches(order.size());
     std::vector<std::uint32_t> starts(((high - low) >> shift) + 2, 0);
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        stretches[i] = static_cast<std::uint32_t>((AddressOf(held[i]) - low) >> shift);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        stretches[i] = static_cast<std::uint32_t>((AddressOf(ARows[order[i]]) - low) >> shift);
         ++starts[stretches[i] + 1];
     }
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    // Indexes are scattered, not rows: a row moved into place would first read the place.
-    std::vector<std::uint32_t> order(held.size());
-    for (std::size_t i = 0; i < held.size(); ++i)
-        order[starts[stretches[i]]++] = static_cast<std::uint32_t>(i);
-    std::vector<TGridRow> ordered;
-    ordered.reserve(held.size());
-    for (const std::uint32_t i : order)
-        ordered.push_back(std::move(held[i]));
+    std::vector<std::uint32_t> sorted(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        sorted[starts[stretches[i]]++] = order[i];
     // starts[i] now ends stretch i, where stretch i + 1 begins.
-    auto begin = ordered.begin();
+    auto begin = sorted.begin();
     for (std::size_t stretch = 0; stretch + 1 < starts.size(); ++stretch) {
-        const auto end = ordered.begin() + static_cast<std::ptrdiff_t>(starts[stretch]);
+        const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(starts[stretch]);
         if (end - begin > 1)
-            std::sort(begin, end, [](const TGridRow& a, const TGridRow& b) { return AddressOf(a) < AddressOf(b); });
+            std::sort(begin, end, [&](std::uint32_t a, std::uint32_t b) {
+                return AddressOf(ARows[a]) < AddressOf(ARows[b]);
+            });
         begin = end;
     }
+    return sorted;
+}
+
+std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
+{
+    // Indexes are scattered, not rows: a row moved into place would first read the place. The
+    // rows themselves move, so that whoever frees them reads rows and cells forward. The gap's
+    // places hold no cells: no need to move it out of the way.
+    std::vector<TGridRow> ordered;
+    const std::vector<std::uint32_t> order = MemoryOrder(FSlots);
+    ordered.reserve(order.size());
+    for (const std::uint32_t i : order)
+        ordered.push_back(std::move(FSlots[i]));
+    FSlots.clear();
+    FGapAt = 0;
+    FGapLength = 0;
     return ordered;
 }
 

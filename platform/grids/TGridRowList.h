@@ -3,6 +3,7 @@
 #include "platform/grids/TGridRow.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,11 @@ namespace plat {
 // freeing a grid never sorted costs. Blocks of their own, not an arena of the list, because rows
 // leave the list (hidden rows parked elsewhere) and are freed wherever they are; a row of 16
 // bytes has no room to name an arena it would have to go back to.
+// The indexes of the rows that have a block of cells, in the order their blocks lie in memory:
+// a pass over every row's cells in this order reads the heap forward, where after a sort a pass
+// in row order waits on a miss per row.
+std::vector<std::uint32_t> MemoryOrder(std::span<const TGridRow> ARows);
+
 class TGridRowList {
 public:
     TGridRowList() = default;

@@ -966,3 +966,68 @@ TEST(GridCellStore, ClearingAScatteredStoreFreesEachObjectOnceAndRefillsAsAPlain
         model.insert(model.begin() + parkedAt[i], parkedModel[i]);
     expectSame(store, model, "refilled");
 }
+
+// Column deletions among moves and openings, read as a plain table of texts is: whatever way the
+// store lays cells out within its rows, every cell stays its column's, rows taken out and put
+// back carry their cells along, and the deleted column's objects are handed over once each.
+TEST(GridCellStore, DeletedColumnsAmongMovesKeepEveryCellWithItsColumn)
+{
+    constexpr int Rows = 6;
+    using TTable = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        std::function<void(TGridCellStore&, TTable&)> before;
+        int deleted;
+    };
+    const auto moveCol = [](TTable& t, int from, int to) {
+        for (auto& row : t) {
+            std::string cell = row[static_cast<std::size_t>(from)];
+            row.erase(row.begin() + from);
+            row.insert(row.begin() + to, cell);
+        }
+    };
+    const Case cases[] = {
+        {"nothing before", [](TGridCellStore&, TTable&) {}, 2},
+        {"a move before", [&](TGridCellStore& s, TTable& t) { s.MoveColumn(4, 1); moveCol(t, 4, 1); }, 0},
+        {"an opening before",
+         [](TGridCellStore& s, TTable& t) {
+             s.InsertColumn(1);
+             for (auto& row : t)
+                 row.insert(row.begin() + 1, "");
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGridCellStore store;
+        TTable table(Rows, std::vector<std::string>(Rows + 1));
+        std::vector<TObject> objects(Rows);
+        // Rows reach as far as their index, so that some end before the column deleted; each
+        // row holds one object, at its index.
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 0; col <= row; ++col)
+                store.SetText(col, row, table[row][col] = std::to_string(row) + ":" + std::to_string(col));
+            store.SetObject(row, row, &objects[static_cast<std::size_t>(row)]);
+        }
+        c.before(store, table);
+        std::vector<TObject*> expectedFreed;
+        for (int row = 0; row < Rows; ++row)
+            if (TObject* object = store.GetObject(c.deleted, row))
+                expectedFreed.push_back(object);
+        std::vector<TObject*> freed;
+        store.DeleteColumn(c.deleted, [&](TObject* object) { freed.push_back(object); });
+        for (auto& row : table)
+            row.erase(row.begin() + c.deleted);
+        EXPECT_EQ(freed, expectedFreed);
+        const auto expectTable = [&](const char* when) {
+            for (int row = 0; row < Rows; ++row)
+                for (int col = 0; col < static_cast<int>(table[0].size()); ++col)
+                    EXPECT_EQ(store.GetText(col, row), table[row][col]) << when << " " << col << "," << row;
+        };
+        expectTable("after deleting");
+        const std::vector<int> taken = {1, 3, 5};
+        std::vector<TGridRow> out = store.TakeRows(taken);
+        store.PutRows(taken, std::move(out));
+        expectTable("after taking rows out and back");
+    }
+}
