@@ -189,7 +189,10 @@ void FillFromInput(FuzzGrid& Grid, std::string_view In)
     using skelda::fuzz::Take;
     const auto Kinds = static_cast<int>(grid::CellStreamNames::CellTypes.size());
     auto ShortText = [&In] {
-        const std::size_t Length = std::min<std::size_t>(Take<std::uint8_t>(In) % 16, In.size());
+        // The length byte comes off first: as arguments of one call, the two reads of In could
+        // come in either order.
+        const std::size_t Wanted = Take<std::uint8_t>(In) % 16;
+        const std::size_t Length = std::min(Wanted, In.size());
         std::string Text(In.substr(0, Length));
         In.remove_prefix(Length);
         return Text;
@@ -262,9 +265,10 @@ std::vector<std::string> LinesOf(const grid::TCellReference& Reference)
     return Lines;
 }
 
-bool SameReference(const grid::TCellReference& A, const grid::TCellReference& B)
+// An interfaced cell's object is the application's own and stays behind, a list among them.
+bool SameReference(const grid::TCellReference& A, const grid::TCellReference& B, bool LinesTravel = true)
 {
-    return A.IsColor() == B.IsColor() && A.GetColor() == B.GetColor() && LinesOf(A) == LinesOf(B);
+    return A.IsColor() == B.IsColor() && A.GetColor() == B.GetColor() && (!LinesTravel || LinesOf(A) == LinesOf(B));
 }
 
 // Whether the copy holds what defines the original: kind, fields, marker, references and
@@ -278,7 +282,8 @@ bool SameObject(const grid::TCellGraphic& A, const grid::TCellGraphic& B)
            A.GetCellErrFrom() == B.GetCellErrFrom() && A.GetCellErrLen() == B.GetCellErrLen() &&
            A.GetMarkerFrom() == B.GetMarkerFrom() && A.GetMarkerLen() == B.GetMarkerLen() &&
            A.GetCellText() == B.GetCellText() && A.GetCellVar() == B.GetCellVar() &&
-           SameReference(A.CellBitmap(), B.CellBitmap()) && SameReference(A.CellIcon(), B.CellIcon());
+           SameReference(A.CellBitmap(), B.CellBitmap(), B.GetCellType() != grid::ctInterface) &&
+           SameReference(A.CellIcon(), B.CellIcon());
 }
 
 void RoundTrip(std::string_view In)

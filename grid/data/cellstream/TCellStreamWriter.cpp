@@ -121,7 +121,9 @@ void WriteObjectFields(TStreamRecordWriter& W, const TCellGraphic& G)
         W.Int(N[15], static_cast<std::int32_t>(G.CellBitmap().GetColor()));
     if (G.CellIcon().IsColor())
         W.Int(N[16], static_cast<std::int32_t>(G.CellIcon().GetColor()));
-    if (Records::DataRecordOf(G.GetCellType()) == Records::TDataRecord::None)
+    // An interfaced cell's object is the application's, a list or not: the reader refuses lines
+    // on it, so they are never written.
+    if (Records::DataRecordOf(G.GetCellType()) == Records::TDataRecord::None && G.GetCellType() != ctInterface)
         if (G.CellBitmap().As<plat::TStrings>())
             W.List(N[17], ListItems(G));
     const auto* Expanded = std::get_if<bool>(&G.GetCellVar());

@@ -201,8 +201,11 @@ void TCellHighlights::TagOne(const TTagPass& Pass, TRealCol ACol, TShownRow ARow
         return;
     if (!Event && !IsBlockBase(ACol, ARow))
         return;
+    // A search without case reads the text as characters, and bytes that are no UTF-8 come back
+    // as replacement characters: a text without a match stays as it is, since taking the tags
+    // off passes every cell that holds no tag.
     const std::string Tagged = TagText(Tagging.Tag, Tagging.DoCase, Text, Tagging.Text);
-    if (Tagged == Text)
+    if (Tagged == Text || !HoldsTag(Tagged, TagName(Tagging.Tag)))
         return;
     const std::pair<int, int> At = Key(ACol, ARow);
     auto It = FCells.find(At);

@@ -315,6 +315,17 @@ TEST(CellStreamRoundTrip, WhatAnObjectKeepsBesideItsFieldsComesBack)
         ExpectSameObject(*Target.ObjectAt(0, 0), *Source.ObjectAt(0, 0));
         ExpectSameKeep(*Target.ObjectAt(0, 0), *Source.ObjectAt(0, 0));
     }
+
+    // An interfaced cell's object is the application's own, a list among them: the stream leaves
+    // it out, so that what the grid wrote loads again.
+    FakeCellStreamGrid Source(1, 1);
+    Source.Object(0, 0).SetCellType(ctInterface);
+    Source.Object(0, 0).CellBitmap().Own(Lines({"the application's own"}));
+    FakeCellStreamGrid Target(1, 1);
+    LoadAt(Target, 0, 0, SaveRect(Source, 0, 0, 0, 0));
+    ASSERT_NE(Target.ObjectAt(0, 0), nullptr);
+    EXPECT_EQ(Target.ObjectAt(0, 0)->GetCellType(), ctInterface);
+    EXPECT_EQ(Target.ObjectAt(0, 0)->CellBitmap().As<plat::TStrings>(), nullptr);
 }
 
 TEST(CellStreamRoundTrip, AStreamWrittenBeforeMarkersColoursAndLinesTravelledStillLoads)

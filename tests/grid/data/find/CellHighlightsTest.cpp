@@ -101,13 +101,16 @@ TEST(CellHighlights, EachOperationCoversItsRange)
 TEST(CellHighlights, UntaggingGivesBackExactlyTheTextBefore)
 {
     FakeFindGrid G;
-    const std::string Texts[] = {"a&lt;b", "<b>a</b> &amp; A", "a < b", "a.b", "none"};
+    // The last two hold bytes that are no UTF-8, as a file of another program may bring: a
+    // search without case reads them as characters, which must not write them back changed.
+    const std::string Texts[] = {"a&lt;b", "<b>a</b> &amp; A", "a \xd5\xf4 \xc1\xfe\x7f", "a.b",
+                                 "n\xd5\xf4ne\xc1\xfe"};
     for (int C = 0; C < 5; ++C)
         G.Text(C, 1) = Texts[C];
     TCellHighlights H(G);
     H.TagRow(mtHilight, true, false, TShownRow(1), "a");
     EXPECT_EQ(G.Text(0, 1), "<hi>a</hi>&lt;b");
-    EXPECT_EQ(G.Text(4, 1), "none");
+    EXPECT_EQ(G.Text(4, 1), Texts[4]);
     // Writers take the text before.
     std::string Before;
     ASSERT_TRUE(H.TextBeforeTags(TRealCol(0), TShownRow(1), Before));
