@@ -232,16 +232,20 @@ void TCellHighlights::UntagOne(TMatchTag Tag, bool Event, TRealCol ACol, TShownR
         const auto Removed = std::erase_if(Cell.Taggings, [Tag](const TTagging& T) { return T.Tag == Tag; });
         if (Removed == 0)
             return;
-        if (Cell.Taggings.empty()) {
+        // The other kind's tags are laid again over the text the first tags went on. Where none
+        // of them finds its text there (it matched only in what the first tags wrote), the cell
+        // gets its own text back: a text without tags is passed by when they are taken off.
+        std::string Text = Cell.Base;
+        for (const TTagging& T : Cell.Taggings)
+            Text = TagText(T.Tag, T.DoCase, Text, T.Text);
+        const bool Tagged = std::any_of(Cell.Taggings.begin(), Cell.Taggings.end(),
+                                        [&Text](const TTagging& T) { return HoldsTag(Text, TagName(T.Tag)); });
+        if (!Tagged) {
             const std::string Stored = std::move(Cell.Stored);
             FCells.erase(It);
             FHost.SetCellText(ACol, ARow, Stored);
             return;
         }
-        // The other kind's tags are laid again over the text the first tags went on.
-        std::string Text = Cell.Base;
-        for (const TTagging& T : Cell.Taggings)
-            Text = TagText(T.Tag, T.DoCase, Text, T.Text);
         FHost.SetCellText(ACol, ARow, Text);
         Cell.Tagged = FHost.RawText(ACol, ARow);
         return;

@@ -216,4 +216,23 @@ TEST(CellHighlights, TextFunctionsWrapAndUnwrap)
 }
 
 }  // namespace
+TEST(CellHighlights, AMarkFoundOnlyInTheHighlightsEscapesComesOffWithIt)
+{
+    // The highlight writes "&gt;" for ">", and a mark without case finds its "g" there; once the
+    // highlight comes off, the mark has nothing left to tag, and the cell, stray byte and all,
+    // must be its own again however the two come off.
+    const std::string Own = "c0r0> \x97\x17\x17" "c1r0";
+    for (const bool HighlightFirst : {true, false}) {
+        SCOPED_TRACE(HighlightFirst ? "highlight first" : "mark first");
+        FakeFindGrid G;
+        G.Text(1, 1) = Own;
+        TCellHighlights H(G);
+        H.TagGrid(mtHilight, true, true, "c");
+        H.TagGrid(mtMark, true, false, "G");
+        H.UntagGrid(HighlightFirst ? mtHilight : mtMark, true);
+        H.UntagGrid(HighlightFirst ? mtMark : mtHilight, true);
+        EXPECT_EQ(G.Text(1, 1), Own);
+    }
+}
+
 }  // namespace skelda::grid::testing
