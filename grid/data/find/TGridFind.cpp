@@ -25,6 +25,10 @@ constexpr int CellsBeforeBands = 1024;
 
 }  // namespace
 
+TGridFind::TGridFind(TFindHost& AHost) : FHost(AHost), FHighlights(AHost) {}
+
+TGridFind::~TGridFind() = default;
+
 TRealCol TGridFind::RealColOf(int ACol, TFindParams Params) const
 {
     return Params.Contains(fnIncludeHiddenColumns) ? TRealCol(ACol) : FHost.ToReal(TShownCol(ACol));
@@ -127,15 +131,12 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     FFindParams = Params;
     FSearchText = s;
     const TFindRange R = Range(Params);
-    std::optional<TFindMatch> OwnMatch;
     if (Shared && (!Shared->Match || Shared->Range != R)) {
         Shared->Match = std::make_unique<TFindMatch>(s, Params);
         Shared->Range = R;
         Shared->Bands.reset();
-    } else if (!Shared) {
-        OwnMatch.emplace(s, Params);
     }
-    const TFindMatch& Match = Shared ? *Shared->Match : *OwnMatch;
+    const TFindMatch& Match = Shared ? *Shared->Match : MatchFor(s, Params);
     FSearchCache = Match.SearchText();
     FFindBusy = true;
     const TOnExit NotBusy([this] { FFindBusy = false; });
@@ -189,6 +190,16 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         }
     } while (Walk.Next(Cell));
     return kNone;
+}
+
+const TFindMatch& TGridFind::MatchFor(const std::string& s, TFindParams Params)
+{
+    if (!FMatch || FMatchText != s || FMatchParams != Params) {
+        FMatch = std::make_unique<TFindMatch>(s, Params);
+        FMatchText = s;
+        FMatchParams = Params;
+    }
+    return *FMatch;
 }
 
 std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R, TFindParams Params,
