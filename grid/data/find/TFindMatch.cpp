@@ -35,18 +35,26 @@ constexpr std::uint64_t EveryByte = 0x0101010101010101ull;
 constexpr std::uint64_t HighBits = 0x8080808080808080ull;
 
 // The bytes Text[At .. At + N) (N at most 8) as a word, the missing ones 0. A text's last
-// bytes are read as the end of a whole word, which fixed-size loads do without a call.
+// bytes are read as the end of a whole word, or of two half words that overlap, which
+// fixed-size loads do without a call.
 std::uint64_t LoadWord(std::string_view Text, std::size_t At, std::size_t N)
 {
+    const char* P = Text.data() + At;
     std::uint64_t Word = 0;
     if (N == 8) {
-        std::memcpy(&Word, Text.data() + At, 8);
+        std::memcpy(&Word, P, 8);
     } else if (Text.size() >= 8) {
         std::memcpy(&Word, Text.data() + Text.size() - 8, 8);
         Word >>= 8 * (8 - N);
+    } else if (N >= 4) {
+        std::uint32_t Low;
+        std::uint32_t High;
+        std::memcpy(&Low, P, 4);
+        std::memcpy(&High, P + N - 4, 4);
+        Word = Low | static_cast<std::uint64_t>(High) << 8 * (N - 4);
     } else {
         for (std::size_t K = N; K-- > 0;)
-            Word = Word << 8 | static_cast<unsigned char>(Text[At + K]);
+            Word = Word << 8 | static_cast<unsigned char>(P[K]);
     }
     return Word;
 }
