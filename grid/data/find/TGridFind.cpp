@@ -24,6 +24,18 @@ constexpr plat::TPoint kNone{-1, -1};
 // of rows (TMatchBands): a find that stops soon, as the most of a find-all do, reads no more
 // than its column.
 constexpr int CellsBeforeBands = 1024;
+// A walk down a column asks for the cell this many rows ahead while it reads this one.
+constexpr int RowsAhead = 6;
+
+// Down a column every cell lies in another row's block and its read waits on memory: the
+// cells a few rows ahead are asked for early so that their loads overlap. The text object may
+// span two cache lines, and a short text lies inside it.
+void FetchAhead(const std::string& Text)
+{
+    const char* At = reinterpret_cast<const char*>(&Text);
+    __builtin_prefetch(At);
+    __builtin_prefetch(At + sizeof(std::string) - 1);
+}
 
 // A text without "<" holds no tags to strip: it is compared in place, as the most cells are
 // while the search footer highlights.
@@ -190,6 +202,11 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         if (MayBand && !Bands && ++CellsRead > CellsFirst) {
             Kept = BandsFor(Match, R, Params, Wide);
             Bands = Kept.get();
+        }
+        if (MayBand && !Bands) {
+            const int Ahead = Cell.Y + (Params.Contains(fnBackward) ? -RowsAhead : RowsAhead);
+            if (Ahead >= R.FirstRow && Ahead <= R.LastRow)
+                FetchAhead(FHost.RawText(Col, TShownRow(Ahead)));
         }
         const bool Matched = Bands ? Bands->Matches(Cell.X - R.FirstCol, Cell.Y)
                                    : MatchCell(Match, Col, Cell.Y, Params, Wide, StoredTexts);
