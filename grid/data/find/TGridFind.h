@@ -25,9 +25,10 @@ class TMatchBands;
 // fnIncludeHiddenRows rows are shown rows, with it real ones. Inside, each cell is taken to its
 // real column and its shown or real row as it is read.
 //
-// Cost: the search text is prepared once per find; each cell costs one text read and, for a
-// text of ASCII alone, one pass over it without copies (TFindMatch). Errors: a condition the
-// filter language cannot read raises from there.
+// Cost: the search text is prepared once and kept while the finds search the same text with the
+// same flags (FindNext after FindNext); each cell costs one text read and, for a text of ASCII
+// alone, one pass over it without copies (TFindMatch). Errors: a condition the filter language
+// cannot read raises from there.
 class TGridFind {
 public:
     explicit TGridFind(TFindHost& AHost);
