@@ -4,6 +4,7 @@
 #include "grid/support/TGridLines.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace skelda::grid {
@@ -32,6 +33,11 @@ public:
     virtual std::string GetAllCellText(TRealCol ACol, TRealRow ARow) = 0;
     // The stored text of exactly that cell: no merged blocks, hooks or repaints.
     virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
+    // The stored texts (as RawText) of the row's cells in the columns ACols, one for each place
+    // of ATexts: a row's cells lie together and are looked up at once. They stay valid until a
+    // cell changes.
+    virtual void RawTextsOfRow(TShownRow ARow, std::span<const TRealCol> ACols,
+                               std::span<const std::string*> ATexts) const = 0;
     // Whether every cell shows its stored text: no display-text hook, link or count is added and
     // no merged block maps a cell to another. Only then may a find read the stored texts.
     virtual bool DisplayTextIsStored() const = 0;

@@ -34,6 +34,9 @@ private:
 
     bool MatchesPlain(std::string_view Text) const;
     bool MatchesFolded(std::string_view AsciiText) const;
+    // Whether the text contains the search text (ASCII, upper-cased), ASCII letters in any case;
+    // none when the text is not ASCII.
+    std::optional<bool> ContainsFolded(std::string_view Text) const;
 
     TKind FKind = TKind::Nothing;
     bool FMatchCase = false;

@@ -8,8 +8,10 @@
 #include "grid/support/OnExit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace skelda::grid {
@@ -22,8 +24,33 @@ constexpr plat::TPoint kNone{-1, -1};
 // of rows (TMatchBands): a find that stops soon, as the most of a find-all do, reads no more
 // than its column.
 constexpr int CellsBeforeBands = 1024;
+// A walk down a column asks for the cell this many rows ahead while it reads this one.
+constexpr int RowsAhead = 6;
+
+// Down a column every cell lies in another row's block and its read waits on memory: the
+// cells a few rows ahead are asked for early so that their loads overlap. The text object may
+// span two cache lines, and a short text lies inside it.
+void FetchAhead(const std::string& Text)
+{
+    const char* At = reinterpret_cast<const char*>(&Text);
+    __builtin_prefetch(At);
+    __builtin_prefetch(At + sizeof(std::string) - 1);
+}
+
+// A text without "<" holds no tags to strip: it is compared in place, as the most cells are
+// while the search footer highlights.
+bool MatchesStored(const TFindMatch& Match, const std::string& Stored, bool StripTags)
+{
+    if (!StripTags || !TByteScan::Holds<'<'>(Stored, false))
+        return Match.Matches(Stored);
+    return Match.Matches(foundation::StripHtmlTags(Stored));
+}
 
 }  // namespace
+
+TGridFind::TGridFind(TFindHost& AHost) : FHost(AHost), FHighlights(AHost) {}
+
+TGridFind::~TGridFind() = default;
 
 TRealCol TGridFind::RealColOf(int ACol, TFindParams Params) const
 {
@@ -127,15 +154,12 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     FFindParams = Params;
     FSearchText = s;
     const TFindRange R = Range(Params);
-    std::optional<TFindMatch> OwnMatch;
     if (Shared && (!Shared->Match || Shared->Range != R)) {
         Shared->Match = std::make_unique<TFindMatch>(s, Params);
         Shared->Range = R;
         Shared->Bands.reset();
-    } else if (!Shared) {
-        OwnMatch.emplace(s, Params);
     }
-    const TFindMatch& Match = Shared ? *Shared->Match : *OwnMatch;
+    const TFindMatch& Match = Shared ? *Shared->Match : MatchFor(s, Params);
     FSearchCache = Match.SearchText();
     FFindBusy = true;
     const TOnExit NotBusy([this] { FFindBusy = false; });
@@ -179,6 +203,11 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
             Kept = BandsFor(Match, R, Params, Wide);
             Bands = Kept.get();
         }
+        if (MayBand && !Bands) {
+            const int Ahead = Cell.Y + (Params.Contains(fnBackward) ? -RowsAhead : RowsAhead);
+            if (Ahead >= R.FirstRow && Ahead <= R.LastRow)
+                FetchAhead(FHost.RawText(Col, TShownRow(Ahead)));
+        }
         const bool Matched = Bands ? Bands->Matches(Cell.X - R.FirstCol, Cell.Y)
                                    : MatchCell(Match, Col, Cell.Y, Params, Wide, StoredTexts);
         if (Matched) {
@@ -191,20 +220,39 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     return kNone;
 }
 
+const TFindMatch& TGridFind::MatchFor(const std::string& s, TFindParams Params)
+{
+    if (!FMatch || FMatchText != s || FMatchParams != Params) {
+        FMatch = std::make_unique<TFindMatch>(s, Params);
+        FMatchText = s;
+        FMatchParams = Params;
+    }
+    return *FMatch;
+}
+
 std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R, TFindParams Params,
                                                  bool Wide)
 {
-    // Ignored columns have no real column to read: none of their cells matches.
-    std::vector<std::optional<TRealCol>> Cols;
+    // Ignored columns have no real column to read: none of their cells matches. The others are
+    // read, a row at a time, into their places among the find's columns.
+    std::vector<std::size_t> Places;
+    std::vector<TRealCol> Reals;
     for (int X = R.FirstCol; X <= R.LastCol; ++X) {
         const TRealCol Col = RealColOf(X, Params);
-        Cols.push_back(FHost.IsIgnoredColumn(Col) ? std::nullopt : std::optional(Col));
+        if (FHost.IsIgnoredColumn(Col))
+            continue;
+        Places.push_back(static_cast<std::size_t>(X - R.FirstCol));
+        Reals.push_back(Col);
     }
-    const int ColCount = static_cast<int>(Cols.size());
+    const bool StripTags = Params.Contains(fnIgnoreHTMLTags) && !Wide;
+    std::vector<const std::string*> Texts(Reals.size());
     return std::make_unique<TMatchBands>(
-        R.FirstRow, R.LastRow, ColCount, [this, &Match, Cols = std::move(Cols), Params, Wide](int Col, int Row) {
-            const std::optional<TRealCol> Real = Cols[static_cast<std::size_t>(Col)];
-            return Real && MatchCell(Match, *Real, Row, Params, Wide, true);
+        R.FirstRow, R.LastRow, R.LastCol - R.FirstCol + 1,
+        [this, &Match, Places = std::move(Places), Reals = std::move(Reals), StripTags,
+         Texts = std::move(Texts)](int Row, std::span<std::uint8_t> Matched) mutable {
+            FHost.RawTextsOfRow(TShownRow(Row), Reals, Texts);
+            for (std::size_t I = 0; I < Texts.size(); ++I)
+                Matched[Places[I]] = MatchesStored(Match, *Texts[I], StripTags);
         });
 }
 
@@ -212,15 +260,9 @@ bool TGridFind::MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindP
                           bool StoredTexts)
 {
     const bool StripTags = Params.Contains(fnIgnoreHTMLTags) && !Wide;
-    if (StoredTexts) {
-        // A text without "<" holds no tags to strip: it is compared in place, as the most
-        // cells are while the search footer highlights.
-        // Read so only without hidden rows: the row is a shown one.
-        const std::string& Stored = FHost.RawText(Col, TShownRow(Row));
-        if (!StripTags || !TByteScan::Holds<'<'>(Stored, false))
-            return Match.Matches(Stored);
-        return Match.Matches(foundation::StripHtmlTags(Stored));
-    }
+    // Read so only without hidden rows: the row is a shown one.
+    if (StoredTexts)
+        return MatchesStored(Match, FHost.RawText(Col, TShownRow(Row)), StripTags);
     std::string Text = Params.Contains(fnIncludeHiddenRows) ? FHost.GetAllCellText(Col, TRealRow(Row))
                                                             : FHost.CellText(Col, TShownRow(Row));
     if (StripTags)

@@ -25,12 +25,14 @@ class TMatchBands;
 // fnIncludeHiddenRows rows are shown rows, with it real ones. Inside, each cell is taken to its
 // real column and its shown or real row as it is read.
 //
-// Cost: the search text is prepared once per find; each cell costs one text read and, for a
-// text of ASCII alone, one pass over it without copies (TFindMatch). Errors: a condition the
-// filter language cannot read raises from there.
+// Cost: the search text is prepared once and kept while the finds search the same text with the
+// same flags (FindNext after FindNext); each cell costs one text read and, for a text of ASCII
+// alone, one pass over it without copies (TFindMatch). Errors: a condition the filter language
+// cannot read raises from there.
 class TGridFind {
 public:
-    explicit TGridFind(TFindHost& AHost) : FHost(AHost), FHighlights(AHost) {}
+    explicit TGridFind(TFindHost& AHost);
+    ~TGridFind();
 
     // The next matching cell after StartCell, or (-1, -1). Tells the grid esExportStart, then
     // esExportNewRow for each row visited, and at the end esExportFail when a cell was found,
@@ -79,6 +81,9 @@ private:
                               bool Restart, TSharedBands* Shared = nullptr);
     plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
                           bool Restart, TSharedBands* Shared);
+    // The comparison of a find with the search text s and Params: made again only when either
+    // changed, so that FindNext after FindNext prepares its text once.
+    const TFindMatch& MatchFor(const std::string& s, TFindParams Params);
     // Whether the cell of real column Col and Row (as the range names rows) matches.
     bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide, bool StoredTexts);
     // The matching cells of the range R, read a band of rows at a time.
@@ -102,6 +107,9 @@ private:
     int FFindCol = 0;
     int FFindRow = 0;
     bool FFindBusy = false;
+    std::unique_ptr<TFindMatch> FMatch;
+    std::string FMatchText;
+    TFindParams FMatchParams;
     TCellHighlights FHighlights;
 };
 

@@ -19,19 +19,18 @@ bool TMatchBands::Matches(int Col, int Row)
     if (!FFilled[Band])
         Fill(Band);
     const int InBand = (Row - FFirstRow) % BandRows;
-    return FBands[Band][static_cast<std::size_t>(InBand * FColCount + Col)];
+    return FBands[Band][static_cast<std::size_t>(InBand * FColCount + Col)] != 0;
 }
 
 void TMatchBands::Fill(std::size_t Band)
 {
     const int First = FFirstRow + static_cast<int>(Band) * BandRows;
     const int Last = std::min(FLastRow, First + BandRows - 1);
-    std::vector<bool>& Bits = FBands[Band];
-    Bits.assign(static_cast<std::size_t>(Last - First + 1) * static_cast<std::size_t>(FColCount), false);
-    std::size_t At = 0;
+    std::vector<std::uint8_t>& Matched = FBands[Band];
+    const auto Cols = static_cast<std::size_t>(FColCount);
+    Matched.assign(static_cast<std::size_t>(Last - First + 1) * Cols, 0);
     for (int Row = First; Row <= Last; ++Row)
-        for (int Col = 0; Col < FColCount; ++Col)
-            Bits[At++] = FTest(Col, Row);
+        FTest(Row, std::span(Matched).subspan(static_cast<std::size_t>(Row - First) * Cols, Cols));
     FFilled[Band] = true;
 }
 

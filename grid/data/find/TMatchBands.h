@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace skelda::grid {
@@ -14,8 +16,9 @@ namespace skelda::grid {
 // write only cells they have passed: otherwise the cells may change after it.
 class TMatchBands {
 public:
-    // Tests one cell; Col counts from 0 across the find's columns.
-    using TTest = std::function<bool(int Col, int Row)>;
+    // Tests the cells of one row, Matched[Col] for each of the find's columns (counted from 0):
+    // a row's cells lie together, so the grid is asked for them once.
+    using TTest = std::function<void(int Row, std::span<std::uint8_t> Matched)>;
 
     TMatchBands(int FirstRow, int LastRow, int ColCount, TTest Test);
 
@@ -33,7 +36,7 @@ private:
     TTest FTest;
     // Per band: whether it is worked out, and its cells row by row.
     std::vector<bool> FFilled;
-    std::vector<std::vector<bool>> FBands;
+    std::vector<std::vector<std::uint8_t>> FBands;
 };
 
 }  // namespace skelda::grid

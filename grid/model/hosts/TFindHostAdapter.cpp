@@ -39,6 +39,20 @@ const std::string& TFindHostAdapter::RawText(TRealCol ACol, TShownRow ARow) cons
     return FGrid.GetRawCell(ACol.Index(), ARow.Index());
 }
 
+// Straight from the store: one lookup of the row for all its cells, where RawText looks the row
+// up again for each.
+void TFindHostAdapter::RawTextsOfRow(TShownRow ARow, std::span<const TRealCol> ACols,
+                                     std::span<const std::string*> ATexts) const
+{
+    static const std::string Empty;
+    const plat::TGridCellStore& Store = FGrid.CellStore();
+    const plat::TGridRow* Row = Store.FindRow(ARow.Index());
+    for (std::size_t I = 0; I < ACols.size(); ++I) {
+        const plat::TGridCell* Cell = Row ? Store.FindCell(*Row, ACols[I].Index()) : nullptr;
+        ATexts[I] = Cell ? &Cell->Text : &Empty;
+    }
+}
+
 bool TFindHostAdapter::DisplayTextIsStored() const { return FGrid.ShowsStoredTexts(); }
 bool TFindHostAdapter::HasDisplTextEvent() const { return static_cast<bool>(FGrid.OnGetDisplText); }
 

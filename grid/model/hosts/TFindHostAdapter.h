@@ -24,6 +24,8 @@ public:
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
     std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override;
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    void RawTextsOfRow(TShownRow ARow, std::span<const TRealCol> ACols,
+                       std::span<const std::string*> ATexts) const override;
     bool DisplayTextIsStored() const override;
     bool HasDisplTextEvent() const override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;

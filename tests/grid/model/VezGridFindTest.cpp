@@ -12,8 +12,10 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -36,6 +38,95 @@ protected:
                 grid->SetCells(C, R, "c" + std::to_string(C) + "r" + std::to_string(R));
     }
 };
+
+// The cells after From, by columns (top to bottom, then the next column), of the normal cells
+// whose text holds an x in either case: the plain pass a find-all by columns must agree with.
+std::vector<P> CellsWithXAfter(TVezEzuzorEvad& Grid, P From)
+{
+    std::vector<P> Cells;
+    for (int C = Grid.GetFixedCols(); C < Grid.GetColCount(); ++C)
+        for (int R = Grid.GetFixedRows(); R < Grid.GetRowCount(); ++R)
+            if ((C > From.X || (C == From.X && R > From.Y)) &&
+                Grid.GetCells(C, R).find_first_of("xX") != std::string::npos)
+                Cells.push_back({C, R});
+    return Cells;
+}
+
+std::vector<P> FindAllX(TVezEzuzorEvad& Grid)
+{
+    std::vector<P> Found;
+    for (P Cell = Grid.FindFirst("x", {}); Cell != kNone; Cell = Grid.FindNext())
+        Found.push_back(Cell);
+    return Found;
+}
+
+// Long walks read the rows a band at a time, straight from the cell store: on a grid whose
+// columns were moved (the store keeps their cells where they lay) and whose last rows were never
+// written, they find what a plain pass over the cells finds, and Replace changes those cells.
+TEST_F(VezGridFindTest, LongWalksFindWhatAPlainPassOverTheCellsFinds)
+{
+    grid->SetColCount(4);
+    grid->SetRowCount(3200);
+    for (int R = 1; R < 3000; ++R)
+        for (int C = 1; C < 4; ++C)
+            grid->SetCells(C, R, (R * 7 + C) % 1500 == 0 ? "an X" : "cell " + std::to_string(R));
+    grid->MoveColumn(1, 3);
+    const std::vector<P> Expected = CellsWithXAfter(*grid, {0, 0});
+    ASSERT_EQ(Expected.size(), 6u);
+    EXPECT_EQ(FindAllX(*grid), Expected);
+    // The rows never written hold empty cells.
+    EXPECT_EQ(grid->FindFirst("\"\"", {}), (P{1, 3000}));
+    EXPECT_EQ(grid->Replace("x", "y", {}), static_cast<int>(Expected.size()));
+    EXPECT_TRUE(CellsWithXAfter(*grid, {0, 0}).empty());
+    for (const P Cell : Expected)
+        EXPECT_EQ(grid->GetCells(Cell.X, Cell.Y), "an y");
+}
+
+// Writes a cell when a find that found one ends, as an owner's handler of the notices may.
+class TWritingGrid : public TVezEzuzorEvad {
+public:
+    using TVezEzuzorEvad::TVezEzuzorEvad;
+    void ExportNotification(TGridExportState AState, int ARow) override
+    {
+        TVezEzuzorEvad::ExportNotification(AState, ARow);
+        if (AState == esExportFail && Write)
+            std::exchange(Write, nullptr)();
+    }
+    std::function<void()> Write;
+};
+
+// The grid changes between one FindNext and the next, after a find that went a long way: the
+// next find reads the cells as they are then, however they changed.
+TEST_F(VezGridFindTest, FindNextReadsTheCellsAsTheyAreAfterAChange)
+{
+    const std::tuple<const char*, std::function<void(TWritingGrid&)>> Changes[] = {
+        {"a cell written", [](TWritingGrid& G) { G.SetCells(2, 1500, "x"); }},
+        {"a cell written by a handler", [](TWritingGrid& G) { G.Write = [&G] { G.SetCells(2, 2950, "X"); }; }},
+        {"a cell emptied", [](TWritingGrid& G) { G.SetCells(2, 1200, ""); }},
+        {"the rows sorted", [](TWritingGrid& G) { G.SortByColumn(2); }},
+        {"a row inserted", [](TWritingGrid& G) { G.InsertRows(1, 1); }},
+        {"a row removed", [](TWritingGrid& G) { G.RemoveRows(1, 1); }},
+    };
+    for (const auto& [Name, Change] : Changes) {
+        SCOPED_TRACE(Name);
+        TWritingGrid G(nullptr);
+        G.SetColCount(3);
+        G.SetRowCount(3001);
+        for (int R = 1; R <= 3000; ++R)
+            for (int C = 1; C < 3; ++C)
+                G.SetCells(C, R, "cell " + std::to_string(R));
+        for (const P Cell : {P{1, 100}, P{1, 2500}, P{2, 1200}, P{2, 2900}})
+            G.SetCells(Cell.X, Cell.Y, "an x");
+        ASSERT_EQ(G.FindFirst("x", {}), (P{1, 100}));
+        // Bands serve this find: over a thousand cells lie between the matches.
+        ASSERT_EQ(G.FindNext(), (P{1, 2500}));
+        Change(G);
+        std::vector<P> Found;
+        for (P Cell = G.FindNext(); Cell != kNone; Cell = G.FindNext())
+            Found.push_back(Cell);
+        EXPECT_EQ(Found, CellsWithXAfter(G, {1, 2500}));
+    }
+}
 
 TEST_F(VezGridFindTest, FindsThroughHiddenColumnsAndExpandsTheNodeOfAMatch)
 {

@@ -153,6 +153,12 @@ public:
         return CellText(ACol, ToShown(ARow));
     }
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override { return Stored(ACol, ToReal(ARow)); }
+    void RawTextsOfRow(TShownRow ARow, std::span<const TRealCol> ACols,
+                       std::span<const std::string*> ATexts) const override
+    {
+        for (std::size_t I = 0; I < ACols.size(); ++I)
+            ATexts[I] = &RawText(ACols[I], ARow);
+    }
     bool DisplayTextIsStored() const override { return !DisplText && Merged.empty(); }
     bool HasDisplTextEvent() const override { return static_cast<bool>(DisplText); }
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override

@@ -3,9 +3,11 @@
 #include "grid/data/find/ReplaceText.h"
 #include "grid/data/find/TFindMatch.h"
 #include "grid/data/find/TFindWalk.h"
+#include "platform/system/LocaleText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,36 @@ TEST(FindMatch, ComparesAsTheFlagsSay)
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.Search) + " in " + C.Cell);
         EXPECT_EQ(TFindMatch(C.Search, C.Params).Matches(C.Cell), C.Expected);
+    }
+}
+
+// A search text anywhere in texts of every length up to three words, in either case, next to
+// the bytes just outside the letters (which must not fold), and with a byte beyond ASCII before,
+// inside or after it: found exactly where a byte-by-byte comparison of the upper-cased texts
+// finds it.
+TEST(FindMatch, FindsTheTextAtEveryPlaceOfCellsOfEveryLength)
+{
+    const auto Expected = [](const std::string& Search, const std::string& Cell) {
+        return plat::LocaleUpperCase(Cell).find(plat::LocaleUpperCase(Search)) != std::string::npos;
+    };
+    for (const std::string Search : {"q", "aZ", "zA", "@k", "k@{", "`[z"}) {
+        const TFindMatch Match(Search, {});
+        for (std::size_t Length = 0; Length <= 24; ++Length) {
+            for (std::size_t At = 0; At <= Length; ++At) {
+                // Filler that holds no piece of the search text, in either case.
+                std::string Cell(Length, 'm');
+                for (const std::string& Placed : {Search, std::string("Q"), std::string("Az"), std::string("Za"),
+                                                  std::string("`K"), std::string("K@{"), std::string("`[Z"),
+                                                  std::string("A`"), std::string("K@[")}) {
+                    std::string Text = Cell;
+                    Text.replace(At, std::min(Placed.size(), Length - At), Placed.substr(0, Length - At));
+                    for (const std::string& Sample : {Text, Text + "é", "é" + Text, Text.substr(0, At) + "ß" + Text.substr(At)}) {
+                        SCOPED_TRACE(Search + " in " + Sample);
+                        EXPECT_EQ(Match.Matches(Sample), Expected(Search, Sample));
+                    }
+                }
+            }
+        }
     }
 }
 

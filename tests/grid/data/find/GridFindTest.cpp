@@ -89,6 +89,36 @@ TEST(GridFind, FindNextEndsAtTheRangeEndAndThenStartsOver)
     EXPECT_EQ(F.Find({4, 5}, "x", {fnBackward}), (P{1, 2}));
 }
 
+// One finder serves finds of different texts and flags one after another: each compares as its
+// own text and flags say, whatever the find before it searched.
+TEST(GridFind, EachFindComparesAsItsOwnTextAndFlagsSay)
+{
+    FakeFindGrid G;
+    FillX(G, {});
+    G.Text(2, 2) = "Abc";
+    G.Text(3, 3) = "abc";
+    G.Text(1, 4) = "abcd";
+    TGridFind F(G);
+    const std::tuple<std::string, TFindParams, P> Finds[] = {
+        {"abc", {}, {1, 4}},
+        {"abc", {fnMatchCase}, {1, 4}},
+        {"ABC", {fnMatchCase}, kNone},
+        {"Abc", {fnMatchCase}, {2, 2}},
+        {"abc", {fnMatchFull}, {2, 2}},
+        {"abcd", {fnMatchFull}, {1, 4}},
+        {"bc", {fnMatchStart}, kNone},
+        {"bc", {}, {1, 4}},
+    };
+    for (const auto& [Search, Params, Expected] : Finds) {
+        SCOPED_TRACE(Search);
+        EXPECT_EQ(F.FindFirst(Search, Params), Expected);
+    }
+    // FindNext goes on with the text and flags of the last FindFirst.
+    EXPECT_EQ(F.FindFirst("abc", {fnMatchCase}), (P{1, 4}));
+    EXPECT_EQ(F.FindNext(), (P{3, 3}));
+    EXPECT_EQ(F.FindNext(), kNone);
+}
+
 TEST(GridFind, TellsStartRowsAndEndAndIsBusyOnlyWhileScanning)
 {
     FakeFindGrid G;
