@@ -65,8 +65,14 @@ void THiddenRows::Add(std::span<const int> ARealRows, TParkedRows AParked)
         FItems.clear();
         return;
     }
+    // Both sets of rows go into one, which lays out its cells in one way.
+    if (!FParked.LaidAs.SameLayout(AParked.LaidAs)) {
+        FParked.PutAtColumns();
+        AParked.PutAtColumns();
+    }
     std::vector<int> Rows;
     TParkedRows Parked;
+    Parked.LaidAs = FParked.LaidAs;
     std::vector<std::unique_ptr<TGridItem>> Items;
     Rows.reserve(FRows.size() + ARealRows.size());
     Parked.Reserve(Rows.capacity());
@@ -103,6 +109,7 @@ THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, int
     // as they fill would copy them again and again.
     Result.DisplRows.reserve(FRows.size());
     Result.Parked.Reserve(FRows.size());
+    Result.Parked.LaidAs = FParked.LaidAs;
     if (!FItems.empty() || FParked.ParksBlocks())
         Result.Parked.KeepBlocks();
     std::size_t Write = 0;
@@ -178,6 +185,7 @@ void THiddenRows::RowsRemoved(std::span<const int> ARealRows)
 template <typename Change>
 void THiddenRows::ChangeEach(Change AChange)
 {
+    FParked.PutAtColumns();
     for (std::size_t I = 0; I < FRows.size(); ++I)
         AChange(CellsAt(I));
 }
