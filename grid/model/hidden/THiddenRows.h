@@ -44,6 +44,7 @@ public:
     void Add(std::span<const int> ARealRows, TParkedRows AParked);
     // The parked rows AShouldReturn picks (by real index and row), out of the store in ascending
     // real order, with the display row each takes once shown while the others stay hidden.
+    // AShouldReturn is asked about each hidden row once, in ascending real order.
     struct TReturning {
         std::vector<int> DisplRows;
         TParkedRows Parked;
