@@ -69,6 +69,8 @@ public:
     void AddToHeights(int AStepPx);
 
 private:
+    // Every parked row out of the store, in the form TakeWhere hands them over.
+    TReturning TakeAll();
     TGridItem* ItemAt(std::size_t AIndex) const { return FItems.empty() ? nullptr : FItems[AIndex].get(); }
     // The cells of the row at AIndex, in its item once it has one.
     TParkedCells CellsAt(std::size_t AIndex);
