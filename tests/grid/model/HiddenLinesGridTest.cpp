@@ -698,5 +698,66 @@ const TColumnsAroundHiding ColumnCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnsAroundHiddenRows, ::testing::ValuesIn(ColumnCases),
                          [](const ::testing::TestParamInfo<TColumnsAroundHiding>& AInfo) { return AInfo.param.Name; });
 
+// Contracting the groups right after grouping hides their rows while the grouped column's
+// removal still shows in how the cells lie; a column changed while they are hidden lands in
+// every row as it does in a twin grid that never contracted, and ungrouping agrees too.
+TEST_F(HiddenLinesGridTest, ColumnsChangedWhileGroupsAreContractedLandAsWithoutContracting)
+{
+    // Ungrouping puts the grouped column back among as many columns as grouping left; column 0
+    // holds the nodes and stays.
+    struct TChange {
+        const char* Name;
+        std::function<void(TVezEzuzorEvad&)> Apply;
+        bool KeepsColumnCount;
+    };
+    const TChange Changes[] = {
+        {"nothing", [](TVezEzuzorEvad&) {}, true},
+        {"removed", [](TVezEzuzorEvad& G) { G.RemoveCols(1, 1); }, false},
+        {"opened", [](TVezEzuzorEvad& G) { G.InsertCols(2, 1); }, false},
+        {"moved", [](TVezEzuzorEvad& G) { G.MoveColumn(4, 1); }, true},
+        {"swapped", [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); }, true},
+    };
+    const auto Fill = [](TVezEzuzorEvad& G) {
+        G.SetColCount(6);
+        G.SetRowCount(10);
+        for (int R = 1; R < 10; ++R) {
+            for (int C = 0; C < 5; ++C)
+                G.SetCellText(C, R, std::to_string(C) + ":" + std::to_string(R));
+            G.SetCellText(5, R, "k" + std::to_string(R % 3));
+            G.SetCellObject(3, R, 100 * R + 3);
+        }
+    };
+    const auto Cells = [](TVezEzuzorEvad& G) {
+        std::vector<std::pair<std::string, int>> All;
+        for (int R = 0; R < G.GetRowCount(); ++R)
+            for (int C = 0; C < G.GetColCount(); ++C)
+                All.emplace_back(G.GetCellText(C, R), G.GetCellObject(C, R));
+        return std::make_pair(G.GetColCount(), All);
+    };
+    for (const TChange& Change : Changes) {
+        SCOPED_TRACE(Change.Name);
+        TProbeGrid* Contracted = new TProbeGrid(form);
+        TProbeGrid* Plain = new TProbeGrid(form);
+        Fill(*Contracted);
+        Fill(*Plain);
+        Contracted->Group(5);
+        Plain->Group(5);
+        Contracted->ContractAll();
+        ASSERT_GT(Contracted->NumHiddenRows(), 0);
+        Change.Apply(*Contracted);
+        Change.Apply(*Plain);
+        Contracted->ExpandAll();
+        ASSERT_EQ(Contracted->NumHiddenRows(), 0);
+        EXPECT_EQ(Cells(*Contracted), Cells(*Plain));
+        if (Change.KeepsColumnCount) {
+            Contracted->UnGroup();
+            Plain->UnGroup();
+            EXPECT_EQ(Cells(*Contracted), Cells(*Plain));
+        }
+        delete Contracted;
+        delete Plain;
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
