@@ -721,9 +721,10 @@ TEST_F(HiddenLinesGridTest, ColumnsChangedWhileGroupsAreContractedLandAsWithoutC
         G.SetColCount(6);
         G.SetRowCount(10);
         for (int R = 1; R < 10; ++R) {
-            for (int C = 0; C < 5; ++C)
+            for (int C = 0; C < 6; ++C)
                 G.SetCellText(C, R, std::to_string(C) + ":" + std::to_string(R));
-            G.SetCellText(5, R, "k" + std::to_string(R % 3));
+            // Grouped by a column among others, so the columns after it lie one slot further on.
+            G.SetCellText(2, R, "k" + std::to_string(R % 3));
             G.SetCellObject(3, R, 100 * R + 3);
         }
     };
@@ -740,8 +741,8 @@ TEST_F(HiddenLinesGridTest, ColumnsChangedWhileGroupsAreContractedLandAsWithoutC
         TProbeGrid* Plain = new TProbeGrid(form);
         Fill(*Contracted);
         Fill(*Plain);
-        Contracted->Group(5);
-        Plain->Group(5);
+        Contracted->Group(2);
+        Plain->Group(2);
         Contracted->ContractAll();
         ASSERT_GT(Contracted->NumHiddenRows(), 0);
         Change.Apply(*Contracted);
