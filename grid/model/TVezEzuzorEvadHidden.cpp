@@ -155,7 +155,9 @@ TParkedRows TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedSho
         HeightsPx.push_back(GetRowHeights(Row));
     std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
     TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
-    TParkedRows Parked(TakeRows(SortedRows), std::move(HeightsPx));
+    plat::TColumnSlots LaidAs;
+    TParkedRows Parked(TakeRows(SortedRows, LaidAs), std::move(HeightsPx));
+    Parked.LaidAs = std::move(LaidAs);
     Parked.Selected = std::move(Selected);
     Parked.Modified = std::move(Marks.Modified);
     Parked.Disabled = std::move(Marks.Disabled);
@@ -200,7 +202,7 @@ void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, 
         }
     FSelection->PutRowFlags(AFinalShownRows, AParked.Selected);
     FRowMarks->PutRows(FinalRows, {std::move(AParked.Modified), std::move(AParked.Disabled)});
-    PutRows(FinalRows, std::move(AParked.Cells), AParked.HeightsPx);
+    PutRows(FinalRows, std::move(AParked.Cells), AParked.HeightsPx, AParked.LaidAs);
     for (const plat::TGridRect& Block : Moving)
         MergeCells(Block.Left, Block.Top, Block.Right - Block.Left + 1, Block.Bottom - Block.Top + 1);
     for (std::size_t K = 0; K < AParked.Blocks.size(); ++K)

@@ -1,11 +1,27 @@
 #include "platform/grids/TColumnSlots.h"
 
 #include "platform/grids/BatchLines.h"
+#include "platform/grids/TGridRowList.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace plat {
+
+void TColumnSlots::PutAtColumns(std::span<TGridRow> ARows) const
+{
+    if (Identity())
+        return;
+    std::vector<int> slots(static_cast<std::size_t>(FCount));
+    for (int col = 0; col < FCount; ++col)
+        slots[static_cast<std::size_t>(col)] = Slot(col);
+    std::vector<TGridCell> scratch;
+    // Each row is rearranged on its own, so the rows go in the order their cells lie in memory:
+    // after a sort, row order would wait on a miss per row (half a second for a million rows
+    // contracted right after grouping), memory order reads the heap forward.
+    for (const std::uint32_t index : MemoryOrder(ARows))
+        ARows[index].Rearrange(slots, scratch);
+}
 
 TColumnSlots TColumnSlots::Identical(int ACount)
 {

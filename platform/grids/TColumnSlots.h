@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/grids/TGridRow.h"
+
+#include <span>
 #include <vector>
 
 namespace plat {
@@ -48,7 +51,17 @@ public:
     // No columns.
     void Clear() { *this = TColumnSlots(); }
 
+    // Whether rows laid out by either map hold every column's cell at the same slot.
+    bool SameLayout(const TColumnSlots& AOther) const
+    {
+        return (Identity() && AOther.Identity()) || *this == AOther;
+    }
+    // ARows, laid out by this map, rearranged so that each column's cell lies at the column's
+    // own index (TGridRow::Rearrange); the map itself stays.
+    void PutAtColumns(std::span<TGridRow> ARows) const;
+
 private:
+    bool operator==(const TColumnSlots& AOther) const = default;
     static TColumnSlots Identical(int ACount);
     // The map filled out, each column at its own index, before it changes.
     void Spell();

@@ -327,7 +327,9 @@ void TGridAxis::RemoveIndexes(std::span<const int> AIndexes)
     for (int index : AIndexes)
         CheckGridIndex(index, FCount);
     std::vector<int> sorted(AIndexes.begin(), AIndexes.end());
-    std::sort(sorted.begin(), sorted.end());
+    // Rows taken out by the million come in order already.
+    if (!std::is_sorted(sorted.begin(), sorted.end()))
+        std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     if (sorted.empty())
         return;

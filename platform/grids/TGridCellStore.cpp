@@ -253,10 +253,30 @@ std::vector<TGridRow> TGridCellStore::TakeRows(std::span<const int> ASortedRows)
     return FRows.Take(ASortedRows);
 }
 
+std::vector<TGridRow> TGridCellStore::TakeRows(std::span<const int> ASortedRows, TColumnSlots& ALaidAs)
+{
+    for (int row : ASortedRows)
+        CheckRow(row);
+    ALaidAs = FSlots;
+    return FRows.Take(ASortedRows);
+}
+
 void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows)
+{
+    PutRows(AFinalRows, std::move(ARows), TColumnSlots());
+}
+
+void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows, const TColumnSlots& ALaidAs)
 {
     if (!AFinalRows.empty())
         CheckGridIndex(AFinalRows.back(), std::max(MaxGridRows, RowExtent() + static_cast<int>(ARows.size())));
+    // Rows laid out as the store's own rows are come back as they are: contracting and expanding
+    // right after columns were deleted moves no cell.
+    if (!ALaidAs.Identity() && ALaidAs.SameLayout(FSlots)) {
+        FRows.Put(AFinalRows, std::move(ARows));
+        return;
+    }
+    ALaidAs.PutAtColumns(ARows);
     // Rows that hold no cell, as opened rows do, fit any map; with none in use, rows coming back
     // by the hundred thousand need no look.
     if (!FSlots.Identity() &&
@@ -357,18 +377,7 @@ void TGridCellStore::MoveColumn(int AFrom, int ATo)
 
 void TGridCellStore::SettleColumns()
 {
-    if (FSlots.Identity())
-        return;
-    std::vector<int> slots(static_cast<std::size_t>(FSlots.Count()));
-    for (int col = 0; col < FSlots.Count(); ++col)
-        slots[static_cast<std::size_t>(col)] = FSlots.Slot(col);
-    std::vector<TGridCell> scratch;
-    // Each row is rearranged on its own, so the rows go in the order their cells lie in memory:
-    // after a sort, row order would wait on a miss per row (half a second for a million rows
-    // contracted right after grouping), memory order reads the heap forward.
-    const std::span<TGridRow> rows = FRows.Rows();
-    for (const std::uint32_t index : MemoryOrder(rows))
-        rows[index].Rearrange(slots, scratch);
+    FSlots.PutAtColumns(FRows.Rows());
     FSlots.Reset();
 }
 

@@ -90,6 +90,13 @@ public:
     // deleted, opened or moved puts every row's cells so, in one pass over the rows.
     std::vector<TGridRow> TakeRows(std::span<const int> ASortedRows);
     void PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows);
+    // As TakeRows and PutRows, the rows' cells left where the store's column map puts them: no
+    // cell moves on the way out, ALaidAs receives the map. Rows coming back as the store lays
+    // out its own rows move no cell either; others are put at their columns' indexes first
+    // (TColumnSlots::PutAtColumns), as the store's own rows are. Whoever holds such rows reads
+    // or changes their cells by column only after putting them so.
+    std::vector<TGridRow> TakeRows(std::span<const int> ASortedRows, TColumnSlots& ALaidAs);
+    void PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows, const TColumnSlots& ALaidAs);
 
     // The same for columns, in every row. Opening and moving a column move no cell, and
     // deleting one empties a single cell per row (TColumnSlots).

@@ -115,13 +115,21 @@ void TStringGrid::DeleteColumn(int ACol)
 
 std::vector<TGridRow> TStringGrid::TakeRows(std::span<const int> ASortedRows)
 {
+    TColumnSlots laidAs;
+    std::vector<TGridRow> taken = TakeRows(ASortedRows, laidAs);
+    laidAs.PutAtColumns(taken);
+    return taken;
+}
+
+std::vector<TGridRow> TStringGrid::TakeRows(std::span<const int> ASortedRows, TColumnSlots& ALaidAs)
+{
     for (int row : ASortedRows)
         CheckGridIndex(row, GetRowCount());
-    std::vector<TGridRow> taken = FStore.TakeRows(ASortedRows);
+    std::vector<TGridRow> taken = FStore.TakeRows(ASortedRows, ALaidAs);
     try {
         RemoveRowLines(ASortedRows);
     } catch (...) {
-        FStore.PutRows(ASortedRows, std::move(taken));
+        FStore.PutRows(ASortedRows, std::move(taken), ALaidAs);
         throw;
     }
     return taken;
@@ -130,12 +138,18 @@ std::vector<TGridRow> TStringGrid::TakeRows(std::span<const int> ASortedRows)
 void TStringGrid::PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows,
                           std::span<const int> AHeightsPx, bool AKeepTopRowIndex)
 {
+    PutRows(AFinalRows, std::move(ARows), AHeightsPx, TColumnSlots(), AKeepTopRowIndex);
+}
+
+void TStringGrid::PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows, std::span<const int> AHeightsPx,
+                          const TColumnSlots& ALaidAs, bool AKeepTopRowIndex)
+{
     const int newRowCount = GetRowCount() + static_cast<int>(AFinalRows.size());
     for (int row : AFinalRows)
         CheckGridIndex(row, newRowCount);
     if (AHeightsPx.size() != AFinalRows.size())
         GridIndexError();
-    FStore.PutRows(AFinalRows, std::move(ARows));
+    FStore.PutRows(AFinalRows, std::move(ARows), ALaidAs);
     InsertRowLines(AFinalRows, AHeightsPx, AKeepTopRowIndex);
 }
 

@@ -56,6 +56,11 @@ protected:
     std::vector<TGridRow> TakeRows(std::span<const int> ASortedRows);
     void PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows,
                  std::span<const int> AHeightsPx, bool AKeepTopRowIndex = false);
+    // The same with the rows' cells where the store's column map puts them (the store's
+    // TakeRows and PutRows with a map): no cell moves while rows leave and come back.
+    std::vector<TGridRow> TakeRows(std::span<const int> ASortedRows, TColumnSlots& ALaidAs);
+    void PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows, std::span<const int> AHeightsPx,
+                 const TColumnSlots& ALaidAs, bool AKeepTopRowIndex = false);
 
 private:
     void CellChanged(int ACol, int ARow);

@@ -173,8 +173,13 @@ bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
 {
     if (ASortedRealRows.empty())
         return true;
+    // The hidden rows are asked about in ascending order, as the list runs: one walk along both,
+    // where a search per hidden row cost a tenth of a second when a million rows came back.
+    auto Next = ASortedRealRows.begin();
     return ShowWhere([&](int ARealRow, int) {
-        return std::binary_search(ASortedRealRows.begin(), ASortedRealRows.end(), ARealRow);
+        while (Next != ASortedRealRows.end() && *Next < ARealRow)
+            ++Next;
+        return Next != ASortedRealRows.end() && *Next == ARealRow;
     });
 }
 

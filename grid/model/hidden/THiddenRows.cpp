@@ -65,8 +65,14 @@ void THiddenRows::Add(std::span<const int> ARealRows, TParkedRows AParked)
         FItems.clear();
         return;
     }
+    // Both sets of rows go into one, which lays out its cells in one way.
+    if (!FParked.LaidAs.SameLayout(AParked.LaidAs)) {
+        FParked.PutAtColumns();
+        AParked.PutAtColumns();
+    }
     std::vector<int> Rows;
     TParkedRows Parked;
+    Parked.LaidAs = FParked.LaidAs;
     std::vector<std::unique_ptr<TGridItem>> Items;
     Rows.reserve(FRows.size() + ARealRows.size());
     Parked.Reserve(Rows.capacity());
@@ -98,20 +104,29 @@ void THiddenRows::Add(std::span<const int> ARealRows, TParkedRows AParked)
 
 THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, int)>& AShouldReturn)
 {
+    std::vector<char> Picked(FRows.size());
+    std::size_t PickedCount = 0;
+    for (std::size_t I = 0; I < FRows.size(); ++I) {
+        const TGridItem* Item = ItemAt(I);
+        Picked[I] = AShouldReturn(FRows[I], Item ? Item->Level : FParked.Levels[I]) ? 1 : 0;
+        PickedCount += static_cast<std::size_t>(Picked[I]);
+    }
+    if (PickedCount == FRows.size())
+        return TakeAll();
     TReturning Result;
     // Room for every row at once: taking a filter back returns them all, and growing the lists
     // as they fill would copy them again and again.
-    Result.DisplRows.reserve(FRows.size());
-    Result.Parked.Reserve(FRows.size());
+    Result.DisplRows.reserve(PickedCount);
+    Result.Parked.Reserve(PickedCount);
+    Result.Parked.LaidAs = FParked.LaidAs;
     if (!FItems.empty() || FParked.ParksBlocks())
         Result.Parked.KeepBlocks();
     std::size_t Write = 0;
     for (std::size_t Read = 0; Read < FRows.size(); ++Read) {
-        TGridItem* Item = ItemAt(Read);
-        if (AShouldReturn(FRows[Read], Item ? Item->Level : FParked.Levels[Read])) {
+        if (Picked[Read] != 0) {
             // The rows still hidden before it are those kept so far.
             Result.DisplRows.push_back(FRows[Read] - static_cast<int>(Write));
-            if (Item) {
+            if (TGridItem* Item = ItemAt(Read)) {
                 FParked.PutRow(Read, std::move(*Item));
                 FItems[Read].reset();
             }
@@ -130,6 +145,18 @@ THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, int
     FParked.Shrink(Write);
     if (!FItems.empty())
         FItems.resize(Write);
+    return Result;
+}
+
+THiddenRows::TReturning THiddenRows::TakeAll()
+{
+    // Every row comes back, as expanding everything brings them: the lists go over whole, no
+    // row is hidden before another, so each takes its real index.
+    for (std::size_t I = 0; I < FItems.size(); ++I)
+        if (FItems[I])
+            FParked.PutRow(I, std::move(*FItems[I]));
+    TReturning Result{std::move(FRows), std::move(FParked)};
+    Clear();
     return Result;
 }
 
@@ -178,6 +205,7 @@ void THiddenRows::RowsRemoved(std::span<const int> ARealRows)
 template <typename Change>
 void THiddenRows::ChangeEach(Change AChange)
 {
+    FParked.PutAtColumns();
     for (std::size_t I = 0; I < FRows.size(); ++I)
         AChange(CellsAt(I));
 }

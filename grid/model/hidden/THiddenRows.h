@@ -44,6 +44,7 @@ public:
     void Add(std::span<const int> ARealRows, TParkedRows AParked);
     // The parked rows AShouldReturn picks (by real index and row), out of the store in ascending
     // real order, with the display row each takes once shown while the others stay hidden.
+    // AShouldReturn is asked about each hidden row once, in ascending real order.
     struct TReturning {
         std::vector<int> DisplRows;
         TParkedRows Parked;
@@ -68,6 +69,8 @@ public:
     void AddToHeights(int AStepPx);
 
 private:
+    // Every parked row out of the store, in the form TakeWhere hands them over.
+    TReturning TakeAll();
     TGridItem* ItemAt(std::size_t AIndex) const { return FItems.empty() ? nullptr : FItems[AIndex].get(); }
     // The cells of the row at AIndex, in its item once it has one.
     TParkedCells CellsAt(std::size_t AIndex);

@@ -22,6 +22,7 @@ TParkedRows& TParkedRows::operator=(TParkedRows&& AOther) noexcept
         return *this;
     FreeRecords(0, Cells.size());
     Cells = std::move(AOther.Cells);
+    LaidAs = std::move(AOther.LaidAs);
     HeightsPx = std::move(AOther.HeightsPx);
     Levels = std::move(AOther.Levels);
     Selected = std::move(AOther.Selected);
@@ -38,6 +39,12 @@ void TParkedRows::FreeRecords(std::size_t AFrom, std::size_t ATo)
     for (std::size_t I = AFrom; I < ATo; ++I)
         if (Cells[I].Count() > 0)
             TParkedCells::FreeRecords(Cells[I], 0, Cells[I].Count());
+}
+
+void TParkedRows::PutAtColumns()
+{
+    LaidAs.PutAtColumns(Cells);
+    LaidAs = plat::TColumnSlots();
 }
 
 void TParkedRows::KeepBlocks()
@@ -121,6 +128,7 @@ void TParkedRows::Shrink(std::size_t ACount)
 
 TParkedRow TParkedRows::TakeRow(std::size_t AIndex)
 {
+    PutAtColumns();
     TParkedRow Row(std::move(Cells[AIndex]));
     Row.HeightPx = HeightsPx[AIndex];
     Row.Level = Levels[AIndex];
@@ -136,6 +144,8 @@ TParkedRow TParkedRows::TakeRow(std::size_t AIndex)
 
 void TParkedRows::PutRow(std::size_t AIndex, TParkedRow&& ARow)
 {
+    // A row handed out by itself holds its cells at their columns.
+    PutAtColumns();
     FreeRecords(AIndex, AIndex + 1);
     Cells[AIndex] = std::move(ARow.Cells);
     HeightsPx[AIndex] = ARow.HeightPx;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/support/TGridItem.h"
+#include "platform/grids/TColumnSlots.h"
 #include "platform/grids/TGridRow.h"
 
 #include <cstddef>
@@ -16,6 +17,11 @@ namespace skelda::grid {
 //
 // The rows' records are theirs while they are parked: dropping a row frees them, once; moving
 // it hands them on.
+//
+// The cells lie where the grid's column map put them when the rows left (LaidAs): hiding nearly
+// every row right after a column was deleted, as contracting a fresh grouping does, then moves
+// no cell, and the rows come back the same way. Whatever reads or changes the cells by column,
+// or hands a row out by itself, first puts them at their columns (PutAtColumns).
 class TParkedRows {
 public:
     using TBlock = TParkedCells::TBlock;
@@ -54,8 +60,11 @@ public:
     {
         return {Cells[AIndex], ParksBlocks() ? &Blocks[AIndex] : nullptr};
     }
+    // Every row's cells at their columns' own indexes; LaidAs then maps each column to itself.
+    void PutAtColumns();
 
     std::vector<plat::TGridRow> Cells;
+    plat::TColumnSlots LaidAs;
     // Negative for the default height.
     std::vector<int> HeightsPx;
     // The filter pass that hid each row (1, 2, ...); 0 for rows hidden otherwise.

@@ -113,7 +113,10 @@ bool TNodeFolding::ExpandAll()
     }
     if (Rows.empty())
         return true;
-    std::sort(Rows.begin(), Rows.end());
+    // Nodes inside nodes list rows twice and out of order; nodes side by side, the usual case,
+    // list them in order already.
+    if (!std::is_sorted(Rows.begin(), Rows.end()))
+        std::sort(Rows.begin(), Rows.end());
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
     return InUpdate([&] { return FHost.ShowRealRows(Rows); });
 }

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -572,6 +574,191 @@ const TRoundTrip RoundTrips[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HiddenRowsRoundTrip, ::testing::ValuesIn(RoundTrips),
                          [](const ::testing::TestParamInfo<TRoundTrip>& AInfo) { return AInfo.param.Name; });
+
+// The texts and records the grid should hold, changed column by column as the grid is.
+struct TCellModel {
+    std::vector<std::vector<std::pair<std::string, int>>> Rows;
+
+    void Remove(int ACol)
+    {
+        for (auto& Row : Rows)
+            Row.erase(Row.begin() + ACol);
+    }
+    void Insert(int ACol)
+    {
+        for (auto& Row : Rows)
+            Row.insert(Row.begin() + ACol, {"", 0});
+    }
+    void Move(int AFrom, int ATo)
+    {
+        for (auto& Row : Rows) {
+            const auto Cell = Row[static_cast<std::size_t>(AFrom)];
+            Row.erase(Row.begin() + AFrom);
+            Row.insert(Row.begin() + ATo, Cell);
+        }
+    }
+    void Swap(int ACol1, int ACol2)
+    {
+        for (auto& Row : Rows)
+            std::swap(Row[static_cast<std::size_t>(ACol1)], Row[static_cast<std::size_t>(ACol2)]);
+    }
+};
+
+using TColumnStep = std::function<void(TVezEzuzorEvad&, TCellModel&)>;
+
+TColumnStep RemoveCol(int ACol)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel& M) { G.RemoveCols(ACol, 1), M.Remove(ACol); };
+}
+TColumnStep InsertCol(int ACol)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel& M) { G.InsertCols(ACol, 1), M.Insert(ACol); };
+}
+TColumnStep MoveCol(int AFrom, int ATo)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel& M) { G.MoveColumn(AFrom, ATo), M.Move(AFrom, ATo); };
+}
+TColumnStep SwapCols(int ACol1, int ACol2)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel& M) { G.SwapColumns(ACol1, ACol2), M.Swap(ACol1, ACol2); };
+}
+TColumnStep Hide(int AFrom, int ATo)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel&) { G.HideRows(AFrom, ATo); };
+}
+TColumnStep ShowOnly(int AFrom, int ATo)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel&) { G.UnHideRows(AFrom, ATo); };
+}
+// Row 0 stays shown in every case.
+TColumnStep WriteRowZero(int ACol, const std::string& AText)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel& M) {
+        G.SetCellText(ACol, 0, AText);
+        M.Rows[0][static_cast<std::size_t>(ACol)].first = AText;
+    };
+}
+TColumnStep ReadHidden(int ACol, int ARealRow)
+{
+    return [=](TVezEzuzorEvad& G, TCellModel& M) {
+        const auto& Cell = M.Rows[static_cast<std::size_t>(ARealRow)][static_cast<std::size_t>(ACol)];
+        EXPECT_EQ(G.GetAllCellText(ACol, ARealRow), Cell.first);
+        EXPECT_EQ(G.GetAllCellObject(ACol, ARealRow), Cell.second);
+    };
+}
+
+struct TColumnsAroundHiding {
+    const char* Name;
+    std::vector<TColumnStep> Steps;
+};
+
+void PrintTo(const TColumnsAroundHiding& ACase, std::ostream* AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class ColumnsAroundHiddenRows : public HiddenLinesGridTest,
+                                public ::testing::WithParamInterface<TColumnsAroundHiding> {};
+
+// Rows hidden after columns were removed, opened or moved, with more such changes while they are
+// hidden, come back with every cell and record under the column it belongs to.
+TEST_P(ColumnsAroundHiddenRows, EveryCellComesBackUnderItsColumn)
+{
+    TCellModel Model;
+    for (int R = 0; R < grid->GetRowCount(); ++R) {
+        Model.Rows.emplace_back();
+        for (int C = 0; C < grid->GetColCount(); ++C)
+            Model.Rows.back().emplace_back(grid->GetCellText(C, R), grid->GetCellObject(C, R));
+    }
+    for (const TColumnStep& Step : GetParam().Steps)
+        Step(*grid, Model);
+    grid->UnHideRowsAll();
+    ASSERT_EQ(grid->NumHiddenRows(), 0);
+    ASSERT_EQ(grid->GetColCount(), static_cast<int>(Model.Rows[0].size()));
+    for (int R = 0; R < grid->GetRowCount(); ++R)
+        for (int C = 0; C < grid->GetColCount(); ++C) {
+            const auto& Cell = Model.Rows[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)];
+            EXPECT_EQ(grid->GetCellText(C, R), Cell.first) << "column " << C << ", row " << R;
+            EXPECT_EQ(grid->GetCellObject(C, R), Cell.second) << "column " << C << ", row " << R;
+        }
+}
+
+const TColumnsAroundHiding ColumnCases[] = {
+    {"RemovedBeforeHiding", {RemoveCol(1), Hide(2, 6)}},
+    {"RemovedBeforeAndWhileHidden", {RemoveCol(1), Hide(2, 6), RemoveCol(3)}},
+    {"RemovedBeforeOpenedWhileHidden", {RemoveCol(0), Hide(2, 6), InsertCol(2), WriteRowZero(2, "new")}},
+    {"MovedBeforeAndWhileHidden", {MoveCol(4, 0), Hide(1, 7), MoveCol(1, 3)}},
+    {"SwappedWhileHidden", {RemoveCol(2), Hide(1, 5), SwapCols(0, 3)}},
+    {"ReadWhileHidden", {RemoveCol(2), Hide(1, 5), ReadHidden(2, 3), RemoveCol(0), ReadHidden(1, 4)}},
+    {"HiddenAcrossARemoval", {RemoveCol(1), Hide(1, 2), RemoveCol(0), Hide(4, 6)}},
+    {"HiddenTwiceShownInParts", {RemoveCol(1), Hide(1, 2), Hide(5, 6), ShowOnly(5, 6), Hide(3, 3)}},
+    {"WrittenPastTheColumnsWhileHidden", {RemoveCol(3), Hide(2, 6), WriteRowZero(4, "wide"), InsertCol(5)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnsAroundHiddenRows, ::testing::ValuesIn(ColumnCases),
+                         [](const ::testing::TestParamInfo<TColumnsAroundHiding>& AInfo) { return AInfo.param.Name; });
+
+// Contracting the groups right after grouping hides their rows while the grouped column's
+// removal still shows in how the cells lie; a column changed while they are hidden lands in
+// every row as it does in a twin grid that never contracted, and ungrouping agrees too.
+TEST_F(HiddenLinesGridTest, ColumnsChangedWhileGroupsAreContractedLandAsWithoutContracting)
+{
+    // Ungrouping puts the grouped column back among as many columns as grouping left; column 0
+    // holds the nodes and stays.
+    struct TChange {
+        const char* Name;
+        std::function<void(TVezEzuzorEvad&)> Apply;
+        bool KeepsColumnCount;
+    };
+    const TChange Changes[] = {
+        {"nothing", [](TVezEzuzorEvad&) {}, true},
+        {"removed", [](TVezEzuzorEvad& G) { G.RemoveCols(1, 1); }, false},
+        {"opened", [](TVezEzuzorEvad& G) { G.InsertCols(2, 1); }, false},
+        {"moved", [](TVezEzuzorEvad& G) { G.MoveColumn(4, 1); }, true},
+        {"swapped", [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); }, true},
+    };
+    const auto Fill = [](TVezEzuzorEvad& G) {
+        G.SetColCount(6);
+        G.SetRowCount(10);
+        for (int R = 1; R < 10; ++R) {
+            for (int C = 0; C < 6; ++C)
+                G.SetCellText(C, R, std::to_string(C) + ":" + std::to_string(R));
+            // Grouped by a column among others, so the columns after it lie one slot further on.
+            G.SetCellText(2, R, "k" + std::to_string(R % 3));
+            G.SetCellObject(3, R, 100 * R + 3);
+        }
+    };
+    const auto Cells = [](TVezEzuzorEvad& G) {
+        std::vector<std::pair<std::string, int>> All;
+        for (int R = 0; R < G.GetRowCount(); ++R)
+            for (int C = 0; C < G.GetColCount(); ++C)
+                All.emplace_back(G.GetCellText(C, R), G.GetCellObject(C, R));
+        return std::make_pair(G.GetColCount(), All);
+    };
+    for (const TChange& Change : Changes) {
+        SCOPED_TRACE(Change.Name);
+        TProbeGrid* Contracted = new TProbeGrid(form);
+        TProbeGrid* Plain = new TProbeGrid(form);
+        Fill(*Contracted);
+        Fill(*Plain);
+        Contracted->Group(2);
+        Plain->Group(2);
+        Contracted->ContractAll();
+        ASSERT_GT(Contracted->NumHiddenRows(), 0);
+        Change.Apply(*Contracted);
+        Change.Apply(*Plain);
+        Contracted->ExpandAll();
+        ASSERT_EQ(Contracted->NumHiddenRows(), 0);
+        EXPECT_EQ(Cells(*Contracted), Cells(*Plain));
+        if (Change.KeepsColumnCount) {
+            Contracted->UnGroup();
+            Plain->UnGroup();
+            EXPECT_EQ(Cells(*Contracted), Cells(*Plain));
+        }
+        delete Contracted;
+        delete Plain;
+    }
+}
 
 }  // namespace
 }  // namespace skelda::grid::testing

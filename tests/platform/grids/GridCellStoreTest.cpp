@@ -182,6 +182,69 @@ TEST(GridCellStore, ARowWrittenWhileOutBringsItsColumnsBack)
     EXPECT_EQ(store.GetText(4, 1), "written while out");
 }
 
+// Rows taken out with their cells where the store's column map put them come back with each
+// cell under the column it had when the rows left, whatever the store's columns went through
+// meanwhile; the rows that stayed follow the store's own column changes.
+TEST(GridCellStore, RowsTakenAsLaidComeBackUnderTheirColumns)
+{
+    using Model = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        std::function<void(TGridCellStore&)> storeMeanwhile;
+        std::function<void(Model&)> modelMeanwhile;
+    };
+    const auto eraseCol = [](Model& m, int col) {
+        for (auto& row : m)
+            row.erase(row.begin() + col);
+    };
+    const auto insertCol = [](Model& m, int col) {
+        for (auto& row : m)
+            row.insert(row.begin() + col, "");
+    };
+    const Case cases[] = {
+        {"nothing", [](TGridCellStore&) {}, [](Model&) {}},
+        {"a column deleted", [](TGridCellStore& s) { s.DeleteColumn(0); }, [&](Model& m) { eraseCol(m, 0); }},
+        {"a column opened", [](TGridCellStore& s) { s.InsertColumn(2); }, [&](Model& m) { insertCol(m, 2); }},
+        {"the deleted column opened again", [](TGridCellStore& s) { s.InsertColumn(1); },
+         [&](Model& m) { insertCol(m, 1); }},
+        {"a column moved", [](TGridCellStore& s) { s.MoveColumn(3, 0); },
+         [](Model& m) {
+             for (auto& row : m)
+                 std::rotate(row.begin(), row.begin() + 3, row.begin() + 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        constexpr int Cols = 5;
+        TGridCellStore store;
+        Model stayed;
+        for (int row = 0; row < 4; ++row) {
+            stayed.emplace_back();
+            for (int col = 0; col < Cols; ++col) {
+                store.SetText(col, row, std::to_string(col) + ":" + std::to_string(row));
+                stayed.back().push_back(std::to_string(col) + ":" + std::to_string(row));
+            }
+        }
+        // The map no longer puts each column at its own index.
+        store.DeleteColumn(1);
+        eraseCol(stayed, 1);
+        Model left = {stayed[1], stayed[2]};
+        stayed.erase(stayed.begin() + 1, stayed.begin() + 3);
+        TColumnSlots laidAs;
+        std::vector<TGridRow> rows = store.TakeRows(std::vector<int>{1, 2}, laidAs);
+        c.storeMeanwhile(store);
+        c.modelMeanwhile(stayed);
+        store.PutRows(std::vector<int>{0, 3}, std::move(rows), laidAs);
+        const Model expected = {left[0], stayed[0], stayed[1], left[1]};
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < Cols; ++col) {
+                const auto& cells = expected[static_cast<std::size_t>(row)];
+                EXPECT_EQ(store.GetText(col, row), col < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col)] : "")
+                    << "column " << col << ", row " << row;
+            }
+    }
+}
+
 // Each labelled row gets a level of its own (a 10, b 11, ...); whatever moves the rows, every row
 // still holds its label's level and no other row holds one.
 TEST_F(GridCellStoreRows, ALevelTravelsWithItsRow)
