@@ -323,23 +323,6 @@ void TSortKeyCache::TakePivot(TShownRow ARow)
         FFolded.back() = FFolded[At];
 }
 
-void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
-{
-    const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
-    const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
-    std::swap(FOrigin[At1], FOrigin[At2]);
-    // Only the pivot's place is followed: the lazily read cells are read from the rows the
-    // comparisons name, so no write per exchange lands at a scattered place.
-    if (FPivotAt == static_cast<int>(At1))
-        FPivotAt = static_cast<int>(At2);
-    else if (FPivotAt == static_cast<int>(At2))
-        FPivotAt = static_cast<int>(At1);
-    for (TSortKeyColumn* Keys : FWhole)
-        Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
-    if (!FFolded.empty())
-        std::swap(FFolded[At1], FFolded[At2]);
-}
-
 namespace {
 
 // The first slot from ASlot by AStep, AEnd at the latest, whose key does not lie strictly on
@@ -410,6 +393,60 @@ TShownRow TSortKeyCache::ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APi
             return ARow;
         ARow += AStep;
     }
+}
+
+// QuickSortRows with TGridSort's pass order, its scans, exchanges and counts, run on the keys
+// alone: a pass whose rows stay in place runs no code but this class's until it ends, so the
+// direction stays as it was when the pass began and no exchange needs more than Exchange.
+void TSortKeyCache::SortByKeys(TRealCol ACol, int AAfter)
+{
+    if (const double* Numbers = FFirstKeys->PlainNumbers())
+        SortByKeys(Numbers, ACol, AAfter);
+    else
+        SortByKeys(FFirstKeys->PlainRanks(), ACol, AAfter);
+}
+
+template <typename TKey>
+void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
+{
+    const TShownRow Last = FLeft + (static_cast<int>(FOrigin.size()) - 1);
+    std::vector<std::pair<TShownRow, TShownRow>> Pending{{FLeft, Last}};
+    while (!Pending.empty()) {
+        const TShownRow L = Pending.back().first;
+        const TShownRow R = Pending.back().second;
+        Pending.pop_back();
+        TakePivot(L + (R - L) / 2);
+        TShownRow I = L;
+        TShownRow J = R;
+        do {
+            I = ScanKeys(Keys, ACol, FScratchRow, I, R, AAfter, 1);
+            J = ScanKeys(Keys, ACol, FScratchRow, J, L, AAfter, -1);
+            if (I <= J) {
+                if (I != J && DifferForSwap(Keys, ACol, I, J)) {
+                    ++FCounters.Swaps;
+                    Exchange(I, J);
+                }
+                ++I;
+                --J;
+            }
+        } while (I <= J);
+        if (I < R)
+            Pending.emplace_back(I, R);
+        if (L < J)
+            Pending.emplace_back(L, J);
+    }
+}
+
+// CompareRows(ACol, ARow1, ARow2) != 0 for two rows of the pass: keys apart decide it in one
+// counted comparison, a tie goes on to the next columns.
+template <typename TKey>
+bool TSortKeyCache::DifferForSwap(const TKey* Keys, TRealCol ACol, TShownRow ARow1, TShownRow ARow2)
+{
+    if (CompareValues(Keys[ARow1 - FLeft], Keys[ARow2 - FLeft]) != 0) {
+        ++FCounters.Compares;
+        return true;
+    }
+    return CompareRows(ACol, ARow1, ARow2) != 0;
 }
 
 }  // namespace skelda::grid
