@@ -346,6 +346,24 @@ int PassKeys(const TKey* Numbers, TKey Pivot, int ASlot, int AEnd, int AStep)
     return ASlot;
 }
 
+// PassKeys by pairs: the first column's key, and on a tie the next column's, lie strictly on one
+// side of the pivot's. Ties counts the rows passed that tie in the first column.
+template <bool Below, typename TKey, typename TNext>
+int PassPairs(const TKey* Keys, const TNext* Next, TKey Pivot, TNext PivotNext, int ASlot, int AEnd, int AStep,
+              long long& Ties)
+{
+    for (; ASlot != AEnd; ASlot += AStep) {
+        const TKey Key = Keys[ASlot];
+        const bool Tie = Key == Pivot;
+        const TNext After = Next[ASlot];
+        const bool Passes = Below ? Key < Pivot || (Tie && After < PivotNext) : Key > Pivot || (Tie && After > PivotNext);
+        if (!Passes)
+            break;
+        Ties += Tie;
+    }
+    return ASlot;
+}
+
 }  // namespace
 
 // Where the first column's keys are plain numbers or ranks, a row whose key lies strictly on one
@@ -411,6 +429,17 @@ void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
 {
     const TShownRow Last = FLeft + (static_cast<int>(FOrigin.size()) - 1);
     std::vector<std::pair<TShownRow, TShownRow>> Pending{{FLeft, Last}};
+    const auto Scan = [&](TShownRow ARow, TShownRow AEnd, int AStep) {
+        // The next column's keys are read whole before the first exchange where ties are
+        // frequent, or once ties read an eighth of its cells.
+        if (FNextKeys && FFull) {
+            if (const double* Numbers = FNextKeys->PlainNumbers())
+                return ScanPairs(Keys, Numbers, ACol, ARow, AEnd, AAfter, AStep);
+            if (const int* Ranks = FNextKeys->PlainRanks())
+                return ScanPairs(Keys, Ranks, ACol, ARow, AEnd, AAfter, AStep);
+        }
+        return ScanKeys(Keys, ACol, FScratchRow, ARow, AEnd, AAfter, AStep);
+    };
     while (!Pending.empty()) {
         const TShownRow L = Pending.back().first;
         const TShownRow R = Pending.back().second;
@@ -419,8 +448,8 @@ void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
         TShownRow I = L;
         TShownRow J = R;
         do {
-            I = ScanKeys(Keys, ACol, FScratchRow, I, R, AAfter, 1);
-            J = ScanKeys(Keys, ACol, FScratchRow, J, L, AAfter, -1);
+            I = Scan(I, R, 1);
+            J = Scan(J, L, -1);
             if (I <= J) {
                 if (I != J && DifferForSwap(Keys, ACol, I, J)) {
                     ++FCounters.Swaps;
@@ -434,6 +463,47 @@ void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
             Pending.emplace_back(I, R);
         if (L < J)
             Pending.emplace_back(L, J);
+    }
+}
+
+// ScanKeys where the next column, read whole, breaks the first column's ties: a row whose pair
+// of keys lies strictly on one side of the pivot's is compared here, counted as CompareRows
+// counts it (two comparisons for a tie in the first column). Rows alike in both, the pivot's
+// own row among them, take CompareRows.
+template <typename TKey, typename TNext>
+TShownRow TSortKeyCache::ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow,
+                                   TShownRow ALast, int AAfter, int AStep)
+{
+    const bool Up = AStep > 0;
+    const bool Below = Up == (AAfter > 0);
+    const int PivotSlot = Slot(FScratchRow);
+    for (;;) {
+        const TKey Pivot = Keys[PivotSlot];
+        const TNext PivotNext = Next[PivotSlot];
+        const int End = ALast - FLeft;
+        const int From = ARow - FLeft;
+        int At = From;
+        long long Ties = 0;
+        if (Up ? At < End : At > End)
+            At = Below ? PassPairs<true>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties)
+                       : PassPairs<false>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties);
+        FCounters.Compares += (At - From) * AStep + Ties;
+        ARow = FLeft + At;
+        if (At != End) {
+            const TKey Key = Keys[At];
+            if (Below ? Key > Pivot : Key < Pivot) {
+                ++FCounters.Compares;
+                return ARow;
+            }
+            if (Key == Pivot && (Below ? Next[At] > PivotNext : Next[At] < PivotNext)) {
+                FCounters.Compares += 2;
+                return ARow;
+            }
+        }
+        const int Result = Up ? CompareRows(ACol, FScratchRow, ARow) : CompareRows(ACol, ARow, FScratchRow);
+        if (Result != AAfter || (Up ? ARow >= ALast : ARow <= ALast))
+            return ARow;
+        ARow += AStep;
     }
 }
 

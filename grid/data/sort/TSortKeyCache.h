@@ -158,6 +158,9 @@ private:
                        int AAfter, int AStep);
     template <typename TKey>
     void SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter);
+    template <typename TKey, typename TNext>
+    TShownRow ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow, TShownRow ALast,
+                        int AAfter, int AStep);
     template <typename TKey>
     bool DifferForSwap(const TKey* Keys, TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
     // The first column's slot of a row.
