@@ -419,27 +419,18 @@ TShownRow TSortKeyCache::ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APi
 void TSortKeyCache::SortByKeys(TRealCol ACol, int AAfter)
 {
     if (const double* Numbers = FFirstKeys->PlainNumbers())
-        SortByKeys(Numbers, ACol, AAfter);
+        AAfter > 0 ? SortByKeys<true>(Numbers, ACol, AAfter) : SortByKeys<false>(Numbers, ACol, AAfter);
+    else if (const int* Ranks = FFirstKeys->PlainRanks(); AAfter > 0)
+        SortByKeys<true>(Ranks, ACol, AAfter);
     else
-        SortByKeys(FFirstKeys->PlainRanks(), ACol, AAfter);
+        SortByKeys<false>(Ranks, ACol, AAfter);
 }
 
-template <typename TKey>
+template <bool Ascending, typename TKey>
 void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
 {
     const TShownRow Last = FLeft + (static_cast<int>(FOrigin.size()) - 1);
     std::vector<std::pair<TShownRow, TShownRow>> Pending{{FLeft, Last}};
-    const auto Scan = [&](TShownRow ARow, TShownRow AEnd, int AStep) {
-        // The next column's keys are read whole before the first exchange where ties are
-        // frequent, or once ties read an eighth of its cells.
-        if (FNextKeys && FFull) {
-            if (const double* Numbers = FNextKeys->PlainNumbers())
-                return ScanPairs(Keys, Numbers, ACol, ARow, AEnd, AAfter, AStep);
-            if (const int* Ranks = FNextKeys->PlainRanks())
-                return ScanPairs(Keys, Ranks, ACol, ARow, AEnd, AAfter, AStep);
-        }
-        return ScanKeys(Keys, ACol, FScratchRow, ARow, AEnd, AAfter, AStep);
-    };
     while (!Pending.empty()) {
         const TShownRow L = Pending.back().first;
         const TShownRow R = Pending.back().second;
@@ -448,8 +439,10 @@ void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
         TShownRow I = L;
         TShownRow J = R;
         do {
-            I = Scan(I, R, 1);
-            J = Scan(J, L, -1);
+            // Scanning up, the pivot comes after the rows below it; down, the rows above it come
+            // after the pivot.
+            I = ScanPastKeys<Ascending, 1>(Keys, ACol, I, R, AAfter);
+            J = ScanPastKeys<!Ascending, -1>(Keys, ACol, J, L, AAfter);
             if (I <= J) {
                 if (I != J && DifferForSwap(Keys, ACol, I, J)) {
                     ++FCounters.Swaps;
@@ -464,6 +457,41 @@ void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
         if (L < J)
             Pending.emplace_back(L, J);
     }
+}
+
+// The scan from ARow by AStep to ALast: the rows whose key lies strictly on one side of the
+// pivot's (below it when Below) inline, a tie or the last row by ScanTies.
+template <bool Below, int AStep, typename TKey>
+TShownRow TSortKeyCache::ScanPastKeys(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter)
+{
+    const TKey Pivot = Keys[Slot(FScratchRow)];
+    const int From = ARow - FLeft;
+    const int End = ALast - FLeft;
+    int At = From;
+    if (AStep > 0 ? At < End : At > End)
+        At = PassKeys<Below>(Keys, Pivot, At, End, AStep);
+    FCounters.Compares += (At - From) * AStep;
+    if (At != End && (Below ? Keys[At] > Pivot : Keys[At] < Pivot)) {
+        ++FCounters.Compares;
+        return FLeft + At;
+    }
+    return ScanTies(Keys, ACol, FLeft + At, ALast, AAfter, AStep);
+}
+
+// The scan from a row that ties with the pivot in the first column, or the last row.
+template <typename TKey>
+TShownRow TSortKeyCache::ScanTies(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter,
+                                  int AStep)
+{
+    // The next column's keys are read whole before the first exchange where ties are frequent,
+    // or once ties read an eighth of its cells.
+    if (FNextKeys && FFull) {
+        if (const double* Numbers = FNextKeys->PlainNumbers())
+            return ScanPairs(Keys, Numbers, ACol, ARow, ALast, AAfter, AStep);
+        if (const int* Ranks = FNextKeys->PlainRanks())
+            return ScanPairs(Keys, Ranks, ACol, ARow, ALast, AAfter, AStep);
+    }
+    return ScanKeys(Keys, ACol, FScratchRow, ARow, ALast, AAfter, AStep);
 }
 
 // ScanKeys where the next column, read whole, breaks the first column's ties: a row whose pair

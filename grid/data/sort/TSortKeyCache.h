@@ -156,8 +156,12 @@ private:
     template <typename TKey>
     TShownRow ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
                        int AAfter, int AStep);
-    template <typename TKey>
+    template <bool Ascending, typename TKey>
     void SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter);
+    template <bool Below, int AStep, typename TKey>
+    TShownRow ScanPastKeys(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter);
+    template <typename TKey>
+    TShownRow ScanTies(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter, int AStep);
     template <typename TKey, typename TNext>
     TShownRow ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow, TShownRow ALast,
                         int AAfter, int AStep);
