@@ -9,6 +9,7 @@
 #include <bit>
 #include <numeric>
 #include <random>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -418,16 +419,31 @@ TShownRow TSortKeyCache::ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APi
 // direction stays as it was when the pass began and no exchange needs more than Exchange.
 void TSortKeyCache::SortByKeys(TRealCol ACol, int AAfter)
 {
+    const auto ByDirection = [&](const auto* Keys, const auto* Next) {
+        if (AAfter > 0)
+            SortByKeys<true>(Keys, Next, ACol, AAfter);
+        else
+            SortByKeys<false>(Keys, Next, ACol, AAfter);
+    };
+    // Where ties are frequent the next column is read whole before the pass and breaks most of
+    // them: its keys go along in the scans.
+    const auto WithNext = [&](const auto* Keys) {
+        if (FNextKeys && FFull) {
+            if (const double* Numbers = FNextKeys->PlainNumbers())
+                return ByDirection(Keys, Numbers);
+            if (const int* Ranks = FNextKeys->PlainRanks())
+                return ByDirection(Keys, Ranks);
+        }
+        ByDirection(Keys, static_cast<const void*>(nullptr));
+    };
     if (const double* Numbers = FFirstKeys->PlainNumbers())
-        AAfter > 0 ? SortByKeys<true>(Numbers, ACol, AAfter) : SortByKeys<false>(Numbers, ACol, AAfter);
-    else if (const int* Ranks = FFirstKeys->PlainRanks(); AAfter > 0)
-        SortByKeys<true>(Ranks, ACol, AAfter);
+        WithNext(Numbers);
     else
-        SortByKeys<false>(Ranks, ACol, AAfter);
+        WithNext(FFirstKeys->PlainRanks());
 }
 
-template <bool Ascending, typename TKey>
-void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
+template <bool Ascending, typename TKey, typename TNext>
+void TSortKeyCache::SortByKeys(const TKey* Keys, const TNext* Next, TRealCol ACol, int AAfter)
 {
     const TShownRow Last = FLeft + (static_cast<int>(FOrigin.size()) - 1);
     std::vector<std::pair<TShownRow, TShownRow>> Pending{{FLeft, Last}};
@@ -441,10 +457,15 @@ void TSortKeyCache::SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter)
         do {
             // Scanning up, the pivot comes after the rows below it; down, the rows above it come
             // after the pivot.
-            I = ScanPastKeys<Ascending, 1>(Keys, ACol, I, R, AAfter);
-            J = ScanPastKeys<!Ascending, -1>(Keys, ACol, J, L, AAfter);
+            if constexpr (std::is_void_v<TNext>) {
+                I = ScanPastKeys<Ascending, 1>(Keys, ACol, I, R, AAfter);
+                J = ScanPastKeys<!Ascending, -1>(Keys, ACol, J, L, AAfter);
+            } else {
+                I = ScanPairs(Keys, Next, ACol, I, R, AAfter, 1);
+                J = ScanPairs(Keys, Next, ACol, J, L, AAfter, -1);
+            }
             if (I <= J) {
-                if (I != J && DifferForSwap(Keys, ACol, I, J)) {
+                if (I != J && DifferForSwap(Keys, Next, ACol, I, J)) {
                     ++FCounters.Swaps;
                     Exchange(I, J);
                 }
@@ -536,14 +557,23 @@ TShownRow TSortKeyCache::ScanPairs(const TKey* Keys, const TNext* Next, TRealCol
 }
 
 // CompareRows(ACol, ARow1, ARow2) != 0 for two rows of the pass: keys apart decide it in one
-// counted comparison, a tie goes on to the next columns.
-template <typename TKey>
-bool TSortKeyCache::DifferForSwap(const TKey* Keys, TRealCol ACol, TShownRow ARow1, TShownRow ARow2)
+// counted comparison, next keys apart after a tie in two, a tie in both goes on to the next
+// columns.
+template <typename TKey, typename TNext>
+bool TSortKeyCache::DifferForSwap(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow1,
+                                  TShownRow ARow2)
 {
-    if (CompareValues(Keys[ARow1 - FLeft], Keys[ARow2 - FLeft]) != 0) {
+    const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
+    const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
+    if (CompareValues(Keys[At1], Keys[At2]) != 0) {
         ++FCounters.Compares;
         return true;
     }
+    if constexpr (!std::is_void_v<TNext>)
+        if (Keys[At1] == Keys[At2] && CompareValues(Next[At1], Next[At2]) != 0) {
+            FCounters.Compares += 2;
+            return true;
+        }
     return CompareRows(ACol, ARow1, ARow2) != 0;
 }
 

@@ -156,8 +156,9 @@ private:
     template <typename TKey>
     TShownRow ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
                        int AAfter, int AStep);
-    template <bool Ascending, typename TKey>
-    void SortByKeys(const TKey* Keys, TRealCol ACol, int AAfter);
+    // Next: the next column's keys, which break the first column's ties; void without.
+    template <bool Ascending, typename TKey, typename TNext>
+    void SortByKeys(const TKey* Keys, const TNext* Next, TRealCol ACol, int AAfter);
     template <bool Below, int AStep, typename TKey>
     TShownRow ScanPastKeys(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter);
     template <typename TKey>
@@ -165,8 +166,8 @@ private:
     template <typename TKey, typename TNext>
     TShownRow ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow, TShownRow ALast,
                         int AAfter, int AStep);
-    template <typename TKey>
-    bool DifferForSwap(const TKey* Keys, TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
+    template <typename TKey, typename TNext>
+    bool DifferForSwap(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
     // The first column's slot of a row.
     int Slot(TShownRow ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
     // Where the row the scratch row copies stands now.
