@@ -1,5 +1,6 @@
 #include "grid/data/sort/TSortKeyCache.h"
 
+#include "grid/data/sort/QuickSortLoops.h"
 #include "grid/data/sort/TSortCounters.h"
 #include "grid/data/sort/TSortHost.h"
 #include "grid/settings/TSortSettings.h"
@@ -442,42 +443,60 @@ void TSortKeyCache::SortByKeys(TRealCol ACol, int AAfter)
         WithNext(FFirstKeys->PlainRanks());
 }
 
+// The order QuickSortRows reads in a keyed pass by the first column's keys, with the next
+// column's (void without) breaking their ties: its scans and the check before an exchange
+// compare the keys themselves; an exchange moves the keys alone.
+template <bool Ascending, typename TKey, typename TNext>
+class TSortKeyCache::TKeyedOrder {
+public:
+    TKeyedOrder(TSortKeyCache& ACache, const TKey* AKeys, const TNext* ANext, TRealCol ACol, int AAfter)
+        : C(ACache), FKeys(AKeys), FNext(ANext), FCol(ACol), FAfter(AAfter)
+    {
+    }
+
+    int BeginPartition() const { return FAfter; }
+    TShownRow TakePivot(TShownRow ARow)
+    {
+        C.TakePivot(ARow);
+        return C.FScratchRow;
+    }
+    int Compare(TShownRow A, TShownRow B) { return C.CompareRows(FCol, A, B); }
+    // Scanning up, the pivot comes after the rows below it; down, the rows above it come after
+    // the pivot.
+    TShownRow ScanUp(TShownRow, TShownRow I, TShownRow R, int)
+    {
+        if constexpr (std::is_void_v<TNext>)
+            return C.ScanPastKeys<Ascending, 1>(FKeys, FCol, I, R, FAfter);
+        else
+            return C.ScanPairs(FKeys, FNext, FCol, I, R, FAfter, 1);
+    }
+    TShownRow ScanDown(TShownRow, TShownRow J, TShownRow L, int)
+    {
+        if constexpr (std::is_void_v<TNext>)
+            return C.ScanPastKeys<!Ascending, -1>(FKeys, FCol, J, L, FAfter);
+        else
+            return C.ScanPairs(FKeys, FNext, FCol, J, L, FAfter, -1);
+    }
+    bool MaySwap(TShownRow A, TShownRow B) { return C.DifferForSwap(FKeys, FNext, FCol, A, B); }
+    void Swap(TShownRow A, TShownRow B)
+    {
+        ++C.FCounters.Swaps;
+        C.Exchange(A, B);
+    }
+
+private:
+    TSortKeyCache& C;
+    const TKey* FKeys;
+    const TNext* FNext;
+    TRealCol FCol;
+    int FAfter;
+};
+
 template <bool Ascending, typename TKey, typename TNext>
 void TSortKeyCache::SortByKeys(const TKey* Keys, const TNext* Next, TRealCol ACol, int AAfter)
 {
-    const TShownRow Last = FLeft + (static_cast<int>(FOrigin.size()) - 1);
-    std::vector<std::pair<TShownRow, TShownRow>> Pending{{FLeft, Last}};
-    while (!Pending.empty()) {
-        const TShownRow L = Pending.back().first;
-        const TShownRow R = Pending.back().second;
-        Pending.pop_back();
-        TakePivot(L + (R - L) / 2);
-        TShownRow I = L;
-        TShownRow J = R;
-        do {
-            // Scanning up, the pivot comes after the rows below it; down, the rows above it come
-            // after the pivot.
-            if constexpr (std::is_void_v<TNext>) {
-                I = ScanPastKeys<Ascending, 1>(Keys, ACol, I, R, AAfter);
-                J = ScanPastKeys<!Ascending, -1>(Keys, ACol, J, L, AAfter);
-            } else {
-                I = ScanPairs(Keys, Next, ACol, I, R, AAfter, 1);
-                J = ScanPairs(Keys, Next, ACol, J, L, AAfter, -1);
-            }
-            if (I <= J) {
-                if (I != J && DifferForSwap(Keys, Next, ACol, I, J)) {
-                    ++FCounters.Swaps;
-                    Exchange(I, J);
-                }
-                ++I;
-                --J;
-            }
-        } while (I <= J);
-        if (I < R)
-            Pending.emplace_back(I, R);
-        if (L < J)
-            Pending.emplace_back(L, J);
-    }
+    TKeyedOrder<Ascending, TKey, TNext> Order(*this, Keys, Next, ACol, AAfter);
+    QuickSortRows(Order, FLeft, FLeft + (static_cast<int>(FOrigin.size()) - 1));
 }
 
 // The scan from ARow by AStep to ALast: the rows whose key lies strictly on one side of the

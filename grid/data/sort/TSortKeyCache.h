@@ -156,6 +156,8 @@ private:
     template <typename TKey>
     TShownRow ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
                        int AAfter, int AStep);
+    template <bool Ascending, typename TKey, typename TNext>
+    class TKeyedOrder;
     // Next: the next column's keys, which break the first column's ties; void without.
     template <bool Ascending, typename TKey, typename TNext>
     void SortByKeys(const TKey* Keys, const TNext* Next, TRealCol ACol, int AAfter);
