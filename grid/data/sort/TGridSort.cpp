@@ -220,6 +220,12 @@ void TGridSort::SortRangeWith(TCompare& Compare, std::optional<TRealCol> Col, TS
                               TShownRow AScratchRow)
 {
     TPassOrder<TCompare> Order(*this, Compare, Col, AScratchRow);
+    if constexpr (std::is_same_v<TCompare, TSortKeyCache>) {
+        if (Col && Compare.SortsByKeys(*Col)) {
+            Compare.SortByKeys(*Col, Order.BeginPartition());
+            return;
+        }
+    }
     QuickSortRows(Order, Left, Right);
 }
 

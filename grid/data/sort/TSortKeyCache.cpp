@@ -1,5 +1,6 @@
 #include "grid/data/sort/TSortKeyCache.h"
 
+#include "grid/data/sort/QuickSortLoops.h"
 #include "grid/data/sort/TSortCounters.h"
 #include "grid/data/sort/TSortHost.h"
 #include "grid/settings/TSortSettings.h"
@@ -9,6 +10,7 @@
 #include <bit>
 #include <numeric>
 #include <random>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -323,23 +325,6 @@ void TSortKeyCache::TakePivot(TShownRow ARow)
         FFolded.back() = FFolded[At];
 }
 
-void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
-{
-    const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
-    const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
-    std::swap(FOrigin[At1], FOrigin[At2]);
-    // Only the pivot's place is followed: the lazily read cells are read from the rows the
-    // comparisons name, so no write per exchange lands at a scattered place.
-    if (FPivotAt == static_cast<int>(At1))
-        FPivotAt = static_cast<int>(At2);
-    else if (FPivotAt == static_cast<int>(At2))
-        FPivotAt = static_cast<int>(At1);
-    for (TSortKeyColumn* Keys : FWhole)
-        Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
-    if (!FFolded.empty())
-        std::swap(FFolded[At1], FFolded[At2]);
-}
-
 namespace {
 
 // The first slot from ASlot by AStep, AEnd at the latest, whose key does not lie strictly on
@@ -360,6 +345,24 @@ int PassKeys(const TKey* Numbers, TKey Pivot, int ASlot, int AEnd, int AStep)
     }
     while (ASlot != AEnd && Passes(Numbers[ASlot]))
         ASlot += AStep;
+    return ASlot;
+}
+
+// PassKeys by pairs: the first column's key, and on a tie the next column's, lie strictly on one
+// side of the pivot's. Ties counts the rows passed that tie in the first column.
+template <bool Below, typename TKey, typename TNext>
+int PassPairs(const TKey* Keys, const TNext* Next, TKey Pivot, TNext PivotNext, int ASlot, int AEnd, int AStep,
+              long long& Ties)
+{
+    for (; ASlot != AEnd; ASlot += AStep) {
+        const TKey Key = Keys[ASlot];
+        const bool Tie = Key == Pivot;
+        const TNext After = Next[ASlot];
+        const bool Passes = Below ? Key < Pivot || (Tie && After < PivotNext) : Key > Pivot || (Tie && After > PivotNext);
+        if (!Passes)
+            break;
+        Ties += Tie;
+    }
     return ASlot;
 }
 
@@ -410,6 +413,187 @@ TShownRow TSortKeyCache::ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APi
             return ARow;
         ARow += AStep;
     }
+}
+
+// QuickSortRows with TGridSort's pass order, its scans, exchanges and counts, run on the keys
+// alone: a pass whose rows stay in place runs no code but this class's until it ends, so the
+// direction stays as it was when the pass began and no exchange needs more than Exchange.
+void TSortKeyCache::SortByKeys(TRealCol ACol, int AAfter)
+{
+    const auto ByDirection = [&](const auto* Keys, const auto* Next) {
+        if (AAfter > 0)
+            SortByKeys<true>(Keys, Next, ACol, AAfter);
+        else
+            SortByKeys<false>(Keys, Next, ACol, AAfter);
+    };
+    // Where ties are frequent the next column is read whole before the pass and breaks most of
+    // them: its keys go along in the scans.
+    const auto WithNext = [&](const auto* Keys) {
+        if (FNextKeys && FFull) {
+            if (const double* Numbers = FNextKeys->PlainNumbers())
+                return ByDirection(Keys, Numbers);
+            if (const int* Ranks = FNextKeys->PlainRanks())
+                return ByDirection(Keys, Ranks);
+        }
+        ByDirection(Keys, static_cast<const void*>(nullptr));
+    };
+    if (const double* Numbers = FFirstKeys->PlainNumbers())
+        WithNext(Numbers);
+    else
+        WithNext(FFirstKeys->PlainRanks());
+}
+
+// The order QuickSortRows reads in a keyed pass by the first column's keys, with the next
+// column's (void without) breaking their ties: its scans and the check before an exchange
+// compare the keys themselves; an exchange moves the keys alone.
+template <bool Ascending, typename TKey, typename TNext>
+class TSortKeyCache::TKeyedOrder {
+public:
+    TKeyedOrder(TSortKeyCache& ACache, const TKey* AKeys, const TNext* ANext, TRealCol ACol, int AAfter)
+        : C(ACache), FKeys(AKeys), FNext(ANext), FCol(ACol), FAfter(AAfter)
+    {
+    }
+
+    int BeginPartition() const { return FAfter; }
+    TShownRow TakePivot(TShownRow ARow)
+    {
+        C.TakePivot(ARow);
+        return C.FScratchRow;
+    }
+    int Compare(TShownRow A, TShownRow B) { return C.CompareRows(FCol, A, B); }
+    // Scanning up, the pivot comes after the rows below it; down, the rows above it come after
+    // the pivot.
+    TShownRow ScanUp(TShownRow, TShownRow I, TShownRow R, int)
+    {
+        if constexpr (std::is_void_v<TNext>)
+            return C.ScanPastKeys<Ascending, 1>(FKeys, FCol, I, R, FAfter);
+        else
+            return C.ScanPairs(FKeys, FNext, FCol, I, R, FAfter, 1);
+    }
+    TShownRow ScanDown(TShownRow, TShownRow J, TShownRow L, int)
+    {
+        if constexpr (std::is_void_v<TNext>)
+            return C.ScanPastKeys<!Ascending, -1>(FKeys, FCol, J, L, FAfter);
+        else
+            return C.ScanPairs(FKeys, FNext, FCol, J, L, FAfter, -1);
+    }
+    bool MaySwap(TShownRow A, TShownRow B) { return C.DifferForSwap(FKeys, FNext, FCol, A, B); }
+    void Swap(TShownRow A, TShownRow B)
+    {
+        ++C.FCounters.Swaps;
+        C.Exchange(A, B);
+    }
+
+private:
+    TSortKeyCache& C;
+    const TKey* FKeys;
+    const TNext* FNext;
+    TRealCol FCol;
+    int FAfter;
+};
+
+template <bool Ascending, typename TKey, typename TNext>
+void TSortKeyCache::SortByKeys(const TKey* Keys, const TNext* Next, TRealCol ACol, int AAfter)
+{
+    TKeyedOrder<Ascending, TKey, TNext> Order(*this, Keys, Next, ACol, AAfter);
+    QuickSortRows(Order, FLeft, FLeft + (static_cast<int>(FOrigin.size()) - 1));
+}
+
+// The scan from ARow by AStep to ALast: the rows whose key lies strictly on one side of the
+// pivot's (below it when Below) inline, a tie or the last row by ScanTies.
+template <bool Below, int AStep, typename TKey>
+TShownRow TSortKeyCache::ScanPastKeys(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter)
+{
+    const TKey Pivot = Keys[Slot(FScratchRow)];
+    const int From = ARow - FLeft;
+    const int End = ALast - FLeft;
+    int At = From;
+    if (AStep > 0 ? At < End : At > End)
+        At = PassKeys<Below>(Keys, Pivot, At, End, AStep);
+    FCounters.Compares += (At - From) * AStep;
+    if (At != End && (Below ? Keys[At] > Pivot : Keys[At] < Pivot)) {
+        ++FCounters.Compares;
+        return FLeft + At;
+    }
+    return ScanTies(Keys, ACol, FLeft + At, ALast, AAfter, AStep);
+}
+
+// The scan from a row that ties with the pivot in the first column, or the last row.
+template <typename TKey>
+TShownRow TSortKeyCache::ScanTies(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter,
+                                  int AStep)
+{
+    // The next column's keys are read whole before the first exchange where ties are frequent,
+    // or once ties read an eighth of its cells.
+    if (FNextKeys && FFull) {
+        if (const double* Numbers = FNextKeys->PlainNumbers())
+            return ScanPairs(Keys, Numbers, ACol, ARow, ALast, AAfter, AStep);
+        if (const int* Ranks = FNextKeys->PlainRanks())
+            return ScanPairs(Keys, Ranks, ACol, ARow, ALast, AAfter, AStep);
+    }
+    return ScanKeys(Keys, ACol, FScratchRow, ARow, ALast, AAfter, AStep);
+}
+
+// ScanKeys where the next column, read whole, breaks the first column's ties: a row whose pair
+// of keys lies strictly on one side of the pivot's is compared here, counted as CompareRows
+// counts it (two comparisons for a tie in the first column). Rows alike in both, the pivot's
+// own row among them, take CompareRows.
+template <typename TKey, typename TNext>
+TShownRow TSortKeyCache::ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow,
+                                   TShownRow ALast, int AAfter, int AStep)
+{
+    const bool Up = AStep > 0;
+    const bool Below = Up == (AAfter > 0);
+    const int PivotSlot = Slot(FScratchRow);
+    for (;;) {
+        const TKey Pivot = Keys[PivotSlot];
+        const TNext PivotNext = Next[PivotSlot];
+        const int End = ALast - FLeft;
+        const int From = ARow - FLeft;
+        int At = From;
+        long long Ties = 0;
+        if (Up ? At < End : At > End)
+            At = Below ? PassPairs<true>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties)
+                       : PassPairs<false>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties);
+        FCounters.Compares += (At - From) * AStep + Ties;
+        ARow = FLeft + At;
+        if (At != End) {
+            const TKey Key = Keys[At];
+            if (Below ? Key > Pivot : Key < Pivot) {
+                ++FCounters.Compares;
+                return ARow;
+            }
+            if (Key == Pivot && (Below ? Next[At] > PivotNext : Next[At] < PivotNext)) {
+                FCounters.Compares += 2;
+                return ARow;
+            }
+        }
+        const int Result = Up ? CompareRows(ACol, FScratchRow, ARow) : CompareRows(ACol, ARow, FScratchRow);
+        if (Result != AAfter || (Up ? ARow >= ALast : ARow <= ALast))
+            return ARow;
+        ARow += AStep;
+    }
+}
+
+// CompareRows(ACol, ARow1, ARow2) != 0 for two rows of the pass: keys apart decide it in one
+// counted comparison, next keys apart after a tie in two, a tie in both goes on to the next
+// columns.
+template <typename TKey, typename TNext>
+bool TSortKeyCache::DifferForSwap(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow1,
+                                  TShownRow ARow2)
+{
+    const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
+    const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
+    if (CompareValues(Keys[At1], Keys[At2]) != 0) {
+        ++FCounters.Compares;
+        return true;
+    }
+    if constexpr (!std::is_void_v<TNext>)
+        if (Keys[At1] == Keys[At2] && CompareValues(Next[At1], Next[At2]) != 0) {
+            FCounters.Compares += 2;
+            return true;
+        }
+    return CompareRows(ACol, ARow1, ARow2) != 0;
 }
 
 }  // namespace skelda::grid

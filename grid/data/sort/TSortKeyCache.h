@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -88,9 +89,29 @@ public:
     // The scratch row now stands for ARow.
     void TakePivot(TShownRow ARow);
     // The two rows changed places.
-    void Exchange(TShownRow ARow1, TShownRow ARow2);
+    void Exchange(TShownRow ARow1, TShownRow ARow2)
+    {
+        const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
+        const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
+        std::swap(FOrigin[At1], FOrigin[At2]);
+        // Only the pivot's place is followed: the lazily read cells are read from the rows the
+        // comparisons name, so no write per exchange lands at a scattered place.
+        if (FPivotAt == static_cast<int>(At1))
+            FPivotAt = static_cast<int>(At2);
+        else if (FPivotAt == static_cast<int>(At2))
+            FPivotAt = static_cast<int>(At1);
+        for (TSortKeyColumn* Keys : FWhole)
+            Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
+        if (!FFolded.empty())
+            std::swap(FFolded[At1], FFolded[At2]);
+    }
     // The grid's rows stay in place while the keys move.
     bool RowsStay() const { return FRowsStay; }
+    // Whether SortByKeys may run the pass by ACol: its rows stay and the scans read its keys.
+    bool SortsByKeys(TRealCol ACol) const { return FRowsStay && ScansKeys(ACol); }
+    // The whole pass by ACol, AAfter the result the loops read as "in order after": the same
+    // order, comparisons, counts and exchanges as QuickSortRows with the pass's order.
+    void SortByKeys(TRealCol ACol, int AAfter);
     // By position from Left, the position from Left each row held when the pass began.
     const std::vector<int>& Origins() const { return FOrigin; }
 
@@ -135,6 +156,20 @@ private:
     template <typename TKey>
     TShownRow ScanKeys(const TKey* Keys, TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast,
                        int AAfter, int AStep);
+    template <bool Ascending, typename TKey, typename TNext>
+    class TKeyedOrder;
+    // Next: the next column's keys, which break the first column's ties; void without.
+    template <bool Ascending, typename TKey, typename TNext>
+    void SortByKeys(const TKey* Keys, const TNext* Next, TRealCol ACol, int AAfter);
+    template <bool Below, int AStep, typename TKey>
+    TShownRow ScanPastKeys(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter);
+    template <typename TKey>
+    TShownRow ScanTies(const TKey* Keys, TRealCol ACol, TShownRow ARow, TShownRow ALast, int AAfter, int AStep);
+    template <typename TKey, typename TNext>
+    TShownRow ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow, TShownRow ALast,
+                        int AAfter, int AStep);
+    template <typename TKey, typename TNext>
+    bool DifferForSwap(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
     // The first column's slot of a row.
     int Slot(TShownRow ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
     // Where the row the scratch row copies stands now.

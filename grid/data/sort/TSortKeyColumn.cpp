@@ -332,7 +332,7 @@ bool TSortKeyColumn::Rank()
     return true;
 }
 
-void TSortKeyColumn::CopyToPivot(int AIndex)
+void TSortKeyColumn::CopyPartsToPivot(int AIndex)
 {
     const std::size_t From = static_cast<std::size_t>(AIndex);
     const std::size_t Pivot = FSlots - 1;

@@ -44,7 +44,16 @@ public:
     void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, TRealCol ACol,
               TShownRow ALeft, int ACount, const plat::TLocaleCollator* Collator,
               const std::vector<int>* AOrder = nullptr, const std::vector<int>* ARows = nullptr);
-    void CopyToPivot(int AIndex);
+    void CopyToPivot(int AIndex)
+    {
+        // Every partition of a sort takes a pivot: a column of one part copies it inline.
+        if (FPlainNumbers)
+            FNumber[FSlots - 1] = FNumber[static_cast<std::size_t>(AIndex)];
+        else if (Ranked())
+            FRank[FSlots - 1] = FRank[static_cast<std::size_t>(AIndex)];
+        else
+            CopyPartsToPivot(AIndex);
+    }
     void Exchange(int AIndex1, int AIndex2)
     {
         // A sort's exchanges come here tens of millions of times, most to a column of plain
@@ -176,6 +185,7 @@ private:
     // Once read: a column of plain numbers lets go of every part but its numbers, which are all
     // its comparisons read.
     void KeepOnlyWhatComparesNeed();
+    void CopyPartsToPivot(int AIndex);
     void ExchangeParts(int AIndex1, int AIndex2);
     template <typename F>
     void ForEachPart(F Apply);

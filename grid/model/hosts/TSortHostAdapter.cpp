@@ -73,8 +73,14 @@ std::string TSortHostAdapter::CellPlainText(TRealCol ACol, TShownRow ARow)
     return FGrid.GetCellPlainText(ACol.Index(), ARow.Index());
 }
 
+// A sort asks every cell of the columns it reads: a cell's kind lies in its record, and a grid
+// that never held one answers without a look per cell, unless a descendant answers itself or
+// column 0 shows the rows' check boxes.
 TCellType TSortHostAdapter::CellType(TRealCol ACol, TShownRow ARow)
 {
+    const bool RowCheckBoxes = ACol == TRealCol(0) && FState.MouseActions->GetHotmailRowSelect();
+    if (!FGrid.GetHasCellProps() && !RowCheckBoxes && typeid(FGrid) == typeid(TVezEzuzorEvad))
+        return ctEmpty;
     return FGrid.GetCellType(ACol.Index(), ARow.Index());
 }
 

@@ -278,6 +278,54 @@ TEST(VezGridSortRoads, RowsPlacedOnceEndLikeRowsExchangedOneByOne)
     EXPECT_EQ(After, Expected);
 }
 
+// A cell the grid calls a check box sorts by its check, not its text, also where a descendant
+// calls it so: unchecked boxes all tie and the next column decides. Plain cells sort by their
+// texts.
+TEST(VezGridSortKinds, CellsCalledCheckBoxesSortByTheirChecks)
+{
+    class TBoxedGrid final : public TVezEzuzorEvad {
+    public:
+        using TVezEzuzorEvad::TVezEzuzorEvad;
+        TCellType GetCellType(int ARealCol, int ADisplRow) override
+        {
+            return ARealCol == 1 && ADisplRow > 0 ? ctCheckBox : TVezEzuzorEvad::GetCellType(ARealCol, ADisplRow);
+        }
+    };
+    const auto Fill = [](TVezEzuzorEvad& G) {
+        G.SetColCount(3);
+        G.SetRowCount(5);
+        const Texts Labels{"c", "a", "d", "b"};
+        const Texts Next{"2", "4", "1", "3"};
+        for (int R = 1; R < 5; ++R) {
+            G.SetCells(0, R, Labels[static_cast<std::size_t>(R - 1)]);
+            G.SetCells(1, R, Labels[static_cast<std::size_t>(R - 1)]);
+            G.SetCells(2, R, Next[static_cast<std::size_t>(R - 1)]);
+        }
+    };
+    const auto Column = [](TVezEzuzorEvad& G, int ACol) {
+        Texts Out;
+        for (int R = 1; R < G.GetRowCount(); ++R)
+            Out.push_back(G.GetCells(ACol, R));
+        return Out;
+    };
+    const Texts ByText{"a", "b", "c", "d"};
+    const Texts ByNext{"d", "c", "b", "a"};
+    {
+        TVezEzuzorEvad Plain(nullptr);
+        Fill(Plain);
+        Plain.Sort(0, sdAscending);
+        EXPECT_EQ(Column(Plain, 0), ByText);
+        Plain.Sort(1, sdAscending);
+        EXPECT_EQ(Column(Plain, 1), ByText);
+    }
+    {
+        TBoxedGrid Boxed(nullptr);
+        Fill(Boxed);
+        Boxed.Sort(1, sdAscending);
+        EXPECT_EQ(Column(Boxed, 1), ByNext);
+    }
+}
+
 TEST_F(VezGridSortTest, TheCurrentRowFollowsItsDataWithMoveRowOnSort)
 {
     int Changes = 0;
