@@ -148,18 +148,6 @@ const TGridRow* TGridCellStore::FindRow(int ARow) const
     return found.Count() > 0 || found.Level() >= 0 ? &found : nullptr;
 }
 
-void TGridCellStore::FindColumnCells(int ACol, int AFirstRow, std::span<const TGridCell*> ACells) const
-{
-    CheckCol(ACol);
-    CheckRow(AFirstRow);
-    const int slot = FSlots.Slot(ACol);
-    const std::size_t first = static_cast<std::size_t>(AFirstRow);
-    const std::size_t stored = first < FRows.Size() ? std::min(ACells.size(), FRows.Size() - first) : 0;
-    for (std::size_t i = 0; i < stored; ++i)
-        ACells[i] = FRows[first + i].Find(slot);
-    std::fill(ACells.begin() + static_cast<std::ptrdiff_t>(stored), ACells.end(), nullptr);
-}
-
 std::vector<TPoint> TGridCellStore::ObjectCells() const
 {
     std::vector<TPoint> cells;

@@ -64,13 +64,6 @@ public:
     const TGridRow* FindRow(int ARow) const;
     // ARow's cell of ACol (>= 0), nullptr where the row does not reach it.
     const TGridCell* FindCell(const TGridRow& ARow, int ACol) const { return ARow.Find(FSlots.Slot(ACol)); }
-    // The cells of ACol in the rows from AFirstRow on, one per entry of ACells and in order:
-    // nullptr where a row does not reach the column or lies beyond the extent. Only where the
-    // cells lie is worked out, nothing of them is read: a caller then reads a band of them in a
-    // loop tight enough that their loads overlap, where a pass reading row by row after a sort
-    // waits on each row's cells in turn. The cells stay valid as FindRow's rows do. Raises as
-    // GetText for ACol or AFirstRow out of range.
-    void FindColumnCells(int ACol, int AFirstRow, std::span<const TGridCell*> ACells) const;
     // The cells holding an object (X the column, Y the row), row by row and left to right: one
     // pass over the rows, where looking up every cell would cost a search per cell.
     std::vector<TPoint> ObjectCells() const;

@@ -47,19 +47,8 @@ TCompiledFilter::TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter) : F
     }
 }
 
-const std::string* TCompiledFilter::BandText(const TItem& Item, TShownRow ARow) const
-{
-    const int InBand = ARow - FBandFirst;
-    if (Item.Band.empty() || InBand < 0 || InBand >= FBandCount)
-        return nullptr;
-    return Item.Band[static_cast<std::size_t>(InBand)];
-}
-
 std::string_view TCompiledFilter::ItemText(const TItem& Item, TShownRow ARow, std::string& Owned) const
 {
-    // A band holds only columns the grid has.
-    if (const std::string* Shown = BandText(Item, ARow))
-        return *Shown;
     const int Columns = FHost.TotalColCount();
     if (Item.Data == fcRow) {
         for (TRealCol C(0); C.Index() < Columns; ++C) {
@@ -86,19 +75,6 @@ std::string_view TCompiledFilter::ItemText(const TItem& Item, TShownRow ARow, st
         break;
     }
     return Owned;
-}
-
-void TCompiledFilter::ReadBand(TShownRow AFirst, int ACount)
-{
-    FBandFirst = AFirst;
-    FBandCount = ACount;
-    const int Columns = FHost.TotalColCount();
-    for (TItem& Item : FItems) {
-        Item.Band.resize(static_cast<std::size_t>(ACount));
-        const bool InPlace = Item.Data == fcVirtual && Item.Column.Index() >= 0 && Item.Column.Index() < Columns;
-        if (!InPlace || !FHost.ShownTextsInPlace(Item.Column, AFirst, Item.Band))
-            Item.Band.clear();
-    }
 }
 
 bool TCompiledFilter::ItemMatches(const TItem& Item, TShownRow ARow) const

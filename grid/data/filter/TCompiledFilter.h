@@ -31,10 +31,6 @@ public:
 
     // Whether the row passes the items (the owner's OnCustomFilter not included).
     bool Matches(TShownRow ARow) const;
-    // The texts the items read in place, of ACount rows from AFirst on, read at once; Matches
-    // takes them from here for those rows until the next band. Only while nothing changes the
-    // cells (TFilterHost::QuietPass): the texts are the cells' own.
-    void ReadBand(TShownRow AFirst, int ACount);
 
 private:
     struct TItem {
@@ -50,22 +46,14 @@ private:
         std::optional<TFilterCondition> Condition;
         // The same answer without decoding, where the condition only asks for a text inside.
         std::optional<TLiteralContains> Contains;
-        // The shown texts of the band's rows, read in place (TFilterHost::ShownTextsInPlace);
-        // empty where the item reads its texts row by row.
-        std::vector<const std::string*> Band;
     };
 
     // The item's text of the row: the stored text itself, or one made into Owned.
     std::string_view ItemText(const TItem& Item, TShownRow ARow, std::string& Owned) const;
     bool ItemMatches(const TItem& Item, TShownRow ARow) const;
-    // The item's text of the row from the band; nullptr where the band holds none.
-    const std::string* BandText(const TItem& Item, TShownRow ARow) const;
 
     TFilterHost& FHost;
     std::vector<TItem> FItems;
-    // The rows of the band read last.
-    TShownRow FBandFirst;
-    int FBandCount = 0;
 };
 
 }  // namespace skelda::grid

@@ -3,7 +3,6 @@
 #include "grid/support/TGridLines.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -66,24 +65,12 @@ public:
     // cell, no hook that changes shown texts); nullptr where the grid makes the text: CellText
     // then answers. A pass reads a million cells, and making each text is most of its time.
     virtual const std::string* ShownTextInPlace(TRealCol ACol, TShownRow ARow) const = 0;
-    // ShownTextInPlace of the rows from AFirst on, one per entry of ATexts; false, with ATexts
-    // left alone, where the grid makes every text of the column. Reading a band of rows at once
-    // keeps the loads of their cells in flight together. The texts stay valid until the cells
-    // change.
-    virtual bool ShownTextsInPlace(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts) const = 0;
-    // Whether no owner's code runs while a pass tests a row: the grid's MatchFilter is its own
-    // and no handler of OnCustomFilter or OnFilterProgress is set. Nothing then changes the cells
-    // between the rows of a pass, so the pass may read them in bands, and the calls that would
-    // reach no handler may be left out.
-    virtual bool QuietPass() const = 0;
     // The shown text without mini-HTML tags.
     virtual std::string CellPlainText(TRealCol ACol, TShownRow ARow) = 0;
     // The grid's virtual ReadCellText: the text calculations read.
     virtual std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) = 0;
     // A node row or a summary row of the outline or the grouping.
     virtual bool IsNodeOrSummary(TShownRow ARow) = 0;
-    // IsNodeOrSummary of the rows from AFirst on, one per entry of AIs, read as a band.
-    virtual void NodesOrSummaries(TShownRow AFirst, std::span<bool> AIs) const = 0;
     // The grid's virtual MatchFilter: Accept, whether the row passes the filter, as the owner may
     // have redefined it. A pass asks it for every row it tests. Whether the grid lives.
     [[nodiscard]] virtual bool MatchFilter(TShownRow ARow, bool& Accept) = 0;

@@ -4,18 +4,11 @@
 #include "grid/settings/TFilter.h"
 #include "grid/support/OnExit.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <span>
 
 namespace skelda::grid {
 
 namespace {
-
-// A quiet pass reads the cells of this many rows at once: few enough that they stay in the
-// cache until they are tested, enough that their loads overlap.
-constexpr int BandRows = 256;
 
 // The rounded percentage of Done out of Total, halves to even.
 short Percent(int Done, int Total)
@@ -39,35 +32,6 @@ void TFilterPasses::FilterRow(TShownRow ARow)
         FHost.HideRow(FHost.ToReal(ARow));
 }
 
-bool TFilterPasses::TestRows(TShownRow First, TShownRow Last, bool NormalOnly, std::vector<TShownRow>& Rejected)
-{
-    const int Total = Last - First + 1;
-    for (TShownRow R = First; R <= Last; ++R) {
-        bool Accept = true;
-        const bool Skipped = NormalOnly && FHost.IsNodeOrSummary(R);
-        const bool Alive = Skipped || FHost.MatchFilter(R, Accept);
-        if (!Alive || !FHost.FilterProgress(Percent(R - First + 1, Total)))
-            return false;
-        if (!Accept)
-            Rejected.push_back(R);
-    }
-    return true;
-}
-
-void TFilterPasses::TestQuietly(TShownRow First, TShownRow Last, bool NormalOnly, std::vector<TShownRow>& Rejected)
-{
-    std::array<bool, BandRows> Skipped{};
-    for (TShownRow Band = First; Band <= Last; Band += BandRows) {
-        const std::span<bool> Nodes(Skipped.data(), static_cast<std::size_t>(std::min(BandRows, Last - Band + 1)));
-        if (NormalOnly)
-            FHost.NodesOrSummaries(Band, Nodes);
-        FPass->ReadBand(Band, static_cast<int>(Nodes.size()));
-        for (std::size_t I = 0; I < Nodes.size(); ++I)
-            if (const TShownRow R = Band + static_cast<int>(I); !Nodes[I] && !MatchFilter(R))
-                Rejected.push_back(R);
-    }
-}
-
 bool TFilterPasses::ApplyFilter()
 {
     const TShownRow First(FHost.FixedRows());
@@ -78,11 +42,16 @@ bool TFilterPasses::ApplyFilter()
     {
         FPass.emplace(FHost, FHost.Filter());
         TOnExit EndPass([this] { FPass.reset(); });
-        if (FHost.QuietPass()) {
-            TestQuietly(First, Last, NormalOnly, Rejected);
-        } else if (!TestRows(First, Last, NormalOnly, Rejected)) {
-            EndPass.Dismiss();
-            return false;
+        for (TShownRow R = First; R <= Last; ++R) {
+            bool Accept = true;
+            const bool Skipped = NormalOnly && FHost.IsNodeOrSummary(R);
+            const bool Alive = Skipped || FHost.MatchFilter(R, Accept);
+            if (!Alive || !FHost.FilterProgress(Percent(R - First + 1, Total))) {
+                EndPass.Dismiss();
+                return false;
+            }
+            if (!Accept)
+                Rejected.push_back(R);
         }
     }
     const int Level = FHost.FilterLevel();

@@ -44,12 +44,6 @@ public:
     bool RemoveAllFilters();
 
 private:
-    // Tests the rows from First to Last, asking the owner row by row (the grid's MatchFilter,
-    // OnFilterProgress), and lists those rejected. Whether the grid lives.
-    [[nodiscard]] bool TestRows(TShownRow First, TShownRow Last, bool NormalOnly, std::vector<TShownRow>& Rejected);
-    // The same where no owner's code runs at a row (TFilterHost::QuietPass): the rows are read
-    // in bands, and the calls that would reach no handler are left out, which no one can tell.
-    void TestQuietly(TShownRow First, TShownRow Last, bool NormalOnly, std::vector<TShownRow>& Rejected);
     // The latest pass's rows come back, and the fixed rows it began with. Whether the grid lives.
     [[nodiscard]] bool TakeBackPass();
     // After passes were taken back: the selection, and FilterActive off with no pass left.

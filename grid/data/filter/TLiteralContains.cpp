@@ -5,7 +5,6 @@
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace skelda::grid {
 
@@ -61,27 +60,6 @@ std::optional<std::u32string> TypedLiteral(std::string_view Condition)
     return std::u32string(Inner.begin(), Inner.end());
 }
 
-// Whether Value holds Needle, byte by byte. Not string_view::find: it calls memcmp at each place
-// the needle's first byte turns up, and over a column of short cell texts those calls were the
-// costliest step of a filter pass, more than reading the cells.
-bool HoldsBytes(std::string_view Value, std::string_view Needle)
-{
-    if (Value.size() < Needle.size())
-        return false;
-    const char* At = Value.data();
-    const char* const Last = Value.data() + (Value.size() - Needle.size());
-    while ((At = static_cast<const char*>(std::memchr(At, Needle.front(), static_cast<std::size_t>(Last - At) + 1)))) {
-        std::size_t I = 1;
-        while (I < Needle.size() && At[I] == Needle[I])
-            ++I;
-        if (I == Needle.size())
-            return true;
-        if (At++ == Last)
-            return false;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<TLiteralContains> TLiteralContains::Read(std::string_view Condition, bool CaseSensitive)
@@ -105,7 +83,7 @@ std::optional<TLiteralContains> TLiteralContains::Read(std::string_view Conditio
 std::optional<bool> TLiteralContains::Matches(std::string_view Value) const
 {
     if (FCaseSensitive)
-        return HoldsBytes(Value, FNeedle);
+        return Value.find(FNeedle) != std::string_view::npos;
     if (!plat::IsAscii(Value))
         return std::nullopt;
     const auto Found = std::search(Value.begin(), Value.end(), FNeedle.begin(), FNeedle.end(),

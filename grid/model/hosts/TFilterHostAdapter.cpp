@@ -12,7 +12,6 @@
 #include "platform/core/TStrings.h"
 #include "platform/grids/TGridCellStore.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 namespace skelda::grid {
@@ -75,68 +74,29 @@ const plat::TGridCell* TFilterHostAdapter::StoredCell(TRealCol ACol, TShownRow A
     return Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
 }
 
-void TFilterHostAdapter::StoredCells(TRealCol ACol, TShownRow AFirst, std::span<const plat::TGridCell*> ACells) const
-{
-    FGrid.CellStore().FindColumnCells(ACol.Index(), AFirst.Index(), ACells);
-}
-
-namespace {
-
-// A cell of a merged block, or with properties of its own, has a record, and the grid then
-// makes its text: nullptr.
-const std::string* TextInPlace(const plat::TGridCell* ACell)
+const std::string* TFilterHostAdapter::ShownTextInPlace(TRealCol ACol, TShownRow ARow) const
 {
     static const std::string Empty;
-    if (!ACell)
+    if (!ShowsStoredTexts(ACol))
+        return nullptr;
+    // A cell of a merged block, or with properties of its own, has a record, and the grid then
+    // makes its text.
+    const plat::TGridCell* Cell = StoredCell(ACol, ARow);
+    if (!Cell)
         return &Empty;
-    return ACell->Object ? nullptr : &ACell->Text;
+    return Cell->Object ? nullptr : &Cell->Text;
 }
 
 // Both live in the record of column 0: one look answers both. Only records go into the grid's
 // object slots.
-bool IsNodeOrSummaryCell(const plat::TGridCell* ACell)
-{
-    const auto* Record = ACell ? static_cast<const TCellProperties*>(ACell->Object) : nullptr;
-    const auto* Graphic = Record ? dynamic_cast<const TCellGraphic*>(Record->GetGraphicObject()) : nullptr;
-    return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
-}
-
-}  // namespace
-
-const std::string* TFilterHostAdapter::ShownTextInPlace(TRealCol ACol, TShownRow ARow) const
-{
-    return ShowsStoredTexts(ACol) ? TextInPlace(StoredCell(ACol, ARow)) : nullptr;
-}
-
-bool TFilterHostAdapter::ShownTextsInPlace(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts) const
-{
-    if (!ShowsStoredTexts(ACol))
-        return false;
-    // The band's cells are asked for in one sweep before any is read.
-    std::vector<const plat::TGridCell*> Cells(ATexts.size());
-    StoredCells(ACol, AFirst, Cells);
-    std::transform(Cells.begin(), Cells.end(), ATexts.begin(), TextInPlace);
-    return true;
-}
-
-// The grid's MatchFilter is virtual: a descendant's may run code of its own at each row.
-bool TFilterHostAdapter::QuietPass() const
-{
-    return typeid(FGrid) == typeid(TVezEzuzorEvad) && !FGrid.OnCustomFilter && !FGrid.OnFilterProgress;
-}
-
 bool TFilterHostAdapter::IsNodeOrSummary(TShownRow ARow)
 {
     if (ARow.Index() < 0 || ARow.Index() >= RowCount())
         return false;
-    return IsNodeOrSummaryCell(StoredCell(TRealCol(0), ARow));
-}
-
-void TFilterHostAdapter::NodesOrSummaries(TShownRow AFirst, std::span<bool> AIs) const
-{
-    std::vector<const plat::TGridCell*> Cells(AIs.size());
-    StoredCells(TRealCol(0), AFirst, Cells);
-    std::transform(Cells.begin(), Cells.end(), AIs.begin(), IsNodeOrSummaryCell);
+    const plat::TGridCell* Cell = StoredCell(TRealCol(0), ARow);
+    const auto* Record = Cell ? static_cast<const TCellProperties*>(Cell->Object) : nullptr;
+    const auto* Graphic = Record ? dynamic_cast<const TCellGraphic*>(Record->GetGraphicObject()) : nullptr;
+    return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
 }
 bool TFilterHostAdapter::MatchFilter(TShownRow ARow, bool& Accept)
 {

@@ -33,10 +33,7 @@ public:
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override;
     const std::string* ShownTextInPlace(TRealCol ACol, TShownRow ARow) const override;
-    bool ShownTextsInPlace(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts) const override;
-    bool QuietPass() const override;
     bool IsNodeOrSummary(TShownRow ARow) override;
-    void NodesOrSummaries(TShownRow AFirst, std::span<bool> AIs) const override;
     bool MatchFilter(TShownRow ARow, bool& Accept) override;
     bool PrepareFilterItems(TRealCol ACol) override;
     void HideRow(TRealRow ARow) override;
@@ -64,8 +61,6 @@ public:
 
 private:
     const plat::TGridCell* StoredCell(TRealCol ACol, TShownRow ARow) const;
-    // The cells of ACol in the rows from AFirst on, one per entry of ACells, nullptr where none.
-    void StoredCells(TRealCol ACol, TShownRow AFirst, std::span<const plat::TGridCell*> ACells) const;
     // Whether the grid shows every cell without a record as stored: no display hook is set and
     // no descendant may make texts of its own.
     bool ShowsStoredTexts(TRealCol ACol) const;

@@ -218,62 +218,6 @@ TEST(VezGridFilterInPlaceTest, NodeAndSummaryRowsStayThroughAPass)
     EXPECT_EQ(Kinds(), "H1SH4SH5S");
 }
 
-// A pass of the library's own class with no handler set reads its rows in bands; a descendant,
-// and a grid whose owner hears the progress, test row by row. All keep the same rows over
-// several bands: node and summary rows among them, cells with records and merged blocks, a
-// column moved before the pass so that its cells no longer lie at its index, and rows beyond
-// the last one ever written.
-TEST(VezGridFilterInPlaceTest, APassReadInBandsKeepsTheRowsARowByRowPassKeeps)
-{
-    constexpr int Written = 900;
-    const auto Fill = [](TVezEzuzorEvad& Grid) {
-        Grid.SetColCount(4);
-        Grid.SetRowCount(Written + 1);
-        for (int R = 1; R <= Written; ++R) {
-            // Column 2 is filtered once moved to 1; column 1 groups the rows and goes with
-            // grouping, so the last column names the row.
-            Grid.SetCellText(1, R, "g" + std::to_string(R / 97));
-            Grid.SetCellText(2, R, R % 3 == 0 ? "xab" + std::to_string(R) : "ba" + std::to_string(R));
-            Grid.SetCellText(3, R, "r" + std::to_string(R));
-        }
-        Grid.SetCellColor(2, 300, plat::clRed);
-        Grid.SetCellText(2, 301, "ab on its own");
-        Grid.MergeCells(2, 301, 1, 2);
-        Grid.MoveColumn(2, 1);
-        Grid.Grouping().SetSummary(true);
-        Grid.SetGroupColumn(2);
-        // Rows no cell was ever written to, past the store's rows.
-        Grid.SetRowCount(Grid.GetRowCount() + 300);
-    };
-    const auto Kept = [](TVezEzuzorEvad& Grid, const std::string& Condition) {
-        Grid.Filter().Clear();
-        TFilterData& Item = Grid.Filter().Add();
-        Item.SetColumn(1);
-        Item.SetCondition(Condition);
-        Grid.SetFilterActive(true);
-        Texts Rows;
-        for (int R = Grid.GetFixedRows(); R < Grid.GetRowCount(); ++R)
-            Rows.push_back(Grid.IsNode(R)      ? "node"
-                           : Grid.IsSummary(R) ? "sum"
-                                               : Grid.GetCells(Grid.GetColCount() - 1, R));
-        Grid.SetFilterActive(false);
-        return Rows;
-    };
-    for (const std::string Condition : {"*ab*", "*a*", "<>"}) {
-        TVezEzuzorEvad Banded(nullptr);
-        TOwnTextsGrid Made(nullptr);
-        TVezEzuzorEvad Heard(nullptr);
-        int Reports = 0;
-        Heard.OnFilterProgress = [&Reports](plat::TObject*, short) { ++Reports; };
-        for (TVezEzuzorEvad* Grid : std::initializer_list<TVezEzuzorEvad*>{&Banded, &Made, &Heard})
-            Fill(*Grid);
-        const Texts Expected = Kept(Made, Condition);
-        EXPECT_EQ(Kept(Banded, Condition), Expected) << Condition;
-        EXPECT_EQ(Kept(Heard, Condition), Expected) << Condition;
-        EXPECT_GT(Reports, Written) << Condition;
-    }
-}
-
 TEST_F(VezGridFilterTest, MatchFilterJoinsTheItems)
 {
     const TJoinCase Cases[] = {

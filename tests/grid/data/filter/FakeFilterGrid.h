@@ -96,9 +96,6 @@ public:
     }
     // The fake's shown texts are its own (VirtualTexts), never read in place.
     const std::string* ShownTextInPlace(TRealCol, TShownRow) const override { return nullptr; }
-    bool ShownTextsInPlace(TRealCol, TShownRow, std::span<const std::string*>) const override { return false; }
-    // The fake logs what the owner sees at every row, so its passes ask row by row.
-    bool QuietPass() const override { return false; }
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override { return Text(PlainTexts, ACol, ARow); }
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override
     {
@@ -107,11 +104,6 @@ public:
         return Text(CalculatedTexts, ACol, ARow);
     }
     bool IsNodeOrSummary(TShownRow ARow) override { return Nodes.count(Real(ARow.Index())) > 0; }
-    void NodesOrSummaries(TShownRow AFirst, std::span<bool> AIs) const override
-    {
-        for (std::size_t I = 0; I < AIs.size(); ++I)
-            AIs[I] = Nodes.count(Real(AFirst.Index() + static_cast<int>(I))) > 0;
-    }
     bool MatchFilter(TShownRow ARow, bool& Accept) override
     {
         ++MatchCalls;
