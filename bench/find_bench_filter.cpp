@@ -5,7 +5,7 @@
 // cells in a std::vector<std::string> collecting the indexes of the rows that hold "ab"
 // (std::string_view::find, the case-sensitive contains the default condition asks). And the
 // value list of a column of 100,000 distinct values prepared and dropped down from its header
-// glyph.
+// glyph. The pass again after the rows were sorted by another column, untimed.
 
 #include "bench/ElapsedTime.h"
 #include "bench/MillionCells.h"
@@ -58,12 +58,19 @@ std::vector<std::string> FillRandomTexts(TVezEzuzorEvad& Grid)
     return Column;
 }
 
-void BM_FilterPassContainsAb(benchmark::State& State)
+// SortedFirst: the rows sorted by another column first, untimed, as a user sorts and then
+// filters; the rows' cells then lie in memory in another order than the rows.
+void FilterPassContainsAb(benchmark::State& State, bool SortedFirst)
 {
     TVezEzuzorEvad Grid(nullptr);
     Grid.SetColCount(MillionCols);
     Grid.SetRowCount(MillionRows + 1);
-    const std::vector<std::string> Column = FillRandomTexts(Grid);
+    std::vector<std::string> Column = FillRandomTexts(Grid);
+    if (SortedFirst) {
+        Grid.SortByColumn(FilteredCol + 1);
+        for (int Row = 1; Row <= MillionRows; ++Row)
+            Column[static_cast<std::size_t>(Row - 1)] = Grid.GetCells(FilteredCol, Row);
+    }
     std::size_t PlainKept = 0;
     TimeBesideReference(
         State, "grid",
@@ -93,6 +100,9 @@ void BM_FilterPassContainsAb(benchmark::State& State)
     if (static_cast<double>(PlainKept) != State.counters["rows_left"])
         State.SkipWithError("the grid and the plain pass kept different rows");
 }
+
+void BM_FilterPassContainsAb(benchmark::State& State) { FilterPassContainsAb(State, false); }
+void BM_FilterPassContainsAb_SortedFirst(benchmark::State& State) { FilterPassContainsAb(State, true); }
 
 void BM_ValueListOf100000DistinctValues(benchmark::State& State)
 {
@@ -128,4 +138,5 @@ void BM_ValueListOf100000DistinctValues(benchmark::State& State)
 }  // namespace
 
 BENCHMARK(BM_FilterPassContainsAb)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterPassContainsAb_SortedFirst)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueListOf100000DistinctValues)->Iterations(1)->Unit(benchmark::kMillisecond);
