@@ -398,19 +398,26 @@ void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
 {
     CheckCol(ACol);
     int rowCount = 0;
-    for (const TTextRun& run : ARuns)
+    // Empty texts store nothing: the store reaches as far as the last text, no further.
+    int textEnd = 0;
+    for (const TTextRun& run : ARuns) {
         rowCount += std::max(run.Rows, 0);
-    if (rowCount == 0)
-        return;
-    CheckRow(rowCount - 1);
-    FSlots.Reach(ACol);
-    ReachRow(rowCount - 1);
+        if (!run.Text.empty())
+            textEnd = rowCount;
+    }
+    if (rowCount > 0)
+        CheckRow(rowCount - 1);
+    if (textEnd > 0) {
+        FSlots.Reach(ACol);
+        ReachRow(textEnd - 1);
+    }
     const int slot = FSlots.Slot(ACol);
     const int width = FSlots.Width();
-    const std::span<TGridRow> rows = FRows.Rows().first(static_cast<std::size_t>(rowCount));
+    const std::span<TGridRow> rows = FRows.Rows().first(static_cast<std::size_t>(std::min(rowCount, RowExtent())));
     std::size_t row = 0;
     for (const TTextRun& run : ARuns)
-        for (const std::size_t end = row + static_cast<std::size_t>(std::max(run.Rows, 0)); row < end; ++row) {
+        for (const std::size_t end = std::min(row + static_cast<std::size_t>(std::max(run.Rows, 0)), rows.size());
+             row < end; ++row) {
             // A row that does not reach the column yet reads the room its cells have, which
             // lies just before its first cell: the rows ahead have both on their way.
             if (row + RowsAhead < rows.size()) {
