@@ -19,6 +19,8 @@ const std::string EmptyText;
 // over the rows waits on one miss per row: asking for the cells of rows some steps ahead keeps
 // several of those loads in flight instead of one.
 constexpr std::size_t CellsAhead = 8;
+// Further ahead for a row's room: the cell itself is wanted only once the room is known.
+constexpr std::size_t RowsAhead = 16;
 
 // A pass over one column needs a single cell of each row ahead, which may straddle two lines.
 void PrefetchCell(const TGridRow& ARow, int ASlot)
@@ -399,6 +401,45 @@ void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
         row = TGridRow();
     }
     Clear();
+}
+
+void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
+{
+    CheckCol(ACol);
+    int rowCount = 0;
+    // Empty texts store nothing: the store reaches as far as the last text, no further.
+    int textEnd = 0;
+    for (const TTextRun& run : ARuns) {
+        rowCount += std::max(run.Rows, 0);
+        if (!run.Text.empty())
+            textEnd = rowCount;
+    }
+    if (rowCount > 0)
+        CheckRow(rowCount - 1);
+    if (textEnd > 0) {
+        FSlots.Reach(ACol);
+        ReachRow(textEnd - 1);
+    }
+    const int slot = FSlots.Slot(ACol);
+    const int width = FSlots.Width();
+    const std::span<TGridRow> rows = FRows.Rows().first(static_cast<std::size_t>(std::min(rowCount, RowExtent())));
+    std::size_t row = 0;
+    for (const TTextRun& run : ARuns)
+        for (const std::size_t end = std::min(row + static_cast<std::size_t>(std::max(run.Rows, 0)), rows.size());
+             row < end; ++row) {
+            // A row that does not reach the column yet reads the room its cells have, which
+            // lies just before its first cell: the rows ahead have both on their way.
+            if (row + RowsAhead < rows.size()) {
+                if (const TGridCell* first = rows[row + RowsAhead].Cells().data())
+                    __builtin_prefetch(first, 1);
+                if (const TGridCell* first = rows[row + CellsAhead].Cells().data())
+                    __builtin_prefetch(first + slot, 1);
+            }
+            if (!run.Text.empty())
+                rows[row].Reach(slot, width).Text.assign(run.Text);
+            else if (TGridCell* cell = rows[row].Find(slot))
+                cell->Text.clear();
+        }
 }
 
 }  // namespace plat

@@ -118,6 +118,16 @@ public:
     // SetText and SetObject would store nothing for it. A written cell of column 0 drops the
     // row's level. AGive must not reach the store.
     void PutColumn(int ACol, int ARowCount, const std::function<TGridCell(int ARow)>& AGive);
+    // Consecutive rows that take one text (PutColumnTexts).
+    struct TTextRun {
+        int Rows = 0;
+        std::string_view Text;
+    };
+    // Writes the runs' texts into column ACol, the first run's into the rows from 0 on and each
+    // next run's into the rows after, top to bottom, in one pass; objects stay. Each text is
+    // copied into the cell's own string, so a text that fits the string's room costs no
+    // allocation, and as AssignText an empty text is not written where the cell holds none.
+    void PutColumnTexts(int ACol, std::span<const TTextRun> ARuns);
 
     // Forgets every cell; the objects stay with their owners.
     void Clear();

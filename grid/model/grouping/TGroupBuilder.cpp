@@ -217,13 +217,8 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
                 Written.emplace_back(R, Value);
         }
     }
-    if (Matched) {
-        Kept.Restart();
-        FHost.PutColumnCells(AGroupCol, Kept.RowCount(), [&](TRealRow ARow) {
-            const std::optional<std::size_t> Value = Fills.ValueAt(ARow.Index());
-            return Kept.TakeNext(Value ? &Values[*Value] : nullptr);
-        });
-    }
+    if (Matched)
+        FHost.PutColumnCells(AGroupCol, Kept.TextRuns(Fills, Values), Kept.TakeRecords());
     if (FHost.FixedRows() > 0)
         FHost.SetCellText(AGroupCol, TShownRow(0), FGroupCaption);
     if (FHost.FixedFooters() > 0)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skelda::grid {
@@ -18,10 +19,16 @@ namespace skelda::grid {
 class TCellNode;
 class TGrouping;
 
-// A cell of the group column kept aside while the grid is grouped: its stored text and its
-// record (colours, cell object), which it owns until the cell is given back.
-struct TGroupCell {
-    std::string Text;
+// Consecutive real rows whose cells of the group column come back with one text.
+struct TGroupTextRun {
+    int Rows = 0;
+    std::string_view Text;
+};
+
+// A record (colours, cell object) of the group column kept aside while the grid is grouped, with
+// its real row; it owns the record until the cell is given back.
+struct TGroupRecord {
+    TRealRow Row;
     std::unique_ptr<plat::TObject> Record;
 };
 
@@ -64,9 +71,11 @@ public:
     // records leave the cells, so that removing the column frees none of them.
     virtual void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
                                                                          std::unique_ptr<plat::TObject> ARecord)>& AKeep) = 0;
-    // Writes the cell ACell answers for each of the first ARowCount real rows, asked in real
-    // order, back into the column with its record.
-    virtual void PutColumnCells(TRealCol ACol, int ARowCount, const std::function<TGroupCell(TRealRow ARow)>& ACell) = 0;
+    // Writes the runs' texts into the column's real rows from the first on, in real order, in one
+    // pass, then each record (real rows ascending) into its row's cell; a row whose text is
+    // empty and that takes no record is left as it is.
+    virtual void PutColumnCells(TRealCol ACol, std::span<const TGroupTextRun> ARuns,
+                                std::vector<TGroupRecord> ARecords) = 0;
     // A block of SpanX real columns and SpanY rows from the cell.
     virtual bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) = 0;
     virtual bool SplitCells(TRealCol ACol, TShownRow ARow) = 0;

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace skelda::grid {
+
+class TValueRuns;
 
 // The group column's cells, one per real row, kept aside while the grid is grouped: the texts as
 // runs of equal texts, the records by row. Grouping sorts the column first, so a million rows
@@ -20,12 +22,13 @@ public:
     void Keep(const std::string& AText, std::unique_ptr<plat::TObject> ARecord);
     int RowCount() const { return FRows; }
     bool Empty() const { return FRows == 0; }
-    // Whether the cell of ARow (rows asked ascending from the last Restart) kept a record.
+    // Whether the cell of ARow (rows asked ascending) kept a record.
     bool HasRecord(int ARow);
-    // The cells in real order, each handed over once with its record: the kept text, or AText
-    // where one is given in its place.
-    TGroupCell TakeNext(const std::string* AText);
-    void Restart();
+    // The texts of every row in real order as runs: the kept text, or for the rows AFills lists
+    // the text of their value in AValues. The runs point into this column and into AValues.
+    std::vector<TGroupTextRun> TextRuns(const TValueRuns& AFills, std::span<const std::string> AValues) const;
+    // The kept records with their rows, ascending, each handed over once.
+    std::vector<TGroupRecord> TakeRecords();
 
 private:
     struct TRun {
@@ -34,12 +37,9 @@ private:
     };
 
     std::vector<TRun> FRuns;
-    std::vector<std::pair<int, std::unique_ptr<plat::TObject>>> FRecords;
+    std::vector<TGroupRecord> FRecords;
     int FRows = 0;
-    // Where TakeNext and HasRecord are.
-    int FRow = 0;
-    std::size_t FRun = 0;
-    int FInRun = 0;
+    // Where HasRecord is.
     std::size_t FRecord = 0;
 };
 

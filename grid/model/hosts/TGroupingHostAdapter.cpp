@@ -13,6 +13,7 @@
 #include "grid/settings/TSortSettings.h"
 #include "grid/support/TCellGraphic.h"
 #include "platform/core/TStrings.h"
+#include "platform/grids/TGridCellStore.h"
 
 #include <algorithm>
 #include <functional>
@@ -121,30 +122,42 @@ void TGroupingHostAdapter::TakeColumnCells(
     }
 }
 
-void TGroupingHostAdapter::PutColumnCells(TRealCol ACol, int ARowCount,
-                                          const std::function<TGroupCell(TRealRow ARow)>& ACell)
+void TGroupingHostAdapter::PutColumnCells(TRealCol ACol, std::span<const TGroupTextRun> ARuns,
+                                          std::vector<TGroupRecord> ARecords)
 {
     const int Col = ACol.Index();
     if (Col > 0 && !HasParkedRows()) {
-        FGrid.CellStore().PutColumn(Col, ARowCount, [&](int ARow) {
-            TGroupCell Cell = ACell(TRealRow(ARow));
-            return plat::TGridCell{std::move(Cell.Text), Cell.Record.release()};
-        });
+        // Every real row is the store's row of that index: the texts go in one pass over the
+        // store's rows, the records, few as a rule, one by one.
+        std::vector<plat::TGridCellStore::TTextRun> Runs;
+        Runs.reserve(ARuns.size());
+        for (const TGroupTextRun& Run : ARuns)
+            Runs.push_back({Run.Rows, Run.Text});
+        plat::TGridCellStore& Store = FGrid.CellStore();
+        Store.PutColumnTexts(Col, Runs);
+        for (TGroupRecord& Kept : ARecords)
+            Store.SetObject(Col, Kept.Row.Index(), Kept.Record.release());
         return;
     }
-    for (TRealRow R(0); R.Index() < ARowCount; ++R) {
-        TGroupCell Cell = ACell(R);
-        if (Cell.Text.empty() && !Cell.Record)
-            continue;
-        if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R.Index())) {
-            Hidden->SetStrings(Col, Cell.Text);
-            Hidden->SetObjects(Col, Cell.Record.release());
-            continue;
+    auto Record = ARecords.begin();
+    TRealRow R(0);
+    for (const TGroupTextRun& Run : ARuns)
+        for (int InRun = 0; InRun < Run.Rows; ++InRun, ++R) {
+            std::unique_ptr<plat::TObject> Object;
+            if (Record != ARecords.end() && Record->Row == R)
+                Object = std::move((Record++)->Record);
+            if (Run.Text.empty() && !Object)
+                continue;
+            const std::string Text(Run.Text);
+            if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R.Index())) {
+                Hidden->SetStrings(Col, Text);
+                Hidden->SetObjects(Col, Object.release());
+                continue;
+            }
+            const int Row = ToShown(R).Index();
+            FGrid.SetRawCell(Col, Row, Text);
+            FGrid.SetRawObject(Col, Row, Object.release());
         }
-        const int Row = ToShown(R).Index();
-        FGrid.SetRawCell(Col, Row, Cell.Text);
-        FGrid.SetRawObject(Col, Row, Cell.Record.release());
-    }
 }
 
 bool TGroupingHostAdapter::MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY)

@@ -39,7 +39,7 @@ public:
     void RemoveCols(TRealCol ACol, int ACount) override;
     void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
                                                                std::unique_ptr<plat::TObject> ARecord)>& AKeep) override;
-    void PutColumnCells(TRealCol ACol, int ARowCount, const std::function<TGroupCell(TRealRow ARow)>& ACell) override;
+    void PutColumnCells(TRealCol ACol, std::span<const TGroupTextRun> ARuns, std::vector<TGroupRecord> ARecords) override;
     bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override;
     bool SplitCells(TRealCol ACol, TShownRow ARow) override;
     void SetRowColor(TShownRow ARow, plat::TColor AColor) override;

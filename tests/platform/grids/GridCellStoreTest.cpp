@@ -929,6 +929,82 @@ TEST_F(GridCellStoreRows, AColumnTakenAndPutInOnePassMatchesCellByCell)
     EXPECT_THROW(store.PutColumn(0, MaxGridRows + 1, [](int) { return TGridCell(); }), EInvalidGridOperation);
 }
 
+// Texts put into a column by runs must leave the store as writing each cell's text does: on a
+// store whose rows were exchanged and whose columns were deleted and opened again (cells no
+// longer at their columns' indexes), with rows shorter than the column, rows never written and
+// rows beyond the extent, and runs of empty text, which clear a text and make no cell.
+TEST(GridCellStore, ColumnTextsPutByRunsMatchWritingTheCellsOneByOne)
+{
+    constexpr int Rows = 300;
+    constexpr int Cols = 6;
+    std::mt19937 random(20261215);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::vector<TObject> objects(Rows);
+    const std::string longText(300, 'x');
+    const std::vector<std::string> texts = {"", "a", "value", longText};
+    struct Case {
+        const char* Name;
+        int Col;
+        int RowsPut;
+    };
+    const Case cases[] = {{"a column opened after a delete", 1, Rows}, {"column 0 and its levels", 0, Rows},
+                          {"past the extent", 4, Rows + 40},         {"a column no row reaches", 9, Rows},
+                          {"fewer rows than stored", 1, Rows / 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGridCellStore bulk;
+        TGridCellStore single;
+        for (TGridCellStore* s : {&bulk, &single}) {
+            random.seed(7);
+            for (int row = 0; row < Rows; ++row) {
+                const int reach = pick(Cols + 1);
+                for (int col = 0; col < reach; ++col)
+                    s->SetText(col, row, "r" + std::to_string(row) + "c" + std::to_string(col));
+                if (pick(4) == 0)
+                    s->SetObject(pick(Cols), row, &objects[static_cast<std::size_t>(row)]);
+                if (pick(5) == 0)
+                    s->SetLevel(row, pick(3));
+            }
+            for (int i = 0; i < Rows; ++i)
+                s->ExchangeRows(pick(Rows), pick(Rows));
+            s->DeleteColumn(2);
+            s->InsertColumn(1);
+        }
+        random.seed(11);
+        std::vector<TGridCellStore::TTextRun> runs;
+        for (int row = 0; row < c.RowsPut;) {
+            const int length = std::min(1 + pick(60), c.RowsPut - row);
+            runs.push_back({length, texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size())))]});
+            row += length;
+        }
+        bulk.PutColumnTexts(c.Col, runs);
+        int row = 0;
+        for (const TGridCellStore::TTextRun& run : runs)
+            for (int i = 0; i < run.Rows; ++i, ++row)
+                single.AssignText(c.Col, row, run.Text);
+
+        ASSERT_EQ(bulk.RowExtent(), single.RowExtent());
+        ASSERT_EQ(bulk.ColExtent(), single.ColExtent());
+        for (int r = 0; r < bulk.RowExtent(); ++r) {
+            ASSERT_EQ(bulk.FindRow(r) != nullptr, single.FindRow(r) != nullptr) << "row " << r;
+            ASSERT_EQ(bulk.GetLevel(r), single.GetLevel(r)) << "row " << r;
+            for (int col = 0; col < bulk.ColExtent(); ++col) {
+                ASSERT_EQ(bulk.GetText(col, r), single.GetText(col, r)) << "cell " << col << "," << r;
+                ASSERT_EQ(bulk.GetObject(col, r), single.GetObject(col, r)) << "cell " << col << "," << r;
+            }
+        }
+    }
+    TGridCellStore store;
+    const TGridCellStore::TTextRun beyond[] = {{MaxGridRows + 1, "x"}};
+    EXPECT_THROW(store.PutColumnTexts(0, beyond), EInvalidGridOperation);
+    EXPECT_THROW(store.PutColumnTexts(-1, {}), EInvalidGridOperation);
+    EXPECT_EQ(store.RowExtent(), 0);
+    // Empty texts at the end store nothing, so the store reaches no further than the last text.
+    const TGridCellStore::TTextRun trailing[] = {{2, "a"}, {5, ""}};
+    store.PutColumnTexts(1, trailing);
+    EXPECT_EQ(store.RowExtent(), 2);
+}
+
 // A store as a user leaves it before closing: rows sorted (exchanged at random) and written
 // afterwards, rows deleted and opened in the middle, rows parked outside while hidden, texts very
 // long and empty, a row whose every column was deleted. Clearing with a free hands over each

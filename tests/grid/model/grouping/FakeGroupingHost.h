@@ -170,10 +170,12 @@ public:
         for (const TFakeRow& R : Rows)
             AKeep(R.Texts.at(static_cast<std::size_t>(ACol.Index())), nullptr);
     }
-    void PutColumnCells(TRealCol ACol, int ARowCount, const std::function<TGroupCell(TRealRow ARow)>& ACell) override
+    void PutColumnCells(TRealCol ACol, std::span<const TGroupTextRun> ARuns, std::vector<TGroupRecord>) override
     {
-        for (int R = 0; R < ARowCount; ++R)
-            Rows.at(static_cast<std::size_t>(R)).Texts.at(static_cast<std::size_t>(ACol.Index())) = ACell(TRealRow(R)).Text;
+        std::size_t R = 0;
+        for (const TGroupTextRun& Run : ARuns)
+            for (int InRun = 0; InRun < Run.Rows; ++InRun)
+                Rows.at(R++).Texts.at(static_cast<std::size_t>(ACol.Index())) = std::string(Run.Text);
     }
     bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override
     {
