@@ -348,26 +348,6 @@ void TGridCellStore::TakeColumnObjects(
         ATake(index, EmptyText, nullptr);
 }
 
-void TGridCellStore::PutColumn(int ACol, int ARowCount, const std::function<TGridCell(int ARow)>& AGive)
-{
-    CheckCol(ACol);
-    if (ARowCount > 0)
-        CheckRow(ARowCount - 1);
-    for (int row = 0; row < ARowCount; ++row) {
-        // The cells of the rows ahead are on their way while this one is written.
-        if (row + static_cast<int>(CellsAhead) < RowExtent())
-            PrefetchCell(FRows[static_cast<std::size_t>(row) + CellsAhead], FSlots.Slot(ACol));
-        TGridCell given = AGive(row);
-        if (given.Text.empty() && !given.Object)
-            continue;
-        if (ACol == 0)
-            SetLevel(row, -1);
-        TGridCell& cell = Reach(ACol, row);
-        cell.Text = std::move(given.Text);
-        cell.Object = given.Object;
-    }
-}
-
 void TGridCellStore::MoveColumn(int AFrom, int ATo)
 {
     CheckCol(AFrom);

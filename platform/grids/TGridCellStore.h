@@ -113,11 +113,6 @@ public:
     // the row's level, as SetObject does. ATake must not reach the store.
     void TakeColumnObjects(int ACol, int ARowCount,
                            const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake);
-    // Writes into column ACol of each of the rows 0 .. ARowCount - 1 the cell AGive answers
-    // for it, top to bottom, in one pass; a cell without text or object is not written, as
-    // SetText and SetObject would store nothing for it. A written cell of column 0 drops the
-    // row's level. AGive must not reach the store.
-    void PutColumn(int ACol, int ARowCount, const std::function<TGridCell(int ARow)>& AGive);
     // Consecutive rows that take one text (PutColumnTexts).
     struct TTextRun {
         int Rows = 0;

@@ -908,25 +908,8 @@ TEST_F(GridCellStoreRows, AColumnTakenAndPutInOnePassMatchesCellByCell)
         }
         EXPECT_EQ(dump(bulk), dump(single));
 
-        // Back with a text changed, one emptied and one given where there was none.
-        for (TGridCell* cells : {taken.data(), read.data()}) {
-            cells[1].Text += "!";
-            cells[2] = TGridCell();
-            if (c.RowCount > 6)
-                cells[6] = {"new", &objects[6]};
-        }
-        bulk.PutColumn(c.Col, c.RowCount, [&](int row) { return taken[static_cast<std::size_t>(row)]; });
-        for (int row = 0; row < c.RowCount; ++row) {
-            const TGridCell& cell = read[static_cast<std::size_t>(row)];
-            if (cell.Text.empty() && !cell.Object)
-                continue;
-            single.SetText(c.Col, row, cell.Text);
-            single.SetObject(c.Col, row, cell.Object);
-        }
-        EXPECT_EQ(dump(bulk), dump(single));
     }
     EXPECT_THROW(store.TakeColumnObjects(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
-    EXPECT_THROW(store.PutColumn(0, MaxGridRows + 1, [](int) { return TGridCell(); }), EInvalidGridOperation);
 }
 
 // Texts put into a column by runs must leave the store as writing each cell's text does: on a
