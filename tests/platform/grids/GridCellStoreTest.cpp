@@ -843,10 +843,10 @@ TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
     }
 }
 
-// A column taken out in one pass and put back in one pass must leave the store as reading and
-// writing the cells one by one does: the same texts and objects handed over, the slots emptied,
-// the levels of column 0 dropped, rows and columns beyond the written ones left alone.
-TEST_F(GridCellStoreRows, AColumnTakenAndPutInOnePassMatchesCellByCell)
+// A column's objects taken out in one pass must leave the store as reading the cells and emptying
+// their slots one by one does: the same texts and objects handed over, the slots emptied, the
+// levels of column 0 dropped, rows and columns beyond the written ones left alone.
+TEST_F(GridCellStoreRows, AColumnTakenInOnePassMatchesCellByCell)
 {
     struct Case {
         const char* Name;
