@@ -170,8 +170,8 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         return kNone;
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
     const bool MayBand = StoredTexts && !Params.Contains(fnDirectionLeftRight);
-    std::unique_ptr<TMatchBands> OwnBands;
-    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : OwnBands;
+    const std::vector<int> Columns = MayBand ? ColumnsRead(R, Params) : std::vector<int>();
+    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : KeptBandsFor(s, Params, Wide, R, Columns);
     if (!MayBand)
         Kept.reset();
     TMatchBands* Bands = Kept.get();
@@ -200,7 +200,9 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         if (Ignored)
             continue;
         if (MayBand && !Bands && ++CellsRead > CellsFirst) {
-            Kept = BandsFor(Match, R, Params, Wide);
+            if (!Shared)
+                FKept = {s, Params, Wide, R, Columns, FHost.CellChanges(), nullptr};
+            Kept = BandsFor(Match, R, Columns, Params, Wide);
             Bands = Kept.get();
         }
         if (MayBand && !Bands) {
@@ -217,6 +219,8 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
             return Cell;
         }
     } while (Walk.Next(Cell));
+    // A walk that reached the range's end is done with its bands: the next find starts afresh.
+    Kept.reset();
     return kNone;
 }
 
@@ -230,19 +234,37 @@ const TFindMatch& TGridFind::MatchFor(const std::string& s, TFindParams Params)
     return *FMatch;
 }
 
-std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R, TFindParams Params,
-                                                 bool Wide)
+std::vector<int> TGridFind::ColumnsRead(const TFindRange& R, TFindParams Params) const
+{
+    std::vector<int> Columns;
+    for (int X = R.FirstCol; X <= R.LastCol; ++X) {
+        const TRealCol Col = RealColOf(X, Params);
+        Columns.push_back(FHost.IsIgnoredColumn(Col) ? -1 : Col.Index());
+    }
+    return Columns;
+}
+
+std::unique_ptr<TMatchBands>& TGridFind::KeptBandsFor(const std::string& s, TFindParams Params, bool Wide,
+                                                      const TFindRange& R, const std::vector<int>& Columns)
+{
+    if (FKept.Text != s || FKept.Params != Params || FKept.Wide != Wide || FKept.Range != R ||
+        FKept.Columns != Columns || FKept.CellChanges != FHost.CellChanges())
+        FKept = {};
+    return FKept.Bands;
+}
+
+std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R,
+                                                 const std::vector<int>& Columns, TFindParams Params, bool Wide)
 {
     // Ignored columns have no real column to read: none of their cells matches. The others are
     // read, a row at a time, into their places among the find's columns.
     std::vector<std::size_t> Places;
     std::vector<TRealCol> Reals;
-    for (int X = R.FirstCol; X <= R.LastCol; ++X) {
-        const TRealCol Col = RealColOf(X, Params);
-        if (FHost.IsIgnoredColumn(Col))
+    for (std::size_t Place = 0; Place < Columns.size(); ++Place) {
+        if (Columns[Place] < 0)
             continue;
-        Places.push_back(static_cast<std::size_t>(X - R.FirstCol));
-        Reals.push_back(Col);
+        Places.push_back(Place);
+        Reals.push_back(TRealCol(Columns[Place]));
     }
     const bool StripTags = Params.Contains(fnIgnoreHTMLTags) && !Wide;
     std::vector<const std::string*> Texts(Reals.size());
