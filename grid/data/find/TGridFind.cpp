@@ -171,13 +171,16 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
     const bool MayBand = StoredTexts && !Params.Contains(fnDirectionLeftRight);
     const std::vector<int> Columns = MayBand ? ColumnsRead(R, Params) : std::vector<int>();
-    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : KeptBandsFor(s, Params, Wide, R, Columns);
+    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : KeptFor(s, Params, Wide, R, Columns).Bands;
     if (!MayBand)
         Kept.reset();
     TMatchBands* Bands = Kept.get();
-    // Shared bands serve every cell a whole run of finds reads, so they start at once.
+    // Shared bands serve every cell a whole run of finds reads, so they start at once. Otherwise
+    // the cells read count over the finds that could have kept bands for each other: a find-all
+    // whose matches lie close reads bands once its finds together have read enough cells.
     const int CellsFirst = Shared ? 0 : CellsBeforeBands;
-    int CellsRead = 0;
+    int SharedCellsRead = 0;
+    int& CellsRead = Shared ? SharedCellsRead : FKept.CellsRead;
     // The row as the range names it, which the owner is told.
     int NotifiedRow = -1;
     // The real column of the cell's column and whether it is ignored: a walk by columns asks
@@ -200,8 +203,6 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         if (Ignored)
             continue;
         if (MayBand && !Bands && ++CellsRead > CellsFirst) {
-            if (!Shared)
-                FKept = {s, Params, Wide, R, Columns, FHost.CellChanges(), nullptr};
             Kept = BandsFor(Match, R, Columns, Params, Wide);
             Bands = Kept.get();
         }
@@ -221,6 +222,7 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     } while (Walk.Next(Cell));
     // A walk that reached the range's end is done with its bands: the next find starts afresh.
     Kept.reset();
+    CellsRead = 0;
     return kNone;
 }
 
@@ -244,13 +246,14 @@ std::vector<int> TGridFind::ColumnsRead(const TFindRange& R, TFindParams Params)
     return Columns;
 }
 
-std::unique_ptr<TMatchBands>& TGridFind::KeptBandsFor(const std::string& s, TFindParams Params, bool Wide,
-                                                      const TFindRange& R, const std::vector<int>& Columns)
+TGridFind::TKeptBands& TGridFind::KeptFor(const std::string& s, TFindParams Params, bool Wide, const TFindRange& R,
+                                          const std::vector<int>& Columns)
 {
+    const std::uint64_t Changes = FHost.CellChanges();
     if (FKept.Text != s || FKept.Params != Params || FKept.Wide != Wide || FKept.Range != R ||
-        FKept.Columns != Columns || FKept.CellChanges != FHost.CellChanges())
-        FKept = {};
-    return FKept.Bands;
+        FKept.Columns != Columns || FKept.CellChanges != Changes)
+        FKept = {s, Params, Wide, R, Columns, Changes, 0, nullptr};
+    return FKept;
 }
 
 std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R,

@@ -96,6 +96,8 @@ private:
         TFindRange Range;
         std::vector<int> Columns;
         std::uint64_t CellChanges = 0;
+        // The cells these finds read before they had bands.
+        int CellsRead = 0;
         std::unique_ptr<TMatchBands> Bands;
     };
 
@@ -113,10 +115,10 @@ private:
     // The matching cells of the range R, whose columns read Columns, a band of rows at a time.
     std::unique_ptr<TMatchBands> BandsFor(const TFindMatch& Match, const TFindRange& R, const std::vector<int>& Columns,
                                           TFindParams Params, bool Wide);
-    // The last find's bands when they answer for a find of s with Params over R reading Columns;
-    // otherwise they are dropped and an empty place is given for the find's own.
-    std::unique_ptr<TMatchBands>& KeptBandsFor(const std::string& s, TFindParams Params, bool Wide,
-                                               const TFindRange& R, const std::vector<int>& Columns);
+    // What the last finds kept, when it answers for a find of s with Params over R reading
+    // Columns; otherwise it is dropped and started afresh for this find.
+    TKeptBands& KeptFor(const std::string& s, TFindParams Params, bool Wide, const TFindRange& R,
+                        const std::vector<int>& Columns);
     void GotoCell(plat::TPoint Cell, TFindParams Params);
     void ScrollOn();
     // Expands the contracted nodes that hide the row, outermost first.
