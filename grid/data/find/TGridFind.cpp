@@ -170,8 +170,11 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         return kNone;
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
     const bool MayBand = StoredTexts && !Params.Contains(fnDirectionLeftRight);
-    const std::vector<int> Columns = MayBand ? ColumnsRead(R, Params) : std::vector<int>();
-    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : KeptFor(s, Params, Wide, R, Columns).Bands;
+    // Kept bands answer only for the columns they were read from, so each find that may take
+    // them asks which it reads; shared bands are read at a replace's first find, once.
+    if (MayBand && !Shared)
+        ColumnsRead(R, Params, FColumns);
+    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : KeptFor(s, Params, Wide, R, FColumns).Bands;
     if (!MayBand)
         Kept.reset();
     TMatchBands* Bands = Kept.get();
@@ -203,7 +206,8 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         if (Ignored)
             continue;
         if (MayBand && !Bands && ++CellsRead > CellsFirst) {
-            Kept = BandsFor(Match, R, Columns, Params, Wide);
+            ColumnsRead(R, Params, FColumns);
+            Kept = BandsFor(Match, R, FColumns, Params, Wide);
             Bands = Kept.get();
         }
         if (MayBand && !Bands) {
@@ -236,14 +240,13 @@ const TFindMatch& TGridFind::MatchFor(const std::string& s, TFindParams Params)
     return *FMatch;
 }
 
-std::vector<int> TGridFind::ColumnsRead(const TFindRange& R, TFindParams Params) const
+void TGridFind::ColumnsRead(const TFindRange& R, TFindParams Params, std::vector<int>& Columns) const
 {
-    std::vector<int> Columns;
+    Columns.clear();
     for (int X = R.FirstCol; X <= R.LastCol; ++X) {
         const TRealCol Col = RealColOf(X, Params);
         Columns.push_back(FHost.IsIgnoredColumn(Col) ? -1 : Col.Index());
     }
-    return Columns;
 }
 
 TGridFind::TKeptBands& TGridFind::KeptFor(const std::string& s, TFindParams Params, bool Wide, const TFindRange& R,

@@ -110,8 +110,8 @@ private:
     const TFindMatch& MatchFor(const std::string& s, TFindParams Params);
     // Whether the cell of real column Col and Row (as the range names rows) matches.
     bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide, bool StoredTexts);
-    // The real column each column of the range R reads, -1 for an ignored one.
-    std::vector<int> ColumnsRead(const TFindRange& R, TFindParams Params) const;
+    // Columns: the real column each column of the range R reads, -1 for an ignored one.
+    void ColumnsRead(const TFindRange& R, TFindParams Params, std::vector<int>& Columns) const;
     // The matching cells of the range R, whose columns read Columns, a band of rows at a time.
     std::unique_ptr<TMatchBands> BandsFor(const TFindMatch& Match, const TFindRange& R, const std::vector<int>& Columns,
                                           TFindParams Params, bool Wide);
@@ -141,6 +141,8 @@ private:
     std::string FMatchText;
     TFindParams FMatchParams;
     TKeptBands FKept;
+    // The columns the last find read (ColumnsRead), its room kept: FindNext after FindNext asks.
+    std::vector<int> FColumns;
     TCellHighlights FHighlights;
 };
 
