@@ -79,6 +79,7 @@ TObject* TGridCellStore::GetObject(int ACol, int ARow) const
 
 void TGridCellStore::SetText(int ACol, int ARow, std::string AText)
 {
+    ++FChanges;
     CheckCol(ACol);
     CheckRow(ARow);
     if (AText.empty() && GetText(ACol, ARow).empty())
@@ -88,6 +89,7 @@ void TGridCellStore::SetText(int ACol, int ARow, std::string AText)
 
 void TGridCellStore::AssignText(int ACol, int ARow, std::string_view AText)
 {
+    ++FChanges;
     CheckCol(ACol);
     CheckRow(ARow);
     if (AText.empty() && GetText(ACol, ARow).empty())
@@ -97,6 +99,7 @@ void TGridCellStore::AssignText(int ACol, int ARow, std::string_view AText)
 
 void TGridCellStore::SetObject(int ACol, int ARow, TObject* AObject)
 {
+    ++FChanges;
     CheckCol(ACol);
     CheckRow(ARow);
     if (ACol == 0)
@@ -116,6 +119,7 @@ int TGridCellStore::GetLevel(int ARow) const
 
 void TGridCellStore::SetLevel(int ARow, int ALevel)
 {
+    ++FChanges;
     CheckRow(ARow);
     if (ARow >= RowExtent()) {
         if (ALevel < 0)
@@ -178,6 +182,7 @@ void TGridCellStore::ReachRow(int ARow)
 
 void TGridCellStore::InsertRow(int ARow)
 {
+    ++FChanges;
     CheckRow(ARow);
     if (ARow < RowExtent())
         FRows.Open(static_cast<std::size_t>(ARow), 1);
@@ -185,6 +190,7 @@ void TGridCellStore::InsertRow(int ARow)
 
 void TGridCellStore::DeleteRow(int ARow)
 {
+    ++FChanges;
     CheckRow(ARow);
     if (ARow < RowExtent())
         FRows.Close(static_cast<std::size_t>(ARow), 1);
@@ -192,6 +198,7 @@ void TGridCellStore::DeleteRow(int ARow)
 
 void TGridCellStore::MoveRow(int AFrom, int ATo)
 {
+    ++FChanges;
     CheckRow(AFrom);
     CheckRow(ATo);
     if (AFrom == ATo || std::min(AFrom, ATo) >= RowExtent())
@@ -212,6 +219,7 @@ void TGridCellStore::ExchangeRows(int ARow1, int ARow2)
     const auto row2 = static_cast<std::size_t>(static_cast<unsigned>(ARow2));
     if (std::max(row1, row2) >= static_cast<std::size_t>(std::max(MaxGridRows, RowExtent())))
         GridIndexError();
+    ++FChanges;
     if (row1 == row2)
         return;
     if (std::max(row1, row2) >= FRows.Size()) {
@@ -224,6 +232,7 @@ void TGridCellStore::ExchangeRows(int ARow1, int ARow2)
 
 void TGridCellStore::RemoveRows(std::span<const int> ARows)
 {
+    ++FChanges;
     for (int row : ARows)
         CheckRow(row);
     if (std::is_sorted(ARows.begin(), ARows.end())) {
@@ -237,6 +246,7 @@ void TGridCellStore::RemoveRows(std::span<const int> ARows)
 
 std::vector<int> TGridCellStore::RemoveRowsIf(const std::function<bool(int ARow)>& AShouldRemove)
 {
+    ++FChanges;
     std::vector<int> removed;
     for (int row = 0; row < RowExtent(); ++row)
         if (AShouldRemove(row))
@@ -247,6 +257,7 @@ std::vector<int> TGridCellStore::RemoveRowsIf(const std::function<bool(int ARow)
 
 std::vector<TGridRow> TGridCellStore::TakeRows(std::span<const int> ASortedRows)
 {
+    ++FChanges;
     for (int row : ASortedRows)
         CheckRow(row);
     // A row taken out leaves the store's columns behind, so its cells go with it at their
@@ -257,6 +268,7 @@ std::vector<TGridRow> TGridCellStore::TakeRows(std::span<const int> ASortedRows)
 
 std::vector<TGridRow> TGridCellStore::TakeRows(std::span<const int> ASortedRows, TColumnSlots& ALaidAs)
 {
+    ++FChanges;
     for (int row : ASortedRows)
         CheckRow(row);
     ALaidAs = FSlots;
@@ -270,6 +282,7 @@ void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridR
 
 void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows, const TColumnSlots& ALaidAs)
 {
+    ++FChanges;
     if (!AFinalRows.empty())
         CheckGridIndex(AFinalRows.back(), std::max(MaxGridRows, RowExtent() + static_cast<int>(ARows.size())));
     // Rows laid out as the store's own rows are come back as they are: contracting and expanding
@@ -297,6 +310,7 @@ void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridR
 
 void TGridCellStore::InsertColumn(int ACol)
 {
+    ++FChanges;
     CheckCol(ACol);
     if (ACol < FSlots.Count())
         FSlots.Insert(ACol);
@@ -309,6 +323,7 @@ void TGridCellStore::DeleteColumn(int ACol)
 
 void TGridCellStore::DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree)
 {
+    ++FChanges;
     CheckCol(ACol);
     if (ACol >= FSlots.Count())
         return;
@@ -325,6 +340,7 @@ void TGridCellStore::DeleteColumn(int ACol, const std::function<void(TObject* AO
 void TGridCellStore::TakeColumnObjects(
     int ACol, int ARowCount, const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake)
 {
+    ++FChanges;
     CheckCol(ACol);
     if (ARowCount > 0)
         CheckRow(ARowCount - 1);
@@ -350,6 +366,7 @@ void TGridCellStore::TakeColumnObjects(
 
 void TGridCellStore::MoveColumn(int AFrom, int ATo)
 {
+    ++FChanges;
     CheckCol(AFrom);
     CheckCol(ATo);
     if (AFrom == ATo || std::min(AFrom, ATo) >= FSlots.Count())
@@ -365,6 +382,7 @@ void TGridCellStore::SettleColumns()
 
 void TGridCellStore::Clear()
 {
+    ++FChanges;
     FRows.Clear();
     FSlots.Clear();
 }
@@ -385,6 +403,7 @@ void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
 
 void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
 {
+    ++FChanges;
     CheckCol(ACol);
     int rowCount = 0;
     // Empty texts store nothing: the store reaches as far as the last text, no further.

@@ -5,6 +5,7 @@
 #include "platform/grids/TGridRow.h"
 #include "platform/grids/TGridRowList.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -30,6 +31,11 @@ class TObject;
 // Valid indexes are 0 .. max(MaxGridRows, RowExtent()) - 1 for rows and likewise for columns;
 // any other raises EInvalidGridOperation "Grid index out of range" before anything changes.
 // Texts returned by reference stay valid until the next change of the store.
+//
+// Changes() counts the calls that may change what the store holds: every write of a text, an
+// object or a level, and every row or column opened, closed, moved, taken out, put back or
+// emptied, whether or not it found anything to change. A reader that keeps what it worked out
+// from the cells may keep it while the count stays the same.
 class TGridCellStore {
 public:
     TGridCellStore();
@@ -41,6 +47,8 @@ public:
     // holds anything.
     int RowExtent() const { return static_cast<int>(FRows.Size()); }
     int ColExtent() const { return FSlots.Count(); }
+    // Grows with every call that may change a cell, a level or where the cells lie.
+    std::uint64_t Changes() const { return FChanges; }
 
     // A cell never written reads as "" and nullptr.
     const std::string& GetText(int ACol, int ARow) const;
@@ -143,6 +151,7 @@ private:
 
     TGridRowList FRows;
     TColumnSlots FSlots;
+    std::uint64_t FChanges = 0;
 };
 
 }  // namespace plat

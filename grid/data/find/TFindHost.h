@@ -3,6 +3,7 @@
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridLines.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,9 @@ public:
     // cell changes.
     virtual void RawTextsOfRow(TShownRow ARow, std::span<const TRealCol> ACols,
                                std::span<const std::string*> ATexts) const = 0;
+    // Grows with every change of the stored cells, of the rows that hold them and of where the
+    // columns' cells lie: while it stays the same, RawTextsOfRow reads the same texts.
+    virtual std::uint64_t CellChanges() const = 0;
     // Whether every cell shows its stored text: no display-text hook, link or count is added and
     // no merged block maps a cell to another. Only then may a find read the stored texts.
     virtual bool DisplayTextIsStored() const = 0;

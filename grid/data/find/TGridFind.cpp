@@ -170,14 +170,20 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         return kNone;
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
     const bool MayBand = StoredTexts && !Params.Contains(fnDirectionLeftRight);
-    std::unique_ptr<TMatchBands> OwnBands;
-    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : OwnBands;
+    // Kept bands answer only for the columns they were read from, so each find that may take
+    // them asks which it reads; shared bands are read at a replace's first find, once.
+    if (MayBand && !Shared)
+        ColumnsRead(R, Params, FColumns);
+    std::unique_ptr<TMatchBands>& Kept = Shared ? Shared->Bands : KeptFor(s, Params, Wide, R, FColumns).Bands;
     if (!MayBand)
         Kept.reset();
     TMatchBands* Bands = Kept.get();
-    // Shared bands serve every cell a whole run of finds reads, so they start at once.
+    // Shared bands serve every cell a whole run of finds reads, so they start at once. Otherwise
+    // the cells read count over the finds that could have kept bands for each other: a find-all
+    // whose matches lie close reads bands once its finds together have read enough cells.
     const int CellsFirst = Shared ? 0 : CellsBeforeBands;
-    int CellsRead = 0;
+    int SharedCellsRead = 0;
+    int& CellsRead = Shared ? SharedCellsRead : FKept.CellsRead;
     // The row as the range names it, which the owner is told.
     int NotifiedRow = -1;
     // The real column of the cell's column and whether it is ignored: a walk by columns asks
@@ -200,7 +206,8 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         if (Ignored)
             continue;
         if (MayBand && !Bands && ++CellsRead > CellsFirst) {
-            Kept = BandsFor(Match, R, Params, Wide);
+            ColumnsRead(R, Params, FColumns);
+            Kept = BandsFor(Match, R, FColumns, Params, Wide);
             Bands = Kept.get();
         }
         if (MayBand && !Bands) {
@@ -217,6 +224,9 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
             return Cell;
         }
     } while (Walk.Next(Cell));
+    // A walk that reached the range's end is done with its bands: the next find starts afresh.
+    Kept.reset();
+    CellsRead = 0;
     return kNone;
 }
 
@@ -230,19 +240,37 @@ const TFindMatch& TGridFind::MatchFor(const std::string& s, TFindParams Params)
     return *FMatch;
 }
 
-std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R, TFindParams Params,
-                                                 bool Wide)
+void TGridFind::ColumnsRead(const TFindRange& R, TFindParams Params, std::vector<int>& Columns) const
+{
+    Columns.clear();
+    for (int X = R.FirstCol; X <= R.LastCol; ++X) {
+        const TRealCol Col = RealColOf(X, Params);
+        Columns.push_back(FHost.IsIgnoredColumn(Col) ? -1 : Col.Index());
+    }
+}
+
+TGridFind::TKeptBands& TGridFind::KeptFor(const std::string& s, TFindParams Params, bool Wide, const TFindRange& R,
+                                          const std::vector<int>& Columns)
+{
+    const std::uint64_t Changes = FHost.CellChanges();
+    if (FKept.Text != s || FKept.Params != Params || FKept.Wide != Wide || FKept.Range != R ||
+        FKept.Columns != Columns || FKept.CellChanges != Changes)
+        FKept = {s, Params, Wide, R, Columns, Changes, 0, nullptr};
+    return FKept;
+}
+
+std::unique_ptr<TMatchBands> TGridFind::BandsFor(const TFindMatch& Match, const TFindRange& R,
+                                                 const std::vector<int>& Columns, TFindParams Params, bool Wide)
 {
     // Ignored columns have no real column to read: none of their cells matches. The others are
     // read, a row at a time, into their places among the find's columns.
     std::vector<std::size_t> Places;
     std::vector<TRealCol> Reals;
-    for (int X = R.FirstCol; X <= R.LastCol; ++X) {
-        const TRealCol Col = RealColOf(X, Params);
-        if (FHost.IsIgnoredColumn(Col))
+    for (std::size_t Place = 0; Place < Columns.size(); ++Place) {
+        if (Columns[Place] < 0)
             continue;
-        Places.push_back(static_cast<std::size_t>(X - R.FirstCol));
-        Reals.push_back(Col);
+        Places.push_back(Place);
+        Reals.push_back(TRealCol(Columns[Place]));
     }
     const bool StripTags = Params.Contains(fnIgnoreHTMLTags) && !Wide;
     std::vector<const std::string*> Texts(Reals.size());

@@ -6,8 +6,10 @@
 #include "grid/settings/FindTypes.h"
 #include "platform/core/Types.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -27,7 +29,9 @@ class TMatchBands;
 //
 // Cost: the search text is prepared once and kept while the finds search the same text with the
 // same flags (FindNext after FindNext); each cell costs one text read and, for a text of ASCII
-// alone, one pass over it without copies (TFindMatch). Errors: a condition the filter language
+// alone, one pass over it without copies (TFindMatch). The matches a long find read a band of
+// rows at a time are kept for the next find while nothing they were read from changed
+// (TKeptBands), so that a find-all reads each cell once. Errors: a condition the filter language
 // cannot read raises from there.
 class TGridFind {
 public:
@@ -77,6 +81,26 @@ private:
         std::unique_ptr<TMatchBands> Bands;
     };
 
+    // The bands of the last find, kept for the next one that searches the same text with the
+    // same parameters while nothing they were read from changed. The stored cells, the rows that
+    // hold them (rows hidden or shown are taken out of the store and put back) and where the
+    // columns' cells lie change the store's count (TFindHost::CellChanges). What lies outside
+    // the store is compared: the range (counts, fixed lines, selection, the current line) and
+    // the real column read for each of its columns (hidden, ignored and moved columns). Merged
+    // blocks, display-text hooks, links and group counts make shown texts differ from stored
+    // ones; while any is in use no find reads bands at all (TFindHost::DisplayTextIsStored).
+    struct TKeptBands {
+        std::string Text;
+        TFindParams Params;
+        bool Wide = false;
+        TFindRange Range;
+        std::vector<int> Columns;
+        std::uint64_t CellChanges = 0;
+        // The cells these finds read before they had bands.
+        int CellsRead = 0;
+        std::unique_ptr<TMatchBands> Bands;
+    };
+
     plat::TPoint FindNotified(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
                               bool Restart, TSharedBands* Shared = nullptr);
     plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
@@ -86,9 +110,15 @@ private:
     const TFindMatch& MatchFor(const std::string& s, TFindParams Params);
     // Whether the cell of real column Col and Row (as the range names rows) matches.
     bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide, bool StoredTexts);
-    // The matching cells of the range R, read a band of rows at a time.
-    std::unique_ptr<TMatchBands> BandsFor(const TFindMatch& Match, const TFindRange& R, TFindParams Params,
-                                          bool Wide);
+    // Columns: the real column each column of the range R reads, -1 for an ignored one.
+    void ColumnsRead(const TFindRange& R, TFindParams Params, std::vector<int>& Columns) const;
+    // The matching cells of the range R, whose columns read Columns, a band of rows at a time.
+    std::unique_ptr<TMatchBands> BandsFor(const TFindMatch& Match, const TFindRange& R, const std::vector<int>& Columns,
+                                          TFindParams Params, bool Wide);
+    // What the last finds kept, when it answers for a find of s with Params over R reading
+    // Columns; otherwise it is dropped and started afresh for this find.
+    TKeptBands& KeptFor(const std::string& s, TFindParams Params, bool Wide, const TFindRange& R,
+                        const std::vector<int>& Columns);
     void GotoCell(plat::TPoint Cell, TFindParams Params);
     void ScrollOn();
     // Expands the contracted nodes that hide the row, outermost first.
@@ -110,6 +140,9 @@ private:
     std::unique_ptr<TFindMatch> FMatch;
     std::string FMatchText;
     TFindParams FMatchParams;
+    TKeptBands FKept;
+    // The columns the last find read (ColumnsRead), its room kept: FindNext after FindNext asks.
+    std::vector<int> FColumns;
     TCellHighlights FHighlights;
 };
 

@@ -12,8 +12,9 @@ namespace skelda::grid {
 // A walk by columns reads one cell of each row, and a row keeps its cells together apart from
 // the other rows: down a long column every read waits on memory. Reading a band's rows whole,
 // every column at once, reads memory in order; the walk then takes its answers from the bands.
-// The bands are kept for the one find that made them, or for the finds of one replace, which
-// write only cells they have passed: otherwise the cells may change after it.
+// The bands answer while the cells they were read from stay as they were: their owner keeps
+// them for the finds of one replace, which write only cells they have passed, and for the next
+// find while the grid tells no change (TGridFind::TKeptBands).
 class TMatchBands {
 public:
     // Tests the cells of one row, Matched[Col] for each of the find's columns (counted from 0):

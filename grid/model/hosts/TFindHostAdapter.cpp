@@ -53,6 +53,7 @@ void TFindHostAdapter::RawTextsOfRow(TShownRow ARow, std::span<const TRealCol> A
     }
 }
 
+std::uint64_t TFindHostAdapter::CellChanges() const { return FGrid.CellStore().Changes(); }
 bool TFindHostAdapter::DisplayTextIsStored() const { return FGrid.ShowsStoredTexts(); }
 bool TFindHostAdapter::HasDisplTextEvent() const { return static_cast<bool>(FGrid.OnGetDisplText); }
 

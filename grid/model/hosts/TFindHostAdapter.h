@@ -5,6 +5,7 @@
 #include "grid/data/find/TFindHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ public:
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     void RawTextsOfRow(TShownRow ARow, std::span<const TRealCol> ACols,
                        std::span<const std::string*> ATexts) const override;
+    std::uint64_t CellChanges() const override;
     bool DisplayTextIsStored() const override;
     bool HasDisplTextEvent() const override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;

@@ -39,15 +39,17 @@ protected:
     }
 };
 
-// The cells after From, by columns (top to bottom, then the next column), of the normal cells
-// whose text holds an x in either case: the plain pass a find-all by columns must agree with.
+// The cells after From, by shown columns (top to bottom, then the next column), of the normal
+// cells whose text holds an x in either case, ignored columns left out: the plain pass a
+// find-all by columns must agree with.
 std::vector<P> CellsWithXAfter(TVezEzuzorEvad& Grid, P From)
 {
     std::vector<P> Cells;
     for (int C = Grid.GetFixedCols(); C < Grid.GetColCount(); ++C)
         for (int R = Grid.GetFixedRows(); R < Grid.GetRowCount(); ++R)
             if ((C > From.X || (C == From.X && R > From.Y)) &&
-                Grid.GetCells(C, R).find_first_of("xX") != std::string::npos)
+                !Grid.IgnoreColumns().HasValue(Grid.RealColIndex(C)) &&
+                Grid.GetCells(Grid.RealColIndex(C), R).find_first_of("xX") != std::string::npos)
                 Cells.push_back({C, R});
     return Cells;
 }
@@ -96,35 +98,55 @@ public:
 };
 
 // The grid changes between one FindNext and the next, after a find that went a long way: the
-// next find reads the cells as they are then, however they changed.
+// next find reads the cells as they are then, however they changed. Some changes lie outside the
+// stored cells: which columns are shown and which the find ignores. Column 3 holds matches of its
+// own and starts hidden where a case says so.
 TEST_F(VezGridFindTest, FindNextReadsTheCellsAsTheyAreAfterAChange)
 {
-    const std::tuple<const char*, std::function<void(TWritingGrid&)>> Changes[] = {
-        {"a cell written", [](TWritingGrid& G) { G.SetCells(2, 1500, "x"); }},
-        {"a cell written by a handler", [](TWritingGrid& G) { G.Write = [&G] { G.SetCells(2, 2950, "X"); }; }},
-        {"a cell emptied", [](TWritingGrid& G) { G.SetCells(2, 1200, ""); }},
-        {"the rows sorted", [](TWritingGrid& G) { G.SortByColumn(2); }},
-        {"a row inserted", [](TWritingGrid& G) { G.InsertRows(1, 1); }},
-        {"a row removed", [](TWritingGrid& G) { G.RemoveRows(1, 1); }},
+    using TStep = std::function<void(TWritingGrid&)>;
+    const TStep Nothing = [](TWritingGrid&) {};
+    const std::tuple<const char*, TStep, TStep> Changes[] = {
+        {"a cell written", Nothing, [](TWritingGrid& G) { G.SetCells(2, 1500, "x"); }},
+        {"a cell written by a handler", Nothing,
+         [](TWritingGrid& G) { G.Write = [&G] { G.SetCells(2, 2950, "X"); }; }},
+        {"a cell emptied", Nothing, [](TWritingGrid& G) { G.SetCells(2, 1200, ""); }},
+        {"the rows sorted", Nothing, [](TWritingGrid& G) { G.SortByColumn(2); }},
+        {"a row inserted", Nothing, [](TWritingGrid& G) { G.InsertRows(1, 1); }},
+        {"a row removed", Nothing, [](TWritingGrid& G) { G.RemoveRows(1, 1); }},
+        {"a column moved", Nothing, [](TWritingGrid& G) { G.MoveColumn(3, 1); }},
+        {"a row hidden", Nothing, [](TWritingGrid& G) { G.HideRow(1000); }},
+        {"a row shown", [](TWritingGrid& G) { G.HideRow(1000); }, [](TWritingGrid& G) { G.UnHideRow(1000); }},
+        {"a column shown in place of another", [](TWritingGrid& G) { G.HideColumn(3); },
+         [](TWritingGrid& G) {
+             G.UnHideColumn(3);
+             G.HideColumn(2);
+         }},
+        {"rows counted again", [](TWritingGrid& G) { G.SetRowCount(2990); },
+         [](TWritingGrid& G) { G.SetRowCount(3001); }},
+        {"an ignored column taken back", [](TWritingGrid& G) { G.IgnoreColumns().Add(3); },
+         [](TWritingGrid& G) { G.IgnoreColumns().Clear(); }},
     };
-    for (const auto& [Name, Change] : Changes) {
+    for (const auto& [Name, Before, Change] : Changes) {
         SCOPED_TRACE(Name);
         TWritingGrid G(nullptr);
-        G.SetColCount(3);
+        G.SetColCount(4);
         G.SetRowCount(3001);
         for (int R = 1; R <= 3000; ++R)
-            for (int C = 1; C < 3; ++C)
+            for (int C = 1; C < 4; ++C)
                 G.SetCells(C, R, "cell " + std::to_string(R));
-        for (const P Cell : {P{1, 100}, P{1, 2500}, P{2, 1200}, P{2, 2900}})
+        for (const P Cell : {P{1, 100}, P{1, 2500}, P{2, 1200}, P{2, 2900}, P{3, 300}, P{3, 2700}, P{3, 2995}})
             G.SetCells(Cell.X, Cell.Y, "an x");
-        ASSERT_EQ(G.FindFirst("x", {}), (P{1, 100}));
+        Before(G);
+        const std::vector<P> Matches = CellsWithXAfter(G, {0, 0});
+        ASSERT_GE(Matches.size(), 2u);
+        ASSERT_EQ(G.FindFirst("x", {}), Matches[0]);
         // Bands serve this find: over a thousand cells lie between the matches.
-        ASSERT_EQ(G.FindNext(), (P{1, 2500}));
+        ASSERT_EQ(G.FindNext(), Matches[1]);
         Change(G);
         std::vector<P> Found;
         for (P Cell = G.FindNext(); Cell != kNone; Cell = G.FindNext())
             Found.push_back(Cell);
-        EXPECT_EQ(Found, CellsWithXAfter(G, {1, 2500}));
+        EXPECT_EQ(Found, CellsWithXAfter(G, Matches[1]));
     }
 }
 

@@ -331,6 +331,60 @@ TEST(GridCellStore, ALevelMakesItsRowAndNoLevelMakesNothing)
     EXPECT_THROW(store.SetLevel(-1, 1), EInvalidGridOperation);
 }
 
+// A reader keeps what it worked out from the cells while the count stays: every change of a
+// text, an object, a level or of where rows and columns lie moves it on, and reading does not.
+TEST_F(GridCellStoreRows, EveryChangeMovesTheCountAndReadingLeavesIt)
+{
+    const std::pair<const char*, std::function<void(TGridCellStore&)>> changes[] = {
+        {"SetText", [](TGridCellStore& s) { s.SetText(1, 2, "x"); }},
+        {"AssignText", [](TGridCellStore& s) { s.AssignText(0, 2, "x"); }},
+        {"SetObject", [this](TGridCellStore& s) { s.SetObject(1, 2, &objects[0]); }},
+        {"SetLevel", [](TGridCellStore& s) { s.SetLevel(2, 1); }},
+        {"InsertRow", [](TGridCellStore& s) { s.InsertRow(2); }},
+        {"DeleteRow", [](TGridCellStore& s) { s.DeleteRow(2); }},
+        {"MoveRow", [](TGridCellStore& s) { s.MoveRow(1, 4); }},
+        {"ExchangeRows", [](TGridCellStore& s) { s.ExchangeRows(1, 4); }},
+        {"RemoveRows", [](TGridCellStore& s) { s.RemoveRows(std::vector<int>{4, 1}); }},
+        {"RemoveRowsIf", [](TGridCellStore& s) { s.RemoveRowsIf([](int row) { return row == 3; }); }},
+        {"TakeRows", [](TGridCellStore& s) { s.TakeRows(std::vector<int>{2}); }},
+        {"TakeRows as laid",
+         [](TGridCellStore& s) {
+             TColumnSlots laid;
+             s.TakeRows(std::vector<int>{2}, laid);
+         }},
+        {"PutRows", [](TGridCellStore& s) { s.PutRows(std::vector<int>{2}, std::vector<TGridRow>(1)); }},
+        {"PutRows as laid",
+         [](TGridCellStore& s) { s.PutRows(std::vector<int>{2}, std::vector<TGridRow>(1), TColumnSlots()); }},
+        {"InsertColumn", [](TGridCellStore& s) { s.InsertColumn(1); }},
+        {"DeleteColumn", [](TGridCellStore& s) { s.DeleteColumn(0); }},
+        {"DeleteColumn freeing", [](TGridCellStore& s) { s.DeleteColumn(3, [](TObject*) {}); }},
+        {"MoveColumn", [](TGridCellStore& s) { s.MoveColumn(0, 3); }},
+        {"TakeColumnObjects", [](TGridCellStore& s) { s.TakeColumnObjects(3, 8, [](int, const std::string&, TObject*) {}); }},
+        {"PutColumnTexts",
+         [](TGridCellStore& s) {
+             const TGridCellStore::TTextRun runs[] = {{3, "x"}};
+             s.PutColumnTexts(1, runs);
+         }},
+        {"Clear", [](TGridCellStore& s) { s.Clear(); }},
+        {"Clear freeing", [](TGridCellStore& s) { s.Clear([](TObject*) {}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        store.Clear();
+        SetUp();
+        const auto before = store.Changes();
+        (void)store.GetText(0, 2);
+        (void)store.GetObject(3, 2);
+        (void)store.GetLevel(2);
+        (void)store.FindRow(2);
+        (void)store.LevelRows();
+        (void)store.ObjectCells();
+        EXPECT_EQ(store.Changes(), before);
+        change(store);
+        EXPECT_GT(store.Changes(), before);
+    }
+}
+
 TEST_F(GridCellStoreRows, BatchRowsRefuseListsOutOfOrderBeforeChangingAnything)
 {
     const std::vector<std::string> before = Labels();

@@ -9,6 +9,7 @@
 #include "grid/settings/TSortSettings.h"
 #include "grid/support/TSortIndexList.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -159,6 +160,10 @@ public:
         for (std::size_t I = 0; I < ACols.size(); ++I)
             ATexts[I] = &RawText(ACols[I], ARow);
     }
+    // Its texts are written straight into the map, unseen: it tells a change at every ask, so
+    // that no find keeps what it read for the next.
+    std::uint64_t CellChanges() const override { return ++ChangesTold; }
+    mutable std::uint64_t ChangesTold = 0;
     bool DisplayTextIsStored() const override { return !DisplText && Merged.empty(); }
     bool HasDisplTextEvent() const override { return static_cast<bool>(DisplText); }
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
