@@ -47,11 +47,7 @@ void TGroupBuilder::Group(TRealCol ACol)
             FHost.SetSortColumn(ACol);
             FHost.QSort();
         }
-        BuildGroups(ACol);
-        FKept = {};
-        FHost.TakeColumnCells(ACol, [&](const std::string& AText, std::unique_ptr<plat::TObject> ARecord) {
-            FKept.Keep(AText, std::move(ARecord));
-        });
+        FKept = FHost.RowsShownAsStored() ? KeepThenBuild(ACol) : BuildThenKeep(ACol);
         const bool OnlyShown = FHost.ColCount() == 1 && !FHost.IsHidden(ACol);
         FHost.RemoveCols(ACol, 1);
         FStandIn = OnlyShown ? std::optional(FHost.ToReal(TShownCol(0))) : std::nullopt;
@@ -67,20 +63,70 @@ void TGroupBuilder::Group(TRealCol ACol)
     FHost.LayOutSearchPanelAnew();
 }
 
-void TGroupBuilder::BuildGroups(TRealCol ACol)
+// Every shown row is the real row of its index: the column taken first gives the runs without a
+// pass over the rows' texts, and the rows grouping opens join it with what their cells hold.
+TKeptColumn TGroupBuilder::KeepThenBuild(TRealCol ACol)
 {
-    const TGrouping& Settings = FHost.Grouping();
+    TKeptColumn Kept = TakeColumn(ACol);
+    const std::vector<TShownRow> Opened = BuildGroups(ACol, KeptRuns(Kept));
+    std::vector<TOpenedCell> Cells;
+    Cells.reserve(Opened.size());
+    for (const TShownRow Row : Opened)
+        Cells.push_back({FHost.ToReal(Row), FHost.RawText(ACol, Row), FHost.TakeCellRecord(ACol, Row)});
+    Kept.OpenRows(std::move(Cells));
+    return Kept;
+}
+
+TKeptColumn TGroupBuilder::BuildThenKeep(TRealCol ACol)
+{
+    BuildGroups(ACol, ScanRuns(ACol));
+    return TakeColumn(ACol);
+}
+
+TKeptColumn TGroupBuilder::TakeColumn(TRealCol ACol)
+{
+    TKeptColumn Kept;
+    FHost.TakeColumnCells(ACol, [&](const std::string& AText, std::unique_ptr<plat::TObject> ARecord) {
+        Kept.Keep(AText, std::move(ARecord));
+    });
+    return Kept;
+}
+
+TGroupBuilder::TGroupRuns TGroupBuilder::ScanRuns(TRealCol ACol) const
+{
     const TShownRow First(FHost.FixedRows());
     const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
-    // Runs of equal stored text; the first data row always opens one.
-    std::vector<TShownRow> Starts;
-    std::vector<std::string> Values;
+    // The first normal row always opens a run.
+    TGroupRuns Runs;
     for (TShownRow R = First; R < End; ++R)
-        if (R == First || FHost.RawText(ACol, R) != Values.back()) {
-            Starts.push_back(R);
-            Values.push_back(FHost.RawText(ACol, R));
+        if (R == First || FHost.RawText(ACol, R) != Runs.Values.back()) {
+            Runs.Starts.push_back(R);
+            Runs.Values.push_back(FHost.RawText(ACol, R));
         }
-    Starts.push_back(End);
+    Runs.Starts.push_back(End);
+    return Runs;
+}
+
+TGroupBuilder::TGroupRuns TGroupBuilder::KeptRuns(const TKeptColumn& AKept) const
+{
+    const TShownRow First(FHost.FixedRows());
+    const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
+    TGroupRuns Runs;
+    TShownRow Start = First;
+    for (const TGroupTextRun& Run : AKept.RunsBetween(First.Index(), End.Index())) {
+        Runs.Starts.push_back(Start);
+        Runs.Values.emplace_back(Run.Text);
+        Start += Run.Rows;
+    }
+    Runs.Starts.push_back(End);
+    return Runs;
+}
+
+std::vector<TShownRow> TGroupBuilder::BuildGroups(TRealCol ACol, const TGroupRuns& ARuns)
+{
+    const TGrouping& Settings = FHost.Grouping();
+    const std::vector<TShownRow>& Starts = ARuns.Starts;
+    const std::vector<std::string>& Values = ARuns.Values;
     const bool Summary = Settings.GetSummary();
     const int Added = Summary ? 2 : 1;
     std::vector<TShownRow> Opened;
@@ -114,6 +160,7 @@ void TGroupBuilder::BuildGroups(TRealCol ACol)
         if (!Settings.GetMergeSummary() || !Mergeable)
             SummaryLook.ToRow(FHost, SummaryRow);
     }
+    return Opened;
 }
 
 // The header's value lands in column 1 once the group column is gone, in column 2 while the group

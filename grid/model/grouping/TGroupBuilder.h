@@ -34,8 +34,22 @@ public:
     void SetGroupColumn(int Value);
 
 private:
-    // Opens the header and summary rows of the runs in ACol and makes the headers nodes.
-    void BuildGroups(TRealCol ACol);
+    // Runs of equal stored text among the normal rows: the shown row each starts at, the end of
+    // the normal rows last, and each run's text.
+    struct TGroupRuns {
+        std::vector<TShownRow> Starts;
+        std::vector<std::string> Values;
+    };
+
+    // Builds the groups and hands back the group column's cells as grouping left them.
+    TKeptColumn KeepThenBuild(TRealCol ACol);
+    TKeptColumn BuildThenKeep(TRealCol ACol);
+    TKeptColumn TakeColumn(TRealCol ACol);
+    TGroupRuns ScanRuns(TRealCol ACol) const;
+    TGroupRuns KeptRuns(const TKeptColumn& AKept) const;
+    // Opens the header and summary rows of the runs of ACol and makes the headers nodes; hands
+    // back the rows opened, ascending.
+    std::vector<TShownRow> BuildGroups(TRealCol ACol, const TGroupRuns& ARuns);
     void MergeGroupRows();
     void Restore(TRealCol AGroupCol);
     // The column a header's value stands in while grouped by AGroupCol.

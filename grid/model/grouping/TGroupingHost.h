@@ -71,6 +71,12 @@ public:
     // records leave the cells, so that removing the column frees none of them.
     virtual void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
                                                                          std::unique_ptr<plat::TObject> ARecord)>& AKeep) = 0;
+    // Whether every real row is shown at its own index and no cells are merged: then
+    // TakeColumnCells hands the cells over in the order of the shown rows, and takes nothing
+    // else with them.
+    virtual bool RowsShownAsStored() const = 0;
+    // Takes the record out of one cell, as TakeColumnCells does for a column.
+    virtual std::unique_ptr<plat::TObject> TakeCellRecord(TRealCol ACol, TShownRow ARow) = 0;
     // Writes the runs' texts into the column's real rows from the first on, in real order, in one
     // pass, then each record (real rows ascending) into its row's cell; a row whose text is
     // empty and that takes no record is left as it is.

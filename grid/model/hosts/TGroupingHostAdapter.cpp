@@ -90,7 +90,7 @@ void TGroupingHostAdapter::TakeColumnCells(
         FGrid.MoveLevelsIntoRecords();
     // Without parked rows and merged blocks every real row is the store's row of that index:
     // one pass over the store reads the column without a lookup per cell.
-    if (Col > 0 && !HasParkedRows() && FGrid.GetMergeCount() == 0) {
+    if (Col > 0 && RowsShownAsStored()) {
         FGrid.CellStore().TakeColumnObjects(Col, FGrid.TotalRowCount(),
                                             [&](int, const std::string& AText, plat::TObject* AObject) {
                                                 AKeep(AText, std::unique_ptr<plat::TObject>(AObject));
@@ -120,6 +120,15 @@ void TGroupingHostAdapter::TakeColumnCells(
         FGrid.SetRawObject(Col, Row, nullptr);
         AKeep(FGrid.GetRawCell(Col, Row), std::move(Record));
     }
+}
+
+bool TGroupingHostAdapter::RowsShownAsStored() const { return !HasParkedRows() && FGrid.GetMergeCount() == 0; }
+
+std::unique_ptr<plat::TObject> TGroupingHostAdapter::TakeCellRecord(TRealCol ACol, TShownRow ARow)
+{
+    std::unique_ptr<plat::TObject> Record(FGrid.GetRawObject(ACol.Index(), ARow.Index()));
+    FGrid.SetRawObject(ACol.Index(), ARow.Index(), nullptr);
+    return Record;
 }
 
 void TGroupingHostAdapter::PutColumnCells(TRealCol ACol, std::span<const TGroupTextRun> ARuns,

@@ -39,6 +39,8 @@ public:
     void RemoveCols(TRealCol ACol, int ACount) override;
     void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
                                                                std::unique_ptr<plat::TObject> ARecord)>& AKeep) override;
+    bool RowsShownAsStored() const override;
+    std::unique_ptr<plat::TObject> TakeCellRecord(TRealCol ACol, TShownRow ARow) override;
     void PutColumnCells(TRealCol ACol, std::span<const TGroupTextRun> ARuns, std::vector<TGroupRecord> ARecords) override;
     bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override;
     bool SplitCells(TRealCol ACol, TShownRow ARow) override;

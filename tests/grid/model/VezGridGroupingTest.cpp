@@ -448,6 +448,54 @@ TEST_F(VezGridGroupingTest, ARowHiddenInsideAGroupLeavesTheGroupItsSummary)
     }
 }
 
+// Grouping reads the stored texts of the group column, whoever changes what is shown, and keeps
+// its cells with their colours at their rows, the header and summary rows grouping opens among
+// them: ungrouping gives every cell back at its row, with headers coloured as rows or merged,
+// summaries on or off.
+TEST_F(VezGridGroupingTest, TheGroupColumnsColouredCellsComeBackAtTheirRows)
+{
+    struct Case {
+        const char* Name;
+        bool Summary;
+        bool MergeHeader;
+        bool ShownTextsChanged;
+        std::string Kinds;
+    };
+    // Sorted: a(n2) a(n5) b(n1) b(n3) b(n6) c(n4) c(n7).
+    for (const Case& C : {Case{"headers coloured as rows, summaries", true, false, false, "HDDSHDDDSHDDS"},
+                          Case{"headers coloured as rows, no summaries", false, false, false, "HDDHDDDHDD"},
+                          Case{"merged headers, summaries", true, true, false, "HDDSHDDDSHDDS"},
+                          Case{"shown texts changed", true, false, true, "HDDSHDDDSHDDS"}}) {
+        SCOPED_TRACE(C.Name);
+        Fill({"b", "a", "b", "c", "a", "b", "c"}, {"1", "2", "3", "4", "5", "6", "7"});
+        for (int Row = 1; Row <= 7; ++Row)
+            if (Row != 3)
+                grid->SetCellColor(2, Row, static_cast<plat::TColor>(0x101010 * Row));
+        if (C.ShownTextsChanged)
+            grid->OnGetDisplText = [](plat::TObject*, int ACol, int, std::string& Value) {
+                if (ACol == 2)
+                    Value = "<" + Value + ">";
+            };
+        grid->SortSettings().SetColumn(2);
+        grid->QSort();
+        const TTable Before(*grid);
+        grid->Grouping().SetSummary(C.Summary);
+        grid->Grouping().SetMergeHeader(C.MergeHeader);
+        grid->Grouping().SetHeaderColor(plat::clSilver);
+        grid->Grouping().SetSummaryColor(plat::clYellow);
+
+        grid->Group(2);
+        EXPECT_EQ(Kinds(*grid), C.Kinds);
+        EXPECT_EQ(grid->GetCells(1, 1), "a");
+        EXPECT_EQ(grid->GetCellColor(1, 1), plat::clSilver);
+
+        grid->UnGroup();
+        EXPECT_EQ(TTable(*grid), Before);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
+}
+
 // Random tables grouped and given back: summaries on or off, switched between, merged headers
 // and summaries, sorted first or not. The grid must come back as it was, rows in the order the
 // sort left them.

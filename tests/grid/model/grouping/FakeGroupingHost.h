@@ -170,6 +170,8 @@ public:
         for (const TFakeRow& R : Rows)
             AKeep(R.Texts.at(static_cast<std::size_t>(ACol.Index())), nullptr);
     }
+    bool RowsShownAsStored() const override { return Merges.empty(); }
+    std::unique_ptr<plat::TObject> TakeCellRecord(TRealCol, TShownRow) override { return nullptr; }
     void PutColumnCells(TRealCol ACol, std::span<const TGroupTextRun> ARuns, std::vector<TGroupRecord>) override
     {
         std::size_t R = 0;
