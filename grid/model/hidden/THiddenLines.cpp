@@ -117,10 +117,7 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
 {
     if (ARealRows.empty() || !LeavesARow(ARealRows))
         return true;
-    std::vector<TShownRow> ShownRows;
-    ShownRows.reserve(ARealRows.size());
-    for (const int R : DisplIndexesOf(FRows.RealRows(), ARealRows))
-        ShownRows.emplace_back(R);
+    const std::vector<TShownRow> ShownRows = DisplIndexesOf<TShownRow>(FRows.RealRows(), ARealRows);
     // Taking the rows out tells of the change; what is calculated from it must find the rows
     // parked, so the block ends only after the store holds them.
     FHost.BeginUpdate();

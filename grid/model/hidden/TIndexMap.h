@@ -38,16 +38,18 @@ inline std::vector<int> RealIndexesOf(std::span<const int> AHidden, std::span<co
     return Real;
 }
 
-// The display places of ascending real indexes, in one walk as above.
-inline std::vector<int> DisplIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedReal)
+// The display places of ascending real indexes, in one walk as above, as TLine: the grid takes
+// its rows out by display row, and a list of a million built once is cheaper than built twice.
+template <class TLine = int>
+std::vector<TLine> DisplIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedReal)
 {
-    std::vector<int> Displ;
+    std::vector<TLine> Displ;
     Displ.reserve(ASortedReal.size());
     std::size_t Before = 0;
     for (const int Real : ASortedReal) {
         while (Before < AHidden.size() && AHidden[Before] < Real)
             ++Before;
-        Displ.push_back(Real - static_cast<int>(Before));
+        Displ.emplace_back(Real - static_cast<int>(Before));
     }
     return Displ;
 }

@@ -11,6 +11,13 @@ TParkedRows::TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AH
 {
 }
 
+TParkedRows::TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx, TMarks AMarks)
+    : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx)), Levels(Cells.size(), 0),
+      Selected(std::move(AMarks.Selected)), Modified(std::move(AMarks.Modified)),
+      Disabled(std::move(AMarks.Disabled))
+{
+}
+
 TParkedRows::~TParkedRows()
 {
     FreeRecords(0, Cells.size());

@@ -26,10 +26,20 @@ class TParkedRows {
 public:
     using TBlock = TParkedCells::TBlock;
 
+    // The marks of the rows, one entry each, nonzero where set.
+    struct TMarks {
+        std::vector<int> Selected;
+        std::vector<int> Modified;
+        std::vector<int> Disabled;
+    };
+
     TParkedRows() = default;
     // Rows with their cells and heights, each left as not selected, unmarked and parked by no
     // filter pass.
     TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx);
+    // Rows with the marks the grid kept for them, parked by no filter pass: the lists are taken
+    // over, as a filter pass hands hundreds of thousands of rows over at once.
+    TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx, TMarks AMarks);
     ~TParkedRows();
     TParkedRows(const TParkedRows&) = delete;
     TParkedRows& operator=(const TParkedRows&) = delete;
