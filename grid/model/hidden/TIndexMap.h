@@ -22,19 +22,24 @@ inline int DisplIndexOf(std::span<const int> AHidden, int AReal)
     return AReal - static_cast<int>(std::lower_bound(AHidden.begin(), AHidden.end(), AReal) - AHidden.begin());
 }
 
-// The real indexes of ascending display indexes in one walk along both lists: a filter pass maps
-// hundreds of thousands of rows, and a binary search each would cost a log factor more.
+// Ascending display indexes turned into their real indexes where they stand, in one walk along
+// both lists: a filter pass maps hundreds of thousands of rows, and a binary search each would
+// cost a log factor more.
+inline void ToRealIndexes(std::span<const int> AHidden, std::span<int> ASortedDispl)
+{
+    std::size_t Before = 0;
+    for (int& Index : ASortedDispl) {
+        // AHidden[i] - i rises with i: the count of those at or below the index is RealIndexOf's.
+        while (Before < AHidden.size() && AHidden[Before] - static_cast<int>(Before) <= Index)
+            ++Before;
+        Index += static_cast<int>(Before);
+    }
+}
+
 inline std::vector<int> RealIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedDispl)
 {
-    std::vector<int> Real;
-    Real.reserve(ASortedDispl.size());
-    std::size_t Before = 0;
-    for (const int Displ : ASortedDispl) {
-        // AHidden[i] - i rises with i: the count of those at or below Displ is RealIndexOf's.
-        while (Before < AHidden.size() && AHidden[Before] - static_cast<int>(Before) <= Displ)
-            ++Before;
-        Real.push_back(Displ + static_cast<int>(Before));
-    }
+    std::vector<int> Real(ASortedDispl.begin(), ASortedDispl.end());
+    ToRealIndexes(AHidden, Real);
     return Real;
 }
 
