@@ -124,7 +124,7 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     TParkedRows Parked;
     if (!FHost.TakeRowsOut(ShownRows, Parked))
         return false;
-    std::fill(Parked.Levels.begin(), Parked.Levels.end(), ALevel);
+    Parked.SetLevel(ALevel);
     if (!AKeepHeight)
         std::fill(Parked.HeightsPx.begin(), Parked.HeightsPx.end(), -1);
     FRows.Add(ARealRows, std::move(Parked));
