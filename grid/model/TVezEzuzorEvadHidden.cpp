@@ -156,11 +156,9 @@ TParkedRows TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedSho
     std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
     TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
     plat::TColumnSlots LaidAs;
-    TParkedRows Parked(TakeRows(SortedRows, LaidAs), std::move(HeightsPx));
+    TParkedRows Parked(TakeRows(SortedRows, LaidAs), std::move(HeightsPx),
+                       {std::move(Selected), std::move(Marks.Modified), std::move(Marks.Disabled)});
     Parked.LaidAs = std::move(LaidAs);
-    Parked.Selected = std::move(Selected);
-    Parked.Modified = std::move(Marks.Modified);
-    Parked.Disabled = std::move(Marks.Disabled);
     if (!ParkedBlocks.empty()) {
         Parked.NumberTogether();
         for (const auto& [At, Block] : ParkedBlocks)

@@ -117,17 +117,14 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
 {
     if (ARealRows.empty() || !LeavesARow(ARealRows))
         return true;
-    std::vector<TShownRow> ShownRows;
-    ShownRows.reserve(ARealRows.size());
-    for (const int R : DisplIndexesOf(FRows.RealRows(), ARealRows))
-        ShownRows.emplace_back(R);
+    const std::vector<TShownRow> ShownRows = DisplIndexesOf<TShownRow>(FRows.RealRows(), ARealRows);
     // Taking the rows out tells of the change; what is calculated from it must find the rows
     // parked, so the block ends only after the store holds them.
     FHost.BeginUpdate();
     TParkedRows Parked;
     if (!FHost.TakeRowsOut(ShownRows, Parked))
         return false;
-    std::fill(Parked.Levels.begin(), Parked.Levels.end(), ALevel);
+    Parked.SetLevel(ALevel);
     if (!AKeepHeight)
         std::fill(Parked.HeightsPx.begin(), Parked.HeightsPx.end(), -1);
     FRows.Add(ARealRows, std::move(Parked));
@@ -145,7 +142,8 @@ std::vector<int> THiddenLines::RealRowsOf(std::vector<int> AShownRows) const
     const int Rows = FHost.RowCount();
     std::erase_if(AShownRows, [Rows](int D) { return D < 0 || D >= Rows; });
     // Shown rows rise with their real rows, so the map keeps the order.
-    return RealIndexesOf(FRows.RealRows(), AShownRows);
+    ToRealIndexes(FRows.RealRows(), AShownRows);
+    return AShownRows;
 }
 
 bool THiddenLines::HideRows(TRealRow AFromRow, TRealRow AToRow)
@@ -186,9 +184,15 @@ bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
 bool THiddenLines::HideRowList(const TIntList& ADisplRows)
 {
     std::vector<int> Shown;
+    Shown.reserve(static_cast<std::size_t>(ADisplRows.Count()));
     for (int I = 0; I < ADisplRows.Count(); ++I)
         Shown.push_back(ADisplRows.GetValue(I));
-    const std::vector<int> Rows = RealRowsOf(std::move(Shown));
+    return HideRowList(std::move(Shown));
+}
+
+bool THiddenLines::HideRowList(std::vector<int> ADisplRows)
+{
+    const std::vector<int> Rows = RealRowsOf(std::move(ADisplRows));
     // The library grid keeps one row at least, so a pass that would hide every row hides none;
     // it is then no pass either, or the level would tell of hidden rows that still show.
     if (!Rows.empty() && !LeavesARow(Rows))

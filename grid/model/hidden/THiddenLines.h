@@ -63,6 +63,7 @@ public:
     bool UnHideRealRowList(const std::vector<int>& ASortedRealRows);
     // Shown rows, in any order, as the next filter pass; an empty list counts as one too.
     bool HideRowList(const TIntList& ADisplRows);
+    bool HideRowList(std::vector<int> ADisplRows);
     // Shown rows FixedRows .. RowCount - 1 that are (not) selected.
     bool HideSelectedRows();
     bool HideUnSelectedRows();

@@ -108,7 +108,7 @@ THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, int
     std::size_t PickedCount = 0;
     for (std::size_t I = 0; I < FRows.size(); ++I) {
         const TGridItem* Item = ItemAt(I);
-        Picked[I] = AShouldReturn(FRows[I], Item ? Item->Level : FParked.Levels[I]) ? 1 : 0;
+        Picked[I] = AShouldReturn(FRows[I], Item ? Item->Level : FParked.Level(I)) ? 1 : 0;
         PickedCount += static_cast<std::size_t>(Picked[I]);
     }
     if (PickedCount == FRows.size())

@@ -22,32 +22,39 @@ inline int DisplIndexOf(std::span<const int> AHidden, int AReal)
     return AReal - static_cast<int>(std::lower_bound(AHidden.begin(), AHidden.end(), AReal) - AHidden.begin());
 }
 
-// The real indexes of ascending display indexes in one walk along both lists: a filter pass maps
-// hundreds of thousands of rows, and a binary search each would cost a log factor more.
+// Ascending display indexes turned into their real indexes where they stand, in one walk along
+// both lists: a filter pass maps hundreds of thousands of rows, and a binary search each would
+// cost a log factor more.
+inline void ToRealIndexes(std::span<const int> AHidden, std::span<int> ASortedDispl)
+{
+    std::size_t Before = 0;
+    for (int& Index : ASortedDispl) {
+        // AHidden[i] - i rises with i: the count of those at or below the index is RealIndexOf's.
+        while (Before < AHidden.size() && AHidden[Before] - static_cast<int>(Before) <= Index)
+            ++Before;
+        Index += static_cast<int>(Before);
+    }
+}
+
 inline std::vector<int> RealIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedDispl)
 {
-    std::vector<int> Real;
-    Real.reserve(ASortedDispl.size());
-    std::size_t Before = 0;
-    for (const int Displ : ASortedDispl) {
-        // AHidden[i] - i rises with i: the count of those at or below Displ is RealIndexOf's.
-        while (Before < AHidden.size() && AHidden[Before] - static_cast<int>(Before) <= Displ)
-            ++Before;
-        Real.push_back(Displ + static_cast<int>(Before));
-    }
+    std::vector<int> Real(ASortedDispl.begin(), ASortedDispl.end());
+    ToRealIndexes(AHidden, Real);
     return Real;
 }
 
-// The display places of ascending real indexes, in one walk as above.
-inline std::vector<int> DisplIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedReal)
+// The display places of ascending real indexes, in one walk as above, as TLine: the grid takes
+// its rows out by display row, and a list of a million built once is cheaper than built twice.
+template <class TLine = int>
+std::vector<TLine> DisplIndexesOf(std::span<const int> AHidden, std::span<const int> ASortedReal)
 {
-    std::vector<int> Displ;
+    std::vector<TLine> Displ;
     Displ.reserve(ASortedReal.size());
     std::size_t Before = 0;
     for (const int Real : ASortedReal) {
         while (Before < AHidden.size() && AHidden[Before] < Real)
             ++Before;
-        Displ.push_back(Real - static_cast<int>(Before));
+        Displ.emplace_back(Real - static_cast<int>(Before));
     }
     return Displ;
 }

@@ -6,8 +6,13 @@
 namespace skelda::grid {
 
 TParkedRows::TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx)
-    : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx)), Levels(Cells.size(), 0),
-      Selected(Cells.size(), 0), Modified(Cells.size(), 0), Disabled(Cells.size(), 0)
+    : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx)), Selected(Cells.size(), 0), Modified(Cells.size(), 0), Disabled(Cells.size(), 0)
+{
+}
+
+TParkedRows::TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx, TMarks AMarks)
+    : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx)), Selected(std::move(AMarks.Selected)), Modified(std::move(AMarks.Modified)),
+      Disabled(std::move(AMarks.Disabled))
 {
 }
 
@@ -24,7 +29,8 @@ TParkedRows& TParkedRows::operator=(TParkedRows&& AOther) noexcept
     Cells = std::move(AOther.Cells);
     LaidAs = std::move(AOther.LaidAs);
     HeightsPx = std::move(AOther.HeightsPx);
-    Levels = std::move(AOther.Levels);
+    FLevels = std::move(AOther.FLevels);
+    FLevel = AOther.FLevel;
     Selected = std::move(AOther.Selected);
     Modified = std::move(AOther.Modified);
     Disabled = std::move(AOther.Disabled);
@@ -70,11 +76,25 @@ bool TParkedRows::ParkedAfter(std::size_t AIndex, std::size_t ABase, int ARows) 
            ParkedAs[AIndex] == ParkedAs[ABase] + static_cast<std::uint64_t>(ARows);
 }
 
+void TParkedRows::SetLevel(int ALevel)
+{
+    FLevels.clear();
+    FLevel = ALevel;
+}
+
+void TParkedRows::SetRowLevel(std::size_t AIndex, int ALevel)
+{
+    if (FLevels.empty() && ALevel == FLevel)
+        return;
+    if (FLevels.empty())
+        FLevels.assign(Size(), FLevel);
+    FLevels[AIndex] = ALevel;
+}
+
 void TParkedRows::Reserve(std::size_t ACount)
 {
     Cells.reserve(ACount);
     HeightsPx.reserve(ACount);
-    Levels.reserve(ACount);
     Selected.reserve(ACount);
     Modified.reserve(ACount);
     Disabled.reserve(ACount);
@@ -82,9 +102,14 @@ void TParkedRows::Reserve(std::size_t ACount)
 
 void TParkedRows::Append(TParkedRows& AFrom, std::size_t AIndex)
 {
+    // The first row sets the level the rows share.
+    if (Empty())
+        FLevel = AFrom.Level(AIndex);
     Cells.push_back(std::move(AFrom.Cells[AIndex]));
+    if (!FLevels.empty())
+        FLevels.push_back(FLevel);
+    SetRowLevel(Size() - 1, AFrom.Level(AIndex));
     HeightsPx.push_back(AFrom.HeightsPx[AIndex]);
-    Levels.push_back(AFrom.Levels[AIndex]);
     Selected.push_back(AFrom.Selected[AIndex]);
     Modified.push_back(AFrom.Modified[AIndex]);
     Disabled.push_back(AFrom.Disabled[AIndex]);
@@ -99,7 +124,7 @@ void TParkedRows::MoveRow(std::size_t AFrom, std::size_t ATo)
     FreeRecords(ATo, ATo + 1);
     Cells[ATo] = std::move(Cells[AFrom]);
     HeightsPx[ATo] = HeightsPx[AFrom];
-    Levels[ATo] = Levels[AFrom];
+    SetRowLevel(ATo, Level(AFrom));
     Selected[ATo] = Selected[AFrom];
     Modified[ATo] = Modified[AFrom];
     Disabled[ATo] = Disabled[AFrom];
@@ -116,7 +141,8 @@ void TParkedRows::Shrink(std::size_t ACount)
     FreeRecords(ACount, Size());
     Cells.resize(ACount);
     HeightsPx.resize(ACount);
-    Levels.resize(ACount);
+    if (!FLevels.empty())
+        FLevels.resize(ACount);
     Selected.resize(ACount);
     Modified.resize(ACount);
     Disabled.resize(ACount);
@@ -131,7 +157,7 @@ TParkedRow TParkedRows::TakeRow(std::size_t AIndex)
     PutAtColumns();
     TParkedRow Row(std::move(Cells[AIndex]));
     Row.HeightPx = HeightsPx[AIndex];
-    Row.Level = Levels[AIndex];
+    Row.Level = Level(AIndex);
     Row.Selected = Selected[AIndex] != 0;
     Row.Modified = Modified[AIndex] != 0;
     Row.Disabled = Disabled[AIndex] != 0;
@@ -149,7 +175,7 @@ void TParkedRows::PutRow(std::size_t AIndex, TParkedRow&& ARow)
     FreeRecords(AIndex, AIndex + 1);
     Cells[AIndex] = std::move(ARow.Cells);
     HeightsPx[AIndex] = ARow.HeightPx;
-    Levels[AIndex] = ARow.Level;
+    SetRowLevel(AIndex, ARow.Level);
     Selected[AIndex] = ARow.Selected ? 1 : 0;
     Modified[AIndex] = ARow.Modified ? 1 : 0;
     Disabled[AIndex] = ARow.Disabled ? 1 : 0;

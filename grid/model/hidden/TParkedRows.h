@@ -26,10 +26,20 @@ class TParkedRows {
 public:
     using TBlock = TParkedCells::TBlock;
 
+    // The marks of the rows, one entry each, nonzero where set.
+    struct TMarks {
+        std::vector<int> Selected;
+        std::vector<int> Modified;
+        std::vector<int> Disabled;
+    };
+
     TParkedRows() = default;
     // Rows with their cells and heights, each left as not selected, unmarked and parked by no
     // filter pass.
     TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx);
+    // Rows with the marks the grid kept for them, parked by no filter pass: the lists are taken
+    // over, as a filter pass hands hundreds of thousands of rows over at once.
+    TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx, TMarks AMarks);
     ~TParkedRows();
     TParkedRows(const TParkedRows&) = delete;
     TParkedRows& operator=(const TParkedRows&) = delete;
@@ -45,6 +55,10 @@ public:
     void NumberTogether();
     // Whether row AIndex left in the same take as row ABase, ARows rows after it.
     bool ParkedAfter(std::size_t AIndex, std::size_t ABase, int ARows) const;
+    // The filter pass that hid row AIndex (1, 2, ...); 0 for a row hidden otherwise.
+    int Level(std::size_t AIndex) const { return FLevels.empty() ? FLevel : FLevels[AIndex]; }
+    // Every row hidden by pass ALevel.
+    void SetLevel(int ALevel);
 
     void Reserve(std::size_t ACount);
     // Row AIndex of AFrom moved to the end of these rows.
@@ -67,8 +81,6 @@ public:
     plat::TColumnSlots LaidAs;
     // Negative for the default height.
     std::vector<int> HeightsPx;
-    // The filter pass that hid each row (1, 2, ...); 0 for rows hidden otherwise.
-    std::vector<int> Levels;
     // The row's marks, nonzero where set, as the grid keeps them.
     std::vector<int> Selected;
     std::vector<int> Modified;
@@ -79,6 +91,13 @@ public:
 
 private:
     void FreeRecords(std::size_t AFrom, std::size_t ATo);
+    // Row AIndex hidden by pass ALevel, the others keeping theirs.
+    void SetRowLevel(std::size_t AIndex, int ALevel);
+
+    // A take parks all its rows by one pass, and a million rows need no list to say so: the
+    // list is empty while every row shares FLevel, and holds one level for each row otherwise.
+    std::vector<int> FLevels;
+    int FLevel = 0;
 
     // Whether ParkedAs and Blocks run beside the rows: rows may be added to an empty set later.
     bool FKeepsBlocks = false;

@@ -4,11 +4,11 @@
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "grid/cells/TCellProperties.h"
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/support/TCellGraphic.h"
-#include "grid/support/TIntList.h"
 #include "platform/core/TStrings.h"
 #include "platform/grids/TGridCellStore.h"
 
@@ -105,12 +105,14 @@ bool TFilterHostAdapter::MatchFilter(TShownRow ARow, bool& Accept)
 bool TFilterHostAdapter::PrepareFilterItems(TRealCol ACol) { return FGrid.GetFilterItems(ACol.Index()); }
 void TFilterHostAdapter::HideRow(TRealRow ARow) { FGrid.HideRow(ARow.Index()); }
 
+// The rows go to the hidden lines as they are, without the public list a caller hands in.
 bool TFilterHostAdapter::HideRowList(const std::vector<TShownRow>& ARows)
 {
-    TIntList List(-1, -1);
+    std::vector<int> Rows;
+    Rows.reserve(ARows.size());
     for (const TShownRow Row : ARows)
-        List.Add(Row.Index());
-    return FGrid.FireAlive([&] { FGrid.HideRowList(List); });
+        Rows.push_back(Row.Index());
+    return FGrid.FireAlive([&] { FGrid.FHidden->HideRowList(std::move(Rows)); });
 }
 
 bool TFilterHostAdapter::UnHideRowList()

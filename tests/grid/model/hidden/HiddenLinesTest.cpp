@@ -176,6 +176,30 @@ TEST(HiddenLinesTest, FilterPassesAreUndoneLastFirstAndLeaveOtherHiddenRows)
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 12, 13, 14, 15, 17}));
 }
 
+// Each hidden row keeps the pass that hid it through what moves the parked rows about: rows of
+// several passes and one hidden otherwise side by side, a hidden row removed before them, one
+// asked for by itself; each pass undone brings back its own rows and no other.
+TEST(HiddenLinesTest, EachPassBringsBackItsOwnRowsAfterTheParkedRowsMoved)
+{
+    TFakeHiddenLinesHost Host(1, 10);
+    THiddenLines Lines(Host);
+    Lines.HideRows(TRealRow(8), TRealRow(8));
+    Lines.HideRowList(*MakeList({1, 3, 5}));  // r1, r3, r5
+    Lines.HideRowList(*MakeList({1, 2}));     // r2, r4
+    Lines.RowsRemoved({TRealRow(1)});         // r1 goes; those after it move up
+    ASSERT_NE(Lines.HiddenRowItem(TRealRow(3)), nullptr);  // r4
+    Lines.HideRowList(*MakeList({1}));  // r6
+    EXPECT_EQ(Host.Labels(), (Labels{"r0", "r7", "r9"}));
+
+    Lines.UnHideRowList();
+    EXPECT_EQ(Host.Labels(), (Labels{"r0", "r6", "r7", "r9"}));
+    Lines.UnHideRowList();
+    EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r4", "r6", "r7", "r9"}));
+    Lines.UnHideRowList();
+    EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r3", "r4", "r5", "r6", "r7", "r9"}));
+    EXPECT_EQ(Lines.NumHiddenRows(), 1) << "r8, hidden otherwise, stays hidden";
+}
+
 // The grid keeps one row at least: a pass of every row hides none and is no pass, while a pass
 // of no row is one.
 TEST(HiddenLinesTest, AFilterPassOfEveryRowIsNoPass)
