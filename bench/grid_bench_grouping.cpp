@@ -13,6 +13,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -212,6 +213,65 @@ double HashGroupSums(const std::vector<std::string>& AValues, const std::vector<
     return Milliseconds(Start);
 }
 
+// The plain limit of ungrouping: the rows as grouping leaves them, each ten std::string filled in
+// the table's random order and then put in value order behind a std::vector of pointers (their
+// cells as scattered in memory as the grid's), a header row before and a summary row after each
+// group, marked in a vector beside them. The job, in one pass: every data row's group cell takes
+// its header's value and moves up over the headers and summaries, which are dropped.
+double PlainUnGroup(const std::vector<std::string>& AValues)
+{
+    using TRow = std::array<std::string, GroupCols>;
+    std::vector<std::unique_ptr<TRow>> Filled;
+    Filled.reserve(AValues.size());
+    for (std::size_t I = 0; I < AValues.size(); ++I) {
+        auto Row = std::make_unique<TRow>();
+        for (std::size_t Col = 1; Col < GroupCols; ++Col)
+            if (Col != GroupedCol)
+                (*Row)[Col] = std::to_string(I * GroupCols + Col);
+        Filled.push_back(std::move(Row));
+    }
+    std::vector<std::size_t> Order(AValues.size());
+    for (std::size_t I = 0; I < Order.size(); ++I)
+        Order[I] = I;
+    std::stable_sort(Order.begin(), Order.end(), [&](std::size_t A, std::size_t B) { return AValues[A] < AValues[B]; });
+    std::vector<std::unique_ptr<TRow>> Rows;
+    std::vector<char> Added;
+    Rows.reserve(AValues.size() + 2 * SumValues);
+    Added.reserve(Rows.capacity());
+    const auto Add = [&](std::string AText) {
+        Rows.push_back(std::make_unique<TRow>());
+        (*Rows.back())[1] = std::move(AText);
+        Added.push_back(1);
+    };
+    for (std::size_t I = 0; I < Order.size(); ++I) {
+        const std::string& Value = AValues[Order[I]];
+        if (I == 0 || Value != AValues[Order[I - 1]]) {
+            if (I > 0)
+                Add({});
+            Add(Value);
+        }
+        Rows.push_back(std::move(Filled[Order[I]]));
+        Added.push_back(0);
+    }
+    Add({});
+    const auto Start = std::chrono::steady_clock::now();
+    std::string Value;
+    std::size_t Kept = 0;
+    for (std::size_t I = 0; I < Rows.size(); ++I) {
+        if (Added[I]) {
+            if (!(*Rows[I])[1].empty())
+                Value = (*Rows[I])[1];
+            continue;
+        }
+        (*Rows[I])[GroupedCol] = Value;
+        Rows[Kept++] = std::move(Rows[I]);
+    }
+    Rows.resize(Kept);
+    const double Ms = Milliseconds(Start);
+    benchmark::DoNotOptimize(Rows.data());
+    return Ms;
+}
+
 // Each iteration groups a freshly filled grid in random order by the column of 1,000 values with
 // default settings (the automatic sort on, summaries on) and writes a sum per group, as a user
 // does; then, right after, contracts and expands every group and ungroups. The iteration time is
@@ -223,6 +283,7 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
     std::vector<double> GroupMs;
     std::vector<double> HashMs;
     std::vector<double> UnGroupMs;
+    std::vector<double> UnGroupLimitMs;
     std::vector<double> ContractMs;
     std::vector<double> ExpandMs;
     std::vector<double> PeakMB;
@@ -239,6 +300,7 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
             Numbers.push_back(Grid->GetCells(SummedCol, Row));
         }
         HashMs.push_back(HashGroupSums(Values, Numbers));
+        UnGroupLimitMs.push_back(PlainUnGroup(Values));
         Values = {};
         Numbers = {};
         const TPeakMemory Peak;
@@ -282,6 +344,11 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
                 "UnGroup %.0f ms (medians of %zu)\n",
                 Group, Median(PeakMB), Median(HeldMB), Hash, Group / Hash, Median(ContractMs), Median(ExpandMs),
                 Median(UnGroupMs), GroupMs.size());
+    const double UnGroupLimit = Median(UnGroupLimitMs);
+    State.counters["UnGroupLimit_ms"] = UnGroupLimit;
+    std::printf("UnGroup of the same grid: grid %.0f ms, limit (rows as pointers to ten std::string: values "
+                "written back, added rows dropped, one pass) %.0f ms, ratio %.1f\n",
+                Median(UnGroupMs), UnGroupLimit, Median(UnGroupMs) / UnGroupLimit);
 }
 
 }  // namespace

@@ -214,18 +214,21 @@ void TGroupBuilder::UnGroup()
     FHost.RepaintGrid();
 }
 
-void TGroupBuilder::Restore(TRealCol AGroupCol)
+void TGroupBuilder::Restore(TRealCol AGroupedBy)
 {
+    // Columns removed while grouped may leave the grid short of the index grouped by: the column
+    // then comes back after the last one.
+    const TRealCol GroupCol(std::min(AGroupedBy.Index(), FHost.TotalColCount()));
     const std::optional<TRealCol> StandIn = std::exchange(FStandIn, std::nullopt);
     const bool StandInLeft = StandIn && FHost.ColCount() == 1 && FHost.ToReal(TShownCol(0)) == *StandIn;
-    FHost.InsertCols(AGroupCol, 1);
+    FHost.InsertCols(GroupCol, 1);
     if (StandInLeft)
-        FHost.RemoveCols(*StandIn < AGroupCol ? *StandIn : *StandIn + 1, 1);
-    FHost.SetColWidth(FHost.ToShown(AGroupCol), FGroupWidth);
+        FHost.RemoveCols(*StandIn < GroupCol ? *StandIn : *StandIn + 1, 1);
+    FHost.SetColWidth(FHost.ToShown(GroupCol), FGroupWidth);
     // The rows are those grouping left once sub-groups and contracted groups are undone.
     TKeptColumn Kept = std::exchange(FKept, {});
     const bool Matched = Kept.RowCount() == FHost.TotalRowCount();
-    const TRealCol TextCol = HeaderTextColumn(AGroupCol);
+    const TRealCol TextCol = HeaderTextColumn(GroupCol);
     const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
     const TShownRow Current = FHost.CurrentRow();
     const TShownRow Last = LastRow();
@@ -265,13 +268,13 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
         }
     }
     if (Matched)
-        FHost.PutColumnCells(AGroupCol, Kept.TextRuns(Fills, Values), Kept.TakeRecords());
+        FHost.PutColumnCells(GroupCol, Kept.TextRuns(Fills, Values), Kept.TakeRecords());
     if (FHost.FixedRows() > 0)
-        FHost.SetCellText(AGroupCol, TShownRow(0), FGroupCaption);
+        FHost.SetCellText(GroupCol, TShownRow(0), FGroupCaption);
     if (FHost.FixedFooters() > 0)
-        FHost.SetCellText(AGroupCol, LastRow(), FGroupFooter);
+        FHost.SetCellText(GroupCol, LastRow(), FGroupFooter);
     for (const auto& [Row, Value] : Written)
-        FHost.SetCellText(AGroupCol, Row, Values[Value]);
+        FHost.SetCellText(GroupCol, Row, Values[Value]);
     for (const TShownRow Header : Headers)
         FHost.RemoveNode(FHost.ToReal(Header));
     std::vector<TShownRow> Closing;
@@ -279,7 +282,7 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
     FHost.CloseRows(Closing);
     // The column came back shown, with its width; one hidden when grouped by is hidden again.
     if (FGroupHidden)
-        FHost.HideColumn(AGroupCol);
+        FHost.HideColumn(GroupCol);
 }
 
 }  // namespace skelda::grid

@@ -18,7 +18,9 @@ class TSubGrouping;
 // of it, shown or hidden, with its record. Ungrouping puts the column back with those cells and each group's value in
 // its rows and removes the headers and the rows marked as summaries, whatever the summary
 // setting says by then; sub-groups go first. Rows added or removed while grouped leave the kept
-// cells unmatched: then only the values, the caption and the footer text come back.
+// cells unmatched: then only the values, the caption and the footer text come back. Columns
+// removed or put in while grouped leave the column its index where the grid still reaches it;
+// otherwise it comes back after the last column.
 //
 // Both build the new row order in one pass over the rows, whatever the number of groups.
 // A column of 0 or less, one before the fixed columns or past the last is refused, as is a grid
@@ -51,7 +53,8 @@ private:
     // back the rows opened, ascending.
     std::vector<TShownRow> BuildGroups(TRealCol ACol, const TGroupRuns& ARuns);
     void MergeGroupRows();
-    void Restore(TRealCol AGroupCol);
+    // Puts the column grouped by back, at its index or after the last column, with its cells.
+    void Restore(TRealCol AGroupedBy);
     // The column a header's value stands in while grouped by AGroupCol.
     TRealCol HeaderTextColumn(TRealCol AGroupCol) const;
     // The last shown row: the footer's while the grid has fixed footers.

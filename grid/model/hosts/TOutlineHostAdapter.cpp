@@ -30,6 +30,19 @@ int TOutlineHostAdapter::RowLevel(TRealRow ARow) const { return std::max(Slots()
 
 void TOutlineHostAdapter::SetRowLevel(TRealRow ARow, int ALevel) { Slots().SetRowLevel(ARow, ALevel); }
 
+// Without hidden rows a real row is the grid's row of the same index: its level is read and
+// written there, without looking for where each row is kept, which costs more than the level.
+void TOutlineHostAdapter::ShiftLevels(TRealRow AFirst, TRealRow AEnd, int ADelta)
+{
+    const bool NoneHidden = FGrid.TotalRowCount() == FGrid.GetRowCount();
+    for (TRealRow R = AFirst; R < AEnd; ++R) {
+        if (NoneHidden)
+            FGrid.SetRowLevel(R.Index(), std::max(0, std::max(FGrid.GetRowLevel(R.Index()), 0) + ADelta));
+        else
+            SetRowLevel(R, std::max(0, RowLevel(R) + ADelta));
+    }
+}
+
 // Without hidden rows a real row is the store's row of the same index.
 bool TOutlineHostAdapter::BareLevels(TRealRow AFirst, TRealRow AEnd) const
 {

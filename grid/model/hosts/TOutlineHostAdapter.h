@@ -23,6 +23,7 @@ public:
     bool HasLevelRecord(TRealRow ARow) const override;
     int RowLevel(TRealRow ARow) const override;
     void SetRowLevel(TRealRow ARow, int ALevel) override;
+    void ShiftLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) override;
     bool BareLevels(TRealRow AFirst, TRealRow AEnd) const override;
     void ShiftBareLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) override;
 

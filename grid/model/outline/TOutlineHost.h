@@ -29,6 +29,9 @@ public:
     virtual int RowLevel(TRealRow ARow) const = 0;
     // Makes the record when the row has none.
     virtual void SetRowLevel(TRealRow ARow, int ALevel) = 0;
+    // The levels of real rows AFirst .. AEnd - 1 moved by ADelta, none below 0, as
+    // SetRowLevel(R, max(0, RowLevel(R) + ADelta)) would move them, in one pass over the rows.
+    virtual void ShiftLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) = 0;
     // Whether every real row of AFirst .. AEnd - 1 is shown and keeps no column-0 record: then a
     // row's level is the row's alone, and ShiftBareLevels may move it. Asked once before many
     // nodes are placed, which one look at the rows answers for all of them.

@@ -47,8 +47,7 @@ TRealRow TOutlineNodes::CoverEnd(TRealRow ARow)
 
 void TOutlineNodes::RaiseLevels(TRealRow AFirst, TRealRow AEnd, int ADelta)
 {
-    for (TRealRow R = AFirst; R < AEnd; ++R)
-        FHost.SetRowLevel(R, std::max(0, Level(R) + ADelta));
+    FHost.ShiftLevels(AFirst, AEnd, ADelta);
 }
 
 int TOutlineNodes::PlaceNode(TRealRow ARow, int ASpan)

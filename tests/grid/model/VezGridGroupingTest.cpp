@@ -548,6 +548,76 @@ TEST_F(VezGridGroupingTest, GroupingThenUngroupingGivesBackEveryRowTextColourAnd
     }
 }
 
+// Columns the user removes or puts in while the grid is grouped, its groups contracted or not:
+// ungrouping gives the column back at the index it had where the grid still reaches it, else
+// after the last column, with its width, its caption and its rows' values. A twin grid that never
+// grouped takes the same edit at the same place among its columns; the two then hold one table.
+TEST_F(VezGridGroupingTest, ColumnsRemovedOrInsertedWhileGroupedLeaveUngroupingTheTwinsTable)
+{
+    struct TCase {
+        const char* Name;
+        int GroupCol;
+        // A count below 0 removes that many columns, above 0 puts them in.
+        int Count;
+        // Where the edit goes in the grouped grid and in the twin.
+        int GroupedAt;
+        int TwinAt;
+    };
+    const TCase Cases[] = {
+        {"the last column grouped, one before it removed", 4, -1, 2, 2},
+        {"the last column grouped, two before it removed", 4, -2, 2, 2},
+        {"the last column grouped, the one before it removed", 4, -1, 3, 3},
+        {"a middle column grouped, the last removed", 2, -1, 3, 4},
+        {"the last column grouped, one put in after the others", 4, 1, 4, 5},
+        {"a middle column grouped, two put in after the others", 2, 2, 4, 5},
+    };
+    std::mt19937 Random(20261215);
+    for (const TCase& Case : Cases)
+        for (const bool Contracted : {false, true}) {
+            SCOPED_TRACE(std::string(Case.Name) + (Contracted ? ", groups contracted" : ""));
+            auto* Grouped = new TGroupGrid(form);
+            auto* Twin = new TGroupGrid(form);
+            for (TGroupGrid* G : {Grouped, Twin}) {
+                G->SetColCount(5);
+                G->SetRowCount(13);
+                for (int C = 0; C < 5; ++C) {
+                    G->SetColWidths(C, 40 + 7 * C);
+                    G->SetCellText(C, 0, "caption " + std::to_string(C));
+                }
+            }
+            for (int R = 1; R < 13; ++R)
+                for (int C = 1; C < 5; ++C) {
+                    const std::string Text = C == Case.GroupCol ? std::string(1, static_cast<char>('a' + Random() % 3))
+                                                                : std::to_string(Random() % 1000);
+                    Grouped->SetCellText(C, R, Text);
+                    Twin->SetCellText(C, R, Text);
+                }
+            Twin->SortSettings().SetColumn(Case.GroupCol);
+            Twin->QSort();
+
+            Grouped->Group(Case.GroupCol);
+            ASSERT_EQ(Grouped->GetGroupColumn(), Case.GroupCol);
+            if (Contracted)
+                Grouped->ContractAll();
+            if (Case.Count < 0) {
+                Grouped->RemoveCols(Case.GroupedAt, -Case.Count);
+                Twin->RemoveCols(Case.TwinAt, -Case.Count);
+            } else {
+                Grouped->InsertCols(Case.GroupedAt, Case.Count);
+                Twin->InsertCols(Case.TwinAt, Case.Count);
+            }
+            EXPECT_NO_THROW(Grouped->UnGroup());
+
+            EXPECT_EQ(TTable(*Grouped), TTable(*Twin));
+            EXPECT_EQ(Grouped->GetGroupColumn(), -1);
+            EXPECT_EQ(Kinds(*Grouped), std::string(12, 'D'));
+            delete Grouped;
+            delete Twin;
+            if (HasFailure())
+                return;
+        }
+}
+
 // Every cell of every real column, hidden ones included, as its stored text and colour.
 std::vector<std::string> RealCells(TVezEzuzorEvad& Grid)
 {

@@ -284,6 +284,46 @@ TEST_F(VezGridOutlineTest, ClearingAndRemovingAllNodesTakeEveryNode)
     EXPECT_EQ(grid->GetNumNodes(), 0);
 }
 
+// Removing a node lowers every row of its span by one level, wherever the row keeps its level
+// (a node's row and a row with a record in the node column in the record, other rows in the
+// row), also while rows are hidden, inside the span or below it.
+TEST_F(VezGridOutlineTest, RemovingANodeLowersEveryRowOfItsSpanHiddenOrNot)
+{
+    struct TCase {
+        const char* Name;
+        int HiddenRow;
+    };
+    for (const TCase Case : {TCase{"no row hidden", -1}, TCase{"the inner node's row hidden", 3},
+                             TCase{"the row with a record hidden", 5}, TCase{"a plain row hidden", 4},
+                             TCase{"a row below the span hidden", 9}}) {
+        SCOPED_TRACE(Case.Name);
+        auto* Grid = new TOutlineGrid(form);
+        Grid->SetColCount(3);
+        Grid->SetRowCount(10);
+        Grid->AddNode(1, 7);
+        Grid->AddNode(3, 4);
+        Grid->SetCellColor(0, 5, plat::clYellow);
+        const int Indent = Grid->CellNode().GetNodeIndent();
+        ASSERT_EQ(Grid->GetNodeIndent(5), 2 * Indent);
+        if (Case.HiddenRow >= 0)
+            Grid->HideRow(Case.HiddenRow);
+
+        Grid->RemoveNode(1);
+        Grid->UnHideRowsAll();
+        EXPECT_EQ(Grid->GetNodeLevel(3), 1);
+        EXPECT_EQ(Grid->GetNodeIndent(5), Indent);
+        // A record made now takes the level the row kept.
+        Grid->SetCellColor(0, 4, plat::clYellow);
+        EXPECT_EQ(Grid->GetNodeIndent(4), Indent);
+        Grid->SetCellColor(0, 2, plat::clYellow);
+        EXPECT_EQ(Grid->GetNodeIndent(2), 0);
+        Grid->RemoveNode(3);
+        EXPECT_EQ(Grid->GetNodeIndent(4), 0);
+        EXPECT_EQ(Grid->GetNodeIndent(5), 0);
+        delete Grid;
+    }
+}
+
 TEST_F(VezGridOutlineTest, GroupCountFollowsTheFormat)
 {
     grid->AddNode(1, 5);

@@ -94,6 +94,11 @@ public:
     bool HasLevelRecord(TRealRow ARow) const override { return Real(ARow).Level.has_value(); }
     int RowLevel(TRealRow ARow) const override { return Real(ARow).Level.value_or(0); }
     void SetRowLevel(TRealRow ARow, int ALevel) override { Real(ARow).Level = ALevel; }
+    void ShiftLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) override
+    {
+        for (TRealRow R = AFirst; R < AEnd; ++R)
+            SetRowLevel(R, std::max(0, RowLevel(R) + ADelta));
+    }
     bool BareLevels(TRealRow AFirst, TRealRow AEnd) const override
     {
         for (TRealRow R = AFirst; R < AEnd; ++R)
