@@ -422,4 +422,25 @@ void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
         }
 }
 
+void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts) const
+{
+    CheckCol(ACol);
+    if (!ATexts.empty()) {
+        CheckRow(AFirstRow);
+        CheckRow(AFirstRow + static_cast<int>(ATexts.size()) - 1);
+    }
+    const int slot = FSlots.Slot(ACol);
+    // Rows past the extent hold nothing; prefetching reaches past the span, within the rows.
+    const auto first = static_cast<std::size_t>(AFirstRow);
+    const auto extent = static_cast<std::size_t>(RowExtent());
+    const std::size_t stored = std::min(ATexts.size(), extent > first ? extent - first : 0);
+    for (std::size_t index = 0; index < stored; ++index) {
+        if (first + index + CellsAhead < extent)
+            PrefetchCell(FRows[first + index + CellsAhead], slot);
+        const TGridCell* cell = FRows[first + index].Find(slot);
+        ATexts[index] = cell ? &cell->Text : &EmptyText;
+    }
+    std::fill(ATexts.begin() + static_cast<std::ptrdiff_t>(stored), ATexts.end(), &EmptyText);
+}
+
 }  // namespace plat
