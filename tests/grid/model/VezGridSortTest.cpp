@@ -278,6 +278,70 @@ TEST(VezGridSortRoads, RowsPlacedOnceEndLikeRowsExchangedOneByOne)
     EXPECT_EQ(After, Expected);
 }
 
+// A grid of the class itself reads each whole column it compares from its stored rows in one
+// pass; a derived grid showing its cells through a hook, sorted by the shown texts, compares cell
+// by cell and asks each cell its type. Both end alike, counters included: many equal values broken
+// on the next columns, a column moved after the cells were written (its cells no longer at its
+// index in the rows), hidden rows, and check boxes in the sorted column, which sort by their check.
+TEST(VezGridSortRoads, ColumnsReadWholeSortLikeCellsReadOneByOne)
+{
+    class TShownGrid final : public TVezEzuzorEvad {
+    public:
+        using TVezEzuzorEvad::TVezEzuzorEvad;
+    };
+    const auto Fill = [](TVezEzuzorEvad& G) {
+        G.SetColCount(5);
+        G.SetRowCount(601);
+        G.SetFixedRows(1);
+        std::mt19937 Random(7);
+        for (int R = 1; R < 601; ++R) {
+            G.SetCells(0, R, "r" + std::to_string(R));
+            G.SetCells(1, R, "v" + std::to_string(Random() % 9));
+            G.SetCells(2, R, std::to_string(Random() % 6));
+            G.SetCells(3, R, R % 11 == 0 ? "" : "w" + std::to_string(Random() % 4));
+            G.SetCells(4, R, std::to_string(static_cast<int>(Random() % 50) - 20) + ".5");
+        }
+        // The words go left of the labels: every column right of 0 lies elsewhere in the rows.
+        G.MoveColumn(3, 1);
+        for (int R = 3; R < 601; R += 37)
+            G.HideRow(R);
+    };
+    const auto State = [](TVezEzuzorEvad& G) {
+        std::vector<std::string> Out;
+        for (int R = 0; R < G.GetRowCount(); ++R) {
+            std::string Row;
+            for (int C = 0; C < G.GetColCount(); ++C)
+                Row += G.GetCells(C, R) + "|";
+            bool Checked = false;
+            Out.push_back(Row + (G.GetCheckBoxState(2, G.RealRowIndex(R), Checked) ? (Checked ? "x" : "o") : ""));
+        }
+        Out.push_back("compares " + std::to_string(G.GetCompares()) + " swaps " + std::to_string(G.GetSwaps()));
+        return Out;
+    };
+    TVezEzuzorEvad Whole(nullptr);
+    TShownGrid Shown(nullptr);
+    Shown.OnGetDisplText = [](plat::TObject*, int, int, std::string&) {};
+    Shown.SortSettings().SetSortOnVirtualCells(true);
+    for (TVezEzuzorEvad* G : {&Whole, static_cast<TVezEzuzorEvad*>(&Shown)}) {
+        Fill(*G);
+        for (int R = 1; R < G->GetRowCount(); ++R)
+            if (R % 3 == 0 && R % 10 != 6)
+                G->AddCheckBox(2, G->RealRowIndex(R), R % 5 == 0, false);
+    }
+    struct TStep {
+        int Column;
+        TSortDirection Direction;
+    };
+    for (const TStep Step : {TStep{2, sdAscending}, TStep{1, sdDescending}, TStep{4, sdAscending},
+                             TStep{3, sdDescending}}) {
+        SCOPED_TRACE("column " + std::to_string(Step.Column));
+        Whole.Sort(Step.Column, Step.Direction);
+        Shown.Sort(Step.Column, Step.Direction);
+        EXPECT_EQ(State(Whole), State(Shown));
+    }
+    EXPECT_GT(Whole.GetSwaps(), 100);
+}
+
 // A cell the grid calls a check box sorts by its check, not its text, also where a descendant
 // calls it so: unchecked boxes all tie and the next column decides. Plain cells sort by their
 // texts.
