@@ -19,6 +19,8 @@ const std::string EmptyText;
 // over the rows waits on one miss per row: asking for the cells of rows some steps ahead keeps
 // several of those loads in flight instead of one.
 constexpr std::size_t CellsAhead = 8;
+// A pass reading one column does nothing else with a row: more of its misses fit in flight.
+constexpr std::size_t ColumnCellsAhead = 32;
 // Further ahead for a row's room: the cell itself is wanted only once the room is known.
 constexpr std::size_t RowsAhead = 16;
 
@@ -435,8 +437,8 @@ void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const st
     const auto extent = static_cast<std::size_t>(RowExtent());
     const std::size_t stored = std::min(ATexts.size(), extent > first ? extent - first : 0);
     for (std::size_t index = 0; index < stored; ++index) {
-        if (first + index + CellsAhead < extent)
-            PrefetchCell(FRows[first + index + CellsAhead], slot);
+        if (first + index + ColumnCellsAhead < extent)
+            PrefetchCell(FRows[first + index + ColumnCellsAhead], slot);
         const TGridCell* cell = FRows[first + index].Find(slot);
         ATexts[index] = cell ? &cell->Text : &EmptyText;
     }
