@@ -19,6 +19,8 @@ const std::string EmptyText;
 // over the rows waits on one miss per row: asking for the cells of rows some steps ahead keeps
 // several of those loads in flight instead of one.
 constexpr std::size_t CellsAhead = 8;
+// A pass reading one column does nothing else with a row: more of its misses fit in flight.
+constexpr std::size_t ColumnCellsAhead = 32;
 // Further ahead for a row's room: the cell itself is wanted only once the room is known.
 constexpr std::size_t RowsAhead = 16;
 
@@ -439,6 +441,27 @@ void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
             else if (TGridCell* cell = rows[row].Find(slot))
                 cell->Text.clear();
         }
+}
+
+void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts) const
+{
+    CheckCol(ACol);
+    if (!ATexts.empty()) {
+        CheckRow(AFirstRow);
+        CheckRow(AFirstRow + static_cast<int>(ATexts.size()) - 1);
+    }
+    const int slot = FSlots.Slot(ACol);
+    // Rows past the extent hold nothing; prefetching reaches past the span, within the rows.
+    const auto first = static_cast<std::size_t>(AFirstRow);
+    const auto extent = static_cast<std::size_t>(RowExtent());
+    const std::size_t stored = std::min(ATexts.size(), extent > first ? extent - first : 0);
+    for (std::size_t index = 0; index < stored; ++index) {
+        if (first + index + ColumnCellsAhead < extent)
+            PrefetchCell(FRows[first + index + ColumnCellsAhead], slot);
+        const TGridCell* cell = FRows[first + index].Find(slot);
+        ATexts[index] = cell ? &cell->Text : &EmptyText;
+    }
+    std::fill(ATexts.begin() + static_cast<std::ptrdiff_t>(stored), ATexts.end(), &EmptyText);
 }
 
 }  // namespace plat

@@ -132,6 +132,12 @@ public:
     // allocation, and as AssignText an empty text is not written where the cell holds none.
     void PutColumnTexts(int ACol, std::span<const TTextRun> ARuns);
 
+    // Column ACol's texts of the rows from AFirstRow on, one per entry of ATexts and in order, a
+    // row beyond the extent or short of the column as "": GetText's of each cell, in one pass
+    // that has the cells of the rows ahead on their way, where a lookup per cell waits on each
+    // row's cells in turn. Valid as GetText's.
+    void ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts) const;
+
     // Forgets every cell; the objects stay with their owners.
     void Clear();
     // Forgets every cell as Clear does, handing each object to AFree on the way, row by row in

@@ -11,6 +11,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -315,6 +316,33 @@ TTextFacts ReadTextFacts(std::string_view Text)
     return facts;
 }
 
+namespace {
+
+// Up to 15 digits make an integer below 2^53, which a double holds exactly, as it holds every
+// power of ten up to 1e22: their quotient, rounded once, is the double nearest the decimal, the
+// one from_chars reads by its general road at several times the cost.
+constexpr std::size_t ExactDecimalDigits = 15;
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The value of Text, at most ExactDecimalDigits digits with at most one point among them.
+double ExactDecimal(std::string_view Text)
+{
+    std::uint64_t mantissa = 0;
+    std::size_t fraction = 0;
+    bool point = false;
+    for (const char c : Text) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        fraction += point ? 1 : 0;
+    }
+    return static_cast<double>(mantissa) / PowersOfTen[fraction];
+}
+
+}  // namespace
+
 TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
 {
     const plat::TFormatSettings& settings = plat::FormatSettings();
@@ -357,7 +385,11 @@ TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
     read.Facts.HasDateSeparator = Holds(Date);
     read.Facts.HasTimeSeparator = Holds(Time);
     read.HasNumber = true;
-    if (digits > 0) {
+    if (digits > 0 && digits <= ExactDecimalDigits) {
+        read.Number = ExactDecimal(Text.substr(start));
+        if (start > 0)
+            read.Number = -read.Number;
+    } else if (digits > 0) {
         const auto [ptr, error] = std::from_chars(Text.data() + start, Text.data() + size, read.Number);
         // Beyond the range of a double: the full rule reads the infinity or the zero.
         if (error != std::errc() || ptr != Text.data() + size)

@@ -45,8 +45,22 @@ void TSortCellReader::Expect(TRealCol ACol, TShownRow ARow) const
         FHost.ExpectRawText(ACol, ARow);
 }
 
+void TSortCellReader::Texts(TRealCol ACol, TShownRow AFirstRow, std::span<const std::string*> ATexts) const
+{
+    FHost.RawColumnTexts(ACol, AFirstRow, ATexts);
+}
+
+bool TSortCellReader::NoCheckBoxesIn(TRealCol ACol) const { return FHost.ColumnCellsUntyped(ACol); }
+
 unsigned TSortCellReader::FillFacts(TSortKey& Key, const TSortColumnFormat& Format, TRealCol ACol, TShownRow ARow,
                                    const std::string& AText) const
+{
+    const unsigned Filled = FillTextFacts(Key, Format, AText);
+    Key.CheckBox = IsSortCheckBox(FHost.CellType(ACol, ARow));
+    return Filled;
+}
+
+unsigned TSortCellReader::FillTextFacts(TSortKey& Key, const TSortColumnFormat& Format, const std::string& AText)
 {
     unsigned Filled = 0;
     // Without cuts the numeric rule reads the text where it stands, as the facts do.
@@ -62,7 +76,6 @@ unsigned TSortCellReader::FillFacts(TSortKey& Key, const TSortColumnFormat& Form
         Key.Facts = ReadTextFacts(AText);
     }
     Key.IsNumber = Key.Facts.Kind == TAutoKind::Number;
-    Key.CheckBox = IsSortCheckBox(FHost.CellType(ACol, ARow));
     return Filled;
 }
 

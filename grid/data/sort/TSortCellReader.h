@@ -5,6 +5,7 @@
 #include "grid/support/GridLines.h"
 #include "grid/support/TCellType.h"
 
+#include <span>
 #include <string>
 
 namespace plat {
@@ -38,11 +39,20 @@ public:
     const std::string& Text(TRealCol ACol, TShownRow ARow, std::string& AShown) const;
     // That cell's text is read soon.
     void Expect(TRealCol ACol, TShownRow ARow) const;
+    // Whether Texts may read a column: the stored texts are read.
+    bool ReadsColumns() const { return !FVirtualCells; }
+    // Text of column ACol in the rows from AFirstRow on, one per entry of ATexts, in one pass over
+    // the rows (ReadsColumns only). Valid until the cells change.
+    void Texts(TRealCol ACol, TShownRow AFirstRow, std::span<const std::string*> ATexts) const;
+    // Whether no cell of the column holds a check box, known without asking each cell.
+    bool NoCheckBoxesIn(TRealCol ACol) const;
     // What the automatic and alpha-numeric styles decide by (kpFacts) from the cell's text; with
     // it, where the same pass over the text reads it as Fill would under Format, the number:
     // then kpNumber, else 0.
     unsigned FillFacts(TSortKey& Key, const TSortColumnFormat& Format, TRealCol ACol, TShownRow ARow,
                        const std::string& AText) const;
+    // FillFacts but the check box, which the caller knows.
+    static unsigned FillTextFacts(TSortKey& Key, const TSortColumnFormat& Format, const std::string& AText);
     // Fills the Parts of Key but the facts from the cell whose text, as read, is AText. The
     // column's Format decides the text form (with IgnoreCase for the automatic styles), the cuts of
     // the numeric styles and which dates are read; kpCollation needs Collator.

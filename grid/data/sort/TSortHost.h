@@ -5,6 +5,7 @@
 #include "grid/support/TCellType.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     virtual void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // RawText of that cell is read soon: its memory may be fetched ahead. Changes nothing.
     virtual void ExpectRawText(TRealCol ACol, TShownRow ARow) = 0;
+    // RawText of column ACol in the rows from AFirstRow on, one per entry of ATexts and in order,
+    // read in one pass over the rows. Valid as RawText's.
+    virtual void RawColumnTexts(TRealCol ACol, TShownRow AFirstRow, std::span<const std::string*> ATexts) const = 0;
     virtual plat::TObject* RawObject(TRealCol ACol, TShownRow ARow) const = 0;
     virtual void SetRawObject(TRealCol ACol, TShownRow ARow, plat::TObject* Value) = 0;
     // Column 0's cells are about to part from their rows (left in place while the rows move, or
@@ -65,6 +69,9 @@ public:
     // The shown text without mini-HTML tags.
     virtual std::string CellPlainText(TRealCol ACol, TShownRow ARow) = 0;
     virtual TCellType CellType(TRealCol ACol, TShownRow ARow) = 0;
+    // Whether CellType answers ctEmpty for every cell of the column without asking anything of
+    // the cell: no cell record, event or row check box gives one a type.
+    virtual bool ColumnCellsUntyped(TRealCol ACol) const = 0;
     // The state of a check box of any kind in the cell; false for a cell without one.
     virtual bool CellChecked(TRealCol ACol, TShownRow ARow) = 0;
     // What orders image cells: the image index, or the identity of the picture; -1 otherwise.

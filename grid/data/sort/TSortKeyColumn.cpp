@@ -4,6 +4,7 @@
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <type_traits>
@@ -40,6 +41,47 @@ void Allot(std::vector<T>& List, bool Needed, std::size_t Slots)
     if (Needed && List.size() != Slots)
         List.resize(Slots);
 }
+
+// The texts of one column as a pass over its rows reads them, visit after visit: rows in the
+// grid's order a block at a time from the stored cells, in one pass over the rows; others cell by
+// cell, the cells of the rows a few visits ahead fetched while a row is read.
+template <typename TRowOf>
+class TColumnTextWalk {
+public:
+    TColumnTextWalk(const TSortCellReader& AReader, TRealCol ACol, std::size_t ACount, TRowOf ARowOf, bool AInOrder)
+        : FReader(AReader), FCol(ACol), FCount(ACount), FRowOf(ARowOf), FInBlocks(AInOrder && AReader.ReadsColumns())
+    {
+    }
+
+    // The text of visit K, K counting up, visits skipped read nothing. Valid until the next.
+    const std::string& Text(std::size_t K)
+    {
+        if (!FInBlocks) {
+            if (K + Ahead < FCount)
+                FReader.Expect(FCol, FRowOf(K + Ahead));
+            return FReader.Text(FCol, FRowOf(K), FShown);
+        }
+        if (K < FFirst || K >= FFirst + FFilled) {
+            FFirst = K;
+            FFilled = std::min(Block, FCount - K);
+            FReader.Texts(FCol, FRowOf(K), std::span(FBlock).first(FFilled));
+        }
+        return *FBlock[K - FFirst];
+    }
+
+private:
+    static constexpr std::size_t Ahead = 8;
+    static constexpr std::size_t Block = 256;
+    const TSortCellReader& FReader;
+    TRealCol FCol;
+    std::size_t FCount;
+    TRowOf FRowOf;
+    bool FInBlocks;
+    std::string FShown;
+    std::array<const std::string*, Block> FBlock{};
+    std::size_t FFirst = 0;
+    std::size_t FFilled = 0;
+};
 
 }  // namespace
 
@@ -116,14 +158,9 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     const auto Visit = [AOrder](std::size_t K) {
         return AOrder ? static_cast<std::size_t>((*AOrder)[K]) : K;
     };
+    const auto RowOfVisit = [&](std::size_t K) { return Row(Visit(K)); };
+    const auto Walk = [&] { return TColumnTextWalk(Reader, ACol, Rows, RowOfVisit, !AOrder && !ARows); };
     TSortKey Key;
-    std::string Shown;
-    // The cells of the rows a few visits ahead are fetched while a row is read.
-    constexpr std::size_t Ahead = 8;
-    const auto ExpectAhead = [&](std::size_t K) {
-        if (K + Ahead < Rows)
-            Reader.Expect(ACol, Row(Visit(K + Ahead)));
-    };
     if (Format.Style != ssAutomatic && !IsAlphaNumeric(Format.Style)) {
         const unsigned Parts = SortKeyPartsFor(Format.Style);
         Allot(FNumber, Parts & kpNumber, FSlots);
@@ -132,10 +169,10 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FImage, Parts & kpImage, FSlots);
         Allot(FText, Parts & kpText, FSlots);
         Allot(FCollation, Parts & kpCollation, FSlots);
+        auto Texts = Walk();
         for (std::size_t K = 0; K < Rows; ++K) {
-        const std::size_t I = Visit(K);
-            ExpectAhead(K);
-            Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I), Shown), Collator);
+            const std::size_t I = Visit(K);
+            Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Texts.Text(K), Collator);
             Store(I, Parts, Key);
         }
         FOrdinal = SortKeyPartsFor(FUniform) == kpText;
@@ -155,11 +192,19 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     // Whether every row, as the first of any pair, decides on numbers, or every row on text.
     bool AllNumbers = true;
     bool AllText = true;
+    // Where no cell of the column has a check box, the cells' types are not asked one by one.
+    const bool NoCheckBoxes = Reader.NoCheckBoxesIn(ACol);
+    auto Texts = Walk();
     for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
-        ExpectAhead(K);
-        const std::string& Text = Reader.Text(ACol, Row(I), Shown);
-        const unsigned Filled = Reader.FillFacts(Key, Format, ACol, Row(I), Text);
+        const std::string& Text = Texts.Text(K);
+        unsigned Filled = 0;
+        if (NoCheckBoxes) {
+            Filled = TSortCellReader::FillTextFacts(Key, Format, Text);
+            Key.CheckBox = false;
+        } else {
+            Filled = Reader.FillFacts(Key, Format, ACol, Row(I), Text);
+        }
         Key.TextBlank = Text.empty();
         Store(I, kpFacts, Key);
         const unsigned Parts = Own(I);
@@ -185,12 +230,13 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         FUniform = Format.Style == ssAlphaNumeric ? ssAlphabetic
                    : Format.Style == ssAlphaNumericNoCase || IgnoreCase ? ssAlphaNoCase
                                                                       : ssAlphabetic;
+    auto Again = Walk();
     for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
         const unsigned Missing = Needed & ~Own(I);
         if (Missing == 0)
             continue;
-        Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I), Shown), Collator);
+        Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Again.Text(K), Collator);
         Store(I, Missing, Key);
     }
     FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;

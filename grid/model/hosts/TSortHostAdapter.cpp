@@ -51,6 +51,12 @@ void TSortHostAdapter::ExpectRawText(TRealCol ACol, TShownRow ARow)
             __builtin_prefetch(Cell);
 }
 
+void TSortHostAdapter::RawColumnTexts(TRealCol ACol, TShownRow AFirstRow,
+                                      std::span<const std::string*> ATexts) const
+{
+    FGrid.CellStore().ReadColumnTexts(ACol.Index(), AFirstRow.Index(), ATexts);
+}
+
 plat::TObject* TSortHostAdapter::RawObject(TRealCol ACol, TShownRow ARow) const
 {
     return FGrid.GetRawObject(ACol.Index(), ARow.Index());
@@ -78,10 +84,15 @@ std::string TSortHostAdapter::CellPlainText(TRealCol ACol, TShownRow ARow)
 // column 0 shows the rows' check boxes.
 TCellType TSortHostAdapter::CellType(TRealCol ACol, TShownRow ARow)
 {
-    const bool RowCheckBoxes = ACol == TRealCol(0) && FState.MouseActions->GetHotmailRowSelect();
-    if (!FGrid.GetHasCellProps() && !RowCheckBoxes && typeid(FGrid) == typeid(TVezEzuzorEvad))
+    if (ColumnCellsUntyped(ACol))
         return ctEmpty;
     return FGrid.GetCellType(ACol.Index(), ARow.Index());
+}
+
+bool TSortHostAdapter::ColumnCellsUntyped(TRealCol ACol) const
+{
+    const bool RowCheckBoxes = ACol == TRealCol(0) && FState.MouseActions->GetHotmailRowSelect();
+    return !FGrid.GetHasCellProps() && !RowCheckBoxes && typeid(FGrid) == typeid(TVezEzuzorEvad);
 }
 
 // Check states are kept by real row.

@@ -7,6 +7,7 @@
 #include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,14 @@ public:
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     void ExpectRawText(TRealCol ACol, TShownRow ARow) override;
+    void RawColumnTexts(TRealCol ACol, TShownRow AFirstRow, std::span<const std::string*> ATexts) const override;
     plat::TObject* RawObject(TRealCol ACol, TShownRow ARow) const override;
     void SetRawObject(TRealCol ACol, TShownRow ARow, plat::TObject* Value) override;
     void DetachFirstColumn() override;
     std::string CellText(TRealCol ACol, TShownRow ARow) override;
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
     TCellType CellType(TRealCol ACol, TShownRow ARow) override;
+    bool ColumnCellsUntyped(TRealCol ACol) const override;
     bool CellChecked(TRealCol ACol, TShownRow ARow) override;
     std::intptr_t CellImageKey(TRealCol ACol, TShownRow ARow) override;
     bool DisplayTextIsStored() const override;

@@ -193,6 +193,25 @@ TEST_F(VezGridSortTest, RowsCarryTheirRecordsHeightsMarksAndSelection)
     EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3, 4}));
 }
 
+// ACols columns, a fixed row and ARows rows below it named "r1", "r2", ... in column 0.
+void OpenNamedRows(TVezEzuzorEvad& G, int ACols, int ARows)
+{
+    G.SetColCount(ACols);
+    G.SetRowCount(ARows + 1);
+    G.SetFixedRows(1);
+    for (int R = 1; R <= ARows; ++R)
+        G.SetCells(0, R, "r" + std::to_string(R));
+}
+
+// Row ARow's texts, each followed by "|".
+std::string RowTexts(TVezEzuzorEvad& G, int ARow)
+{
+    std::string Row;
+    for (int C = 0; C < G.GetColCount(); ++C)
+        Row += G.GetCells(C, ARow) + "|";
+    return Row;
+}
+
 // A grid of the class itself moves each row once at the end of a pass, its exchanges counted;
 // a derived grid hears every exchange through SortSwapRows. Both end alike, with what travels
 // with the rows, the counters and the way back: many equal values in random order broken on
@@ -213,12 +232,9 @@ TEST(VezGridSortRoads, RowsPlacedOnceEndLikeRowsExchangedOneByOne)
     };
     const std::vector<std::string> Amounts{"1,234.5", "-7", "", "abc", "12", "-0.5", "1,000", "12"};
     const auto Fill = [&Amounts](TVezEzuzorEvad& G) {
-        G.SetColCount(4);
-        G.SetRowCount(402);
-        G.SetFixedRows(1);
+        OpenNamedRows(G, 4, 401);
         std::mt19937 Random(86);
         for (int R = 1; R < 402; ++R) {
-            G.SetCells(0, R, "r" + std::to_string(R));
             G.SetCells(1, R, "v" + std::to_string(Random() % 7));
             G.SetCells(2, R, Amounts[Random() % Amounts.size()]);
             G.SetCells(3, R, std::to_string(Random() % 5));
@@ -235,10 +251,7 @@ TEST(VezGridSortRoads, RowsPlacedOnceEndLikeRowsExchangedOneByOne)
     const auto State = [](TVezEzuzorEvad& G) {
         std::vector<std::string> Out;
         for (int R = 0; R < G.GetRowCount(); ++R) {
-            std::string Row;
-            for (int C = 0; C < G.GetColCount(); ++C)
-                Row += G.GetCells(C, R) + "|";
-            Out.push_back(Row + std::to_string(G.GetRowHeights(R)) + (G.GetRowModified(R) ? "m" : "") +
+            Out.push_back(RowTexts(G, R) + std::to_string(G.GetRowHeights(R)) + (G.GetRowModified(R) ? "m" : "") +
                           (G.GetCellColor(3, R) == plat::clRed ? "red" : ""));
         }
         Out.push_back("compares " + std::to_string(G.GetCompares()) + " swaps " + std::to_string(G.GetSwaps()) +
@@ -276,6 +289,64 @@ TEST(VezGridSortRoads, RowsPlacedOnceEndLikeRowsExchangedOneByOne)
     After.pop_back();
     Expected.pop_back();
     EXPECT_EQ(After, Expected);
+}
+
+// A grid of the class itself reads each whole column it compares from its stored rows in one
+// pass; a derived grid showing its cells through a hook, sorted by the shown texts, compares cell
+// by cell and asks each cell its type. Both end alike, counters included: many equal values broken
+// on the next columns, a column moved after the cells were written (its cells no longer at its
+// index in the rows), hidden rows, and check boxes in the sorted column, which sort by their check.
+TEST(VezGridSortRoads, ColumnsReadWholeSortLikeCellsReadOneByOne)
+{
+    class TShownGrid final : public TVezEzuzorEvad {
+    public:
+        using TVezEzuzorEvad::TVezEzuzorEvad;
+    };
+    const auto Fill = [](TVezEzuzorEvad& G) {
+        OpenNamedRows(G, 5, 600);
+        std::mt19937 Random(7);
+        for (int R = 1; R < 601; ++R) {
+            G.SetCells(1, R, "v" + std::to_string(Random() % 9));
+            G.SetCells(2, R, std::to_string(Random() % 6));
+            G.SetCells(3, R, R % 11 == 0 ? "" : "w" + std::to_string(Random() % 4));
+            G.SetCells(4, R, std::to_string(static_cast<int>(Random() % 50) - 20) + ".5");
+        }
+        // The words go left of the labels: every column right of 0 lies elsewhere in the rows.
+        G.MoveColumn(3, 1);
+        for (int R = 3; R < 601; R += 37)
+            G.HideRow(R);
+    };
+    const auto State = [](TVezEzuzorEvad& G) {
+        std::vector<std::string> Out;
+        for (int R = 0; R < G.GetRowCount(); ++R) {
+            bool Checked = false;
+            Out.push_back(RowTexts(G, R) + (G.GetCheckBoxState(2, G.RealRowIndex(R), Checked) ? (Checked ? "x" : "o") : ""));
+        }
+        Out.push_back("compares " + std::to_string(G.GetCompares()) + " swaps " + std::to_string(G.GetSwaps()));
+        return Out;
+    };
+    TVezEzuzorEvad Whole(nullptr);
+    TShownGrid Shown(nullptr);
+    Shown.OnGetDisplText = [](plat::TObject*, int, int, std::string&) {};
+    Shown.SortSettings().SetSortOnVirtualCells(true);
+    for (TVezEzuzorEvad* G : {&Whole, static_cast<TVezEzuzorEvad*>(&Shown)}) {
+        Fill(*G);
+        for (int R = 1; R < G->GetRowCount(); ++R)
+            if (R % 3 == 0 && R % 10 != 6)
+                G->AddCheckBox(2, G->RealRowIndex(R), R % 5 == 0, false);
+    }
+    struct TStep {
+        int Column;
+        TSortDirection Direction;
+    };
+    for (const TStep Step : {TStep{2, sdAscending}, TStep{1, sdDescending}, TStep{4, sdAscending},
+                             TStep{3, sdDescending}}) {
+        SCOPED_TRACE("column " + std::to_string(Step.Column));
+        Whole.Sort(Step.Column, Step.Direction);
+        Shown.Sort(Step.Column, Step.Direction);
+        EXPECT_EQ(State(Whole), State(Shown));
+    }
+    EXPECT_GT(Whole.GetSwaps(), 100);
 }
 
 // A cell the grid calls a check box sorts by its check, not its text, also where a descendant

@@ -966,6 +966,54 @@ TEST_F(GridCellStoreRows, AColumnTakenInOnePassMatchesCellByCell)
     EXPECT_THROW(store.TakeColumnObjects(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
 }
 
+// A column's texts read in one pass must be GetText's own, cell for cell: on a store whose rows
+// were exchanged and whose columns were moved and deleted (cells no longer at their columns'
+// indexes), with rows shorter than the column, rows never written, and ranges starting anywhere
+// and running past the extent.
+TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
+{
+    TGridCellStore store;
+    constexpr int Rows = 40;
+    for (int row = 0; row < Rows; ++row) {
+        if (row % 7 == 3)
+            continue;
+        // Every fifth row stops short of the columns right of 1.
+        const int width = row % 5 == 0 ? 2 : 6;
+        for (int col = 0; col < width; ++col)
+            store.SetText(col, row, "r" + std::to_string(row) + "c" + std::to_string(col));
+    }
+    for (int row = 0; row + 1 < Rows; row += 3)
+        store.ExchangeRows(row, Rows - 1 - row);
+    store.MoveColumn(4, 0);
+    store.DeleteColumn(2);
+    store.InsertColumn(1);
+    store.MoveColumn(0, 3);
+
+    struct Case {
+        int Col;
+        int FirstRow;
+        int Count;
+    };
+    const Case cases[] = {{0, 0, Rows}, {3, 0, Rows}, {4, 5, 20}, {1, 0, Rows}, {2, 17, 1},
+                          {5, 30, 25}, {9, 0, 12},  {3, Rows, 6}, {0, 39, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("column " + std::to_string(c.Col) + " from row " + std::to_string(c.FirstRow));
+        std::vector<const std::string*> texts(static_cast<std::size_t>(c.Count), nullptr);
+        store.ReadColumnTexts(c.Col, c.FirstRow, texts);
+        for (int at = 0; at < c.Count; ++at) {
+            const std::string& own = store.GetText(c.Col, c.FirstRow + at);
+            ASSERT_NE(texts[static_cast<std::size_t>(at)], nullptr) << "row " << c.FirstRow + at;
+            EXPECT_EQ(*texts[static_cast<std::size_t>(at)], own) << "row " << c.FirstRow + at;
+            if (!own.empty())
+                EXPECT_EQ(texts[static_cast<std::size_t>(at)], &own) << "row " << c.FirstRow + at;
+        }
+    }
+    std::vector<const std::string*> texts(2);
+    EXPECT_THROW(store.ReadColumnTexts(-1, 0, texts), EInvalidGridOperation);
+    EXPECT_THROW(store.ReadColumnTexts(0, -1, texts), EInvalidGridOperation);
+    EXPECT_THROW(store.ReadColumnTexts(0, MaxGridRows - 1, texts), EInvalidGridOperation);
+}
+
 // Texts put into a column by runs must leave the store as writing each cell's text does: on a
 // store whose rows were exchanged and whose columns were deleted and opened again (cells no
 // longer at their columns' indexes), with rows shorter than the column, rows never written and

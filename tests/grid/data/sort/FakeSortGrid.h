@@ -197,6 +197,10 @@ public:
         Store.SetText(ACol.Index(), ARow.Index(), Value);
     }
     void ExpectRawText(TRealCol, TShownRow) override {}
+    void RawColumnTexts(TRealCol ACol, TShownRow AFirstRow, std::span<const std::string*> ATexts) const override
+    {
+        Store.ReadColumnTexts(ACol.Index(), AFirstRow.Index(), ATexts);
+    }
     plat::TObject* RawObject(TRealCol ACol, TShownRow ARow) const override
     {
         return Store.GetObject(ACol.Index(), ARow.Index());
@@ -233,6 +237,8 @@ public:
         const TFakeCell* Found = FindCell(ACol, ARow);
         return Found ? Found->Type : ctEmpty;
     }
+    // Only a cell given a record has a type.
+    bool ColumnCellsUntyped(TRealCol) const override { return Cells.empty(); }
     bool CellChecked(TRealCol ACol, TShownRow ARow) override
     {
         const TFakeCell* Found = FindCell(ACol, ARow);

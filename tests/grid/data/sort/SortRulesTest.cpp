@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -173,6 +175,32 @@ TEST_F(SortRulesTest, FactsAndNumberReadTogetherAreThoseReadApart)
             ASSERT_EQ(Read.Number, Number.Value);
             ASSERT_EQ(std::signbit(Read.Number), std::signbit(Number.Value));
         }
+    }
+}
+
+// Plain decimals of every length around the fifteen digits a double holds exactly, the point
+// anywhere: the number read with the facts is the one the full rule reads, to the last bit.
+TEST_F(SortRulesTest, PlainDecimalsReadWithTheFactsAreTheFullRulesNumbers)
+{
+    std::mt19937_64 Random(29);
+    std::vector<std::string> Texts{"0.1", "0.3", "-0.000000000000001", "999999999999999", "9007199254740993",
+                                   "123456789012345.", ".123456789012345", "-4503599627370497.5"};
+    for (int N = 0; N < 200000; ++N) {
+        const std::size_t Digits = 1 + Random() % 18;
+        std::string Text = Random() % 2 ? "-" : "";
+        const std::size_t Point = Random() % (Digits + 2);
+        for (std::size_t D = 0; D < Digits; ++D) {
+            if (D == Point)
+                Text += '.';
+            Text += static_cast<char>('0' + Random() % 10);
+        }
+        Texts.push_back(Text);
+    }
+    for (const std::string& Text : Texts) {
+        const TTextFactsAndNumber Read = ReadTextFactsAndNumber(Text);
+        ASSERT_TRUE(Read.HasNumber) << Text;
+        const double Full = ReadSortNumber(Text, false, "", "").Value;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(Read.Number), std::bit_cast<std::uint64_t>(Full)) << Text;
     }
 }
 
