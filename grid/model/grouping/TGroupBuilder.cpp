@@ -137,11 +137,17 @@ std::vector<TShownRow> TGroupBuilder::BuildGroups(TRealCol ACol, const TGroupRun
             Opened.push_back(Header + (Starts[K + 1] - Starts[K] + 1));
     }
     FHost.OpenRowsAt(Opened);
-    // The nodes first, while the node column holds none of the looks and marks given below.
+    // The nodes first, while the node column holds none of the looks and marks given below. A
+    // node spans real rows, up to its group's last shown row: a row hidden between two of its
+    // rows is inside it, so that the group ends at its summary or the next header, where sums
+    // and ungrouping look; a row hidden between two groups stays outside both.
     std::vector<TGroupNode> Nodes;
     Nodes.reserve(Starts.size() - 1);
-    for (std::size_t K = 0; K + 1 < Starts.size(); ++K)
-        Nodes.push_back({FHost.ToReal(Opened[K * static_cast<std::size_t>(Added)]), Starts[K + 1] - Starts[K] + 1});
+    for (std::size_t K = 0; K + 1 < Starts.size(); ++K) {
+        const TShownRow Header = Opened[K * static_cast<std::size_t>(Added)];
+        const TShownRow LastRow = Header + (Starts[K + 1] - Starts[K]);
+        Nodes.push_back({FHost.ToReal(Header), FHost.ToReal(LastRow).Index() + 1 - FHost.ToReal(Header).Index()});
+    }
     FHost.AddNodes(Nodes);
     const TRealCol TextCol = HeaderTextColumn(ACol);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);

@@ -132,7 +132,9 @@ TEST_F(VezGridGroupSnapshotTest, GroupedGridsCellsLevelsStatesAndEventsAreThoseG
              G.Group(2);
              G.GroupSum(3);
          },
-         17173444919094979208ull},
+         // A row hidden between two rows of a group is inside the group's node: every shown row
+         // is at its group's level and each sum stands in its group's summary row.
+         8422829184380400771ull},
         {"a second level", [](TProbeGrid& G) { FillSnapshotTable(G, RandomGroupValues(18, 3, 5), {"p", "q", "p", "r"}); },
          [&](TProbeGrid& G) {
              Summaries(G);

@@ -892,3 +892,46 @@ TEST_F(VezGridGroupingTest, AGroupedGridIsPaintedWithHeadersSummariesCountsAndLi
 }  // namespace
 }  // namespace skelda::grid
 
+
+namespace skelda::grid {
+namespace {
+
+// A row hidden before grouping between two rows of a group lies inside the group's node: the
+// group ends at its own summary or at the next header, and contracting, expanding and ungrouping
+// give the table back with no header or summary row left behind and every value its own.
+TEST_F(VezGridGroupingTest, ARowHiddenBeforeGroupingStaysInsideItsGroup)
+{
+    // 1 a, 2 a, 3 b, 4 b, 5 b, 6 c, 7 c: each row hidden in turn, the first, a middle and the
+    // last of a group among them.
+    for (const bool Summary : {true, false})
+        for (int Hidden = 1; Hidden <= 7; ++Hidden) {
+            SCOPED_TRACE(std::string(Summary ? "summaries, " : "no summaries, ") + "row " + std::to_string(Hidden) + " hidden");
+            Fill({"a", "a", "b", "b", "b", "c", "c"}, {"1", "2", "3", "4", "5", "6", "7"});
+            grid->Grouping().SetSummary(Summary);
+            grid->Grouping().SetSummaryColor(plat::clYellow);
+            const std::vector<std::string> Before = RowsByText(*grid);
+            grid->HideRow(Hidden);
+            grid->Group(2);
+            std::string Grouped;
+            for (const auto& [First, Rows] : {std::pair{1, 2}, std::pair{3, 3}, std::pair{6, 2}}) {
+                const bool HiddenHere = Hidden >= First && Hidden < First + Rows;
+                Grouped += "H" + std::string(static_cast<std::size_t>(Rows - HiddenHere), 'D') + (Summary ? "S" : "");
+            }
+            EXPECT_EQ(Kinds(*grid), Grouped);
+
+            grid->ContractAll();
+            EXPECT_EQ(Kinds(*grid), Summary ? "HSHSHS" : "HHH");
+            grid->ExpandAll();
+            grid->UnGroup();
+            // Contracting and expanding show a row hidden inside a group, as they do every row
+            // of a node; none hidden between groups comes back, and no header or summary stays.
+            EXPECT_EQ(Kinds(*grid), std::string(Hidden == 4 ? 7 : 6, 'D'));
+            grid->UnHideRowsAll();
+            EXPECT_EQ(RowsByText(*grid), Before);
+            delete grid;
+            grid = new TGroupGrid(form);
+        }
+}
+
+}  // namespace
+}  // namespace skelda::grid
