@@ -141,16 +141,24 @@ TEST_F(SortRulesTest, FactsAndNumberReadTogetherAreThoseReadApart)
 {
     const struct {
         char Decimal;
+        char Thousand;
         char Date;
         char Time;
-    } Settings[] = {{'.', '/', ':'}, {'.', '.', ':'}, {'.', '-', '.'}, {',', '.', ':'}, {'.', '1', '0'}};
+    } Settings[] = {{'.', ',', '/', ':'}, {'.', ',', '.', ':'}, {'.', ',', '-', '.'}, {',', '.', '.', ':'},
+                    {'.', ',', '1', '0'}, {'.', 'c', '/', ':'}, {'.', '\xA0', '/', ':'}, {'.', ',', 'r', 'e'},
+                    {'.', ',', '\xB7', ':'}};
     const std::string Fixed[] = {"", "-", ".", "-.", "-0", "0", "5.", ".5", "-12.50", "007", "1-2", "12:30",
                                  "1.2.3", "--1", std::string(400, '9'), "-" + std::string(400, '9'),
-                                 "0." + std::string(400, '0') + "1"};
+                                 "0." + std::string(400, '0') + "1", "c0r123", "1/2/2020 10:00", "1e5", "1,234",
+                                 "12:30 \xC3\xA9", "\xD9\xA3/4/5", "1/\xD9\xA3/5"};
     std::mt19937 Random(11);
-    const std::string Alphabet = "0123456789-.,/: eE+a";
+    // Single bytes and whole characters: letters and signs, an ill-formed byte, a no-break space
+    // and an Arabic-Indic digit, which counts as a digit around a separator.
+    const std::vector<std::string> Alphabet = {"0", "1", "2", "9", "-", ".", ",", "/", ":", " ", "e", "E", "+",
+                                               "a", "c", "r", "\xFF", "\xC2\xA0", "\xC2\xB7", "\xD9\xA3"};
     for (const auto& S : Settings) {
         plat::FormatSettings().DecimalSeparator = S.Decimal;
+        plat::FormatSettings().ThousandSeparator = S.Thousand;
         plat::FormatSettings().DateSeparator = S.Date;
         plat::FormatSettings().TimeSeparator = S.Time;
         std::vector<std::string> Texts(std::begin(Fixed), std::end(Fixed));
