@@ -359,6 +359,24 @@ double ExactDecimal(std::string_view Text)
     return static_cast<double>(mantissa) / PowersOfTen[fraction];
 }
 
+// The value of a plain number (a minus when Start is 1, then Digits digits and at most one
+// point), as ReadSortNumber reads it.
+double PlainNumberValue(std::string_view Text, std::size_t Start, std::size_t Digits)
+{
+    if (Digits == 0)
+        return 0;
+    double value = 0;
+    if (Digits <= ExactDecimalDigits) {
+        value = ExactDecimal(Text.substr(Start));
+    } else {
+        const auto [ptr, error] = std::from_chars(Text.data() + Start, Text.data() + Text.size(), value);
+        // Beyond the range of a double: the full rule reads the infinity or the zero.
+        if (error != std::errc() || ptr != Text.data() + Text.size())
+            return LeadingNumber(Text);
+    }
+    return Start > 0 ? -value : value;
+}
+
 // A byte ClassifyNumberText finds in no number: ASCII, and neither a digit, a sign, an exponent
 // mark nor a separator of numbers.
 bool IsNeverNumberByte(unsigned char Byte, char Decimal, char Thousand)
@@ -398,18 +416,17 @@ std::optional<TTextFacts> ReadAsciiTextFacts(std::string_view Text, const plat::
 
 }  // namespace
 
-TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
+bool ReadTextFactsAndNumber(std::string_view Text, TTextFacts& Facts, double& Number)
 {
     const plat::TFormatSettings& settings = plat::FormatSettings();
     const char Date = settings.DateSeparator;
     const char Time = settings.TimeSeparator;
-    TTextFactsAndNumber read;
     // A separator of more than one byte, another decimal separator or an empty text take the
     // rules one by one.
     if (Text.empty() || settings.DecimalSeparator != '.' || static_cast<unsigned char>(Date) >= 0x80 ||
         static_cast<unsigned char>(Time) >= 0x80) {
-        read.Facts = ReadTextFacts(Text);
-        return read;
+        Facts = ReadTextFacts(Text);
+        return false;
     }
     // The plain number IsSortNumberText accepts without the classification: a minus, digits,
     // a point and digits, each optional, up to the end.
@@ -427,9 +444,9 @@ TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
         digits += at - fraction;
     }
     if (at != size) {
-        const std::optional<TTextFacts> facts = ReadAsciiTextFacts(Text, settings);
-        read.Facts = facts ? *facts : ReadTextFacts(Text);
-        return read;
+        const std::optional<TTextFacts> ascii = ReadAsciiTextFacts(Text, settings);
+        Facts = ascii ? *ascii : ReadTextFacts(Text);
+        return false;
     }
     // The text holds nothing but a minus, digits and a point: only a separator among those
     // needs a look.
@@ -437,23 +454,9 @@ TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
         return (Separator == '-' || Separator == '.' || IsDigit(Separator)) &&
                Text.find(Separator) != std::string_view::npos;
     };
-    read.Facts.Kind = TAutoKind::Number;
-    read.Facts.HasDateSeparator = Holds(Date);
-    read.Facts.HasTimeSeparator = Holds(Time);
-    read.HasNumber = true;
-    if (digits > 0 && digits <= ExactDecimalDigits) {
-        read.Number = ExactDecimal(Text.substr(start));
-        if (start > 0)
-            read.Number = -read.Number;
-    } else if (digits > 0) {
-        const auto [ptr, error] = std::from_chars(Text.data() + start, Text.data() + size, read.Number);
-        // Beyond the range of a double: the full rule reads the infinity or the zero.
-        if (error != std::errc() || ptr != Text.data() + size)
-            read.Number = LeadingNumber(Text);
-        else if (start > 0)
-            read.Number = -read.Number;
-    }
-    return read;
+    Facts = {TAutoKind::Number, Holds(Date), Holds(Time)};
+    Number = PlainNumberValue(Text, start, digits);
+    return true;
 }
 
 TSortStyle ResolveAutoStyle(bool FirstIsCheckBox, const TTextFacts& First, const TTextFacts& Second, bool IgnoreCase)

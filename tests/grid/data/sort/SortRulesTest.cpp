@@ -170,18 +170,21 @@ TEST_F(SortRulesTest, FactsAndNumberReadTogetherAreThoseReadApart)
         }
         for (const std::string& Text : Texts) {
             SCOPED_TRACE(Text);
-            const TTextFactsAndNumber Read = ReadTextFactsAndNumber(Text);
+            // Whatever the parts held before, the facts are written and the number with them.
+            TTextFacts ReadFacts{TAutoKind::Time, true, true};
+            double ReadNumber = 7;
+            const bool HasNumber = ReadTextFactsAndNumber(Text, ReadFacts, ReadNumber);
             const TTextFacts Facts = ReadTextFacts(Text);
-            ASSERT_EQ(Read.Facts.Kind, Facts.Kind);
-            ASSERT_EQ(Read.Facts.HasDateSeparator, Facts.HasDateSeparator);
-            ASSERT_EQ(Read.Facts.HasTimeSeparator, Facts.HasTimeSeparator);
-            if (!Read.HasNumber)
+            ASSERT_EQ(ReadFacts.Kind, Facts.Kind);
+            ASSERT_EQ(ReadFacts.HasDateSeparator, Facts.HasDateSeparator);
+            ASSERT_EQ(ReadFacts.HasTimeSeparator, Facts.HasTimeSeparator);
+            if (!HasNumber)
                 continue;
-            ASSERT_EQ(Read.Facts.Kind, TAutoKind::Number);
+            ASSERT_EQ(ReadFacts.Kind, TAutoKind::Number);
             const TSortNumber Number = ReadSortNumber(Text, false, "", "");
             ASSERT_FALSE(Number.Blank);
-            ASSERT_EQ(Read.Number, Number.Value);
-            ASSERT_EQ(std::signbit(Read.Number), std::signbit(Number.Value));
+            ASSERT_EQ(ReadNumber, Number.Value);
+            ASSERT_EQ(std::signbit(ReadNumber), std::signbit(Number.Value));
         }
     }
 }
@@ -205,10 +208,11 @@ TEST_F(SortRulesTest, PlainDecimalsReadWithTheFactsAreTheFullRulesNumbers)
         Texts.push_back(Text);
     }
     for (const std::string& Text : Texts) {
-        const TTextFactsAndNumber Read = ReadTextFactsAndNumber(Text);
-        ASSERT_TRUE(Read.HasNumber) << Text;
+        TTextFacts Facts;
+        double Number = 0;
+        ASSERT_TRUE(ReadTextFactsAndNumber(Text, Facts, Number)) << Text;
         const double Full = ReadSortNumber(Text, false, "", "").Value;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(Read.Number), std::bit_cast<std::uint64_t>(Full)) << Text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(Number), std::bit_cast<std::uint64_t>(Full)) << Text;
     }
 }
 
