@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace skelda::grid {
 
@@ -268,6 +269,39 @@ bool IsSortNumberText(std::string_view Text)
     return ClassifyNumberText(Text) != ncNotNumber;
 }
 
+namespace {
+
+// The first characters of a text, where the automatic style looks for a date or time separator.
+struct TTextLead {
+    std::array<char32_t, 4> Chars{};
+    std::size_t Count = 0;
+};
+
+// Separators count only among the first three characters, with one after them: the date
+// separator between digits makes a date (with the time when the text holds the time
+// separator), else the time separator between digits a time.
+TAutoKind KindOfLead(const TTextLead& Lead, char Date, char Time, bool HasTimeSeparator)
+{
+    const auto inPlace = [&Lead](char Separator) {
+        const auto end = Lead.Chars.begin() + static_cast<std::ptrdiff_t>(Lead.Count);
+        const auto found = std::find(Lead.Chars.begin(), end, static_cast<unsigned char>(Separator));
+        const std::size_t position = static_cast<std::size_t>(found - Lead.Chars.begin()) + 1;
+        return found != end && position > 1 && position < 4 && position < Lead.Count ? position : 0;
+    };
+    const auto betweenDigits = [&Lead](std::size_t Position) {
+        return IsNumberChar(Lead.Chars[Position - 2]) && IsNumberChar(Lead.Chars[Position]);
+    };
+    if (const std::size_t date = inPlace(Date); date > 0) {
+        if (betweenDigits(date))
+            return HasTimeSeparator ? TAutoKind::DateTime : TAutoKind::Date;
+    } else if (const std::size_t time = inPlace(Time); time > 0 && betweenDigits(time)) {
+        return TAutoKind::Time;
+    }
+    return TAutoKind::Text;
+}
+
+}  // namespace
+
 TTextFacts ReadTextFacts(std::string_view Text)
 {
     const plat::TFormatSettings& settings = plat::FormatSettings();
@@ -283,10 +317,8 @@ TTextFacts ReadTextFacts(std::string_view Text)
         facts.Kind = TAutoKind::Number;
         return facts;
     }
-    // Separators count only among the first three characters, with one after them.
-    std::array<char32_t, 4> lead{};
-    std::size_t leadCount = 0;
-    for (std::size_t at = 0; at < Text.size() && leadCount < lead.size(); ++leadCount) {
+    TTextLead lead;
+    for (std::size_t at = 0; at < Text.size() && lead.Count < lead.Chars.size(); ++lead.Count) {
         char32_t code = 0;
         if (DecodeAt(Text, at, code)) {
             const auto byte = static_cast<unsigned char>(Text[at]);
@@ -296,23 +328,9 @@ TTextFacts ReadTextFacts(std::string_view Text)
             code = 0xFFFD;
             ++at;
         }
-        lead[leadCount] = code;
+        lead.Chars[lead.Count] = code;
     }
-    const auto inPlace = [&](char Separator) {
-        const auto end = lead.begin() + static_cast<std::ptrdiff_t>(leadCount);
-        const auto found = std::find(lead.begin(), end, static_cast<unsigned char>(Separator));
-        const std::size_t position = static_cast<std::size_t>(found - lead.begin()) + 1;
-        return found != end && position > 1 && position < 4 && position < leadCount ? position : 0;
-    };
-    const auto betweenDigits = [&lead](std::size_t Position) {
-        return IsNumberChar(lead[Position - 2]) && IsNumberChar(lead[Position]);
-    };
-    if (const std::size_t date = inPlace(settings.DateSeparator); date > 0) {
-        if (betweenDigits(date))
-            facts.Kind = facts.HasTimeSeparator ? TAutoKind::DateTime : TAutoKind::Date;
-    } else if (const std::size_t time = inPlace(settings.TimeSeparator); time > 0 && betweenDigits(time)) {
-        facts.Kind = TAutoKind::Time;
-    }
+    facts.Kind = KindOfLead(lead, settings.DateSeparator, settings.TimeSeparator, facts.HasTimeSeparator);
     return facts;
 }
 
@@ -341,20 +359,74 @@ double ExactDecimal(std::string_view Text)
     return static_cast<double>(mantissa) / PowersOfTen[fraction];
 }
 
+// The value of a plain number (a minus when Start is 1, then Digits digits and at most one
+// point), as ReadSortNumber reads it.
+double PlainNumberValue(std::string_view Text, std::size_t Start, std::size_t Digits)
+{
+    if (Digits == 0)
+        return 0;
+    double value = 0;
+    if (Digits <= ExactDecimalDigits) {
+        value = ExactDecimal(Text.substr(Start));
+    } else {
+        const auto [ptr, error] = std::from_chars(Text.data() + Start, Text.data() + Text.size(), value);
+        // Beyond the range of a double: the full rule reads the infinity or the zero.
+        if (error != std::errc() || ptr != Text.data() + Text.size())
+            return LeadingNumber(Text);
+    }
+    return Start > 0 ? -value : value;
+}
+
+// A byte ClassifyNumberText finds in no number: ASCII, and neither a digit, a sign, an exponent
+// mark nor a separator of numbers.
+bool IsNeverNumberByte(unsigned char Byte, char Decimal, char Thousand)
+{
+    return Byte < 0x80 && !IsDigit(static_cast<char>(Byte)) && Byte != '+' && Byte != '-' && Byte != 'e' &&
+           Byte != 'E' && Byte != static_cast<unsigned char>(Decimal) && Byte != static_cast<unsigned char>(Thousand);
+}
+
+// ReadTextFacts in one pass over the bytes, for the texts most columns hold: no number, their
+// first characters ASCII, the separators ASCII. Empty for any other text, which the rules read
+// one by one.
+std::optional<TTextFacts> ReadAsciiTextFacts(std::string_view Text, const plat::TFormatSettings& Settings)
+{
+    const char Date = Settings.DateSeparator;
+    const char Time = Settings.TimeSeparator;
+    TTextFacts facts;
+    TTextLead lead;
+    bool neverNumber = false;
+    for (std::size_t at = 0; at < Text.size(); ++at) {
+        const char c = Text[at];
+        const auto byte = static_cast<unsigned char>(c);
+        if (at < lead.Chars.size()) {
+            if (byte >= 0x80)
+                return std::nullopt;
+            lead.Chars[at] = byte;
+            lead.Count = at + 1;
+        }
+        facts.HasDateSeparator |= c == Date;
+        facts.HasTimeSeparator |= c == Time;
+        neverNumber |= IsNeverNumberByte(byte, Settings.DecimalSeparator, Settings.ThousandSeparator);
+    }
+    if (!neverNumber)
+        return std::nullopt;
+    facts.Kind = KindOfLead(lead, Date, Time, facts.HasTimeSeparator);
+    return facts;
+}
+
 }  // namespace
 
-TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
+bool ReadTextFactsAndNumber(std::string_view Text, TTextFacts& Facts, double& Number)
 {
     const plat::TFormatSettings& settings = plat::FormatSettings();
     const char Date = settings.DateSeparator;
     const char Time = settings.TimeSeparator;
-    TTextFactsAndNumber read;
     // A separator of more than one byte, another decimal separator or an empty text take the
     // rules one by one.
     if (Text.empty() || settings.DecimalSeparator != '.' || static_cast<unsigned char>(Date) >= 0x80 ||
         static_cast<unsigned char>(Time) >= 0x80) {
-        read.Facts = ReadTextFacts(Text);
-        return read;
+        Facts = ReadTextFacts(Text);
+        return false;
     }
     // The plain number IsSortNumberText accepts without the classification: a minus, digits,
     // a point and digits, each optional, up to the end.
@@ -372,8 +444,9 @@ TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
         digits += at - fraction;
     }
     if (at != size) {
-        read.Facts = ReadTextFacts(Text);
-        return read;
+        const std::optional<TTextFacts> ascii = ReadAsciiTextFacts(Text, settings);
+        Facts = ascii ? *ascii : ReadTextFacts(Text);
+        return false;
     }
     // The text holds nothing but a minus, digits and a point: only a separator among those
     // needs a look.
@@ -381,23 +454,9 @@ TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
         return (Separator == '-' || Separator == '.' || IsDigit(Separator)) &&
                Text.find(Separator) != std::string_view::npos;
     };
-    read.Facts.Kind = TAutoKind::Number;
-    read.Facts.HasDateSeparator = Holds(Date);
-    read.Facts.HasTimeSeparator = Holds(Time);
-    read.HasNumber = true;
-    if (digits > 0 && digits <= ExactDecimalDigits) {
-        read.Number = ExactDecimal(Text.substr(start));
-        if (start > 0)
-            read.Number = -read.Number;
-    } else if (digits > 0) {
-        const auto [ptr, error] = std::from_chars(Text.data() + start, Text.data() + size, read.Number);
-        // Beyond the range of a double: the full rule reads the infinity or the zero.
-        if (error != std::errc() || ptr != Text.data() + size)
-            read.Number = LeadingNumber(Text);
-        else if (start > 0)
-            read.Number = -read.Number;
-    }
-    return read;
+    Facts = {TAutoKind::Number, Holds(Date), Holds(Time)};
+    Number = PlainNumberValue(Text, start, digits);
+    return true;
 }
 
 TSortStyle ResolveAutoStyle(bool FirstIsCheckBox, const TTextFacts& First, const TTextFacts& Second, bool IgnoreCase)

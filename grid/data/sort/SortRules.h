@@ -67,15 +67,12 @@ struct TTextFacts {
     bool HasTimeSeparator = false;
 };
 TTextFacts ReadTextFacts(std::string_view Text);
-// ReadTextFacts, and where the text is a plain number ("-12.5": a minus, digits and one decimal
-// separator) while that separator is ".", the value ReadSortNumber reads from it without cuts:
-// a numeric column's cells are read in one pass over their bytes instead of one per rule.
-struct TTextFactsAndNumber {
-    TTextFacts Facts;
-    bool HasNumber = false;
-    double Number = 0;
-};
-TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text);
+// ReadTextFacts into Facts, and whether the text is a plain number ("-12.5": a minus, digits and
+// one decimal separator) while that separator is ".", with the value ReadSortNumber reads from it
+// without cuts then in Number: a numeric column's cells are read in one pass over their bytes
+// instead of one per rule. The parts go where the caller keeps them: a small aggregate returned
+// is put together byte by byte in memory and loaded whole, a stall at every cell.
+bool ReadTextFactsAndNumber(std::string_view Text, TTextFacts& Facts, double& Number);
 
 // The style ssAutomatic becomes for a pair: ssCheckBox for a first cell holding a check box of
 // any kind, else by the first text's facts and whether the second holds the separator needed;

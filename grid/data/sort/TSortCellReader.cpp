@@ -65,10 +65,7 @@ unsigned TSortCellReader::FillTextFacts(TSortKey& Key, const TSortColumnFormat& 
     unsigned Filled = 0;
     // Without cuts the numeric rule reads the text where it stands, as the facts do.
     if (Format.Style != ssFinancial && Format.Prefix.empty() && Format.Suffix.empty()) {
-        const TTextFactsAndNumber Read = ReadTextFactsAndNumber(AText);
-        Key.Facts = Read.Facts;
-        if (Read.HasNumber) {
-            Key.Number = Read.Number;
+        if (ReadTextFactsAndNumber(AText, Key.Facts, Key.Number)) {
             Key.NumberBlank = false;
             Filled = kpNumber;
         }

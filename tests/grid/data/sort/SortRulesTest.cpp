@@ -141,16 +141,24 @@ TEST_F(SortRulesTest, FactsAndNumberReadTogetherAreThoseReadApart)
 {
     const struct {
         char Decimal;
+        char Thousand;
         char Date;
         char Time;
-    } Settings[] = {{'.', '/', ':'}, {'.', '.', ':'}, {'.', '-', '.'}, {',', '.', ':'}, {'.', '1', '0'}};
+    } Settings[] = {{'.', ',', '/', ':'}, {'.', ',', '.', ':'}, {'.', ',', '-', '.'}, {',', '.', '.', ':'},
+                    {'.', ',', '1', '0'}, {'.', 'c', '/', ':'}, {'.', '\xA0', '/', ':'}, {'.', ',', 'r', 'e'},
+                    {'.', ',', '\xB7', ':'}};
     const std::string Fixed[] = {"", "-", ".", "-.", "-0", "0", "5.", ".5", "-12.50", "007", "1-2", "12:30",
                                  "1.2.3", "--1", std::string(400, '9'), "-" + std::string(400, '9'),
-                                 "0." + std::string(400, '0') + "1"};
+                                 "0." + std::string(400, '0') + "1", "c0r123", "1/2/2020 10:00", "1e5", "1,234",
+                                 "12:30 \xC3\xA9", "\xD9\xA3/4/5", "1/\xD9\xA3/5"};
     std::mt19937 Random(11);
-    const std::string Alphabet = "0123456789-.,/: eE+a";
+    // Single bytes and whole characters: letters and signs, an ill-formed byte, a no-break space
+    // and an Arabic-Indic digit, which counts as a digit around a separator.
+    const std::vector<std::string> Alphabet = {"0", "1", "2", "9", "-", ".", ",", "/", ":", " ", "e", "E", "+",
+                                               "a", "c", "r", "\xFF", "\xC2\xA0", "\xC2\xB7", "\xD9\xA3"};
     for (const auto& S : Settings) {
         plat::FormatSettings().DecimalSeparator = S.Decimal;
+        plat::FormatSettings().ThousandSeparator = S.Thousand;
         plat::FormatSettings().DateSeparator = S.Date;
         plat::FormatSettings().TimeSeparator = S.Time;
         std::vector<std::string> Texts(std::begin(Fixed), std::end(Fixed));
@@ -162,18 +170,21 @@ TEST_F(SortRulesTest, FactsAndNumberReadTogetherAreThoseReadApart)
         }
         for (const std::string& Text : Texts) {
             SCOPED_TRACE(Text);
-            const TTextFactsAndNumber Read = ReadTextFactsAndNumber(Text);
+            // Whatever the parts held before, the facts are written and the number with them.
+            TTextFacts ReadFacts{TAutoKind::Time, true, true};
+            double ReadNumber = 7;
+            const bool HasNumber = ReadTextFactsAndNumber(Text, ReadFacts, ReadNumber);
             const TTextFacts Facts = ReadTextFacts(Text);
-            ASSERT_EQ(Read.Facts.Kind, Facts.Kind);
-            ASSERT_EQ(Read.Facts.HasDateSeparator, Facts.HasDateSeparator);
-            ASSERT_EQ(Read.Facts.HasTimeSeparator, Facts.HasTimeSeparator);
-            if (!Read.HasNumber)
+            ASSERT_EQ(ReadFacts.Kind, Facts.Kind);
+            ASSERT_EQ(ReadFacts.HasDateSeparator, Facts.HasDateSeparator);
+            ASSERT_EQ(ReadFacts.HasTimeSeparator, Facts.HasTimeSeparator);
+            if (!HasNumber)
                 continue;
-            ASSERT_EQ(Read.Facts.Kind, TAutoKind::Number);
+            ASSERT_EQ(ReadFacts.Kind, TAutoKind::Number);
             const TSortNumber Number = ReadSortNumber(Text, false, "", "");
             ASSERT_FALSE(Number.Blank);
-            ASSERT_EQ(Read.Number, Number.Value);
-            ASSERT_EQ(std::signbit(Read.Number), std::signbit(Number.Value));
+            ASSERT_EQ(ReadNumber, Number.Value);
+            ASSERT_EQ(std::signbit(ReadNumber), std::signbit(Number.Value));
         }
     }
 }
@@ -197,10 +208,11 @@ TEST_F(SortRulesTest, PlainDecimalsReadWithTheFactsAreTheFullRulesNumbers)
         Texts.push_back(Text);
     }
     for (const std::string& Text : Texts) {
-        const TTextFactsAndNumber Read = ReadTextFactsAndNumber(Text);
-        ASSERT_TRUE(Read.HasNumber) << Text;
+        TTextFacts Facts;
+        double Number = 0;
+        ASSERT_TRUE(ReadTextFactsAndNumber(Text, Facts, Number)) << Text;
         const double Full = ReadSortNumber(Text, false, "", "").Value;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(Read.Number), std::bit_cast<std::uint64_t>(Full)) << Text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(Number), std::bit_cast<std::uint64_t>(Full)) << Text;
     }
 }
 
