@@ -687,24 +687,16 @@ TEST_F(VezGridGroupingTest, ColumnEditsAroundTheHeaderTextColumnKeepEveryRowsGro
                 ASSERT_EQ(Grouped->GetGroupColumn(), Case.GroupCol);
                 if (Contracted)
                     Grouped->ContractAll();
-                switch (Case.Edit) {
-                case TEdit::Insert:
-                    Grouped->InsertCols(Case.GroupedAt, Case.GroupedArg);
-                    Twin->InsertCols(Case.TwinAt, Case.TwinArg);
-                    break;
-                case TEdit::Remove:
-                    Grouped->RemoveCols(Case.GroupedAt, Case.GroupedArg);
-                    Twin->RemoveCols(Case.TwinAt, Case.TwinArg);
-                    break;
-                case TEdit::Move:
-                    Grouped->MoveColumn(Case.GroupedAt, Case.GroupedArg);
-                    Twin->MoveColumn(Case.TwinAt, Case.TwinArg);
-                    break;
-                case TEdit::Swap:
-                    Grouped->SwapColumns(Case.GroupedAt, Case.GroupedArg);
-                    Twin->SwapColumns(Case.TwinAt, Case.TwinArg);
-                    break;
-                }
+                const auto Edit = [&](TGroupGrid& G, int At, int Arg) {
+                    switch (Case.Edit) {
+                    case TEdit::Insert: G.InsertCols(At, Arg); break;
+                    case TEdit::Remove: G.RemoveCols(At, Arg); break;
+                    case TEdit::Move: G.MoveColumn(At, Arg); break;
+                    case TEdit::Swap: G.SwapColumns(At, Arg); break;
+                    }
+                };
+                Edit(*Grouped, Case.GroupedAt, Case.GroupedArg);
+                Edit(*Twin, Case.TwinAt, Case.TwinArg);
                 if (Renamed)
                     Grouped->SetCellText(Case.HeaderTextAt, 1, "X");
                 EXPECT_NO_THROW(Grouped->UnGroup());
