@@ -8,6 +8,7 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/support/OnExit.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/hosts/LineIndexLists.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/structure/TGridStructure.h"
@@ -356,6 +357,7 @@ void TVezEzuzorEvad::InsertColLines(TRealCol ACol, int ACount)
             plat::TDrawGrid::ColumnMoved((OldRealEnd + I).Index(), (ACol + I).Index());
         }
     FSelection->ColsInserted(ACol, ACount);
+    FGrouping->Columns.ColsInserted(ACol, ACount);
     MoveCellControls<TRealCol>(*FState->ControlList,
                                [=](TRealCol C) { return std::optional(IndexAfterInsert(C, ACol, ACount)); });
 }
@@ -389,6 +391,7 @@ void TVezEzuzorEvad::RemoveColLines(TRealCol ACol, int ACount)
     for (auto It = RemovedCols.rbegin(); It != RemovedCols.rend(); ++It)
         RemoveColLine(*It);
     FSelection->ColsRemoved(RemovedCols);
+    FGrouping->Columns.ColsRemoved(RemovedCols);
     MoveCellControls<TRealCol>(*FState->ControlList,
                                [&](TRealCol C) { return LineAfterRemoval<TRealColSpace>(C, RemovedCols); });
 }
@@ -430,6 +433,7 @@ void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
         RecordsNameTheirColumns(*this, {ACol1, ACol2});
     // The picks map the real columns to shown ones while the hidden columns are as they were.
     FSelection->ColsExchanged(ACol1, ACol2);
+    FGrouping->Columns.ColsExchanged(ACol1, ACol2);
     FHidden->ColumnsExchanged(ACol1, ACol2);
 }
 

@@ -49,7 +49,10 @@ void TGroupBuilder::Group(TRealCol ACol)
         }
         FKept = FHost.RowsShownAsStored() ? KeepThenBuild(ACol) : BuildThenKeep(ACol);
         const bool OnlyShown = FHost.ColCount() == 1 && !FHost.IsHidden(ACol);
+        const TRealCol TextCol = HeaderTextColumn(ACol);
         FHost.RemoveCols(ACol, 1);
+        // The headers' column shifts left with the group column gone from before it.
+        FColumns.Follow(ACol, TextCol > ACol ? TextCol - 1 : TextCol);
         FStandIn = OnlyShown ? std::optional(FHost.ToReal(TShownCol(0))) : std::nullopt;
         MergeGroupRows();
         if (FHost.NodeSettings().GetExpandOne())
@@ -213,28 +216,32 @@ void TGroupBuilder::UnGroup()
         const TGroupUpdate Update(FHost);
         FSubGroups.SubUnGroupAll();
         FHost.ExpandAll();
-        Restore(*GroupCol);
+        Restore();
         FHost.StoreGroupColumn(std::nullopt);
     }
     Nodes.SetExpandOne(ExpandOne);
     FHost.RepaintGrid();
 }
 
-void TGroupBuilder::Restore(TRealCol AGroupedBy)
+void TGroupBuilder::Restore()
 {
-    // Columns removed while grouped may leave the grid short of the index grouped by: the column
-    // then comes back after the last one.
-    const TRealCol GroupCol(std::min(AGroupedBy.Index(), FHost.TotalColCount()));
+    // The grid may have lost columns the edits did not tell of: the column then comes back after
+    // the last one.
+    const TRealCol GroupCol(std::min(FColumns.ReturnAt().Index(), FHost.TotalColCount()));
     const std::optional<TRealCol> StandIn = std::exchange(FStandIn, std::nullopt);
     const bool StandInLeft = StandIn && FHost.ColCount() == 1 && FHost.ToReal(TShownCol(0)) == *StandIn;
+    // The headers' column follows the column put back and the stand-in taken away too.
     FHost.InsertCols(GroupCol, 1);
     if (StandInLeft)
         FHost.RemoveCols(*StandIn < GroupCol ? *StandIn : *StandIn + 1, 1);
+    std::optional<TRealCol> TextCol = FColumns.HeaderText();
+    FColumns.Stop();
+    if (TextCol && TextCol->Index() >= FHost.TotalColCount())
+        TextCol.reset();
     FHost.SetColWidth(FHost.ToShown(GroupCol), FGroupWidth);
     // The rows are those grouping left once sub-groups and contracted groups are undone.
     TKeptColumn Kept = std::exchange(FKept, {});
     const bool Matched = Kept.RowCount() == FHost.TotalRowCount();
-    const TRealCol TextCol = HeaderTextColumn(GroupCol);
     const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
     const TShownRow Current = FHost.CurrentRow();
     const TShownRow Last = LastRow();
@@ -256,10 +263,13 @@ void TGroupBuilder::Restore(TRealCol AGroupedBy)
     for (; Node != Nodes.end() && *Node < End; ++Node) {
         const TShownRow Header = *Node;
         Headers.push_back(Header);
-        Values.push_back(FHost.RawText(TextCol, Header));
         const TShownRow After = NodeEnd(FHost, Header);
         if (After < End && FHost.IsSummary(After))
             Summaries.push_back(After);
+        // With the headers' column removed no value overrides a row's own.
+        if (!TextCol)
+            continue;
+        Values.push_back(FHost.RawText(*TextCol, Header));
         const TShownRow Next = std::next(Node) != Nodes.end() ? std::min(*std::next(Node), End) : End;
         for (TShownRow R = Header + 1; R < Next; ++R) {
             if (!Summaries.empty() && Summaries.back() == R)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/model/grouping/TGroupedColumns.h"
 #include "grid/model/grouping/TGroupingHost.h"
 #include "grid/model/grouping/TKeptColumn.h"
 
@@ -19,15 +20,20 @@ class TSubGrouping;
 // its rows and removes the headers and the rows marked as summaries, whatever the summary
 // setting says by then; sub-groups go first. Rows added or removed while grouped leave the kept
 // cells unmatched: then only the values, the caption and the footer text come back. Columns
-// removed or put in while grouped leave the column its index where the grid still reaches it;
-// otherwise it comes back after the last column.
+// put in, removed or moved while grouped move the place the column comes back to and the column
+// the headers' values are read from (TGroupedColumns); where the grid no longer reaches that
+// place the column comes back after the last one, and where the headers' column is gone every
+// row keeps its own value.
 //
 // Both build the new row order in one pass over the rows, whatever the number of groups.
 // A column of 0 or less, one before the fixed columns or past the last is refused, as is a grid
 // without normal rows.
 class TGroupBuilder {
 public:
-    TGroupBuilder(TGroupingHost& AHost, TSubGrouping& ASubGroups) : FHost(AHost), FSubGroups(ASubGroups) {}
+    TGroupBuilder(TGroupingHost& AHost, TSubGrouping& ASubGroups, TGroupedColumns& AColumns)
+        : FHost(AHost), FSubGroups(ASubGroups), FColumns(AColumns)
+    {
+    }
 
     void Group(TRealCol ACol);
     void UnGroup();
@@ -53,8 +59,9 @@ private:
     // back the rows opened, ascending.
     std::vector<TShownRow> BuildGroups(TRealCol ACol, const TGroupRuns& ARuns);
     void MergeGroupRows();
-    // Puts the column grouped by back, at its index or after the last column, with its cells.
-    void Restore(TRealCol AGroupedBy);
+    // Puts the column grouped by back where the columns' edits left its place, or after the last
+    // column, with its cells.
+    void Restore();
     // The column a header's value stands in while grouped by AGroupCol.
     TRealCol HeaderTextColumn(TRealCol AGroupCol) const;
     // The last shown row: the footer's while the grid has fixed footers.
@@ -62,6 +69,7 @@ private:
 
     TGroupingHost& FHost;
     TSubGrouping& FSubGroups;
+    TGroupedColumns& FColumns;
     int FGroupWidth = 0;
     bool FGroupHidden = false;
     std::string FGroupCaption;

@@ -4,6 +4,7 @@
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/model/TDisjunctSelection.h"
+#include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/settings/TFloatingFooter.h"
@@ -66,7 +67,11 @@ void TStructureHostAdapter::ColsInserted(TRealCol ACol, int ACount) { FGrid.FHid
 
 void TStructureHostAdapter::ColsRemoved(TRealCol ACol, int ACount) { FGrid.FHidden->ColumnsRemoved(ACol, ACount); }
 
-void TStructureHostAdapter::ColumnMoved(TRealCol AFrom, TRealCol ATo) { FGrid.FHidden->ColumnMoved(AFrom, ATo); }
+void TStructureHostAdapter::ColumnMoved(TRealCol AFrom, TRealCol ATo)
+{
+    FGrid.FHidden->ColumnMoved(AFrom, ATo);
+    FGrid.FGrouping->Columns.ColumnMoved(AFrom, ATo);
+}
 
 void TStructureHostAdapter::SelectedColsMoved(TShownCol AFrom, TShownCol ATo)
 {

@@ -618,6 +618,98 @@ TEST_F(VezGridGroupingTest, ColumnsRemovedOrInsertedWhileGroupedLeaveUngroupingT
         }
 }
 
+// Columns the user puts in, removes, moves or swaps at, before and after the column the headers show
+// their values in: ungrouping reads each header's value where that column went, a renamed header
+// still hands its value to its rows, and where the column is gone every row keeps its own value.
+// The group column comes back before the column that followed it. A twin grid that never grouped
+// takes the same edit among its columns (and the renaming in its rows); the two then hold one table.
+TEST_F(VezGridGroupingTest, ColumnEditsAroundTheHeaderTextColumnKeepEveryRowsGroupValue)
+{
+    enum class TEdit { Insert, Remove, Move, Swap };
+    struct TCase {
+        const char* Name;
+        int GroupCol;
+        TEdit Edit;
+        // Insert and Remove: the column edited and the count; Move: from and to; Swap: the two.
+        int GroupedAt;
+        int GroupedArg;
+        int TwinAt;
+        int TwinArg;
+        // Where the headers' values stand after the edit; -1 where the edit took them away.
+        int HeaderTextAt;
+    };
+    const TCase Cases[] = {
+        {"a middle column grouped, one put in before the header texts", 2, TEdit::Insert, 1, 1, 1, 1, 2},
+        {"a middle column grouped, one put in after the header texts", 2, TEdit::Insert, 2, 1, 3, 1, 1},
+        {"the first column grouped, two put in at the header texts", 1, TEdit::Insert, 1, 2, 2, 2, 3},
+        {"the last column grouped, the header texts removed", 4, TEdit::Remove, 1, 1, 1, 1, -1},
+        {"the first column grouped, the header texts removed", 1, TEdit::Remove, 1, 1, 2, 1, -1},
+        {"a later column grouped, one after the header texts removed", 3, TEdit::Remove, 2, 1, 2, 1, 1},
+        {"the first column grouped, the header texts moved last", 1, TEdit::Move, 1, 3, 2, 4, 3},
+        {"a later column grouped, one moved past the header texts", 3, TEdit::Move, 1, 2, 1, 3, 2},
+        {"a later column grouped, the one after it moved first", 3, TEdit::Move, 3, 1, 4, 1, 2},
+        {"the first column grouped, the header texts swapped with the last", 1, TEdit::Swap, 1, 3, 2, 4, 3},
+    };
+    std::mt19937 Random(20261216);
+    for (const TCase& Case : Cases)
+        for (const bool Contracted : {false, true})
+            for (const bool Renamed : {false, true}) {
+                if (Renamed && Case.HeaderTextAt < 0)
+                    continue;
+                SCOPED_TRACE(std::string(Case.Name) + (Contracted ? ", groups contracted" : "") +
+                             (Renamed ? ", a header renamed" : ""));
+                auto* Grouped = new TGroupGrid(form);
+                auto* Twin = new TGroupGrid(form);
+                for (TGroupGrid* G : {Grouped, Twin}) {
+                    G->SetColCount(5);
+                    G->SetRowCount(13);
+                    for (int C = 0; C < 5; ++C)
+                        G->SetCellText(C, 0, "caption " + std::to_string(C));
+                }
+                for (int R = 1; R < 13; ++R)
+                    for (int C = 1; C < 5; ++C) {
+                        const std::string Text = C == Case.GroupCol
+                                                     ? std::string(1, static_cast<char>('a' + Random() % 3))
+                                                     : std::to_string(C) + ":" + std::to_string(Random() % 1000);
+                        Grouped->SetCellText(C, R, Text);
+                        Twin->SetCellText(C, R, Text);
+                    }
+                Twin->SortSettings().SetColumn(Case.GroupCol);
+                Twin->QSort();
+                if (Renamed) {
+                    const std::string First = Twin->GetCellText(Case.GroupCol, 1);
+                    for (int R = 1; R < 13; ++R)
+                        if (Twin->GetCellText(Case.GroupCol, R) == First)
+                            Twin->SetCellText(Case.GroupCol, R, "X");
+                }
+
+                Grouped->Group(Case.GroupCol);
+                ASSERT_EQ(Grouped->GetGroupColumn(), Case.GroupCol);
+                if (Contracted)
+                    Grouped->ContractAll();
+                const auto Edit = [&](TGroupGrid& G, int At, int Arg) {
+                    switch (Case.Edit) {
+                    case TEdit::Insert: G.InsertCols(At, Arg); break;
+                    case TEdit::Remove: G.RemoveCols(At, Arg); break;
+                    case TEdit::Move: G.MoveColumn(At, Arg); break;
+                    case TEdit::Swap: G.SwapColumns(At, Arg); break;
+                    }
+                };
+                Edit(*Grouped, Case.GroupedAt, Case.GroupedArg);
+                Edit(*Twin, Case.TwinAt, Case.TwinArg);
+                if (Renamed)
+                    Grouped->SetCellText(Case.HeaderTextAt, 1, "X");
+                EXPECT_NO_THROW(Grouped->UnGroup());
+
+                EXPECT_EQ(TTable(*Grouped).Texts, TTable(*Twin).Texts);
+                EXPECT_EQ(Kinds(*Grouped), std::string(12, 'D'));
+                delete Grouped;
+                delete Twin;
+                if (HasFailure())
+                    return;
+            }
+}
+
 // Every cell of every real column, hidden ones included, as its stored text and colour.
 std::vector<std::string> RealCells(TVezEzuzorEvad& Grid)
 {
