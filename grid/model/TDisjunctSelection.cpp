@@ -475,9 +475,10 @@ bool TDisjunctSelection::NamedRowFlagged(int ARow) const
 std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const TShownRow> ASortedRows)
 {
     FCells.FollowRows([&](TShownRow R) { return LineAfterRemoval(R, ASortedRows); });
-    std::vector<int> Flags(ASortedRows.size());
+    // Nothing selected by rows: the rows take an empty list, none of them flagged.
     if (FShownRows.Count() == 0)
-        return Flags;
+        return {};
+    std::vector<int> Flags(ASortedRows.size());
     for (std::size_t I = 0; I < ASortedRows.size(); ++I)
         Flags[I] = FShownRows.IsSelected(ASortedRows[I]) ? 1 : 0;
     Remap<TShownRow>(FShownRows, [&](TShownRow R) { return LineAfterRemoval(R, ASortedRows); });
@@ -492,7 +493,7 @@ void TDisjunctSelection::PutRowFlags(std::span<const TShownRow> AFinalRows, cons
     if (FShownRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end())
         return;
     Remap<TShownRow>(FShownRows, Below);
-    for (std::size_t I = 0; I < AFinalRows.size(); ++I)
+    for (std::size_t I = 0; I < AFlags.size(); ++I)
         if (AFlags[I])
             FShownRows.Select(AFinalRows[I]);
 }

@@ -86,7 +86,7 @@ public:
     // The picks of many shown rows out (ascending rows) and back in (at ascending final rows),
     // the other picked rows keeping their order of picking; picks kept at real rows stay as they
     // are. A row out shows no cell: its selected cells go, those of the other rows move with
-    // their rows.
+    // their rows. The flags are empty when no row is picked.
     std::vector<int> TakeRowFlags(std::span<const TShownRow> ASortedRows);
     void PutRowFlags(std::span<const TShownRow> AFinalRows, const std::vector<int>& AFlags);
     // The contents of two shown rows changed places: their picks change places too, the picked

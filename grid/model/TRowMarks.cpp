@@ -77,15 +77,23 @@ void TRowMarks::SetRowEnabled(int ARow, bool State)
 
 TRowMarks::TMarks TRowMarks::TakeRows(std::span<const int> ASortedRows)
 {
-    return {plat::TakeLines(FModifiedRows, ASortedRows), plat::TakeLines(FDisabledRows, ASortedRows)};
+    // A list never written hands over an empty list: the rows carry no mark.
+    const auto take = [&](std::vector<int>& List) {
+        return List.empty() ? std::vector<int>() : plat::TakeLines(List, ASortedRows);
+    };
+    return {take(FModifiedRows), take(FDisabledRows)};
 }
 
 void TRowMarks::PutRows(std::span<const int> AFinalRows, TMarks AMarks)
 {
     // Lists never written stay empty while nothing is put into them.
+    // An empty list of marks brings rows that carry none.
     const auto put = [&](std::vector<int>& List, std::vector<int> Marks) {
-        if (!List.empty() || std::find(Marks.begin(), Marks.end(), 1) != Marks.end())
-            plat::PutLines(List, AFinalRows, std::move(Marks));
+        if (List.empty() && std::find(Marks.begin(), Marks.end(), 1) == Marks.end())
+            return;
+        if (Marks.empty())
+            Marks.assign(AFinalRows.size(), 0);
+        plat::PutLines(List, AFinalRows, std::move(Marks));
     };
     put(FModifiedRows, std::move(AMarks.Modified));
     put(FDisabledRows, std::move(AMarks.Disabled));

@@ -30,7 +30,7 @@ public:
     void SetRowEnabled(int ARow, bool State);
 
     // The marks of many rows out (ascending rows) and back in (at ascending final rows), each in
-    // one pass, with the rows they belong to.
+    // one pass, with the rows they belong to. A list is empty when none of the rows is marked.
     struct TMarks {
         std::vector<int> Modified;
         std::vector<int> Disabled;

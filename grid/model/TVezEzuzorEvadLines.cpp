@@ -293,10 +293,14 @@ void TVezEzuzorEvad::RemoveRowsInOnePass(std::span<const TShownRow> ASortedShown
     bool OwnHeights = false;
     // A removed row's own height counts too: the row that moves up into its place must not
     // keep it.
+    // The removed rows are walked beside the others: no search per row.
+    std::size_t Removed = 0;
     for (int R = First; R < OldCount; ++R) {
         const int HeightPx = GetRowHeights(R);
         OwnHeights = OwnHeights || HeightPx != GetDefaultRowHeight();
-        if (IndexAfterRemoval(R, ASortedRows) >= 0)
+        while (Removed < ASortedRows.size() && ASortedRows[Removed] < R)
+            ++Removed;
+        if (Removed == ASortedRows.size() || ASortedRows[Removed] != R)
             Heights.push_back(HeightPx);
     }
     CellStore().RemoveRows(ASortedRows);

@@ -61,19 +61,23 @@ template <class T>
 std::vector<T> TakeLines(std::vector<T>& AList, std::span<const int> ASorted)
 {
     CheckAscendingLines(ASorted);
-    std::vector<T> taken(ASorted.size());
-    if (ASorted.empty() || static_cast<std::size_t>(ASorted.front()) >= AList.size())
-        return taken;
-    std::size_t next = 0;
-    std::size_t write = static_cast<std::size_t>(ASorted.front());
-    for (std::size_t read = write; read < AList.size(); ++read) {
-        if (next < ASorted.size() && static_cast<std::size_t>(ASorted[next]) == read) {
-            taken[next++] = std::move(AList[read]);
-            continue;
+    // Entries are moved straight into room reserved for them: a list made whole first would
+    // write every entry twice.
+    std::vector<T> taken;
+    taken.reserve(ASorted.size());
+    if (!ASorted.empty() && static_cast<std::size_t>(ASorted.front()) < AList.size()) {
+        std::size_t write = static_cast<std::size_t>(ASorted.front());
+        for (std::size_t read = write; read < AList.size(); ++read) {
+            if (taken.size() < ASorted.size() && static_cast<std::size_t>(ASorted[taken.size()]) == read) {
+                taken.push_back(std::move(AList[read]));
+                continue;
+            }
+            AList[write++] = std::move(AList[read]);
         }
-        AList[write++] = std::move(AList[read]);
+        AList.resize(write);
     }
-    AList.resize(write);
+    // Indexes past the list's end take nothing.
+    taken.resize(ASorted.size());
     return taken;
 }
 

@@ -429,9 +429,11 @@ void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
         for (const std::size_t end = std::min(row + static_cast<std::size_t>(std::max(run.Rows, 0)), rows.size());
              row < end; ++row) {
             // A row that does not reach the column yet reads the room its cells have, which
-            // lies just before its first cell: the rows ahead have both on their way.
+            // lies just before its first cell: the rows ahead have both on their way. A row that
+            // reaches it reads no room, and a line fetched for nothing holds up the others.
             if (row + RowsAhead < rows.size()) {
-                if (const TGridCell* first = rows[row + RowsAhead].Cells().data())
+                const TGridRow& ahead = rows[row + RowsAhead];
+                if (const TGridCell* first = ahead.Cells().data(); first && ahead.Count() <= slot)
                     __builtin_prefetch(first, 1);
                 if (const TGridCell* first = rows[row + CellsAhead].Cells().data())
                     __builtin_prefetch(first + slot, 1);

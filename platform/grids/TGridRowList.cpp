@@ -232,14 +232,17 @@ std::vector<TGridRow> TGridRowList::Take(std::span<const int> ASorted)
         MakeSideBySide();
         return TakeLines(FSlots, InSlots(ASorted));
     }
-    std::vector<TGridRow> taken(ASorted.size());
-    if (ASorted.empty() || static_cast<std::size_t>(ASorted.front()) >= Size())
-        return taken;
-    const auto start = static_cast<std::size_t>(ASorted.front());
-    const std::size_t count = std::min(ASorted.size(), Size() - start);
-    for (std::size_t i = 0; i < count; ++i)
-        taken[i] = std::move((*this)[start + i]);
-    Close(start, count);
+    std::vector<TGridRow> taken;
+    taken.reserve(ASorted.size());
+    if (!ASorted.empty() && static_cast<std::size_t>(ASorted.front()) < Size()) {
+        const auto start = static_cast<std::size_t>(ASorted.front());
+        const std::size_t count = std::min(ASorted.size(), Size() - start);
+        for (std::size_t i = 0; i < count; ++i)
+            taken.push_back(std::move((*this)[start + i]));
+        Close(start, count);
+    }
+    // Rows past the list's end are taken empty.
+    taken.resize(ASorted.size());
     return taken;
 }
 

@@ -6,7 +6,7 @@
 namespace skelda::grid {
 
 TParkedRows::TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AHeightsPx)
-    : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx)), Selected(Cells.size(), 0), Modified(Cells.size(), 0), Disabled(Cells.size(), 0)
+    : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx))
 {
 }
 
@@ -14,6 +14,20 @@ TParkedRows::TParkedRows(std::vector<plat::TGridRow> ACells, std::vector<int> AH
     : Cells(std::move(ACells)), HeightsPx(std::move(AHeightsPx)), Selected(std::move(AMarks.Selected)), Modified(std::move(AMarks.Modified)),
       Disabled(std::move(AMarks.Disabled))
 {
+}
+
+int TParkedRows::MarkAt(const std::vector<int>& AMarks, std::size_t AIndex)
+{
+    return AMarks.empty() ? 0 : AMarks[AIndex];
+}
+
+void TParkedRows::SetMark(std::vector<int>& AMarks, std::size_t AIndex, int AValue)
+{
+    if (AMarks.empty() && AValue == 0)
+        return;
+    if (AMarks.empty())
+        AMarks.assign(Size(), 0);
+    AMarks[AIndex] = AValue;
 }
 
 TParkedRows::~TParkedRows()
@@ -95,9 +109,6 @@ void TParkedRows::Reserve(std::size_t ACount)
 {
     Cells.reserve(ACount);
     HeightsPx.reserve(ACount);
-    Selected.reserve(ACount);
-    Modified.reserve(ACount);
-    Disabled.reserve(ACount);
 }
 
 void TParkedRows::Append(TParkedRows& AFrom, std::size_t AIndex)
@@ -110,9 +121,11 @@ void TParkedRows::Append(TParkedRows& AFrom, std::size_t AIndex)
         FLevels.push_back(FLevel);
     SetRowLevel(Size() - 1, AFrom.Level(AIndex));
     HeightsPx.push_back(AFrom.HeightsPx[AIndex]);
-    Selected.push_back(AFrom.Selected[AIndex]);
-    Modified.push_back(AFrom.Modified[AIndex]);
-    Disabled.push_back(AFrom.Disabled[AIndex]);
+    for (const auto Marks : {&TParkedRows::Selected, &TParkedRows::Modified, &TParkedRows::Disabled}) {
+        if (!(this->*Marks).empty())
+            (this->*Marks).push_back(0);
+        SetMark(this->*Marks, Size() - 1, MarkAt(AFrom.*Marks, AIndex));
+    }
     if (!ParksBlocks())
         return;
     ParkedAs.push_back(AFrom.ParksBlocks() ? AFrom.ParkedAs[AIndex] : 0);
@@ -125,9 +138,8 @@ void TParkedRows::MoveRow(std::size_t AFrom, std::size_t ATo)
     Cells[ATo] = std::move(Cells[AFrom]);
     HeightsPx[ATo] = HeightsPx[AFrom];
     SetRowLevel(ATo, Level(AFrom));
-    Selected[ATo] = Selected[AFrom];
-    Modified[ATo] = Modified[AFrom];
-    Disabled[ATo] = Disabled[AFrom];
+    for (std::vector<int>* Marks : {&Selected, &Modified, &Disabled})
+        SetMark(*Marks, ATo, MarkAt(*Marks, AFrom));
     if (!ParksBlocks())
         return;
     ParkedAs[ATo] = ParkedAs[AFrom];
@@ -143,9 +155,9 @@ void TParkedRows::Shrink(std::size_t ACount)
     HeightsPx.resize(ACount);
     if (!FLevels.empty())
         FLevels.resize(ACount);
-    Selected.resize(ACount);
-    Modified.resize(ACount);
-    Disabled.resize(ACount);
+    for (std::vector<int>* Marks : {&Selected, &Modified, &Disabled})
+        if (!Marks->empty())
+            Marks->resize(ACount);
     if (!ParksBlocks())
         return;
     ParkedAs.resize(ACount);
@@ -158,9 +170,9 @@ TParkedRow TParkedRows::TakeRow(std::size_t AIndex)
     TParkedRow Row(std::move(Cells[AIndex]));
     Row.HeightPx = HeightsPx[AIndex];
     Row.Level = Level(AIndex);
-    Row.Selected = Selected[AIndex] != 0;
-    Row.Modified = Modified[AIndex] != 0;
-    Row.Disabled = Disabled[AIndex] != 0;
+    Row.Selected = MarkAt(Selected, AIndex) != 0;
+    Row.Modified = MarkAt(Modified, AIndex) != 0;
+    Row.Disabled = MarkAt(Disabled, AIndex) != 0;
     if (ParksBlocks()) {
         Row.ParkedAs = ParkedAs[AIndex];
         Row.Blocks = std::move(Blocks[AIndex]);
@@ -176,9 +188,9 @@ void TParkedRows::PutRow(std::size_t AIndex, TParkedRow&& ARow)
     Cells[AIndex] = std::move(ARow.Cells);
     HeightsPx[AIndex] = ARow.HeightPx;
     SetRowLevel(AIndex, ARow.Level);
-    Selected[AIndex] = ARow.Selected ? 1 : 0;
-    Modified[AIndex] = ARow.Modified ? 1 : 0;
-    Disabled[AIndex] = ARow.Disabled ? 1 : 0;
+    SetMark(Selected, AIndex, ARow.Selected ? 1 : 0);
+    SetMark(Modified, AIndex, ARow.Modified ? 1 : 0);
+    SetMark(Disabled, AIndex, ARow.Disabled ? 1 : 0);
     if (ARow.ParkedAs == 0 && ARow.Blocks.empty() && !ParksBlocks())
         return;
     KeepBlocks();

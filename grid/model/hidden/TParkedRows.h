@@ -26,7 +26,8 @@ class TParkedRows {
 public:
     using TBlock = TParkedCells::TBlock;
 
-    // The marks of the rows, one entry each, nonzero where set.
+    // The marks of the rows, one entry each, nonzero where set; a list is empty while none of the
+    // rows has its mark, as a million hidden rows mostly have none.
     struct TMarks {
         std::vector<int> Selected;
         std::vector<int> Modified;
@@ -81,7 +82,7 @@ public:
     plat::TColumnSlots LaidAs;
     // Negative for the default height.
     std::vector<int> HeightsPx;
-    // The row's marks, nonzero where set, as the grid keeps them.
+    // The row's marks, nonzero where set, as the grid keeps them; empty where no row is marked.
     std::vector<int> Selected;
     std::vector<int> Modified;
     std::vector<int> Disabled;
@@ -90,6 +91,9 @@ public:
     std::vector<std::vector<TBlock>> Blocks;
 
 private:
+    static int MarkAt(const std::vector<int>& AMarks, std::size_t AIndex);
+    // Row AIndex's mark; an empty list takes an entry for every row once a mark is set.
+    void SetMark(std::vector<int>& AMarks, std::size_t AIndex, int AValue);
     void FreeRecords(std::size_t AFrom, std::size_t ATo);
     // Row AIndex hidden by pass ALevel, the others keeping theirs.
     void SetRowLevel(std::size_t AIndex, int ALevel);

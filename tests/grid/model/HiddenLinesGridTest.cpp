@@ -575,6 +575,82 @@ const TRoundTrip RoundTrips[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, HiddenRowsRoundTrip, ::testing::ValuesIn(RoundTrips),
                          [](const ::testing::TestParamInfo<TRoundTrip>& AInfo) { return AInfo.param.Name; });
 
+// Marks the real rows 5, 6 and 7 where they are shown now.
+void MarkRows(TVezEzuzorEvad& AGrid)
+{
+    AGrid.SetRowModified(AGrid.DisplRowIndex(5), true);
+    AGrid.SetRowEnabled(AGrid.DisplRowIndex(6), false);
+    AGrid.SetRowSelect(AGrid.DisplRowIndex(7), true);
+}
+
+struct TMarkingWhileHidden {
+    const char* Name;
+    std::function<void(TVezEzuzorEvad&)> HideAndMark;
+};
+
+void PrintTo(const TMarkingWhileHidden& ACase, std::ostream* AOut)
+{
+    *AOut << ACase.Name;
+}
+
+// Rows are picked one by one, so that a pick is a row's own mark.
+class MarksBesideUnmarkedHiddenRows : public HiddenLinesGridTest,
+                                      public ::testing::WithParamInterface<TMarkingWhileHidden> {
+protected:
+    void SetUp() override
+    {
+        HiddenLinesGridTest::SetUp();
+        grid->MouseActions().SetDisjunctRowSelect(true);
+    }
+};
+
+// Rows hidden while no row carries a mark hand over no marks; marks set meanwhile, and rows
+// hidden with and without marks in either order, still come back on their rows: real row 5
+// modified, 6 disabled, 7 selected, and no other.
+TEST_P(MarksBesideUnmarkedHiddenRows, StayOnTheirRows)
+{
+    GetParam().HideAndMark(*grid);
+    grid->UnHideRowsAll();
+    ASSERT_EQ(grid->NumHiddenRows(), 0);
+    for (int R = 0; R < 8; ++R) {
+        SCOPED_TRACE("row " + std::to_string(R));
+        EXPECT_EQ(grid->GetRowModified(R), R == 5);
+        EXPECT_EQ(grid->GetRowEnabled(R), R != 6);
+        EXPECT_EQ(grid->GetRowSelect(R), R == 7);
+    }
+    ExpectWhole();
+}
+
+const TMarkingWhileHidden MarkingsWhileHidden[] = {
+    {"MarkedAfterRowsAboveWereHidden",
+     [](TVezEzuzorEvad& G) {
+         G.HideRows(1, 2);
+         MarkRows(G);
+     }},
+    {"MarkedRowsHiddenAfterUnmarkedOnes",
+     [](TVezEzuzorEvad& G) {
+         G.HideRows(1, 1);
+         MarkRows(G);
+         G.HideRows(5, 7);
+     }},
+    {"UnmarkedRowsHiddenAfterMarkedOnes",
+     [](TVezEzuzorEvad& G) {
+         MarkRows(G);
+         G.HideRows(5, 7);
+         G.HideRows(1, 2);
+     }},
+    {"UnmarkedHiddenRowReadByItself",
+     [](TVezEzuzorEvad& G) {
+         G.HideRows(1, 2);
+         ASSERT_NE(G.GetHiddenRowStrings(2), nullptr);
+         MarkRows(G);
+         G.HideRows(6, 6);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarksBesideUnmarkedHiddenRows, ::testing::ValuesIn(MarkingsWhileHidden),
+                         [](const ::testing::TestParamInfo<TMarkingWhileHidden>& AInfo) { return AInfo.param.Name; });
+
 // The texts and records the grid should hold, changed column by column as the grid is.
 struct TCellModel {
     std::vector<std::vector<std::pair<std::string, int>>> Rows;

@@ -293,3 +293,44 @@ TEST(GridRowList, HandsOverEveryRowWithCellsOnceInTheOrderTheyLieInMemory)
         EXPECT_TRUE(list.TakeInMemoryOrder().empty());
     }
 }
+
+// Take hands over one row for every index, in order, an index beyond the last row giving an
+// empty row, and the rows left close up: runs and scattered indexes alike, within the rows and
+// past them.
+TEST(GridRowList, TakeHandsOverARowForEveryIndexThoseBeyondTheRowsEmpty)
+{
+    struct Case {
+        const char* Name;
+        std::vector<int> Rows;
+    };
+    const Case cases[] = {{"a run within the rows", {2, 3, 4}},
+                          {"a run past the last row", {4, 5, 6, 7}},
+                          {"scattered rows past the last row", {1, 3, 5, 8, 9}},
+                          {"only rows past the last row", {6, 9}},
+                          {"no rows", {}}};
+    constexpr int RowCount = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGridRowList list;
+        list.Resize(RowCount);
+        for (int row = 0; row < RowCount; ++row) {
+            list[static_cast<std::size_t>(row)].SetLevel(row);
+            list[static_cast<std::size_t>(row)].Reach(0, 1).Text = std::to_string(row);
+        }
+        const std::vector<TGridRow> taken = list.Take(c.Rows);
+        ASSERT_EQ(taken.size(), c.Rows.size());
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            const bool stored = c.Rows[i] < RowCount;
+            EXPECT_EQ(taken[i].Level(), stored ? c.Rows[i] : -1) << "index " << i;
+            EXPECT_EQ(taken[i].Count(), stored ? 1 : 0) << "index " << i;
+        }
+        std::vector<int> left;
+        for (std::size_t row = 0; row < list.Size(); ++row)
+            left.push_back(list[row].Level());
+        std::vector<int> expected;
+        for (int row = 0; row < RowCount; ++row)
+            if (std::find(c.Rows.begin(), c.Rows.end(), row) == c.Rows.end())
+                expected.push_back(row);
+        EXPECT_EQ(left, expected);
+    }
+}
