@@ -292,8 +292,7 @@ void TVezEzuzorEvad::RemoveRowsInOnePass(std::span<const TShownRow> ASortedShown
     std::vector<int> Heights;
     bool OwnHeights = false;
     // A removed row's own height counts too: the row that moves up into its place must not
-    // keep it.
-    // The removed rows are walked beside the others: no search per row.
+    // keep it. The removed rows are walked beside the others, with no search per row.
     std::size_t Removed = 0;
     for (int R = First; R < OldCount; ++R) {
         const int HeightPx = GetRowHeights(R);

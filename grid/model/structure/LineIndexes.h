@@ -1,8 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <span>
-
 namespace skelda::grid {
 
 // Where a line index goes when lines move, open or close, for every list kept per row or column.
@@ -26,15 +23,6 @@ template <class TLine>
 constexpr TLine IndexAfterInsert(TLine Index, TLine At, int ACount)
 {
     return Index >= At ? Index + ACount : Index;
-}
-
-// After the lines of ASorted (ascending) closed: -1 for a closed line.
-inline int IndexAfterRemoval(int Index, std::span<const int> ASorted)
-{
-    const auto Before = std::lower_bound(ASorted.begin(), ASorted.end(), Index);
-    if (Before != ASorted.end() && *Before == Index)
-        return -1;
-    return Index - static_cast<int>(Before - ASorted.begin());
 }
 
 }  // namespace skelda::grid

@@ -242,8 +242,9 @@ public:
         // The selection flags are kept with their rows, as the grid's row lists are.
         std::map<int, bool> Kept;
         for (const auto& [Row, Flag] : SelectedRows)
-            if (const int Now = IndexAfterRemoval(Row, Sorted); Now >= 0)
-                Kept[Now] = Flag;
+            if (const auto Before = std::lower_bound(Sorted.begin(), Sorted.end(), Row);
+                Before == Sorted.end() || *Before != Row)
+                Kept[Row - static_cast<int>(Before - Sorted.begin())] = Flag;
         SelectedRows = Kept;
         return !FreedAsRowsGo;
     }
