@@ -361,6 +361,7 @@ void TVezEzuzorEvad::InsertColLines(TRealCol ACol, int ACount)
         }
     FSelection->ColsInserted(ACol, ACount);
     FGrouping->Columns.ColsInserted(ACol, ACount);
+    FGrouping->SubGroups.ColumnsRenumbered([=](TRealCol C) { return std::optional(IndexAfterInsert(C, ACol, ACount)); });
     MoveCellControls<TRealCol>(*FState->ControlList,
                                [=](TRealCol C) { return std::optional(IndexAfterInsert(C, ACol, ACount)); });
 }
@@ -388,13 +389,16 @@ void TVezEzuzorEvad::ClearStaleColumns(TRealCol AFirst, int ACount)
 
 void TVezEzuzorEvad::RemoveColLines(TRealCol ACol, int ACount)
 {
-    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     const std::vector<TRealCol> RemovedCols = LinesFrom(ACol, ACount);
+    FGrouping->SubGroups.BeforeColumnsRemoved(RemovedCols);
+    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     // The last first: the columns before it keep the display places the hidden lines give them.
     for (auto It = RemovedCols.rbegin(); It != RemovedCols.rend(); ++It)
         RemoveColLine(*It);
     FSelection->ColsRemoved(RemovedCols);
     FGrouping->Columns.ColsRemoved(RemovedCols);
+    FGrouping->SubGroups.ColumnsRenumbered(
+        [&](TRealCol C) { return LineAfterRemoval<TRealColSpace>(C, RemovedCols); });
     MoveCellControls<TRealCol>(*FState->ControlList,
                                [&](TRealCol C) { return LineAfterRemoval<TRealColSpace>(C, RemovedCols); });
 }
@@ -437,6 +441,9 @@ void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
     // The picks map the real columns to shown ones while the hidden columns are as they were.
     FSelection->ColsExchanged(ACol1, ACol2);
     FGrouping->Columns.ColsExchanged(ACol1, ACol2);
+    FGrouping->SubGroups.ColumnsRenumbered([=](TRealCol C) {
+        return std::optional(C == ACol1 ? ACol2 : C == ACol2 ? ACol1 : C);
+    });
     FHidden->ColumnsExchanged(ACol1, ACol2);
 }
 

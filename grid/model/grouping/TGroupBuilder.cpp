@@ -214,8 +214,8 @@ void TGroupBuilder::UnGroup()
     Nodes.SetExpandOne(false);
     {
         const TGroupUpdate Update(FHost);
-        FSubGroups.SubUnGroupAll();
         FHost.ExpandAll();
+        FSubGroups.SubUnGroupAll();
         Restore();
         FHost.StoreGroupColumn(std::nullopt);
     }

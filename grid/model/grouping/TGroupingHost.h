@@ -118,6 +118,9 @@ public:
     // The column a sub-group header stands for; none for the headers of the grouping itself.
     virtual std::optional<TRealCol> NodeColumn(TShownRow ARow) = 0;
     virtual void SetNodeColumn(TShownRow ARow, TRealCol ACol) = 0;
+    // Every node that names a column, hidden ones too, names the one ANewIndex gives for it; a
+    // node keeps its column where ANewIndex gives none.
+    virtual void RenameNodeColumns(const std::function<std::optional<TRealCol>(TRealCol)>& ANewIndex) = 0;
     virtual void ExpandNode(TRealRow ARow) = 0;
     virtual void ExpandAll() = 0;
     virtual TCellNode& NodeSettings() = 0;

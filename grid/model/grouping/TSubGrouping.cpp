@@ -5,6 +5,7 @@
 #include "grid/settings/TGrouping.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -88,6 +89,8 @@ void TSubGrouping::SubGroup(TRealCol ACol)
     if (Open)
         Headers.back().Span = End - Headers.back().Before + 1;
     OpenHeaders(ACol, Headers, Open && FHost.Grouping().GetSummary());
+    Forget(ACol);
+    FLevels.push_back({ACol, ACol + 1});
     for (const TShownRow Row : Emptied)
         FHost.SetCellText(ACol, Moved(Headers, Row), "");
     FHost.SetCurrentRow(First);
@@ -150,6 +153,8 @@ void TSubGrouping::SubUnGroup(TRealCol ACol)
     std::map<TShownRow, int> Shrunk;
     TEnclosingNodes Enclosing;
     std::optional<std::string> Value;
+    const TRealCol TextCol = HeaderTextOf(ACol);
+    Forget(ACol);
     for (TShownRow R(FHost.FixedRows()); R < End; ++R) {
         Enclosing.Reach(R);
         if (FHost.IsNode(R)) {
@@ -157,7 +162,7 @@ void TSubGrouping::SubUnGroup(TRealCol ACol)
             Value.reset();
             if (Own) {
                 Headers.push_back(R);
-                Value = FHost.CellText(ACol + 1, R);
+                Value = FHost.CellText(TextCol, R);
                 for (const TShownRow Parent : Enclosing.Rows())
                     ++Shrunk[Parent];
             }
@@ -179,6 +184,47 @@ void TSubGrouping::SubUnGroup(TRealCol ACol)
 
 void TSubGrouping::SubUnGroupAll()
 {
+    SubUnGroupWhere([](TRealCol) { return true; });
+    FLevels.clear();
+}
+
+void TSubGrouping::BeforeColumnsRemoved(std::span<const TRealCol> ASortedCols)
+{
+    const auto Removed = [&](TRealCol ACol) { return std::binary_search(ASortedCols.begin(), ASortedCols.end(), ACol); };
+    std::vector<TRealCol> Undone;
+    for (const TLevelColumns& Level : FLevels)
+        if (Removed(Level.Sub) || Removed(Level.HeaderText))
+            Undone.push_back(Level.Sub);
+    if (Undone.empty())
+        return;
+    // Headers inside contracted groups are hidden rows, which the walk for levels does not see.
+    FHost.ExpandAll();
+    SubUnGroupWhere([&](TRealCol ACol) { return std::ranges::find(Undone, ACol) != Undone.end(); });
+}
+
+void TSubGrouping::ColumnsRenumbered(const std::function<std::optional<TRealCol>(TRealCol)>& ANewIndex)
+{
+    std::erase_if(FLevels, [&](TLevelColumns& Level) {
+        const std::optional<TRealCol> Sub = ANewIndex(Level.Sub);
+        const std::optional<TRealCol> HeaderText = ANewIndex(Level.HeaderText);
+        if (!Sub || !HeaderText)
+            return true;
+        Level = {*Sub, *HeaderText};
+        return false;
+    });
+    FHost.RenameNodeColumns(ANewIndex);
+}
+
+TRealCol TSubGrouping::HeaderTextOf(TRealCol ACol) const
+{
+    const auto Level = std::ranges::find(FLevels, ACol, &TLevelColumns::Sub);
+    return Level != FLevels.end() ? Level->HeaderText : ACol + 1;
+}
+
+void TSubGrouping::Forget(TRealCol ACol) { std::erase_if(FLevels, [&](const TLevelColumns& L) { return L.Sub == ACol; }); }
+
+void TSubGrouping::SubUnGroupWhere(const std::function<bool(TRealCol ACol)>& AUndo)
+{
     for (;;) {
         std::optional<TRealCol> Column;
         int Level = -1;
@@ -186,7 +232,7 @@ void TSubGrouping::SubUnGroupAll()
         const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
         for (const TShownRow R : FHost.NodeRows())
             if (const std::optional<TRealCol> Own = FHost.NodeColumn(R);
-                R >= First && R < End && Own && FHost.NodeLevel(R) > Level) {
+                R >= First && R < End && Own && AUndo(*Own) && FHost.NodeLevel(R) > Level) {
                 Column = Own;
                 Level = FHost.NodeLevel(R);
             }

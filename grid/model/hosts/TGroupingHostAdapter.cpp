@@ -275,6 +275,18 @@ void TGroupingHostAdapter::SetNodeColumn(TShownRow ARow, TRealCol ACol)
         Node->SetCellVar(ACol.Index());
 }
 
+void TGroupingHostAdapter::RenameNodeColumns(const std::function<std::optional<TRealCol>(TRealCol)>& ANewIndex)
+{
+    for (const TRealRow Real : FGrid.FOutline->Nodes.Index().Rows()) {
+        TCellGraphic* Node = FGrid.FOutline->Nodes.NodeAt(Real);
+        const int* Column = Node ? std::get_if<int>(&Node->GetCellVar()) : nullptr;
+        if (!Column || *Column < 0)
+            continue;
+        if (const std::optional<TRealCol> NewIndex = ANewIndex(TRealCol(*Column)))
+            Node->SetCellVar(NewIndex->Index());
+    }
+}
+
 void TGroupingHostAdapter::ExpandNode(TRealRow ARow) { FGrid.ExpandNode(ARow.Index()); }
 
 void TGroupingHostAdapter::ExpandAll() { FGrid.ExpandAll(); }

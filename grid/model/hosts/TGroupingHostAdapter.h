@@ -65,6 +65,7 @@ public:
     bool NodeContracted(TShownRow ARow) override;
     std::optional<TRealCol> NodeColumn(TShownRow ARow) override;
     void SetNodeColumn(TShownRow ARow, TRealCol ACol) override;
+    void RenameNodeColumns(const std::function<std::optional<TRealCol>(TRealCol)>& ANewIndex) override;
     void ExpandNode(TRealRow ARow) override;
     void ExpandAll() override;
     TCellNode& NodeSettings() override;

@@ -7,6 +7,7 @@
 #include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
+#include "grid/model/structure/LineIndexes.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSortSettings.h"
@@ -71,6 +72,8 @@ void TStructureHostAdapter::ColumnMoved(TRealCol AFrom, TRealCol ATo)
 {
     FGrid.FHidden->ColumnMoved(AFrom, ATo);
     FGrid.FGrouping->Columns.ColumnMoved(AFrom, ATo);
+    FGrid.FGrouping->SubGroups.ColumnsRenumbered(
+        [=](TRealCol C) { return std::optional(IndexAfterMove(C, AFrom, ATo)); });
 }
 
 void TStructureHostAdapter::SelectedColsMoved(TShownCol AFrom, TShownCol ATo)

@@ -618,6 +618,20 @@ TEST_F(VezGridGroupingTest, ColumnsRemovedOrInsertedWhileGroupedLeaveUngroupingT
         }
 }
 
+// A column edit as the user makes it: Insert and Remove take the column and the count, Move from
+// and to, Swap the two columns.
+enum class TEdit { Insert, Remove, Move, Swap };
+
+void EditColumns(TVezEzuzorEvad& Grid, TEdit AEdit, int AAt, int AArg)
+{
+    switch (AEdit) {
+    case TEdit::Insert: Grid.InsertCols(AAt, AArg); break;
+    case TEdit::Remove: Grid.RemoveCols(AAt, AArg); break;
+    case TEdit::Move: Grid.MoveColumn(AAt, AArg); break;
+    case TEdit::Swap: Grid.SwapColumns(AAt, AArg); break;
+    }
+}
+
 // Columns the user puts in, removes, moves or swaps at, before and after the column the headers show
 // their values in: ungrouping reads each header's value where that column went, a renamed header
 // still hands its value to its rows, and where the column is gone every row keeps its own value.
@@ -625,12 +639,10 @@ TEST_F(VezGridGroupingTest, ColumnsRemovedOrInsertedWhileGroupedLeaveUngroupingT
 // takes the same edit among its columns (and the renaming in its rows); the two then hold one table.
 TEST_F(VezGridGroupingTest, ColumnEditsAroundTheHeaderTextColumnKeepEveryRowsGroupValue)
 {
-    enum class TEdit { Insert, Remove, Move, Swap };
     struct TCase {
         const char* Name;
         int GroupCol;
         TEdit Edit;
-        // Insert and Remove: the column edited and the count; Move: from and to; Swap: the two.
         int GroupedAt;
         int GroupedArg;
         int TwinAt;
@@ -687,16 +699,8 @@ TEST_F(VezGridGroupingTest, ColumnEditsAroundTheHeaderTextColumnKeepEveryRowsGro
                 ASSERT_EQ(Grouped->GetGroupColumn(), Case.GroupCol);
                 if (Contracted)
                     Grouped->ContractAll();
-                const auto Edit = [&](TGroupGrid& G, int At, int Arg) {
-                    switch (Case.Edit) {
-                    case TEdit::Insert: G.InsertCols(At, Arg); break;
-                    case TEdit::Remove: G.RemoveCols(At, Arg); break;
-                    case TEdit::Move: G.MoveColumn(At, Arg); break;
-                    case TEdit::Swap: G.SwapColumns(At, Arg); break;
-                    }
-                };
-                Edit(*Grouped, Case.GroupedAt, Case.GroupedArg);
-                Edit(*Twin, Case.TwinAt, Case.TwinArg);
+                EditColumns(*Grouped, Case.Edit, Case.GroupedAt, Case.GroupedArg);
+                EditColumns(*Twin, Case.Edit, Case.TwinAt, Case.TwinArg);
                 if (Renamed)
                     Grouped->SetCellText(Case.HeaderTextAt, 1, "X");
                 EXPECT_NO_THROW(Grouped->UnGroup());
@@ -812,6 +816,83 @@ TEST_F(VezGridGroupingTest, SubGroupsComeAndGoInsideTheGroups)
         delete grid;
         grid = new TGroupGrid(form);
     }
+}
+
+// Columns the user puts in, removes, moves or swaps while sub-grouped, around the sub-group's
+// column and the column its headers show their values in: ungrouping, or sub-ungrouping by the
+// column where it went, gives every row its sub-group value back in its own column and leaves
+// every other column's cells alone, also with the groups contracted. A removal of either column
+// undoes the sub-groups first. A twin grid that never grouped takes the same edit.
+TEST_F(VezGridGroupingTest, ColumnEditsWhileSubGroupedKeepEveryRowsSubGroupValue)
+{
+    struct TCase {
+        const char* Name;
+        TEdit Edit;
+        int GroupedAt;
+        int GroupedArg;
+        int TwinAt;
+        int TwinArg;
+        // Where the sub-group's column stands after the edit; -1 where it was removed.
+        int SubAt;
+    };
+    // Grouped by column 2: fixed, name, sub value, the headers' texts (the twin's 0, 1, 3, 4).
+    const TCase Cases[] = {
+        {"no column put in", TEdit::Insert, 4, 0, 5, 0, 2},
+        {"one put in before the name", TEdit::Insert, 1, 1, 1, 1, 3},
+        {"one put in at the sub-group's column", TEdit::Insert, 2, 1, 3, 1, 3},
+        {"one put in between the sub-group's column and its headers' texts", TEdit::Insert, 3, 2, 4, 2, 2},
+        {"one put in after the others", TEdit::Insert, 4, 1, 5, 1, 2},
+        {"the name removed", TEdit::Remove, 1, 1, 1, 1, 1},
+        {"the sub-group's column removed", TEdit::Remove, 2, 1, 3, 1, -1},
+        {"the headers' texts removed", TEdit::Remove, 3, 1, 4, 1, 2},
+        {"the sub-group's column moved last", TEdit::Move, 2, 3, 3, 4, 3},
+        {"the last column moved first", TEdit::Move, 3, 1, 4, 1, 3},
+        {"the name swapped with the sub-group's column", TEdit::Swap, 1, 2, 1, 3, 1},
+        {"the sub-group's column swapped with its headers' texts", TEdit::Swap, 2, 3, 3, 4, 3},
+    };
+    for (const TCase& Case : Cases)
+        for (const bool Contracted : {false, true})
+            for (const bool ByColumn : {false, true}) {
+                if (ByColumn && Case.SubAt < 0)
+                    continue;
+                SCOPED_TRACE(std::string(Case.Name) + (Contracted ? ", groups contracted" : "") +
+                             (ByColumn ? ", sub-ungrouped by the column" : ""));
+                auto* Grouped = new TGroupGrid(form);
+                auto* Twin = new TGroupGrid(form);
+                const std::vector<std::string> Groups{"A", "A", "A", "B", "B"};
+                const std::vector<std::string> Subs{"x", "x", "y", "z", "z"};
+                for (TGroupGrid* G : {Grouped, Twin}) {
+                    G->SetColCount(5);
+                    G->SetRowCount(6);
+                    for (int C = 0; C < 5; ++C)
+                        G->SetCellText(C, 0, "caption " + std::to_string(C));
+                    for (int R = 1; R < 6; ++R) {
+                        G->SetCellText(1, R, "n" + std::to_string(R));
+                        G->SetCellText(2, R, Groups[static_cast<std::size_t>(R - 1)]);
+                        G->SetCellText(3, R, Subs[static_cast<std::size_t>(R - 1)]);
+                        G->SetCellText(4, R, "e" + std::to_string(R));
+                    }
+                }
+                Grouped->Group(2);
+                Grouped->SubGroup(2);
+                ASSERT_EQ(Kinds(*Grouped), "HHDDHDHHDD");
+                if (Contracted)
+                    Grouped->ContractAll();
+                EditColumns(*Grouped, Case.Edit, Case.GroupedAt, Case.GroupedArg);
+                EditColumns(*Twin, Case.Edit, Case.TwinAt, Case.TwinArg);
+                if (ByColumn) {
+                    Grouped->SubUnGroup(Case.SubAt);
+                    EXPECT_EQ(Kinds(*Grouped), "HDDDHDD");
+                }
+                EXPECT_NO_THROW(Grouped->UnGroup());
+
+                EXPECT_EQ(TTable(*Grouped).Texts, TTable(*Twin).Texts);
+                EXPECT_EQ(Kinds(*Grouped), "DDDDD");
+                delete Grouped;
+                delete Twin;
+                if (HasFailure())
+                    return;
+            }
 }
 
 // A merged header or summary reaches the grid's last column also past a hidden column before it:

@@ -257,6 +257,13 @@ public:
         return Col >= 0 ? std::optional(TRealCol(Col)) : std::nullopt;
     }
     void SetNodeColumn(TShownRow ARow, TRealCol ACol) override { Row(ARow.Index()).NodeCol = ACol.Index(); }
+    void RenameNodeColumns(const std::function<std::optional<TRealCol>(TRealCol)>& ANewIndex) override
+    {
+        for (TFakeRow& R : Rows)
+            if (R.NodeCol >= 0)
+                if (const std::optional<TRealCol> NewIndex = ANewIndex(TRealCol(R.NodeCol)))
+                    R.NodeCol = NewIndex->Index();
+    }
     void ExpandNode(TRealRow ARow) override { Expanded.push_back(ARow.Index()); }
     void ExpandAll() override
     {
