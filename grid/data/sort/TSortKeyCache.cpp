@@ -539,39 +539,64 @@ TShownRow TSortKeyCache::ScanTies(const TKey* Keys, TRealCol ACol, TShownRow ARo
 // counts it (two comparisons for a tie in the first column). Rows alike in both, the pivot's
 // own row among them, take CompareRows.
 template <typename TKey, typename TNext>
-TShownRow TSortKeyCache::ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow,
-                                   TShownRow ALast, int AAfter, int AStep)
+[[gnu::always_inline]] inline TShownRow TSortKeyCache::ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol,
+                                                                 TShownRow ARow, TShownRow ALast, int AAfter, int AStep)
+{
+    // Most scans stop on keys after a row or two, tens of millions of times a sort: that road is
+    // inlined into the loops (forced: the compiler's own measure leaves a call and its prologue
+    // per scan, a sixth of the loops' time), and rows alike in both keys go on out of line.
+    if (PassPairsTo(Keys, Next, ARow, ALast, AAfter, AStep))
+        return ARow;
+    return ScanPairTies(Keys, Next, ACol, ARow, ALast, AAfter, AStep);
+}
+
+// From ARow, moved to where the keys stop the scan: true when they decide that it stops there,
+// counted; false at the last row or at a row alike in both keys, not yet compared.
+template <typename TKey, typename TNext>
+[[gnu::always_inline]] inline bool TSortKeyCache::PassPairsTo(const TKey* Keys, const TNext* Next, TShownRow& ARow,
+                                                              TShownRow ALast, int AAfter, int AStep)
 {
     const bool Up = AStep > 0;
     const bool Below = Up == (AAfter > 0);
     const int PivotSlot = Slot(FScratchRow);
+    const TKey Pivot = Keys[PivotSlot];
+    const TNext PivotNext = Next[PivotSlot];
+    const int End = ALast - FLeft;
+    const int From = ARow - FLeft;
+    int At = From;
+    long long Ties = 0;
+    if (Up ? At < End : At > End)
+        At = Below ? PassPairs<true>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties)
+                   : PassPairs<false>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties);
+    FCounters.Compares += (At - From) * AStep + Ties;
+    ARow = FLeft + At;
+    if (At == End)
+        return false;
+    const TKey Key = Keys[At];
+    if (Below ? Key > Pivot : Key < Pivot) {
+        ++FCounters.Compares;
+        return true;
+    }
+    if (Key == Pivot && (Below ? Next[At] > PivotNext : Next[At] < PivotNext)) {
+        FCounters.Compares += 2;
+        return true;
+    }
+    return false;
+}
+
+// ScanPairs on from a row alike in both keys or the last row, each such row by CompareRows.
+template <typename TKey, typename TNext>
+TShownRow TSortKeyCache::ScanPairTies(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow,
+                                      TShownRow ALast, int AAfter, int AStep)
+{
+    const bool Up = AStep > 0;
     for (;;) {
-        const TKey Pivot = Keys[PivotSlot];
-        const TNext PivotNext = Next[PivotSlot];
-        const int End = ALast - FLeft;
-        const int From = ARow - FLeft;
-        int At = From;
-        long long Ties = 0;
-        if (Up ? At < End : At > End)
-            At = Below ? PassPairs<true>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties)
-                       : PassPairs<false>(Keys, Next, Pivot, PivotNext, At, End, AStep, Ties);
-        FCounters.Compares += (At - From) * AStep + Ties;
-        ARow = FLeft + At;
-        if (At != End) {
-            const TKey Key = Keys[At];
-            if (Below ? Key > Pivot : Key < Pivot) {
-                ++FCounters.Compares;
-                return ARow;
-            }
-            if (Key == Pivot && (Below ? Next[At] > PivotNext : Next[At] < PivotNext)) {
-                FCounters.Compares += 2;
-                return ARow;
-            }
-        }
         const int Result = Up ? CompareRows(ACol, FScratchRow, ARow) : CompareRows(ACol, ARow, FScratchRow);
         if (Result != AAfter || (Up ? ARow >= ALast : ARow <= ALast))
             return ARow;
         ARow += AStep;
+        if (PassPairsTo(Keys, Next, ARow, ALast, AAfter, AStep))
+            return ARow;
     }
 }
 
