@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <numeric>
 
 namespace plat {
@@ -229,6 +230,25 @@ TBlockSpan SpanOfBlocks(std::span<const TGridRow> ARows)
     return span;
 }
 
+// Frees the rows' cells one row after another, the cells of the rows a few places on fetched
+// meanwhile: freeing waits on nothing else, so the fetches of the next rows' cells overlap the
+// frees of these, where a row's first read would otherwise wait on memory every time.
+void FreeCells(std::span<TGridRow> ARows)
+{
+    constexpr std::size_t ahead = 4;
+    constexpr std::size_t fetchedBytes = 512;
+    for (std::size_t i = 0; i < ARows.size(); ++i) {
+        if (i + ahead < ARows.size()) {
+            const std::span<const TGridCell> cells = ARows[i + ahead].Cells();
+            const auto* bytes = reinterpret_cast<const char*>(cells.data());
+            const std::size_t size = std::min(cells.size_bytes(), fetchedBytes);
+            for (std::size_t at = 0; at < size; at += 64)
+                __builtin_prefetch(bytes + at);
+        }
+        ARows[i] = TGridRow();
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> MemoryOrder(std::span<const TGridRow> ARows)
@@ -275,9 +295,11 @@ std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
         std::vector<std::uint32_t> starts =
             StretchStarts(stretches, FSlots.size(), [&](std::size_t i) { return stretchOf(FSlots[i]); });
         ordered.resize(span.Blocks);
+        // Each place holds an empty row, which owns nothing: the row is built over it, as an
+        // assignment would first read the place to free what it held, a miss per row.
         for (TGridRow& row : FSlots)
             if (const std::size_t stretch = stretchOf(row); stretch < stretches.Count())
-                ordered[starts[stretch]++] = std::move(row);
+                std::construct_at(&ordered[starts[stretch]++], std::move(row));
         SortEachStretch(std::span<TGridRow>(ordered), starts,
                         [](const TGridRow& a, const TGridRow& b) { return AddressOf(a) < AddressOf(b); });
     }
@@ -290,10 +312,13 @@ std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
 void TGridRowList::Clear()
 {
     // Rows whose blocks nearly rise row by row go as they lie, without a list of them.
-    if (SpanOfBlocks(FSlots).NearlyAscending())
+    if (SpanOfBlocks(FSlots).NearlyAscending()) {
+        FreeCells(FSlots);
         FSlots.clear();
-    else
-        TakeInMemoryOrder();
+    } else {
+        std::vector<TGridRow> ordered = TakeInMemoryOrder();
+        FreeCells(ordered);
+    }
     FGapAt = 0;
     FGapLength = 0;
 }
