@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <numeric>
 
 namespace plat {
@@ -148,73 +149,178 @@ void TGridRowList::Close(std::size_t AIndex, std::size_t ACount)
     FGapLength += ACount;
 }
 
-void TGridRowList::Clear()
+namespace {
+
+// The span of memory the rows' blocks lie in, cut into about as many stretches as there are
+// blocks, numbered from the lowest address up: a counting sort by stretch then leaves a block or
+// two in each, to be sorted in place. Blocks far apart (a very wide row in memory of its own)
+// only make the stretches coarser.
+class TMemoryStretches {
+public:
+    TMemoryStretches(std::uintptr_t ALow, std::uintptr_t AHigh, std::size_t ABlocks) : FLow(ALow)
+    {
+        while (((AHigh - ALow) >> FShift) >= ABlocks)
+            ++FShift;
+        FCount = ((AHigh - ALow) >> FShift) + 1;
+    }
+    std::size_t Count() const { return FCount; }
+    std::size_t Of(const TGridRow& ARow) const { return (AddressOf(ARow) - FLow) >> FShift; }
+
+private:
+    std::uintptr_t FLow;
+    unsigned FShift = 0;
+    std::size_t FCount = 0;
+};
+
+// Where each stretch's first row goes once the rows are laid out stretch by stretch: AOf(i)
+// names the stretch of the i-th of AItems rows.
+template <typename TStretchOf>
+std::vector<std::uint32_t> StretchStarts(const TMemoryStretches& AStretches, std::size_t AItems, TStretchOf AOf)
 {
-    TakeInMemoryOrder();
+    std::vector<std::uint32_t> starts(AStretches.Count() + 1, 0);
+    for (std::size_t i = 0; i < AItems; ++i)
+        if (const auto stretch = AOf(i); stretch < AStretches.Count())
+            ++starts[stretch + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    return starts;
 }
+
+// Sorts each stretch of AItems by address; AStarts[s] ends stretch s, where stretch s + 1 begins.
+template <typename TItem, typename TLess>
+void SortEachStretch(std::span<TItem> AItems, std::span<const std::uint32_t> AStarts, TLess ALess)
+{
+    auto begin = AItems.begin();
+    for (std::size_t stretch = 0; stretch + 1 < AStarts.size(); ++stretch) {
+        const auto end = AItems.begin() + static_cast<std::ptrdiff_t>(AStarts[stretch]);
+        if (end - begin > 1)
+            std::sort(begin, end, ALess);
+        begin = end;
+    }
+}
+
+// The rows that hold a block of cells: how many, the lowest and highest block, and how often a
+// row's block lies below the one before, none in a grid filled from the top and never sorted.
+struct TBlockSpan {
+    std::size_t Blocks = 0;
+    std::uintptr_t Low = UINTPTR_MAX;
+    std::uintptr_t High = 0;
+    std::size_t Descents = 0;
+
+    bool Ascending() const { return Descents == 0; }
+    // Whether a pass in row order reads the heap forward but for a jump back now and then, as
+    // where the allocator handed a few rows room that earlier blocks left: only those jumps wait
+    // on memory, where ordering the rows first would cost a pass and a list of every row.
+    bool NearlyAscending() const { return Descents <= Blocks / 64; }
+};
+
+TBlockSpan SpanOfBlocks(std::span<const TGridRow> ARows)
+{
+    TBlockSpan span;
+    std::uintptr_t last = 0;
+    for (const TGridRow& row : ARows) {
+        if (!row.Cells().data())
+            continue;
+        const auto at = AddressOf(row);
+        span.Descents += at < last ? 1 : 0;
+        last = at;
+        span.Low = std::min(span.Low, at);
+        span.High = std::max(span.High, at);
+        ++span.Blocks;
+    }
+    return span;
+}
+
+// Frees the rows' cells one row after another, the cells of the rows a few places on fetched
+// meanwhile: freeing waits on nothing else, so the fetches of the next rows' cells overlap the
+// frees of these, where a row's first read would otherwise wait on memory every time.
+void FreeCells(std::span<TGridRow> ARows)
+{
+    constexpr std::size_t ahead = 4;
+    constexpr std::size_t fetchedBytes = 512;
+    for (std::size_t i = 0; i < ARows.size(); ++i) {
+        if (i + ahead < ARows.size()) {
+            const std::span<const TGridCell> cells = ARows[i + ahead].Cells();
+            const auto* bytes = reinterpret_cast<const char*>(cells.data());
+            const std::size_t size = std::min(cells.size_bytes(), fetchedBytes);
+            for (std::size_t at = 0; at < size; at += 64)
+                __builtin_prefetch(bytes + at);
+        }
+        ARows[i] = TGridRow();
+    }
+}
+
+}  // namespace
 
 std::vector<std::uint32_t> MemoryOrder(std::span<const TGridRow> ARows)
 {
+    const TBlockSpan span = SpanOfBlocks(ARows);
     std::vector<std::uint32_t> order;
-    order.reserve(ARows.size());
-    std::uintptr_t low = UINTPTR_MAX;
-    std::uintptr_t high = 0;
-    bool ascending = true;
-    for (std::size_t i = 0; i < ARows.size(); ++i) {
-        if (!ARows[i].Cells().data())
-            continue;
-        const auto at = AddressOf(ARows[i]);
-        ascending = ascending && at > high;
-        low = std::min(low, at);
-        high = std::max(high, at);
-        order.push_back(static_cast<std::uint32_t>(i));
-    }
+    order.reserve(span.Blocks);
+    for (std::size_t i = 0; i < ARows.size(); ++i)
+        if (ARows[i].Cells().data())
+            order.push_back(static_cast<std::uint32_t>(i));
     // Rows never sorted mostly lie in order already: one pass tells.
-    if (ascending)
+    if (span.Ascending())
         return order;
-    // A counting sort on the blocks' addresses, in about as many stretches of memory as there are
-    // blocks: a stretch then holds a block or two, sorted in place. Blocks far apart (a very wide
-    // row in memory of its own) only make the stretches coarser.
-    unsigned shift = 0;
-    while (((high - low) >> shift) >= order.size())
-        ++shift;
-    std::vector<std::uint32_t> stretches(order.size());
-    std::vector<std::uint32_t> starts(((high - low) >> shift) + 2, 0);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        stretches[i] = static_cast<std::uint32_t>((AddressOf(ARows[order[i]]) - low) >> shift);
-        ++starts[stretches[i] + 1];
-    }
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    const TMemoryStretches stretches(span.Low, span.High, span.Blocks);
+    std::vector<std::uint32_t> starts =
+        StretchStarts(stretches, order.size(), [&](std::size_t i) { return stretches.Of(ARows[order[i]]); });
     std::vector<std::uint32_t> sorted(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        sorted[starts[stretches[i]]++] = order[i];
-    // starts[i] now ends stretch i, where stretch i + 1 begins.
-    auto begin = sorted.begin();
-    for (std::size_t stretch = 0; stretch + 1 < starts.size(); ++stretch) {
-        const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(starts[stretch]);
-        if (end - begin > 1)
-            std::sort(begin, end, [&](std::uint32_t a, std::uint32_t b) {
-                return AddressOf(ARows[a]) < AddressOf(ARows[b]);
-            });
-        begin = end;
-    }
+    for (const std::uint32_t index : order)
+        sorted[starts[stretches.Of(ARows[index])]++] = index;
+    SortEachStretch(std::span<std::uint32_t>(sorted), starts, [&](std::uint32_t a, std::uint32_t b) {
+        return AddressOf(ARows[a]) < AddressOf(ARows[b]);
+    });
     return sorted;
 }
 
 std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
 {
-    // Indexes are scattered, not rows: a row moved into place would first read the place. The
-    // rows themselves move, so that whoever frees them reads rows and cells forward. The gap's
-    // places hold no cells: no need to move it out of the way.
+    // The rows themselves go straight to their place by address, read in the order they lie in
+    // the list: a list of indexes sorted first would then read the list at random, a miss per
+    // row, where a row written to its place waits on nothing. The gap's places hold no cells.
+    const TBlockSpan span = SpanOfBlocks(FSlots);
     std::vector<TGridRow> ordered;
-    const std::vector<std::uint32_t> order = MemoryOrder(FSlots);
-    ordered.reserve(order.size());
-    for (const std::uint32_t i : order)
-        ordered.push_back(std::move(FSlots[i]));
+    if (span.Ascending()) {
+        ordered.reserve(span.Blocks);
+        for (TGridRow& row : FSlots)
+            if (row.Cells().data())
+                ordered.push_back(std::move(row));
+    } else {
+        const TMemoryStretches stretches(span.Low, span.High, span.Blocks);
+        // Rows without cells fall past the last stretch and are not counted.
+        const auto stretchOf = [&](const TGridRow& row) {
+            return row.Cells().data() ? stretches.Of(row) : stretches.Count();
+        };
+        std::vector<std::uint32_t> starts =
+            StretchStarts(stretches, FSlots.size(), [&](std::size_t i) { return stretchOf(FSlots[i]); });
+        ordered.resize(span.Blocks);
+        // Each place holds an empty row, which owns nothing: the row is built over it, as an
+        // assignment would first read the place to free what it held, a miss per row.
+        for (TGridRow& row : FSlots)
+            if (const std::size_t stretch = stretchOf(row); stretch < stretches.Count())
+                std::construct_at(&ordered[starts[stretch]++], std::move(row));
+        SortEachStretch(std::span<TGridRow>(ordered), starts,
+                        [](const TGridRow& a, const TGridRow& b) { return AddressOf(a) < AddressOf(b); });
+    }
     FSlots.clear();
     FGapAt = 0;
     FGapLength = 0;
     return ordered;
+}
+
+void TGridRowList::Clear()
+{
+    // Rows whose blocks nearly rise row by row go as they lie, without a list of them.
+    if (SpanOfBlocks(FSlots).NearlyAscending()) {
+        FreeCells(FSlots);
+        FSlots.clear();
+    } else {
+        std::vector<TGridRow> ordered = TakeInMemoryOrder();
+        FreeCells(ordered);
+    }
+    FGapAt = 0;
+    FGapLength = 0;
 }
 
 std::vector<int> TGridRowList::InSlots(std::span<const int> AIndexes) const

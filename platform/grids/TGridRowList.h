@@ -66,7 +66,8 @@ public:
     void Open(std::size_t AIndex, std::size_t ACount);
     // Drops the ACount rows from AIndex on (all below Size()); the rows below close up.
     void Close(std::size_t AIndex, std::size_t ACount);
-    // Drops every row and the gap, the rows' cells freed in the order they lie in memory.
+    // Drops every row and the gap, the rows' cells freed in the order they lie in memory: rows
+    // whose blocks nearly rise row by row, as in a grid filled from the top, go as they lie.
     void Clear();
     // Drops every row and the gap as Clear does, handing over the rows that have a block of
     // cells in the order their blocks lie in memory: freeing them in that order walks the heap

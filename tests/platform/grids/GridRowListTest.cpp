@@ -294,6 +294,51 @@ TEST(GridRowList, HandsOverEveryRowWithCellsOnceInTheOrderTheyLieInMemory)
     }
 }
 
+// Clearing frees every row wherever the rows' blocks lie: filled from the top, with a few rows
+// exchanged, or shuffled as a sort leaves them; with long texts that own memory of their own,
+// rows emptied of their cells, and the gap opened between rows. The list is then empty, without
+// a gap, and takes rows again as a new one does (the sanitizer build sees any block left behind).
+TEST(GridRowList, ClearsEveryRowHoweverTheirBlocksLieAndTakesRowsAgain)
+{
+    struct Case {
+        const char* Name;
+        int Exchanges;
+        bool Shuffled;
+    };
+    const Case cases[] = {{"filled from the top", 0, false},
+                          {"a few rows exchanged", 20, false},
+                          {"shuffled as a sort leaves them", 0, true}};
+    constexpr int rows = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::mt19937 random(20240611);
+        TGridRowList list;
+        list.Resize(rows);
+        for (int row = 0; row < rows; ++row) {
+            TGridRow& line = list[static_cast<std::size_t>(row)];
+            line.Reach(9, 10).Text = std::string(row % 5 == 0 ? 64 : 5, 'x');
+            if (row % 13 == 0)
+                while (line.Count() > 0)
+                    line.DeleteCell(0);
+        }
+        for (int i = 0; i < c.Exchanges; ++i)
+            std::swap(list[random() % rows], list[random() % rows]);
+        if (c.Shuffled)
+            std::shuffle(list.Rows().begin(), list.Rows().end(), random);
+        list.Open(rows / 3, 7);
+        list.Close(rows / 2, 3);
+
+        list.Clear();
+        EXPECT_EQ(list.Size(), 0U);
+        EXPECT_TRUE(list.Rows().empty());
+        list.Resize(3);
+        list[2].Reach(1, 2).Text = "again";
+        EXPECT_EQ(list.Size(), 3U);
+        EXPECT_EQ(list[0].Count(), 0);
+        EXPECT_EQ(list[2].Cells()[1].Text, "again");
+    }
+}
+
 // Take hands over one row for every index, in order, an index beyond the last row giving an
 // empty row, and the rows left close up: runs and scattered indexes alike, within the rows and
 // past them.
