@@ -466,4 +466,41 @@ void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const st
     std::fill(ATexts.begin() + static_cast<std::ptrdiff_t>(stored), ATexts.end(), &EmptyText);
 }
 
+void TGridCellStore::EmptyColumn(
+    int ACol, int ARowCount, const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake)
+{
+    ++FChanges;
+    CheckCol(ACol);
+    if (ARowCount > 0)
+        CheckRow(ARowCount - 1);
+    const int stored = std::min(ARowCount, RowExtent());
+    const int slot = FSlots.Slot(ACol);
+    for (int index = 0; index < stored; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at + ColumnCellsAhead < static_cast<std::size_t>(stored))
+            PrefetchCell(FRows[at + ColumnCellsAhead], slot);
+        TGridRow& row = FRows[at];
+        if (ACol == 0)
+            row.SetLevel(-1);
+        TGridCell* cell = row.Find(slot);
+        if (!cell) {
+            ATake(index, EmptyText, nullptr);
+            continue;
+        }
+        ATake(index, cell->Text, std::exchange(cell->Object, nullptr));
+        std::string().swap(cell->Text);
+    }
+    for (int index = std::max(stored, 0); index < ARowCount; ++index)
+        ATake(index, EmptyText, nullptr);
+    if (ACol >= FSlots.Count())
+        return;
+    for (std::size_t at = static_cast<std::size_t>(std::max(stored, 0)); at < FRows.Size(); ++at)
+        if (const TGridCell* cell = FRows[at].Find(slot); cell && (cell->Object || !cell->Text.empty()))
+            return;
+    // A column opened before this one takes a slot empty in every row, and this one's slot, now
+    // empty too, turns free.
+    FSlots.Insert(ACol);
+    FSlots.Delete(ACol + 1);
+}
+
 }  // namespace plat

@@ -360,6 +360,7 @@ TEST_F(GridCellStoreRows, EveryChangeMovesTheCountAndReadingLeavesIt)
         {"DeleteColumn freeing", [](TGridCellStore& s) { s.DeleteColumn(3, [](TObject*) {}); }},
         {"MoveColumn", [](TGridCellStore& s) { s.MoveColumn(0, 3); }},
         {"TakeColumnObjects", [](TGridCellStore& s) { s.TakeColumnObjects(3, 8, [](int, const std::string&, TObject*) {}); }},
+        {"EmptyColumn", [](TGridCellStore& s) { s.EmptyColumn(3, 8, [](int, const std::string&, TObject*) {}); }},
         {"PutColumnTexts",
          [](TGridCellStore& s) {
              const TGridCellStore::TTextRun runs[] = {{3, "x"}};
@@ -964,6 +965,104 @@ TEST_F(GridCellStoreRows, AColumnTakenInOnePassMatchesCellByCell)
 
     }
     EXPECT_THROW(store.TakeColumnObjects(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
+}
+
+// A column emptied in one pass and deleted next must leave the store as reading and emptying the
+// cells one by one and deleting the column does: the same cells handed over, and afterwards the
+// same cells under every column, through later column openings and rows taken out and back, and
+// the same objects freed by the deletion. Rows past those emptied may still hold the column's
+// cells (then the deletion empties them), columns may lie away from their indexes, and a slot a
+// column deleted before left free may wait for the next column opened.
+TEST(GridCellStore, AColumnEmptiedInOnePassThenDeletedMatchesCellByCell)
+{
+    constexpr int Rows = 8;
+    constexpr int Cols = 6;
+    struct Case {
+        const char* Name;
+        int Col;
+        int RowCount;
+        std::function<void(TGridCellStore&)> Before;
+    };
+    const Case cases[] = {
+        {"a column every row reaches", 3, Rows, [](TGridCellStore&) {}},
+        {"the column of levels", 0, Rows, [](TGridCellStore&) {}},
+        {"rows past those emptied hold the column", 3, 5, [](TGridCellStore&) {}},
+        {"rows past the extent", 2, Rows + 3, [](TGridCellStore&) {}},
+        {"a moved column", 1, Rows, [](TGridCellStore& s) { s.MoveColumn(4, 0); }},
+        {"a slot left free before", 2, Rows, [](TGridCellStore& s) { s.DeleteColumn(4); }},
+        {"a column no row reaches", Cols + 1, Rows, [](TGridCellStore&) {}},
+    };
+    std::vector<TObject> objects(Rows * Cols);
+    const auto fill = [&](TGridCellStore& s, const Case& c) {
+        // Row r reaches column r % Cols, so that some rows end before the column emptied.
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 0; col <= row % Cols; ++col)
+                s.SetText(col, row, std::to_string(row) + ":" + std::to_string(col));
+            if (row % 2 == 0)
+                s.SetObject(row % Cols, row, &objects[static_cast<std::size_t>(row * Cols + row % Cols)]);
+        }
+        s.SetLevel(3, 1);
+        c.Before(s);
+    };
+    const auto dump = [&](const TGridCellStore& s) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < Rows + 4; ++row) {
+            std::string line = std::to_string(s.GetLevel(row));
+            for (int col = 0; col < Cols + 3; ++col) {
+                const TObject* object = s.GetObject(col, row);
+                line += "|" + s.GetText(col, row) + (object ? "#" + std::to_string(object - objects.data()) : "");
+            }
+            rows.push_back(line);
+        }
+        rows.push_back(std::to_string(s.RowExtent()) + "x" + std::to_string(s.ColExtent()));
+        return rows;
+    };
+    // Later changes that place columns and rows by the column map.
+    const auto after = [](TGridCellStore& s) {
+        s.InsertColumn(1);
+        s.SetText(1, 2, "opened");
+        s.InsertColumn(0);
+        const std::vector<int> taken = {1, 4};
+        std::vector<TGridRow> out = s.TakeRows(taken);
+        s.PutRows(taken, std::move(out));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGridCellStore bulk;
+        TGridCellStore single;
+        fill(bulk, c);
+        fill(single, c);
+
+        std::vector<TGridCell> taken;
+        bulk.EmptyColumn(c.Col, c.RowCount, [&](int row, const std::string& text, TObject* object) {
+            EXPECT_EQ(row, static_cast<int>(taken.size()));
+            taken.push_back({text, object});
+        });
+        std::vector<TGridCell> read;
+        for (int row = 0; row < c.RowCount; ++row) {
+            read.push_back({single.GetText(c.Col, row), single.GetObject(c.Col, row)});
+            single.SetObject(c.Col, row, nullptr);
+            single.SetText(c.Col, row, "");
+        }
+        ASSERT_EQ(taken.size(), read.size());
+        for (std::size_t row = 0; row < read.size(); ++row) {
+            EXPECT_EQ(taken[row].Text, read[row].Text) << "row " << row;
+            EXPECT_EQ(taken[row].Object, read[row].Object) << "row " << row;
+        }
+        EXPECT_EQ(dump(bulk), dump(single)) << "emptied";
+        std::vector<TObject*> bulkFreed;
+        std::vector<TObject*> singleFreed;
+        bulk.DeleteColumn(c.Col, [&](TObject* object) { bulkFreed.push_back(object); });
+        single.DeleteColumn(c.Col, [&](TObject* object) { singleFreed.push_back(object); });
+        EXPECT_EQ(bulkFreed, singleFreed);
+        EXPECT_EQ(dump(bulk), dump(single)) << "deleted";
+        after(bulk);
+        after(single);
+        EXPECT_EQ(dump(bulk), dump(single)) << "after";
+    }
+    TGridCellStore store;
+    EXPECT_THROW(store.EmptyColumn(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
+    EXPECT_THROW(store.EmptyColumn(0, MaxGridRows + 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
 }
 
 // A column's texts read in one pass must be GetText's own, cell for cell: on a store whose rows
