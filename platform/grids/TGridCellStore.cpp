@@ -503,4 +503,24 @@ void TGridCellStore::EmptyColumn(
     FSlots.Delete(ACol + 1);
 }
 
+void TGridCellStore::ReadColumnObjects(int ACol, int AFirstRow, std::span<TObject*> AObjects) const
+{
+    CheckCol(ACol);
+    if (!AObjects.empty()) {
+        CheckRow(AFirstRow);
+        CheckRow(AFirstRow + static_cast<int>(AObjects.size()) - 1);
+    }
+    const int slot = FSlots.Slot(ACol);
+    const auto first = static_cast<std::size_t>(AFirstRow);
+    const auto extent = static_cast<std::size_t>(RowExtent());
+    const std::size_t stored = std::min(AObjects.size(), extent > first ? extent - first : 0);
+    for (std::size_t index = 0; index < stored; ++index) {
+        if (first + index + ColumnCellsAhead < extent)
+            PrefetchCell(FRows[first + index + ColumnCellsAhead], slot);
+        const TGridCell* cell = FRows[first + index].Find(slot);
+        AObjects[index] = cell ? cell->Object : nullptr;
+    }
+    std::fill(AObjects.begin() + static_cast<std::ptrdiff_t>(stored), AObjects.end(), nullptr);
+}
+
 }  // namespace plat

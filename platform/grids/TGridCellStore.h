@@ -148,6 +148,11 @@ public:
     void EmptyColumn(int ACol, int ARowCount,
                      const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake);
 
+    // Column ACol's objects of the rows from AFirstRow on, one per entry of AObjects and in order,
+    // nullptr for a row beyond the extent or short of the column: GetObject's of each cell, in one
+    // pass as ReadColumnTexts reads the texts.
+    void ReadColumnObjects(int ACol, int AFirstRow, std::span<TObject*> AObjects) const;
+
     // Forgets every cell; the objects stay with their owners.
     void Clear();
     // Forgets every cell as Clear does, handing each object to AFree on the way, row by row in

@@ -1065,14 +1065,15 @@ TEST(GridCellStore, AColumnEmptiedInOnePassThenDeletedMatchesCellByCell)
     EXPECT_THROW(store.EmptyColumn(0, MaxGridRows + 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
 }
 
-// A column's texts read in one pass must be GetText's own, cell for cell: on a store whose rows
-// were exchanged and whose columns were moved and deleted (cells no longer at their columns'
+// A column's texts and objects read in one pass must be GetText's and GetObject's own, cell for
+// cell: on a store whose rows were exchanged and whose columns were moved and deleted (cells no longer at their columns'
 // indexes), with rows shorter than the column, rows never written, and ranges starting anywhere
 // and running past the extent.
 TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
 {
     TGridCellStore store;
     constexpr int Rows = 40;
+    std::vector<TObject> objects(Rows);
     for (int row = 0; row < Rows; ++row) {
         if (row % 7 == 3)
             continue;
@@ -1080,6 +1081,7 @@ TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
         const int width = row % 5 == 0 ? 2 : 6;
         for (int col = 0; col < width; ++col)
             store.SetText(col, row, "r" + std::to_string(row) + "c" + std::to_string(col));
+        store.SetObject(row % width, row, &objects[static_cast<std::size_t>(row)]);
     }
     for (int row = 0; row + 1 < Rows; row += 3)
         store.ExchangeRows(row, Rows - 1 - row);
@@ -1106,11 +1108,19 @@ TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
             if (!own.empty())
                 EXPECT_EQ(texts[static_cast<std::size_t>(at)], &own) << "row " << c.FirstRow + at;
         }
+        std::vector<TObject*> read(static_cast<std::size_t>(c.Count), &objects[0]);
+        store.ReadColumnObjects(c.Col, c.FirstRow, read);
+        for (int at = 0; at < c.Count; ++at)
+            EXPECT_EQ(read[static_cast<std::size_t>(at)], store.GetObject(c.Col, c.FirstRow + at)) << "row " << c.FirstRow + at;
     }
     std::vector<const std::string*> texts(2);
     EXPECT_THROW(store.ReadColumnTexts(-1, 0, texts), EInvalidGridOperation);
     EXPECT_THROW(store.ReadColumnTexts(0, -1, texts), EInvalidGridOperation);
     EXPECT_THROW(store.ReadColumnTexts(0, MaxGridRows - 1, texts), EInvalidGridOperation);
+    std::vector<TObject*> read(2);
+    EXPECT_THROW(store.ReadColumnObjects(-1, 0, read), EInvalidGridOperation);
+    EXPECT_THROW(store.ReadColumnObjects(0, -1, read), EInvalidGridOperation);
+    EXPECT_THROW(store.ReadColumnObjects(0, MaxGridRows - 1, read), EInvalidGridOperation);
 }
 
 // Texts put into a column by runs must leave the store as writing each cell's text does: on a
