@@ -898,6 +898,18 @@ TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
     }
 }
 
+// The cells a one-pass take of a column hands over, each checked to come in its row's turn.
+std::vector<TGridCell> HandedOver(
+    const std::function<void(const std::function<void(int, const std::string&, TObject*)>&)>& ATake)
+{
+    std::vector<TGridCell> taken;
+    ATake([&](int row, const std::string& text, TObject* object) {
+        EXPECT_EQ(row, static_cast<int>(taken.size()));
+        taken.push_back({text, object});
+    });
+    return taken;
+}
+
 // A column's objects taken out in one pass must leave the store as reading the cells and emptying
 // their slots one by one does: the same texts and objects handed over, the slots emptied, the
 // levels of column 0 dropped, rows and columns beyond the written ones left alone.
@@ -946,11 +958,8 @@ TEST_F(GridCellStoreRows, AColumnTakenInOnePassMatchesCellByCell)
         fill(bulk);
         fill(single);
 
-        std::vector<TGridCell> taken;
-        bulk.TakeColumnObjects(c.Col, c.RowCount, [&](int row, const std::string& text, TObject* object) {
-            EXPECT_EQ(row, static_cast<int>(taken.size()));
-            taken.push_back({text, object});
-        });
+        const std::vector<TGridCell> taken =
+            HandedOver([&](const auto& take) { bulk.TakeColumnObjects(c.Col, c.RowCount, take); });
         std::vector<TGridCell> read;
         for (int row = 0; row < c.RowCount; ++row) {
             read.push_back({single.GetText(c.Col, row), single.GetObject(c.Col, row)});
@@ -1033,11 +1042,8 @@ TEST(GridCellStore, AColumnEmptiedInOnePassThenDeletedMatchesCellByCell)
         fill(bulk, c);
         fill(single, c);
 
-        std::vector<TGridCell> taken;
-        bulk.EmptyColumn(c.Col, c.RowCount, [&](int row, const std::string& text, TObject* object) {
-            EXPECT_EQ(row, static_cast<int>(taken.size()));
-            taken.push_back({text, object});
-        });
+        const std::vector<TGridCell> taken =
+            HandedOver([&](const auto& take) { bulk.EmptyColumn(c.Col, c.RowCount, take); });
         std::vector<TGridCell> read;
         for (int row = 0; row < c.RowCount; ++row) {
             read.push_back({single.GetText(c.Col, row), single.GetObject(c.Col, row)});
