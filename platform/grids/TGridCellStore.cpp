@@ -466,4 +466,68 @@ void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const st
     std::fill(ATexts.begin() + static_cast<std::ptrdiff_t>(stored), ATexts.end(), &EmptyText);
 }
 
+namespace {
+
+// Calls AVisit(AtRow, Row) for the rows AFirst .. AEnd - 1 of ARows (all below its size), AtRow
+// counted from AFirst, with the cells at ASlot of the rows ahead on their way.
+template <typename TRows, typename F>
+void ForRowsReadingASlot(TRows& ARows, std::size_t AFirst, std::size_t AEnd, int ASlot, F&& AVisit)
+{
+    for (std::size_t at = AFirst; at < AEnd; ++at) {
+        if (at + ColumnCellsAhead < AEnd)
+            PrefetchCell(ARows[at + ColumnCellsAhead], ASlot);
+        AVisit(at - AFirst, ARows[at]);
+    }
+}
+
+}  // namespace
+
+void TGridCellStore::EmptyColumn(
+    int ACol, int ARowCount, const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake)
+{
+    ++FChanges;
+    CheckCol(ACol);
+    if (ARowCount > 0)
+        CheckRow(ARowCount - 1);
+    const auto stored = static_cast<std::size_t>(std::clamp(ARowCount, 0, RowExtent()));
+    const int slot = FSlots.Slot(ACol);
+    ForRowsReadingASlot(FRows, 0, stored, slot, [&](std::size_t AtRow, TGridRow& ARow) {
+        const int index = static_cast<int>(AtRow);
+        if (ACol == 0)
+            ARow.SetLevel(-1);
+        TGridCell* cell = ARow.Find(slot);
+        ATake(index, cell ? cell->Text : EmptyText, cell ? std::exchange(cell->Object, nullptr) : nullptr);
+        if (cell)
+            std::string().swap(cell->Text);
+    });
+    for (int index = static_cast<int>(stored); index < ARowCount; ++index)
+        ATake(index, EmptyText, nullptr);
+    if (ACol >= FSlots.Count())
+        return;
+    for (std::size_t at = stored; at < FRows.Size(); ++at)
+        if (const TGridCell* cell = FRows[at].Find(slot); cell && (cell->Object || !cell->Text.empty()))
+            return;
+    // A column opened before this one takes a slot empty in every row, and this one's slot, now
+    // empty too, turns free.
+    FSlots.Insert(ACol);
+    FSlots.Delete(ACol + 1);
+}
+
+void TGridCellStore::ReadColumnObjects(int ACol, int AFirstRow, std::span<TObject*> AObjects) const
+{
+    CheckCol(ACol);
+    if (!AObjects.empty()) {
+        CheckRow(AFirstRow);
+        CheckRow(AFirstRow + static_cast<int>(AObjects.size()) - 1);
+    }
+    const int slot = FSlots.Slot(ACol);
+    const auto first = static_cast<std::size_t>(AFirstRow);
+    const std::size_t end = std::clamp(first + AObjects.size(), first, std::max(first, FRows.Size()));
+    std::fill(AObjects.begin(), AObjects.end(), nullptr);
+    ForRowsReadingASlot(FRows, first, end, slot, [&](std::size_t AtRow, const TGridRow& ARow) {
+        if (const TGridCell* cell = ARow.Find(slot))
+            AObjects[AtRow] = cell->Object;
+    });
+}
+
 }  // namespace plat

@@ -138,6 +138,21 @@ public:
     // row's cells in turn. Valid as GetText's.
     void ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts) const;
 
+    // Hands ATake the text and object of column ACol in each of the rows 0 .. ARowCount - 1, top
+    // to bottom, and empties those cells, texts and objects both, in the same pass; ATake must
+    // not reach the store. The column stays, empty. Where no row past ARowCount holds anything
+    // in it, the column moves to a slot no row reaches (TColumnSlots): deleting it next, as a
+    // caller taking a column out does, then waits on no row's cells, where emptying and deleting
+    // each in a pass of its own would wait on every row's twice. Emptying column 0's slot drops
+    // the row's level, as SetObject does.
+    void EmptyColumn(int ACol, int ARowCount,
+                     const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake);
+
+    // Column ACol's objects of the rows from AFirstRow on, one per entry of AObjects and in order,
+    // nullptr for a row beyond the extent or short of the column: GetObject's of each cell, in one
+    // pass as ReadColumnTexts reads the texts.
+    void ReadColumnObjects(int ACol, int AFirstRow, std::span<TObject*> AObjects) const;
+
     // Forgets every cell; the objects stay with their owners.
     void Clear();
     // Forgets every cell as Clear does, handing each object to AFree on the way, row by row in

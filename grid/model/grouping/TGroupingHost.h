@@ -68,7 +68,9 @@ public:
     virtual void InsertCols(TRealCol ACol, int ACount) = 0;
     virtual void RemoveCols(TRealCol ACol, int ACount) = 0;
     // Hands AKeep the column's cell of every real row, shown or hidden, in real order. The
-    // records leave the cells, so that removing the column frees none of them.
+    // records leave the cells, so that removing the column frees none of them; the texts may
+    // leave too, where that spares removing the column a pass over the rows: the column is
+    // removed next, and no one reads its cells in between.
     virtual void TakeColumnCells(TRealCol ACol, const std::function<void(const std::string& AText,
                                                                          std::unique_ptr<plat::TObject> ARecord)>& AKeep) = 0;
     // Whether every real row is shown at its own index and no cells are merged: then

@@ -12,6 +12,9 @@
 #include "platform/grids/TGridCellStore.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,25 +46,25 @@ std::string TCalcHostAdapter::GetAllCellText(TRealCol ACol, TRealRow ARow)
 bool TCalcHostAdapter::DisplayTextIsStored() const { return FGrid.ShowsStoredTexts(); }
 
 // A total over a column reads one cell per row, and after a sort each row's cells lie elsewhere
-// in memory: the cell a few rows ahead is asked for while this one is read, so the pass waits on
-// several misses at once instead of one per row.
+// in memory: the column's texts and column 0's records are read a block of rows at a time, each
+// in a pass of the store's that keeps the misses of the rows ahead in flight, and the block,
+// small enough to stay in the cache, is visited after.
 void TCalcHostAdapter::ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShownRow ToRow,
                                          const TStoredTextVisit& AVisit)
 {
-    constexpr int Ahead = 8;
+    constexpr int Block = 512;
+    std::array<const std::string*, Block> Texts;
+    std::array<plat::TObject*, Block> Records;
     const plat::TGridCellStore& Store = FGrid.CellStore();
-    const int LastStored = std::min(ToRow.Index(), Store.RowExtent() - 1);
-    for (int R = FromRow.Index(); R <= ToRow.Index(); ++R) {
-        if (R + Ahead <= LastStored)
-            if (const plat::TGridRow* Next = Store.FindRow(R + Ahead))
-                if (const plat::TGridCell* Coming = Store.FindCell(*Next, ACol.Index()))
-                    __builtin_prefetch(Coming);
-        const plat::TGridRow* Row = R <= LastStored ? Store.FindRow(R) : nullptr;
-        const plat::TGridCell* Cell = Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
-        const plat::TGridCell* First = Row ? Store.FindCell(*Row, 0) : nullptr;
-        // Headers and summaries keep a record in column 0; a row without one is neither.
-        const bool GroupRow = First && First->Object && IsGroupRow(TShownRow(R));
-        AVisit(TShownRow(R), GroupRow, Cell ? std::string_view(Cell->Text) : std::string_view());
+    for (int From = FromRow.Index(); From <= ToRow.Index(); From += Block) {
+        const auto Rows = static_cast<std::size_t>(std::min(Block, ToRow.Index() - From + 1));
+        Store.ReadColumnTexts(ACol.Index(), From, std::span(Texts.data(), Rows));
+        Store.ReadColumnObjects(0, From, std::span(Records.data(), Rows));
+        for (std::size_t I = 0; I < Rows; ++I) {
+            const TShownRow Row(From + static_cast<int>(I));
+            // Headers and summaries keep a record in column 0; a row without one is neither.
+            AVisit(Row, Records[I] && IsGroupRow(Row), *Texts[I]);
+        }
     }
 }
 

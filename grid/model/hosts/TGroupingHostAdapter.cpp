@@ -89,12 +89,13 @@ void TGroupingHostAdapter::TakeColumnCells(
     if (Col == 0)
         FGrid.MoveLevelsIntoRecords();
     // Without parked rows and merged blocks every real row is the store's row of that index:
-    // one pass over the store reads the column without a lookup per cell.
+    // one pass over the store reads the column without a lookup per cell, and empties it on the
+    // way, so that removing it next needs no pass over the rows of its own.
     if (Col > 0 && RowsShownAsStored()) {
-        FGrid.CellStore().TakeColumnObjects(Col, FGrid.TotalRowCount(),
-                                            [&](int, const std::string& AText, plat::TObject* AObject) {
-                                                AKeep(AText, std::unique_ptr<plat::TObject>(AObject));
-                                            });
+        FGrid.CellStore().EmptyColumn(Col, FGrid.TotalRowCount(),
+                                      [&](int, const std::string& AText, plat::TObject* AObject) {
+                                          AKeep(AText, std::unique_ptr<plat::TObject>(AObject));
+                                      });
         return;
     }
     static const std::string Empty;

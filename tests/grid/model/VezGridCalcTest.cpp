@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,46 @@ TEST_F(VezGridCalcTest, GroupSumsInHeadersAndSummariesStayOutOfTheColumnsTotal)
         grid->UnGroup();
         grid->SetColCount(4);
     }
+}
+
+// Group sums over groups of hundreds of rows, and a column total across every group: each counts
+// the numbers of its data rows alone, never a header, a summary or a text that is no number,
+// wherever those rows fall in the run of rows read, and rows past the last add nothing.
+TEST_F(VezGridCalcTest, LongGroupsSumTheirDataRowsAlone)
+{
+    constexpr int Rows = 1500;
+    grid->FloatingFooter().SetVisible(false);
+    grid->SetColCount(5);
+    grid->SetRowCount(Rows + 1);
+    const std::string Groups = "CAB";
+    std::map<char, double> Sums;
+    double Total = 0;
+    for (int R = 1; R <= Rows; ++R) {
+        // Groups of unequal lengths, with the rows of one group spread before the sort.
+        const char Group = Groups[static_cast<std::size_t>(R * R % 7 % 3)];
+        grid->SetCellText(4, R, std::string(1, Group));
+        grid->SetCellText(1, R, R % 11 == 0 ? "n/a" : std::to_string(R));
+        if (R % 11 != 0) {
+            Sums[Group] += R;
+            Total += R;
+        }
+    }
+    grid->Grouping().SetSummary(true);
+    grid->Group(4);
+    grid->GroupSum(1);
+    std::vector<std::string> Summaries;
+    for (int R = 1; R < grid->GetRowCount(); ++R)
+        if (grid->IsSummary(R))
+            Summaries.push_back(grid->GetCellText(1, R));
+    std::vector<std::string> Expected;
+    for (const auto& [Group, Sum] : Sums) {
+        char Buffer[32];
+        std::snprintf(Buffer, sizeof Buffer, "%.2f", Sum);
+        Expected.push_back(Buffer);
+    }
+    EXPECT_EQ(Summaries, Expected);
+    EXPECT_DOUBLE_EQ(grid->ColumnSum(1, 1, grid->GetRowCount() + 700), Total);
+    EXPECT_DOUBLE_EQ(grid->ColumnSum(1, 1, grid->GetRowCount() - 1), Total);
 }
 
 // A group's sum reads the texts the grid shows and counts only its data rows: a display hook, a

@@ -360,6 +360,7 @@ TEST_F(GridCellStoreRows, EveryChangeMovesTheCountAndReadingLeavesIt)
         {"DeleteColumn freeing", [](TGridCellStore& s) { s.DeleteColumn(3, [](TObject*) {}); }},
         {"MoveColumn", [](TGridCellStore& s) { s.MoveColumn(0, 3); }},
         {"TakeColumnObjects", [](TGridCellStore& s) { s.TakeColumnObjects(3, 8, [](int, const std::string&, TObject*) {}); }},
+        {"EmptyColumn", [](TGridCellStore& s) { s.EmptyColumn(3, 8, [](int, const std::string&, TObject*) {}); }},
         {"PutColumnTexts",
          [](TGridCellStore& s) {
              const TGridCellStore::TTextRun runs[] = {{3, "x"}};
@@ -897,6 +898,18 @@ TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
     }
 }
 
+// The cells a one-pass take of a column hands over, each checked to come in its row's turn.
+std::vector<TGridCell> HandedOver(
+    const std::function<void(const std::function<void(int, const std::string&, TObject*)>&)>& ATake)
+{
+    std::vector<TGridCell> taken;
+    ATake([&](int row, const std::string& text, TObject* object) {
+        EXPECT_EQ(row, static_cast<int>(taken.size()));
+        taken.push_back({text, object});
+    });
+    return taken;
+}
+
 // A column's objects taken out in one pass must leave the store as reading the cells and emptying
 // their slots one by one does: the same texts and objects handed over, the slots emptied, the
 // levels of column 0 dropped, rows and columns beyond the written ones left alone.
@@ -945,11 +958,8 @@ TEST_F(GridCellStoreRows, AColumnTakenInOnePassMatchesCellByCell)
         fill(bulk);
         fill(single);
 
-        std::vector<TGridCell> taken;
-        bulk.TakeColumnObjects(c.Col, c.RowCount, [&](int row, const std::string& text, TObject* object) {
-            EXPECT_EQ(row, static_cast<int>(taken.size()));
-            taken.push_back({text, object});
-        });
+        const std::vector<TGridCell> taken =
+            HandedOver([&](const auto& take) { bulk.TakeColumnObjects(c.Col, c.RowCount, take); });
         std::vector<TGridCell> read;
         for (int row = 0; row < c.RowCount; ++row) {
             read.push_back({single.GetText(c.Col, row), single.GetObject(c.Col, row)});
@@ -966,14 +976,110 @@ TEST_F(GridCellStoreRows, AColumnTakenInOnePassMatchesCellByCell)
     EXPECT_THROW(store.TakeColumnObjects(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
 }
 
-// A column's texts read in one pass must be GetText's own, cell for cell: on a store whose rows
-// were exchanged and whose columns were moved and deleted (cells no longer at their columns'
+// A column emptied in one pass and deleted next must leave the store as reading and emptying the
+// cells one by one and deleting the column does: the same cells handed over, and afterwards the
+// same cells under every column, through later column openings and rows taken out and back, and
+// the same objects freed by the deletion. Rows past those emptied may still hold the column's
+// cells (then the deletion empties them), columns may lie away from their indexes, and a slot a
+// column deleted before left free may wait for the next column opened.
+TEST(GridCellStore, AColumnEmptiedInOnePassThenDeletedMatchesCellByCell)
+{
+    constexpr int Rows = 8;
+    constexpr int Cols = 6;
+    struct Case {
+        const char* Name;
+        int Col;
+        int RowCount;
+        std::function<void(TGridCellStore&)> Before;
+    };
+    const Case cases[] = {
+        {"a column every row reaches", 3, Rows, [](TGridCellStore&) {}},
+        {"the column of levels", 0, Rows, [](TGridCellStore&) {}},
+        {"rows past those emptied hold the column", 3, 5, [](TGridCellStore&) {}},
+        {"rows past the extent", 2, Rows + 3, [](TGridCellStore&) {}},
+        {"a moved column", 1, Rows, [](TGridCellStore& s) { s.MoveColumn(4, 0); }},
+        {"a slot left free before", 2, Rows, [](TGridCellStore& s) { s.DeleteColumn(4); }},
+        {"a column no row reaches", Cols + 1, Rows, [](TGridCellStore&) {}},
+    };
+    std::vector<TObject> objects(Rows * Cols);
+    const auto fill = [&](TGridCellStore& s, const Case& c) {
+        // Row r reaches column r % Cols, so that some rows end before the column emptied.
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 0; col <= row % Cols; ++col)
+                s.SetText(col, row, std::to_string(row) + ":" + std::to_string(col));
+            if (row % 2 == 0)
+                s.SetObject(row % Cols, row, &objects[static_cast<std::size_t>(row * Cols + row % Cols)]);
+        }
+        s.SetLevel(3, 1);
+        c.Before(s);
+    };
+    const auto dump = [&](const TGridCellStore& s) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < Rows + 4; ++row) {
+            std::string line = std::to_string(s.GetLevel(row));
+            for (int col = 0; col < Cols + 3; ++col) {
+                const TObject* object = s.GetObject(col, row);
+                line += "|" + s.GetText(col, row) + (object ? "#" + std::to_string(object - objects.data()) : "");
+            }
+            rows.push_back(line);
+        }
+        rows.push_back(std::to_string(s.RowExtent()) + "x" + std::to_string(s.ColExtent()));
+        return rows;
+    };
+    // Later changes that place columns and rows by the column map.
+    const auto after = [](TGridCellStore& s) {
+        s.InsertColumn(1);
+        s.SetText(1, 2, "opened");
+        s.InsertColumn(0);
+        const std::vector<int> taken = {1, 4};
+        std::vector<TGridRow> out = s.TakeRows(taken);
+        s.PutRows(taken, std::move(out));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGridCellStore bulk;
+        TGridCellStore single;
+        fill(bulk, c);
+        fill(single, c);
+
+        const std::vector<TGridCell> taken =
+            HandedOver([&](const auto& take) { bulk.EmptyColumn(c.Col, c.RowCount, take); });
+        std::vector<TGridCell> read;
+        for (int row = 0; row < c.RowCount; ++row) {
+            read.push_back({single.GetText(c.Col, row), single.GetObject(c.Col, row)});
+            single.SetObject(c.Col, row, nullptr);
+            single.SetText(c.Col, row, "");
+        }
+        ASSERT_EQ(taken.size(), read.size());
+        for (std::size_t row = 0; row < read.size(); ++row) {
+            EXPECT_EQ(taken[row].Text, read[row].Text) << "row " << row;
+            EXPECT_EQ(taken[row].Object, read[row].Object) << "row " << row;
+        }
+        EXPECT_EQ(dump(bulk), dump(single)) << "emptied";
+        std::vector<TObject*> bulkFreed;
+        std::vector<TObject*> singleFreed;
+        bulk.DeleteColumn(c.Col, [&](TObject* object) { bulkFreed.push_back(object); });
+        single.DeleteColumn(c.Col, [&](TObject* object) { singleFreed.push_back(object); });
+        EXPECT_EQ(bulkFreed, singleFreed);
+        EXPECT_EQ(dump(bulk), dump(single)) << "deleted";
+        after(bulk);
+        after(single);
+        EXPECT_EQ(dump(bulk), dump(single)) << "after";
+    }
+    TGridCellStore store;
+    EXPECT_THROW(store.EmptyColumn(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
+    EXPECT_THROW(store.EmptyColumn(0, MaxGridRows + 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
+}
+
+// A column's texts and objects read in one pass must be GetText's and GetObject's own, cell for
+// cell: on a store whose rows were exchanged and whose columns were moved and deleted (cells no longer at their columns'
 // indexes), with rows shorter than the column, rows never written, and ranges starting anywhere
 // and running past the extent.
 TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
 {
     TGridCellStore store;
     constexpr int Rows = 40;
+    std::vector<TObject> objects(Rows);
     for (int row = 0; row < Rows; ++row) {
         if (row % 7 == 3)
             continue;
@@ -981,6 +1087,7 @@ TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
         const int width = row % 5 == 0 ? 2 : 6;
         for (int col = 0; col < width; ++col)
             store.SetText(col, row, "r" + std::to_string(row) + "c" + std::to_string(col));
+        store.SetObject(row % width, row, &objects[static_cast<std::size_t>(row)]);
     }
     for (int row = 0; row + 1 < Rows; row += 3)
         store.ExchangeRows(row, Rows - 1 - row);
@@ -1007,11 +1114,19 @@ TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
             if (!own.empty())
                 EXPECT_EQ(texts[static_cast<std::size_t>(at)], &own) << "row " << c.FirstRow + at;
         }
+        std::vector<TObject*> read(static_cast<std::size_t>(c.Count), &objects[0]);
+        store.ReadColumnObjects(c.Col, c.FirstRow, read);
+        for (int at = 0; at < c.Count; ++at)
+            EXPECT_EQ(read[static_cast<std::size_t>(at)], store.GetObject(c.Col, c.FirstRow + at)) << "row " << c.FirstRow + at;
     }
     std::vector<const std::string*> texts(2);
     EXPECT_THROW(store.ReadColumnTexts(-1, 0, texts), EInvalidGridOperation);
     EXPECT_THROW(store.ReadColumnTexts(0, -1, texts), EInvalidGridOperation);
     EXPECT_THROW(store.ReadColumnTexts(0, MaxGridRows - 1, texts), EInvalidGridOperation);
+    std::vector<TObject*> read(2);
+    EXPECT_THROW(store.ReadColumnObjects(-1, 0, read), EInvalidGridOperation);
+    EXPECT_THROW(store.ReadColumnObjects(0, -1, read), EInvalidGridOperation);
+    EXPECT_THROW(store.ReadColumnObjects(0, MaxGridRows - 1, read), EInvalidGridOperation);
 }
 
 // Texts put into a column by runs must leave the store as writing each cell's text does: on a
