@@ -42,11 +42,23 @@ bool TFilterPasses::ApplyFilter()
     {
         FPass.emplace(FHost, FHost.Filter());
         TOnExit EndPass([this] { FPass.reset(); });
+        // While the pass is quiet a row read in place runs no code but this, and no progress is
+        // reported to anyone. A row whose text the grid makes goes the grid's way; the owner's
+        // code that may run there may end the quiet.
+        bool Quiet = FHost.QuietPass() && FPass->Settle();
         for (TShownRow R = First; R <= Last; ++R) {
             bool Accept = true;
-            const bool Skipped = NormalOnly && FHost.IsNodeOrSummary(R);
-            const bool Alive = Skipped || FHost.MatchFilter(R, Accept);
-            if (!Alive || !FHost.FilterProgress(Percent(R - First + 1, Total))) {
+            bool Alive = true;
+            if (!NormalOnly || !FHost.IsNodeOrSummary(R)) {
+                const std::optional<bool> InPlace = Quiet ? FPass->MatchesInPlace(R) : std::nullopt;
+                if (InPlace) {
+                    Accept = *InPlace;
+                } else {
+                    Alive = FHost.MatchFilter(R, Accept);
+                    Quiet = Alive && FHost.QuietPass() && FPass->Settle();
+                }
+            }
+            if (!Alive || (!Quiet && !FHost.FilterProgress(Percent(R - First + 1, Total)))) {
                 EndPass.Dismiss();
                 return false;
             }

@@ -141,15 +141,23 @@ TEST(VezGridFilterInPlaceTest, TextsReadInPlaceKeepTheRowsTheGridsOwnTextsKeep)
         std::vector<std::string> Conditions;
         bool CaseSensitive;
         bool DisplayHook;
+        // Done to both grids once filled.
+        std::function<void(TVezEzuzorEvad&)> Prepare;
     } Cases[] = {
-        {"typed letters", {"*ab*"}, true, false},
-        {"typed letters without case", {"*ab*"}, false, false},
-        {"dotless i without case", {"*i*"}, false, false},
-        {"a wider condition", {"*a*|*\xD0\xB0*"}, false, false},
-        {"the narrowing's literal", {FilterContainsLiteral("a b")}, false, false},
-        {"narrowed", {"*a*", "*ab*"}, false, false},
-        {"narrowed with case", {"*b*", "*ab*"}, true, false},
-        {"a display hook", {"*ab*"}, false, true},
+        {"typed letters", {"*ab*"}, true, false, {}},
+        {"typed letters without case", {"*ab*"}, false, false, {}},
+        {"dotless i without case", {"*i*"}, false, false, {}},
+        {"a wider condition", {"*a*|*\xD0\xB0*"}, false, false, {}},
+        {"the narrowing's literal", {FilterContainsLiteral("a b")}, false, false, {}},
+        {"narrowed", {"*a*", "*ab*"}, false, false, {}},
+        {"narrowed with case", {"*b*", "*ab*"}, true, false, {}},
+        {"a display hook", {"*ab*"}, false, true, {}},
+        {"rows sorted first", {"*ab*"}, true, false, [](TVezEzuzorEvad& Grid) { Grid.SortByColumn(1); }},
+        {"columns moved", {"*ab*"}, true, false, [](TVezEzuzorEvad& Grid) { Grid.MoveColumn(1, 2); }},
+        {"every other cell with a record", {"*ab*"}, true, false, [](TVezEzuzorEvad& Grid) {
+             for (int R = 1; R < Grid.GetRowCount(); R += 2)
+                 Grid.SetCellColor(1, R, plat::clBlue);
+         }},
     };
     for (const auto& Case : Cases) {
         TVezEzuzorEvad Own(nullptr);
@@ -159,6 +167,8 @@ TEST(VezGridFilterInPlaceTest, TextsReadInPlaceKeepTheRowsTheGridsOwnTextsKeep)
         for (std::size_t G = 0; G < 2; ++G) {
             TVezEzuzorEvad& Grid = *Grids[G];
             FillFilterTexts(Grid);
+            if (Case.Prepare)
+                Case.Prepare(Grid);
             if (Case.DisplayHook)
                 Grid.OnGetDisplText = [](plat::TObject*, int ACol, int, std::string& Value) {
                     if (ACol == 1 && Value == "ba")
