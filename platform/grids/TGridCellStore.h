@@ -135,8 +135,10 @@ public:
     // Column ACol's texts of the rows from AFirstRow on, one per entry of ATexts and in order, a
     // row beyond the extent or short of the column as "": GetText's of each cell, in one pass
     // that has the cells of the rows ahead on their way, where a lookup per cell waits on each
-    // row's cells in turn. Valid as GetText's.
-    void ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts) const;
+    // row's cells in turn. Valid as GetText's. AHasObject, when given as long as ATexts, receives
+    // whether each cell holds an object, in the same pass.
+    void ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts,
+                         std::span<bool> AHasObject = {}) const;
 
     // Forgets every cell; the objects stay with their owners.
     void Clear();

@@ -91,14 +91,30 @@ bool TCompiledFilter::Settle()
     return All;
 }
 
-const std::string* TCompiledFilter::TextInPlace(const TItem& Item, TShownRow ARow) const
+void TCompiledFilter::ReadBand(TShownRow AFirst, int ACount)
+{
+    FBandFirst = AFirst;
+    const auto Count = static_cast<std::size_t>(ACount);
+    for (TItem& Item : FItems)
+        if (Item.InPlace && !Item.Outside) {
+            if (Item.Band.empty()) {
+                Item.Band.resize(BandRows);
+                Item.BandRecords = std::make_unique<bool[]>(BandRows);
+            }
+            FHost.StoredTexts(Item.Column, AFirst, std::span(Item.Band).first(Count),
+                              std::span(Item.BandRecords.get(), Count));
+        }
+}
+
+const std::string* TCompiledFilter::TextInPlace(const TItem& Item, std::size_t AInBand) const
 {
     static const std::string Empty;
     if (Item.Outside)
         return &Empty;
-    if (Item.Data == fcNormal)
-        return &FHost.RawText(Item.Column, ARow);
-    return FHost.StoredTextInPlace(Item.Column, ARow);
+    // A raw text is the stored one with or without a record.
+    if (Item.BandRecords[AInBand] && Item.Data != fcNormal)
+        return nullptr;
+    return Item.Band[AInBand];
 }
 
 bool TCompiledFilter::ItemMatches(const TItem& Item, TShownRow ARow) const
@@ -146,9 +162,10 @@ bool TCompiledFilter::Matches(TShownRow ARow) const
 
 std::optional<bool> TCompiledFilter::MatchesInPlace(TShownRow ARow) const
 {
+    const auto InBand = static_cast<std::size_t>(ARow - FBandFirst);
     bool InPlace = true;
     const bool Result = Joined([&](const TItem& Item) {
-        const std::string* Text = InPlace && Item.InPlace ? TextInPlace(Item, ARow) : nullptr;
+        const std::string* Text = InPlace && Item.InPlace ? TextInPlace(Item, InBand) : nullptr;
         InPlace = Text != nullptr;
         return InPlace && TextMatches(Item, *Text);
     });

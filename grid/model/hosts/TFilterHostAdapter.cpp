@@ -86,6 +86,15 @@ const std::string* TFilterHostAdapter::StoredTextInPlace(TRealCol ACol, TShownRo
     return Cell->Object ? nullptr : &Cell->Text;
 }
 
+// Only records go into the grid's object slots.
+void TFilterHostAdapter::StoredTexts(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts,
+                                     std::span<bool> AWithRecord) const
+{
+    FGrid.CellStore().ReadColumnTexts(ACol.Index(), AFirst.Index(), ATexts, AWithRecord);
+}
+
+std::uint64_t TFilterHostAdapter::CellChanges() const { return FGrid.CellStore().Changes(); }
+
 // A descendant may redefine MatchFilter; the shown texts' hooks are ShowsStoredTexts'.
 bool TFilterHostAdapter::QuietPass() const
 {

@@ -34,6 +34,9 @@ public:
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override;
     bool ShowsStoredTexts(TRealCol ACol) const override;
     const std::string* StoredTextInPlace(TRealCol ACol, TShownRow ARow) const override;
+    void StoredTexts(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts,
+                     std::span<bool> AWithRecord) const override;
+    std::uint64_t CellChanges() const override;
     bool QuietPass() const override;
     bool IsNodeOrSummary(TShownRow ARow) override;
     bool MatchFilter(TShownRow ARow, bool& Accept) override;

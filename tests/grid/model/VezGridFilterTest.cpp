@@ -158,6 +158,20 @@ TEST(VezGridFilterInPlaceTest, TextsReadInPlaceKeepTheRowsTheGridsOwnTextsKeep)
              for (int R = 1; R < Grid.GetRowCount(); R += 2)
                  Grid.SetCellColor(1, R, plat::clBlue);
          }},
+        {"rows read in several bands", {"*ab*", "*b*"}, true, false, [](TVezEzuzorEvad& Grid) {
+             // Records and merged blocks on both sides of the rows where a band ends.
+             const int Filled = Grid.GetRowCount();
+             Grid.SetRowCount(Filled + 2000);
+             for (int R = Filled; R < Grid.GetRowCount(); ++R) {
+                 const int Scrambled = R * 7919 % 11;
+                 Grid.SetCells(1, R, Scrambled < 4 ? "cab" : Scrambled < 8 ? "b" : "c");
+                 Grid.SetCells(2, R, "r" + std::to_string(R));
+             }
+             for (int R = 250; R < 270; R += 3)
+                 Grid.SetCellColor(1, R, plat::clBlue);
+             Grid.MergeCells(1, 254, 1, 5);
+             Grid.MergeCells(1, 509, 1, 6);
+         }},
     };
     for (const auto& Case : Cases) {
         TVezEzuzorEvad Own(nullptr);
