@@ -445,7 +445,8 @@ void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
         }
 }
 
-void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts) const
+void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts,
+                                     std::span<bool> AHasObject) const
 {
     CheckCol(ACol);
     if (!ATexts.empty()) {
@@ -462,8 +463,12 @@ void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const st
             PrefetchCell(FRows[first + index + ColumnCellsAhead], slot);
         const TGridCell* cell = FRows[first + index].Find(slot);
         ATexts[index] = cell ? &cell->Text : &EmptyText;
+        if (!AHasObject.empty())
+            AHasObject[index] = cell && cell->Object;
     }
     std::fill(ATexts.begin() + static_cast<std::ptrdiff_t>(stored), ATexts.end(), &EmptyText);
+    if (!AHasObject.empty())
+        std::fill(AHasObject.begin() + static_cast<std::ptrdiff_t>(stored), AHasObject.end(), false);
 }
 
 namespace {

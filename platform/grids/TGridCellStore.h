@@ -135,8 +135,10 @@ public:
     // Column ACol's texts of the rows from AFirstRow on, one per entry of ATexts and in order, a
     // row beyond the extent or short of the column as "": GetText's of each cell, in one pass
     // that has the cells of the rows ahead on their way, where a lookup per cell waits on each
-    // row's cells in turn. Valid as GetText's.
-    void ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts) const;
+    // row's cells in turn. Valid as GetText's. AHasObject, when given as long as ATexts, receives
+    // whether each cell holds an object, in the same pass.
+    void ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts,
+                         std::span<bool> AHasObject = {}) const;
 
     // Hands ATake the text and object of column ACol in each of the rows 0 .. ARowCount - 1, top
     // to bottom, and empties those cells, texts and objects both, in the same pass; ATake must

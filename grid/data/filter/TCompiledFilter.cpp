@@ -69,12 +69,52 @@ std::string_view TCompiledFilter::ItemText(const TItem& Item, TShownRow ARow, st
         Owned = FHost.CalculatedCellText(Item.Column, ARow);
         break;
     default:
-        if (const std::string* Shown = FHost.ShownTextInPlace(Item.Column, ARow))
-            return *Shown;
+        if (FHost.ShowsStoredTexts(Item.Column))
+            if (const std::string* Shown = FHost.StoredTextInPlace(Item.Column, ARow))
+                return *Shown;
         Owned = FHost.CellText(Item.Column, ARow);
         break;
     }
     return Owned;
+}
+
+bool TCompiledFilter::Settle()
+{
+    const int Columns = FHost.TotalColCount();
+    bool All = true;
+    for (TItem& Item : FItems) {
+        Item.Outside = Item.Column.Index() < 0 || Item.Column.Index() >= Columns;
+        Item.InPlace = Item.Data != fcRow && (Item.Outside || Item.Data == fcNormal ||
+                                              (Item.Data == fcVirtual && FHost.ShowsStoredTexts(Item.Column)));
+        All = All && Item.InPlace;
+    }
+    return All;
+}
+
+void TCompiledFilter::ReadBand(TShownRow AFirst, int ACount)
+{
+    FBandFirst = AFirst;
+    const auto Count = static_cast<std::size_t>(ACount);
+    for (TItem& Item : FItems)
+        if (Item.InPlace && !Item.Outside) {
+            if (Item.Band.empty()) {
+                Item.Band.resize(BandRows);
+                Item.BandRecords = std::make_unique<bool[]>(BandRows);
+            }
+            FHost.StoredTexts(Item.Column, AFirst, std::span(Item.Band).first(Count),
+                              std::span(Item.BandRecords.get(), Count));
+        }
+}
+
+const std::string* TCompiledFilter::TextInPlace(const TItem& Item, std::size_t AInBand) const
+{
+    static const std::string Empty;
+    if (Item.Outside)
+        return &Empty;
+    // A raw text is the stored one with or without a record.
+    if (Item.BandRecords[AInBand] && Item.Data != fcNormal)
+        return nullptr;
+    return Item.Band[AInBand];
 }
 
 bool TCompiledFilter::ItemMatches(const TItem& Item, TShownRow ARow) const
@@ -82,7 +122,17 @@ bool TCompiledFilter::ItemMatches(const TItem& Item, TShownRow ARow) const
     // What an item reads and tests may raise (the owner's ReadCellText, say): the item fails.
     try {
         std::string Owned;
-        std::string_view Text = TrimText(ItemText(Item, ARow, Owned));
+        return TextMatches(Item, ItemText(Item, ARow, Owned));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TCompiledFilter::TextMatches(const TItem& Item, std::string_view ItemText) const
+{
+    try {
+        std::string Owned;
+        std::string_view Text = TrimText(ItemText);
         if (IsPackedWideText(Text)) {
             Owned = UnpackWideTextUtf8(Text);
             Text = Owned;
@@ -107,9 +157,27 @@ bool TCompiledFilter::ItemMatches(const TItem& Item, TShownRow ARow) const
 
 bool TCompiledFilter::Matches(TShownRow ARow) const
 {
+    return Joined([&](const TItem& Item) { return ItemMatches(Item, ARow); });
+}
+
+std::optional<bool> TCompiledFilter::MatchesInPlace(TShownRow ARow) const
+{
+    const auto InBand = static_cast<std::size_t>(ARow - FBandFirst);
+    bool InPlace = true;
+    const bool Result = Joined([&](const TItem& Item) {
+        const std::string* Text = InPlace && Item.InPlace ? TextInPlace(Item, InBand) : nullptr;
+        InPlace = Text != nullptr;
+        return InPlace && TextMatches(Item, *Text);
+    });
+    return InPlace ? std::optional<bool>(Result) : std::nullopt;
+}
+
+template <typename F>
+bool TCompiledFilter::Joined(F&& ItemMatch) const
+{
     bool Result = true;
     for (const TItem& Item : FItems) {
-        const bool Match = ItemMatches(Item, ARow);
+        const bool Match = ItemMatch(Item);
         switch (Item.Operation) {
         case foSHORT:
             Result = Match;

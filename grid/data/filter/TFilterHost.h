@@ -2,7 +2,9 @@
 
 #include "grid/support/TGridLines.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,10 +63,24 @@ public:
     virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
     // The stored text of exactly that cell.
     virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
-    // CellText read in place where it is the stored text of exactly that cell (no record of the
-    // cell, no hook that changes shown texts); nullptr where the grid makes the text: CellText
-    // then answers. A pass reads a million cells, and making each text is most of its time.
-    virtual const std::string* ShownTextInPlace(TRealCol ACol, TShownRow ARow) const = 0;
+    // Whether CellText of the column is the stored text of exactly the cell wherever the cell
+    // has no record: no hook changes shown texts.
+    virtual bool ShowsStoredTexts(TRealCol ACol) const = 0;
+    // The stored text of exactly that cell read in place, "" for a cell never written; nullptr
+    // where the cell has a record (a merged block's, or properties of its own), whose shown text
+    // the grid makes. A pass reads a million cells, and making each text is most of its time.
+    virtual const std::string* StoredTextInPlace(TRealCol ACol, TShownRow ARow) const = 0;
+    // The stored texts of the column in the rows from AFirst on, one per entry of ATexts, read in
+    // one sweep that has the rows ahead on their way; AWithRecord, as long, whether each cell has
+    // a record. The texts stay valid while CellChanges stands.
+    virtual void StoredTexts(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts,
+                             std::span<bool> AWithRecord) const = 0;
+    // Grows with every call that may change the stored cells.
+    virtual std::uint64_t CellChanges() const = 0;
+    // Whether a pass testing every row can run no code but the library's own as long as it reads
+    // shown texts in place only: the grid's MatchFilter is its own, and neither OnCustomFilter
+    // nor OnFilterProgress is set. Nothing can then change the grid during such a pass.
+    virtual bool QuietPass() const = 0;
     // The shown text without mini-HTML tags.
     virtual std::string CellPlainText(TRealCol ACol, TShownRow ARow) = 0;
     // The grid's virtual ReadCellText: the text calculations read.

@@ -4,7 +4,11 @@
 #include "grid/settings/TFilter.h"
 #include "grid/support/OnExit.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 namespace skelda::grid {
 
@@ -32,26 +36,68 @@ void TFilterPasses::FilterRow(TShownRow ARow)
         FHost.HideRow(FHost.ToReal(ARow));
 }
 
+// While the pass is quiet it reads the texts a band of rows at a time and tests a row read in
+// place running no code but its own, and no progress is reported to anyone. A row whose text the
+// grid makes goes the grid's way; the owner's code that may run there may end the quiet, or
+// change the cells, and the band is then read again from the next row.
+bool TFilterPasses::TestRows(TShownRow First, TShownRow Last, std::vector<TShownRow>& Rejected)
+{
+    constexpr int BandRows = TCompiledFilter::BandRows;
+    const int Total = Last - First + 1;
+    const bool NormalOnly = FHost.FilterSettings().NormalCellsOnly;
+    // Only a row whose cell of column 0 has a record may be a node or a summary.
+    std::array<const std::string*, BandRows> Heads{};
+    std::array<bool, BandRows> HeadRecords{};
+    TShownRow BandFirst = First;
+    TShownRow BandEnd = First;
+    std::uint64_t Changes = 0;
+    bool Quiet = FHost.QuietPass() && FPass->Settle();
+    for (TShownRow R = First; R <= Last; ++R) {
+        if (Quiet && R >= BandEnd) {
+            const int Count = std::min(BandRows, Last - R + 1);
+            const auto Rows = static_cast<std::size_t>(Count);
+            if (NormalOnly)
+                FHost.StoredTexts(TRealCol(0), R, std::span(Heads).first(Rows), std::span(HeadRecords).first(Rows));
+            FPass->ReadBand(R, Count);
+            BandFirst = R;
+            BandEnd = R + Count;
+            Changes = FHost.CellChanges();
+        }
+        const bool MayBeNode = !Quiet || HeadRecords[static_cast<std::size_t>(R - BandFirst)];
+        bool Accept = true;
+        bool Alive = true;
+        if (!NormalOnly || !MayBeNode || !FHost.IsNodeOrSummary(R)) {
+            const std::optional<bool> InPlace = Quiet ? FPass->MatchesInPlace(R) : std::nullopt;
+            if (InPlace) {
+                Accept = *InPlace;
+            } else {
+                const bool WasQuiet = Quiet;
+                Alive = FHost.MatchFilter(R, Accept);
+                Quiet = Alive && FHost.QuietPass() && FPass->Settle();
+                if (Quiet && (!WasQuiet || FHost.CellChanges() != Changes))
+                    BandEnd = R + 1;
+            }
+        }
+        if (!Alive || (!Quiet && !FHost.FilterProgress(Percent(R - First + 1, Total))))
+            return false;
+        if (!Accept)
+            Rejected.push_back(R);
+    }
+    return true;
+}
+
 bool TFilterPasses::ApplyFilter()
 {
     const TShownRow First(FHost.FixedRows());
     const TShownRow Last(FHost.RowCount() - FHost.FixedFooters() - 1);
     const int Total = Last - First + 1;
-    const bool NormalOnly = FHost.FilterSettings().NormalCellsOnly;
     std::vector<TShownRow> Rejected;
     {
         FPass.emplace(FHost, FHost.Filter());
         TOnExit EndPass([this] { FPass.reset(); });
-        for (TShownRow R = First; R <= Last; ++R) {
-            bool Accept = true;
-            const bool Skipped = NormalOnly && FHost.IsNodeOrSummary(R);
-            const bool Alive = Skipped || FHost.MatchFilter(R, Accept);
-            if (!Alive || !FHost.FilterProgress(Percent(R - First + 1, Total))) {
-                EndPass.Dismiss();
-                return false;
-            }
-            if (!Accept)
-                Rejected.push_back(R);
+        if (!TestRows(First, Last, Rejected)) {
+            EndPass.Dismiss();
+            return false;
         }
     }
     const int Level = FHost.FilterLevel();

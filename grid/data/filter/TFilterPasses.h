@@ -44,6 +44,8 @@ public:
     bool RemoveAllFilters();
 
 private:
+    // Tests the rows First to Last, adding the rejected ones to Rejected. Whether the grid lives.
+    [[nodiscard]] bool TestRows(TShownRow First, TShownRow Last, std::vector<TShownRow>& Rejected);
     // The latest pass's rows come back, and the fixed rows it began with. Whether the grid lives.
     [[nodiscard]] bool TakeBackPass();
     // After passes were taken back: the selection, and FilterActive off with no pass left.

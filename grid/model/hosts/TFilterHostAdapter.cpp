@@ -55,6 +55,7 @@ std::string TFilterHostAdapter::CalculatedCellText(TRealCol ACol, TShownRow ARow
     return Value;
 }
 
+// No descendant may make texts of its own.
 bool TFilterHostAdapter::ShowsStoredTexts(TRealCol ACol) const
 {
     // A descendant may give GetCellText or GetDisplText a text of its own.
@@ -74,17 +75,30 @@ const plat::TGridCell* TFilterHostAdapter::StoredCell(TRealCol ACol, TShownRow A
     return Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
 }
 
-const std::string* TFilterHostAdapter::ShownTextInPlace(TRealCol ACol, TShownRow ARow) const
+const std::string* TFilterHostAdapter::StoredTextInPlace(TRealCol ACol, TShownRow ARow) const
 {
     static const std::string Empty;
-    if (!ShowsStoredTexts(ACol))
-        return nullptr;
     // A cell of a merged block, or with properties of its own, has a record, and the grid then
     // makes its text.
     const plat::TGridCell* Cell = StoredCell(ACol, ARow);
     if (!Cell)
         return &Empty;
     return Cell->Object ? nullptr : &Cell->Text;
+}
+
+// Only records go into the grid's object slots.
+void TFilterHostAdapter::StoredTexts(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts,
+                                     std::span<bool> AWithRecord) const
+{
+    FGrid.CellStore().ReadColumnTexts(ACol.Index(), AFirst.Index(), ATexts, AWithRecord);
+}
+
+std::uint64_t TFilterHostAdapter::CellChanges() const { return FGrid.CellStore().Changes(); }
+
+// A descendant may redefine MatchFilter; the shown texts' hooks are ShowsStoredTexts'.
+bool TFilterHostAdapter::QuietPass() const
+{
+    return typeid(FGrid) == typeid(TVezEzuzorEvad) && !FGrid.OnCustomFilter && !FGrid.OnFilterProgress;
 }
 
 // Both live in the record of column 0: one look answers both. Only records go into the grid's

@@ -32,7 +32,12 @@ public:
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override;
-    const std::string* ShownTextInPlace(TRealCol ACol, TShownRow ARow) const override;
+    bool ShowsStoredTexts(TRealCol ACol) const override;
+    const std::string* StoredTextInPlace(TRealCol ACol, TShownRow ARow) const override;
+    void StoredTexts(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts,
+                     std::span<bool> AWithRecord) const override;
+    std::uint64_t CellChanges() const override;
+    bool QuietPass() const override;
     bool IsNodeOrSummary(TShownRow ARow) override;
     bool MatchFilter(TShownRow ARow, bool& Accept) override;
     bool PrepareFilterItems(TRealCol ACol) override;
@@ -61,9 +66,6 @@ public:
 
 private:
     const plat::TGridCell* StoredCell(TRealCol ACol, TShownRow ARow) const;
-    // Whether the grid shows every cell without a record as stored: no display hook is set and
-    // no descendant may make texts of its own.
-    bool ShowsStoredTexts(TRealCol ACol) const;
 };
 
 }  // namespace skelda::grid

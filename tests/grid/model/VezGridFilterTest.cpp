@@ -141,15 +141,37 @@ TEST(VezGridFilterInPlaceTest, TextsReadInPlaceKeepTheRowsTheGridsOwnTextsKeep)
         std::vector<std::string> Conditions;
         bool CaseSensitive;
         bool DisplayHook;
+        // Done to both grids once filled.
+        std::function<void(TVezEzuzorEvad&)> Prepare;
     } Cases[] = {
-        {"typed letters", {"*ab*"}, true, false},
-        {"typed letters without case", {"*ab*"}, false, false},
-        {"dotless i without case", {"*i*"}, false, false},
-        {"a wider condition", {"*a*|*\xD0\xB0*"}, false, false},
-        {"the narrowing's literal", {FilterContainsLiteral("a b")}, false, false},
-        {"narrowed", {"*a*", "*ab*"}, false, false},
-        {"narrowed with case", {"*b*", "*ab*"}, true, false},
-        {"a display hook", {"*ab*"}, false, true},
+        {"typed letters", {"*ab*"}, true, false, {}},
+        {"typed letters without case", {"*ab*"}, false, false, {}},
+        {"dotless i without case", {"*i*"}, false, false, {}},
+        {"a wider condition", {"*a*|*\xD0\xB0*"}, false, false, {}},
+        {"the narrowing's literal", {FilterContainsLiteral("a b")}, false, false, {}},
+        {"narrowed", {"*a*", "*ab*"}, false, false, {}},
+        {"narrowed with case", {"*b*", "*ab*"}, true, false, {}},
+        {"a display hook", {"*ab*"}, false, true, {}},
+        {"rows sorted first", {"*ab*"}, true, false, [](TVezEzuzorEvad& Grid) { Grid.SortByColumn(1); }},
+        {"columns moved", {"*ab*"}, true, false, [](TVezEzuzorEvad& Grid) { Grid.MoveColumn(1, 2); }},
+        {"every other cell with a record", {"*ab*"}, true, false, [](TVezEzuzorEvad& Grid) {
+             for (int R = 1; R < Grid.GetRowCount(); R += 2)
+                 Grid.SetCellColor(1, R, plat::clBlue);
+         }},
+        {"rows read in several bands", {"*ab*", "*b*"}, true, false, [](TVezEzuzorEvad& Grid) {
+             // Records and merged blocks on both sides of the rows where a band ends.
+             const int Filled = Grid.GetRowCount();
+             Grid.SetRowCount(Filled + 2000);
+             for (int R = Filled; R < Grid.GetRowCount(); ++R) {
+                 const int Scrambled = R * 7919 % 11;
+                 Grid.SetCells(1, R, Scrambled < 4 ? "cab" : Scrambled < 8 ? "b" : "c");
+                 Grid.SetCells(2, R, "r" + std::to_string(R));
+             }
+             for (int R = 250; R < 270; R += 3)
+                 Grid.SetCellColor(1, R, plat::clBlue);
+             Grid.MergeCells(1, 254, 1, 5);
+             Grid.MergeCells(1, 509, 1, 6);
+         }},
     };
     for (const auto& Case : Cases) {
         TVezEzuzorEvad Own(nullptr);
@@ -159,6 +181,8 @@ TEST(VezGridFilterInPlaceTest, TextsReadInPlaceKeepTheRowsTheGridsOwnTextsKeep)
         for (std::size_t G = 0; G < 2; ++G) {
             TVezEzuzorEvad& Grid = *Grids[G];
             FillFilterTexts(Grid);
+            if (Case.Prepare)
+                Case.Prepare(Grid);
             if (Case.DisplayHook)
                 Grid.OnGetDisplText = [](plat::TObject*, int ACol, int, std::string& Value) {
                     if (ACol == 1 && Value == "ba")

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1074,7 +1076,7 @@ TEST(GridCellStore, AColumnEmptiedInOnePassThenDeletedMatchesCellByCell)
 // A column's texts and objects read in one pass must be GetText's and GetObject's own, cell for
 // cell: on a store whose rows were exchanged and whose columns were moved and deleted (cells no longer at their columns'
 // indexes), with rows shorter than the column, rows never written, and ranges starting anywhere
-// and running past the extent.
+// and running past the extent. Whether each cell holds an object comes in the same pass.
 TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
 {
     TGridCellStore store;
@@ -1087,7 +1089,8 @@ TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
         const int width = row % 5 == 0 ? 2 : 6;
         for (int col = 0; col < width; ++col)
             store.SetText(col, row, "r" + std::to_string(row) + "c" + std::to_string(col));
-        store.SetObject(row % width, row, &objects[static_cast<std::size_t>(row)]);
+        // Objects, some in cells without a text.
+        store.SetObject(row % 3 == 1 ? row % 6 : row % width, row, &objects[static_cast<std::size_t>(row)]);
     }
     for (int row = 0; row + 1 < Rows; row += 3)
         store.ExchangeRows(row, Rows - 1 - row);
@@ -1106,8 +1109,17 @@ TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
     for (const Case& c : cases) {
         SCOPED_TRACE("column " + std::to_string(c.Col) + " from row " + std::to_string(c.FirstRow));
         std::vector<const std::string*> texts(static_cast<std::size_t>(c.Count), nullptr);
-        store.ReadColumnTexts(c.Col, c.FirstRow, texts);
+        const auto withObject = std::make_unique<bool[]>(static_cast<std::size_t>(c.Count) + 1);
+        std::fill_n(withObject.get(), c.Count + 1, true);
+        store.ReadColumnTexts(c.Col, c.FirstRow, texts, std::span(withObject.get(), static_cast<std::size_t>(c.Count)));
+        // A span left out reads the texts alike.
+        std::vector<const std::string*> textsAlone(texts.size(), nullptr);
+        store.ReadColumnTexts(c.Col, c.FirstRow, textsAlone);
+        EXPECT_EQ(textsAlone, texts);
+        EXPECT_TRUE(withObject[static_cast<std::size_t>(c.Count)]) << "past the span";
         for (int at = 0; at < c.Count; ++at) {
+            const bool hasObject = c.FirstRow + at < store.RowExtent() && store.GetObject(c.Col, c.FirstRow + at);
+            EXPECT_EQ(withObject[static_cast<std::size_t>(at)], hasObject) << "row " << c.FirstRow + at;
             const std::string& own = store.GetText(c.Col, c.FirstRow + at);
             ASSERT_NE(texts[static_cast<std::size_t>(at)], nullptr) << "row " << c.FirstRow + at;
             EXPECT_EQ(*texts[static_cast<std::size_t>(at)], own) << "row " << c.FirstRow + at;

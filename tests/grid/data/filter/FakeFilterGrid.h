@@ -95,7 +95,19 @@ public:
         return Cells[static_cast<std::size_t>(Real(ARow.Index()))][static_cast<std::size_t>(ACol.Index())];
     }
     // The fake's shown texts are its own (VirtualTexts), never read in place.
-    const std::string* ShownTextInPlace(TRealCol, TShownRow) const override { return nullptr; }
+    bool ShowsStoredTexts(TRealCol) const override { return false; }
+    const std::string* StoredTextInPlace(TRealCol ACol, TShownRow ARow) const override { return &RawText(ACol, ARow); }
+    void StoredTexts(TRealCol ACol, TShownRow AFirst, std::span<const std::string*> ATexts,
+                     std::span<bool> AWithRecord) const override
+    {
+        for (std::size_t I = 0; I < ATexts.size(); ++I) {
+            ATexts[I] = &RawText(ACol, AFirst + static_cast<int>(I));
+            AWithRecord[I] = false;
+        }
+    }
+    std::uint64_t CellChanges() const override { return 0; }
+    // The fake counts its MatchFilter calls, as a descendant redefining it would run its own code.
+    bool QuietPass() const override { return false; }
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override { return Text(PlainTexts, ACol, ARow); }
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override
     {
