@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,7 +49,8 @@ bool TCalcHostAdapter::DisplayTextIsStored() const { return FGrid.ShowsStoredTex
 // A total over a column reads one cell per row, and after a sort each row's cells lie elsewhere
 // in memory: the column's texts and column 0's records are read a block of rows at a time, each
 // in a pass of the store's that keeps the misses of the rows ahead in flight, and the block,
-// small enough to stay in the cache, is visited after.
+// small enough to stay in the cache, is visited after. A visit may run the owner's code (the
+// progress a total reports), which may change the cells: the rows ahead are then read again.
 void TCalcHostAdapter::ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShownRow ToRow,
                                          const TStoredTextVisit& AVisit)
 {
@@ -56,15 +58,24 @@ void TCalcHostAdapter::ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShow
     std::array<const std::string*, Block> Texts;
     std::array<plat::TObject*, Block> Records;
     const plat::TGridCellStore& Store = FGrid.CellStore();
-    for (int From = FromRow.Index(); From <= ToRow.Index(); From += Block) {
-        const auto Rows = static_cast<std::size_t>(std::min(Block, ToRow.Index() - From + 1));
-        Store.ReadColumnTexts(ACol.Index(), From, std::span(Texts.data(), Rows));
-        Store.ReadColumnObjects(0, From, std::span(Records.data(), Rows));
-        for (std::size_t I = 0; I < Rows; ++I) {
-            const TShownRow Row(From + static_cast<int>(I));
-            // Headers and summaries keep a record in column 0; a row without one is neither.
-            AVisit(Row, Records[I] && IsGroupRow(Row), *Texts[I]);
+    int BlockFrom = FromRow.Index();
+    int BlockEnd = BlockFrom;
+    std::uint64_t Changes = 0;
+    for (int R = FromRow.Index(); R <= ToRow.Index(); ++R) {
+        if (R == BlockEnd) {
+            const auto Rows = static_cast<std::size_t>(std::min(Block, ToRow.Index() - R + 1));
+            Store.ReadColumnTexts(ACol.Index(), R, std::span(Texts.data(), Rows));
+            Store.ReadColumnObjects(0, R, std::span(Records.data(), Rows));
+            BlockFrom = R;
+            BlockEnd = R + static_cast<int>(Rows);
+            Changes = Store.Changes();
         }
+        const auto I = static_cast<std::size_t>(R - BlockFrom);
+        const TShownRow Row(R);
+        // Headers and summaries keep a record in column 0; a row without one is neither.
+        AVisit(Row, Records[I] && IsGroupRow(Row), *Texts[I]);
+        if (Store.Changes() != Changes)
+            BlockEnd = R + 1;
     }
 }
 

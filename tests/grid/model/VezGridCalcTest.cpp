@@ -122,6 +122,38 @@ TEST_F(VezGridCalcTest, LongGroupsSumTheirDataRowsAlone)
     EXPECT_DOUBLE_EQ(grid->ColumnSum(1, 1, grid->GetRowCount() - 1), Total);
 }
 
+// A total reports each row it reads to ExportNotification; an owner who writes to rows not yet
+// read from there, growing a row's cells as well, has the total read those rows as they are then.
+TEST_F(VezGridCalcTest, ATotalReadsTheRowsAnOwnerChangedAheadOfIt)
+{
+    class TRewritingGrid : public TProbeGrid {
+    public:
+        using TProbeGrid::TProbeGrid;
+        void ExportNotification(TGridExportState AState, int ARow) override
+        {
+            if (AState != esExportNextRow || ARow != 10 || Rewritten)
+                return;
+            Rewritten = true;
+            // Row 20 takes another number, and a cell past its last one, which moves its cells.
+            SetCellText(1, 20, "1000");
+            SetColCount(12);
+            SetCellText(11, 20, "note");
+        }
+        bool Rewritten = false;
+    };
+    auto* Owned = new TRewritingGrid(form);
+    Owned->SetColCount(2);
+    Owned->SetRowCount(1001);
+    double Total = 0;
+    for (int R = 1; R <= 1000; ++R) {
+        Owned->SetCellText(1, R, std::to_string(R));
+        Total += R;
+    }
+    EXPECT_DOUBLE_EQ(Owned->ColumnSum(1, 1, 1000), Total - 20 + 1000);
+    EXPECT_TRUE(Owned->Rewritten);
+    delete Owned;
+}
+
 // A group's sum reads the texts the grid shows and counts only its data rows: a display hook, a
 // link made of a text, a merged block, a hidden column and the headers and summaries of subgroups
 // must each count as they show, whether or not the grid stores what it shows.
