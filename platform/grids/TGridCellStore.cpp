@@ -232,6 +232,21 @@ void TGridCellStore::ExchangeRows(int ARow1, int ARow2)
     swap(FRows[row1], FRows[row2]);
 }
 
+void TGridCellStore::PermuteRows(int AFirst, std::span<const int> AOrigins)
+{
+    const auto first = static_cast<std::size_t>(static_cast<unsigned>(AFirst));
+    const std::size_t end = first + AOrigins.size();
+    if (end > static_cast<std::size_t>(std::max(MaxGridRows, RowExtent())))
+        GridIndexError();
+    ++FChanges;
+    if (first >= FRows.Size())
+        return;
+    // Rows past the extent hold no cells, but may take rows that hold some.
+    if (end > FRows.Size())
+        FRows.Resize(end);
+    FRows.Permute(first, AOrigins);
+}
+
 void TGridCellStore::RemoveRows(std::span<const int> ARows)
 {
     ++FChanges;

@@ -83,6 +83,9 @@ public:
     // The row at AFrom ends at ATo; the rows between close up behind it.
     void MoveRow(int AFrom, int ATo);
     void ExchangeRows(int ARow1, int ARow2);
+    // Row AFirst + I takes the row that stood at AFirst + AOrigins[I] (AOrigins a permutation of
+    // 0 .. its size - 1), each row moved once: what exchanges reaching the same order leave.
+    void PermuteRows(int AFirst, std::span<const int> AOrigins);
     // Removes the listed rows (any order, a repeated index counts once) in one pass; the
     // remaining rows keep their order.
     void RemoveRows(std::span<const int> ARows);

@@ -399,4 +399,22 @@ void TGridRowList::Remove(std::span<const int> ASorted)
     Resize(write);
 }
 
+void TGridRowList::Permute(std::size_t AFirst, std::span<const int> AOrigins)
+{
+    // Gathered into a list of their own, then put back in order: the rows are read in an order
+    // known ahead, so each read is asked for a few rows before it is needed, where following the
+    // permutation's cycles waits on every row it moves.
+    constexpr std::size_t Ahead = 16;
+    const std::size_t count = AOrigins.size();
+    const std::span<TGridRow> rows = std::span<TGridRow>(Rows()).subspan(AFirst, count);
+    std::vector<TGridRow> gathered;
+    gathered.reserve(count);
+    for (std::size_t at = 0; at < count; ++at) {
+        if (at + Ahead < count)
+            __builtin_prefetch(&rows[static_cast<std::size_t>(AOrigins[at + Ahead])], 1);
+        gathered.push_back(std::move(rows[static_cast<std::size_t>(AOrigins[at])]));
+    }
+    std::move(gathered.begin(), gathered.end(), rows.begin());
+}
+
 }  // namespace plat

@@ -81,6 +81,10 @@ public:
     std::vector<TGridRow> Take(std::span<const int> ASorted);
     void Put(std::span<const int> AFinal, std::vector<TGridRow> AValues);
     void Remove(std::span<const int> ASorted);
+    // Row AFirst + I takes the row that stood at AFirst + AOrigins[I], AOrigins a permutation of
+    // 0 .. its size - 1 and every row below Size(): each row moves once, in place of an exchange
+    // by the caller per row. Takes room for as many rows for the time of the call.
+    void Permute(std::size_t AFirst, std::span<const int> AOrigins);
 
 private:
     std::size_t Slot(std::size_t AIndex) const { return AIndex < FGapAt ? AIndex : AIndex + FGapLength; }

@@ -204,11 +204,16 @@ void TGridSort::SortRange(std::optional<TRealCol> Col, TShownRow Left, TShownRow
         // no listener, who hears the two writes of each exchange.
         const TIntList& XRef = FHost.SortXRef();
         const bool RowsStay = FHost.SortSwapRowsIsOwn() && Right.Index() < XRef.Count() && !XRef.OnChange;
-        TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col ? *Col : FirstIndexInGrid().value(),
-                           RowsStay, Col.has_value());
-        SortRangeWith(Keys, Col, Left, Right, AScratchRow);
+        std::vector<int> Origins;
+        {
+            TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col ? *Col : FirstIndexInGrid().value(),
+                               RowsStay, Col.has_value());
+            SortRangeWith(Keys, Col, Left, Right, AScratchRow);
+            Origins = Keys.TakeOrigins();
+        }
+        // The keys are gone before the rows move: placing them takes room for a row per row.
         if (RowsStay)
-            PlaceRows(Left, Keys.Origins());
+            PlaceRows(Left, Origins);
     } else {
         TSortComparer Cells(FHost, FCounters);
         SortRangeWith(Cells, Col, Left, Right, AScratchRow);
@@ -455,6 +460,10 @@ void TGridSort::PlaceRows(TShownRow ALeft, const std::vector<int>& AOrigins)
     if (SortRowOrigin >= 0 && SortRowOrigin < static_cast<int>(Count))
         FCounters.SortRow =
             ALeft + static_cast<int>(std::find(AOrigins.begin(), AOrigins.end(), SortRowOrigin) - AOrigins.begin());
+    // Where no height, flag or mark goes along, the stored rows follow their permutation in one
+    // go; else each row moves by an exchange with what it carries.
+    if (!FPlan->Heights && !FPlan->Selection && !FPlan->Modified && FHost.PlaceStoredRows(ALeft, AOrigins))
+        return;
     // By origin, where the row stands now; by position, the origin of the row there.
     std::vector<int>& At = Held;
     std::vector<int> Holds(Count);

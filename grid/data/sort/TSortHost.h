@@ -93,6 +93,10 @@ public:
     // A merged block within one of the rows goes along with it; one holding either row and
     // reaching beyond it is split first.
     virtual void ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2) = 0;
+    // Row ALeft + I takes the texts and object slots of the row that stood at ALeft +
+    // AOrigins[I], each row moved once, where nothing but the stored rows follows them (no
+    // merged block, no cell record); false, and nothing moved, else.
+    virtual bool PlaceStoredRows(TShownRow ALeft, std::span<const int> AOrigins) = 0;
     virtual int RowHeight(TShownRow ARow) const = 0;
     // False while every row has the same height, which no exchange then changes.
     virtual bool RowHeightsDiffer() const = 0;

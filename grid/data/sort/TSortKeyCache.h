@@ -113,7 +113,8 @@ public:
     // order, comparisons, counts and exchanges as QuickSortRows with the pass's order.
     void SortByKeys(TRealCol ACol, int AAfter);
     // By position from Left, the position from Left each row held when the pass began.
-    const std::vector<int>& Origins() const { return FOrigin; }
+    // Taken over once the pass ended.
+    std::vector<int> TakeOrigins() { return std::move(FOrigin); }
 
 private:
     // A key of a column reached by ties, with the text its parts are read from.

@@ -128,6 +128,15 @@ void TSortHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
     FGrid.ExchangeSortRows(ARow1, ARow2);
 }
 
+bool TSortHostAdapter::PlaceStoredRows(TShownRow ALeft, std::span<const int> AOrigins)
+{
+    // A block or a record names its rows, which an exchange tells it one by one.
+    if (FGrid.GetMergeCount() != 0 || FGrid.GetHasCellProps())
+        return false;
+    FGrid.CellStore().PermuteRows(ALeft.Index(), AOrigins);
+    return true;
+}
+
 int TSortHostAdapter::RowHeight(TShownRow ARow) const { return FGrid.GetRowHeights(ARow.Index()); }
 bool TSortHostAdapter::RowHeightsDiffer() const { return FGrid.RowAxis().HasOwnSizes(); }
 void TSortHostAdapter::SetRowHeight(TShownRow ARow, int AHeight) { FGrid.SetRowHeights(ARow.Index(), AHeight); }

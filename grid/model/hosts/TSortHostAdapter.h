@@ -49,6 +49,7 @@ public:
     std::vector<TStoredBlock> MergedBlocks() const override;
     bool SplitCells(TRealCol ACol, TShownRow ARow) override;
     void ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2) override;
+    bool PlaceStoredRows(TShownRow ALeft, std::span<const int> AOrigins) override;
     int RowHeight(TShownRow ARow) const override;
     bool RowHeightsDiffer() const override;
     void SetRowHeight(TShownRow ARow, int AHeight) override;

@@ -212,6 +212,33 @@ std::string RowTexts(TVezEzuzorEvad& G, int ARow)
     return Row;
 }
 
+// A grid of the class itself with no heights, marks or selection to carry moves its stored rows
+// once at the end of a pass: a record still learns the row it lands in, in either direction, and
+// the way back.
+TEST(VezGridSortRoads, RowsPlacedOnceTellTheirRecordsTheRowTheyLandIn)
+{
+    TVezEzuzorEvad G(nullptr);
+    OpenNamedRows(G, 2, 300);
+    for (int R = 1; R <= 300; ++R)
+        G.SetCells(1, R, std::to_string((R * 37) % 101));
+    G.SetCellColor(1, 7, plat::clRed);
+    const auto ExpectRecordAt = [&G](int ARow) {
+        EXPECT_EQ(G.GetCells(0, ARow), "r7");
+        EXPECT_EQ(G.GetCellColor(1, ARow), plat::clRed);
+        EXPECT_EQ(G.FindCellProperties(1, ARow)->GetOwnerRow(), ARow);
+    };
+    for (const TSortDirection Direction : {sdAscending, sdDescending}) {
+        G.Sort(1, Direction);
+        int Landing = 1;
+        while (Landing < 300 && G.GetCells(0, Landing) != "r7")
+            ++Landing;
+        ASSERT_NE(Landing, 7);
+        ExpectRecordAt(Landing);
+    }
+    G.QUnSort();
+    ExpectRecordAt(7);
+}
+
 // A grid of the class itself moves each row once at the end of a pass, its exchanges counted;
 // a derived grid hears every exchange through SortSwapRows. Both end alike, with what travels
 // with the rows, the counters and the way back: many equal values in random order broken on

@@ -257,6 +257,11 @@ public:
     {
         Store.ExchangeRows(ARow1.Index(), ARow2.Index());
     }
+    bool PlaceStoredRows(TShownRow ALeft, std::span<const int> AOrigins) override
+    {
+        Store.PermuteRows(ALeft.Index(), AOrigins);
+        return true;
+    }
     int RowHeight(TShownRow ARow) const override
     {
         const auto At = static_cast<std::size_t>(ARow.Index());

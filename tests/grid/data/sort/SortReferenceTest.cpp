@@ -33,6 +33,10 @@ protected:
         // The rules most cases sort by; a case sets what it varies.
         int Column = 0;
         int Footers = 0;
+        // Normal rows after the texts' rows that the store never reached, and a store row opened
+        // and closed again at this row (-1: none), which leaves its row list's gap there.
+        int PastExtent = 0;
+        int GapAt = -1;
         TSortDirection Direction = sdAscending;
         bool Full = true, IgnoreCase = false, AutoFormat = true, IgnoreBlanks = false;
         TSortBlankPosition BlankPos = blFirst;
@@ -106,7 +110,7 @@ protected:
 
     static std::unique_ptr<TFakeSortGrid> MakeGrid(const TSetup& S)
     {
-        auto G = std::make_unique<TFakeSortGrid>(S.Cols, S.Rows + 1 + S.Footers);
+        auto G = std::make_unique<TFakeSortGrid>(S.Cols, S.Rows + 1 + S.PastExtent + S.Footers);
         G->Footers = S.Footers;
         for (int R = 0; R < S.Rows; ++R)
             for (int C = 0; C < S.Cols; ++C) {
@@ -117,7 +121,11 @@ protected:
                     static_cast<TFakeCellData&>(G->Cell(C, R + 1)) = Object;
             }
         for (int F = 0; F < S.Footers; ++F)
-            G->Store.SetText(0, S.Rows + 1 + F, "footer");
+            G->Store.SetText(0, S.Rows + 1 + S.PastExtent + F, "footer");
+        if (S.GapAt >= 0) {
+            G->Store.InsertRow(S.GapAt);
+            G->Store.DeleteRow(S.GapAt);
+        }
         G->Styles = S.Styles;
         G->Ignored = S.Ignored;
         G->Indexes.LoadFromString(S.Indexes);
@@ -191,6 +199,40 @@ TEST_F(SortReferenceTest, PassesLeaveTheOrderComparesAndSwapsOfThePlainRecursive
             break;
     }
     EXPECT_GT(Keyed, 100);
+}
+
+// The rows placed once at the end of a pass land where the exchanges put them also where the
+// store's row list has its gap among the rows sorted, and where the pass's blank rows lie past
+// the rows the store holds: the rows it holds then move out beyond them.
+TEST_F(SortReferenceTest, RowsPlacedAtTheEndLandAsExchangedAcrossTheStoresGapAndExtent)
+{
+    struct TCase {
+        const char* Name;
+        int PastExtent;
+        int GapAt;
+        TSortDirection Direction;
+    };
+    const TCase Cases[] = {
+        {"a gap amid the rows", 0, 40, sdAscending},
+        {"blank rows past the extent, first", 25, -1, sdAscending},
+        {"blank rows past the extent, last", 25, -1, sdDescending},
+        {"both", 25, 17, sdAscending},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 2;
+        S.Rows = 120;
+        for (int R = 0; R < S.Rows; ++R) {
+            S.Texts.push_back("label" + std::to_string((R * 7) % 9));
+            S.Texts.push_back(std::to_string((R * 37) % 101));
+            S.Objects.resize(S.Texts.size());
+        }
+        S.PastExtent = Case.PastExtent;
+        S.GapAt = Case.GapAt;
+        S.Direction = Case.Direction;
+        EXPECT_GT(ExpectLikeReference(S, false), 0);
+    }
 }
 
 // Long runs of rows alike in every column a comparison reaches, and runs alike in the sort
