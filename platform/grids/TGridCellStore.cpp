@@ -409,12 +409,11 @@ void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
     // Each row goes right after its objects, while its cells are still at hand, and the rows go
     // in the order their cells lie in memory (TGridRowList). Cells at no column's slot hold no
     // object (deleting a column empties them), so every cell of a row is every column's.
-    for (TGridRow& row : FRows.TakeInMemoryOrder()) {
-        for (const TGridCell& cell : row.Cells())
+    FRows.Clear([&](std::span<const TGridCell> cells) {
+        for (const TGridCell& cell : cells)
             if (cell.Object)
                 AFree(cell.Object);
-        row = TGridRow();
-    }
+    });
     Clear();
 }
 

@@ -230,10 +230,12 @@ TBlockSpan SpanOfBlocks(std::span<const TGridRow> ARows)
     return span;
 }
 
-// Frees the rows' cells one row after another, the cells of the rows a few places on fetched
-// meanwhile: freeing waits on nothing else, so the fetches of the next rows' cells overlap the
-// frees of these, where a row's first read would otherwise wait on memory every time.
-void FreeCells(std::span<TGridRow> ARows)
+// Frees the rows' cells one row after another, each row's cells first handed to ABeforeFree, the
+// cells of the rows a few places on fetched meanwhile: freeing waits on nothing else, so the
+// fetches of the next rows' cells overlap the frees of these, where a row's first read would
+// otherwise wait on memory every time.
+template <typename TBeforeFree>
+void FreeCells(std::span<TGridRow> ARows, TBeforeFree ABeforeFree)
 {
     constexpr std::size_t ahead = 4;
     constexpr std::size_t fetchedBytes = 512;
@@ -245,6 +247,7 @@ void FreeCells(std::span<TGridRow> ARows)
             for (std::size_t at = 0; at < size; at += 64)
                 __builtin_prefetch(bytes + at);
         }
+        ABeforeFree(ARows[i].Cells());
         ARows[i] = TGridRow();
     }
 }
@@ -311,13 +314,27 @@ std::vector<TGridRow> TGridRowList::TakeInMemoryOrder()
 
 void TGridRowList::Clear()
 {
+    FreeEveryRow([](std::span<const TGridCell>) {});
+}
+
+void TGridRowList::Clear(const std::function<void(std::span<const TGridCell> ACells)>& ABeforeFree)
+{
+    FreeEveryRow([&](std::span<const TGridCell> cells) {
+        if (!cells.empty())
+            ABeforeFree(cells);
+    });
+}
+
+template <typename TBeforeFree>
+void TGridRowList::FreeEveryRow(TBeforeFree ABeforeFree)
+{
     // Rows whose blocks nearly rise row by row go as they lie, without a list of them.
     if (SpanOfBlocks(FSlots).NearlyAscending()) {
-        FreeCells(FSlots);
+        FreeCells(FSlots, ABeforeFree);
         FSlots.clear();
     } else {
         std::vector<TGridRow> ordered = TakeInMemoryOrder();
-        FreeCells(ordered);
+        FreeCells(ordered, ABeforeFree);
     }
     FGapAt = 0;
     FGapLength = 0;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     // Drops every row and the gap, the rows' cells freed in the order they lie in memory: rows
     // whose blocks nearly rise row by row, as in a grid filled from the top, go as they lie.
     void Clear();
+    // Clear, each row's cells handed to ABeforeFree (rows without cells are not) just before they
+    // are freed, in the same order: a pass that must see every cell before it goes (the objects
+    // they hold) reads each row's cells while they are at hand anyway.
+    void Clear(const std::function<void(std::span<const TGridCell> ACells)>& ABeforeFree);
     // Drops every row and the gap as Clear does, handing over the rows that have a block of
     // cells in the order their blocks lie in memory: freeing them in that order walks the heap
     // forward.
@@ -99,6 +104,9 @@ private:
     void MakeSideBySide();
     // The indexes shifted past the gap at the front, as FSlots counts them.
     std::vector<int> InSlots(std::span<const int> AIndexes) const;
+    // Clear, each row's cells handed to ABeforeFree just before they are freed.
+    template <typename TBeforeFree>
+    void FreeEveryRow(TBeforeFree ABeforeFree);
 
     // FSlots[FGapAt .. FGapAt + FGapLength - 1] is the gap: always empty rows. An empty gap lies
     // at the front.

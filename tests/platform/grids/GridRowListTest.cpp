@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
@@ -296,8 +297,10 @@ TEST(GridRowList, HandsOverEveryRowWithCellsOnceInTheOrderTheyLieInMemory)
 
 // Clearing frees every row wherever the rows' blocks lie: filled from the top, with a few rows
 // exchanged, or shuffled as a sort leaves them; with long texts that own memory of their own,
-// rows emptied of their cells, and the gap opened between rows. The list is then empty, without
-// a gap, and takes rows again as a new one does (the sanitizer build sees any block left behind).
+// rows emptied of their cells, and the gap opened between rows. Cleared with a pass that sees
+// each row's cells before they go, it hands over every row that holds cells once and whole. The
+// list is then empty, without a gap, and takes rows again as a new one does (the sanitizer build
+// sees any block left behind, or cells handed over once freed).
 TEST(GridRowList, ClearsEveryRowHoweverTheirBlocksLieAndTakesRowsAgain)
 {
     struct Case {
@@ -310,32 +313,47 @@ TEST(GridRowList, ClearsEveryRowHoweverTheirBlocksLieAndTakesRowsAgain)
                           {"shuffled as a sort leaves them", 0, true}};
     constexpr int rows = 5000;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        std::mt19937 random(20240611);
-        TGridRowList list;
-        list.Resize(rows);
-        for (int row = 0; row < rows; ++row) {
-            TGridRow& line = list[static_cast<std::size_t>(row)];
-            line.Reach(9, 10).Text = std::string(row % 5 == 0 ? 64 : 5, 'x');
-            if (row % 13 == 0)
-                while (line.Count() > 0)
-                    line.DeleteCell(0);
-        }
-        for (int i = 0; i < c.Exchanges; ++i)
-            std::swap(list[random() % rows], list[random() % rows]);
-        if (c.Shuffled)
-            std::shuffle(list.Rows().begin(), list.Rows().end(), random);
-        list.Open(rows / 3, 7);
-        list.Close(rows / 2, 3);
+        for (const bool handing : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (handing ? ", handing the cells over" : ""));
+            std::mt19937 random(20240611);
+            TGridRowList list;
+            list.Resize(rows);
+            for (int row = 0; row < rows; ++row) {
+                TGridRow& line = list[static_cast<std::size_t>(row)];
+                line.Reach(9, 10).Text = std::string(row % 5 == 0 ? 64 : 5, 'x');
+                line.Find(0)->Text = std::to_string(row);
+                if (row % 13 == 0)
+                    while (line.Count() > 0)
+                        line.DeleteCell(0);
+            }
+            for (int i = 0; i < c.Exchanges; ++i)
+                std::swap(list[random() % rows], list[random() % rows]);
+            if (c.Shuffled)
+                std::shuffle(list.Rows().begin(), list.Rows().end(), random);
+            list.Open(rows / 3, 7);
+            list.Close(rows / 2, 3);
 
-        list.Clear();
-        EXPECT_EQ(list.Size(), 0U);
-        EXPECT_TRUE(list.Rows().empty());
-        list.Resize(3);
-        list[2].Reach(1, 2).Text = "again";
-        EXPECT_EQ(list.Size(), 3U);
-        EXPECT_EQ(list[0].Count(), 0);
-        EXPECT_EQ(list[2].Cells()[1].Text, "again");
+            std::multiset<std::string> held;
+            for (const TGridRow& row : list.Rows())
+                if (row.Count() > 0)
+                    held.insert(row.Cells()[0].Text + "/" + std::to_string(row.Count()) + row.Cells()[9].Text);
+            if (handing) {
+                std::multiset<std::string> handed;
+                list.Clear([&](std::span<const TGridCell> cells) {
+                    handed.insert(cells[0].Text + "/" + std::to_string(cells.size()) + cells[9].Text);
+                });
+                EXPECT_EQ(handed, held) << "a row handed over twice, left out or not whole";
+            } else {
+                list.Clear();
+            }
+            EXPECT_EQ(list.Size(), 0U);
+            EXPECT_TRUE(list.Rows().empty());
+            list.Resize(3);
+            list[2].Reach(1, 2).Text = "again";
+            EXPECT_EQ(list.Size(), 3U);
+            EXPECT_EQ(list[0].Count(), 0);
+            EXPECT_EQ(list[2].Cells()[1].Text, "again");
+        }
     }
 }
 
