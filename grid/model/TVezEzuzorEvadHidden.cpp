@@ -149,10 +149,11 @@ TParkedRows TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedSho
                 Moving.push_back(Block);
             SplitCells(Block.Left, Block.Top);
         }
-    std::vector<int> HeightsPx;
-    HeightsPx.reserve(SortedRows.size());
-    for (int Row : SortedRows)
-        HeightsPx.push_back(GetRowHeights(Row));
+    // Rows of the default height, as a million filtered rows mostly are, need no look each.
+    std::vector<int> HeightsPx(SortedRows.size(), GetDefaultRowHeight());
+    if (RowAxis().HasOwnSizes())
+        std::transform(SortedRows.begin(), SortedRows.end(), HeightsPx.begin(),
+                       [this](int Row) { return GetRowHeights(Row); });
     std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
     TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
     plat::TColumnSlots LaidAs;
