@@ -403,6 +403,49 @@ TEST_F(SortReferenceTest, TiesReachingSeveralNextColumnsLeaveTheOrderComparesAnd
     }
 }
 
+// A column read whole shares the key of each text among the rows that repeat it while its texts
+// are few, and reads row by row once they become many: texts equal but for case, numbers written
+// two ways, numbers beside texts that only start like them, and blanks over the first rows, then
+// hundreds of distinct texts, as the sort column and as the column its ties reach.
+TEST_F(SortReferenceTest, ColumnsOfFewTextsTurningIntoManyLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    const std::vector<std::string> Few = {"apple", "Apple", "10", "10.0", "10 kg", "", "APPLE", "9"};
+    constexpr int FewRows = 300;
+    constexpr int ManyRows = 400;
+    struct TCase {
+        const char* Name;
+        bool SortColumn;  // else the column right of it, which its ties reach
+        bool IgnoreCase;
+        bool IgnoreBlanks;
+        TSortDirection Direction;
+    };
+    const TCase Cases[] = {
+        {"as the sort column", true, false, false, sdAscending},
+        {"as the sort column, case ignored, descending", true, true, true, sdDescending},
+        {"as the column ties reach", false, false, true, sdAscending},
+        {"as the column ties reach, case ignored, descending", false, true, false, sdDescending},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 2;
+        S.Rows = FewRows + ManyRows;
+        for (int R = 0; R < S.Rows; ++R) {
+            const std::string Text = R < FewRows ? Few[static_cast<std::size_t>((R * 5) % Few.size())]
+                                     : R % 2 == 0 ? "w" + std::to_string(R * 37 % 1000)
+                                                  : std::to_string(R * 37 % 1000);
+            const std::string Label = "label" + std::to_string((R * 7) % 3);
+            S.Texts.push_back(Case.SortColumn ? Text : Label);
+            S.Texts.push_back(Case.SortColumn ? Label : Text);
+            S.Objects.resize(S.Texts.size());
+        }
+        S.IgnoreCase = Case.IgnoreCase;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        S.Direction = Case.Direction;
+        ExpectLikeReference(S, false);
+    }
+}
+
 // Node groups sorted one by one, each a pass of its own over rows that tie often across the
 // next columns: the keys give the cells, Compares and Swaps of the cell-by-cell comparisons.
 TEST_F(SortReferenceTest, GroupsOfFrequentTiesSortAsCellByCell)
