@@ -44,18 +44,10 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownR
     FComparedFrom.assign(FCompared.size() + 1, 0);
     for (std::size_t Col = FCompared.size(); Col-- > 0;)
         FComparedFrom[Col] = FComparedFrom[Col + 1] + FCompared[Col];
-    if (TColumn& First = Column(FFirstCol); First.Compared) {
+    if (const TColumn& First = Column(FFirstCol); First.Compared)
         FFirstKeys = &First.Keys;
-        // Where the next column's keys will be read whole before any row moves (the sample's
-        // texts tie often), they are read in the same walk over the rows as the first's.
-        const bool TiesAhead = AByColumn && FFull && FFirstCol.Index() + 1 < FColCount;
-        if (TiesAhead && Column(FFirstCol + 1).Compared && SampleTextsTieOften())
-            ReadWholePair(First, FFirstCol, Column(FFirstCol + 1));
-        else
-            ReadWhole(First, FFirstCol);
-        if (TiesAhead)
-            ReadTiedColumnsAhead();
-    }
+    if (AByColumn && FFull && FFirstKeys && FFirstCol.Index() + 1 < FColCount)
+        ReadTiedColumnsAhead();
 }
 
 // Read cell by cell once rows moved, a column costs a scattered lookup and an allocation per
@@ -63,55 +55,25 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownR
 // before the first exchange. Pairs of a sample of rows tell: a column whose values repeat often
 // ties a few of the sample's pairs (a thousand values about 130 of 512 rows' pairs), a column of
 // distinct values none, and its neighbours are then read only as ties reach them.
-namespace {
-
-constexpr std::size_t FrequentTies = 4;
-
-// The slots of the rows whose pairs tell whether ties are frequent.
-std::vector<int> SampleSlots(std::size_t ARows)
-{
-    constexpr std::size_t Sampled = 512;
-    std::vector<int> Slots;
-    if (ARows <= Sampled) {
-        Slots.resize(ARows);
-        std::iota(Slots.begin(), Slots.end(), 0);
-        return Slots;
-    }
-    // Rows at random, the same every sort: rows at even steps can meet values that come round
-    // with the same step, and never a tie among them.
-    std::minstd_rand Random(ARows);
-    std::uniform_int_distribution<int> Slot(0, static_cast<int>(ARows) - 1);
-    for (std::size_t K = 0; K < Sampled; ++K)
-        Slots.push_back(Slot(Random));
-    std::sort(Slots.begin(), Slots.end());
-    Slots.erase(std::unique(Slots.begin(), Slots.end()), Slots.end());
-    return Slots;
-}
-
-}  // namespace
-
-// Equal texts make equal keys: where the sampled rows' texts in the first column pair up often,
-// their keys tie as often, and ReadTiedColumnsAhead reads the next column whole.
-bool TSortKeyCache::SampleTextsTieOften() const
-{
-    std::vector<std::string> Texts;
-    for (const int Slot : SampleSlots(FOrigin.size()))
-        Texts.push_back(FReader.Text(FFirstCol, FLeft + Slot));
-    std::sort(Texts.begin(), Texts.end());
-    std::size_t Pairs = 0;
-    for (std::size_t Run = 0; Run < Texts.size();) {
-        std::size_t End = Run + 1;
-        while (End < Texts.size() && Texts[End] == Texts[Run])
-            ++End;
-        Pairs += (End - Run) * (End - Run - 1) / 2;
-        Run = End;
-    }
-    return Pairs >= FrequentTies;
-}
-
 void TSortKeyCache::ReadTiedColumnsAhead()
 {
-    const std::vector<int> Slots = SampleSlots(FOrigin.size());
+    constexpr std::size_t Sampled = 512;
+    constexpr std::size_t FrequentTies = 4;
+    const std::size_t Rows = FOrigin.size();
+    std::vector<int> Slots;
+    if (Rows <= Sampled) {
+        Slots.resize(Rows);
+        std::iota(Slots.begin(), Slots.end(), 0);
+    } else {
+        // Rows at random, the same every sort: rows at even steps can meet values that come
+        // round with the same step, and never a tie among them.
+        std::minstd_rand Random(Rows);
+        std::uniform_int_distribution<int> Slot(0, static_cast<int>(Rows) - 1);
+        for (std::size_t K = 0; K < Sampled; ++K)
+            Slots.push_back(Slot(Random));
+        std::sort(Slots.begin(), Slots.end());
+        Slots.erase(std::unique(Slots.begin(), Slots.end()), Slots.end());
+    }
     std::vector<std::pair<int, int>> Tied;
     for (std::size_t A = 0; A < Slots.size(); ++A)
         for (std::size_t B = A + 1; B < Slots.size(); ++B)
@@ -127,8 +89,7 @@ void TSortKeyCache::ReadTiedColumnsAhead()
         TColumn& C = Column(Col);
         if (!C.Compared)
             continue;
-        if (!C.Whole)
-            ReadWhole(C, Col);
+        ReadWhole(C, Col);
         std::erase_if(Tied, [&](const std::pair<int, int>& Pair) {
             return C.Keys.Compare(Pair.first, Pair.second, FDescending) != 0;
         });
@@ -205,18 +166,15 @@ void TSortKeyCache::Open(TColumn& Column, TRealCol ACol)
     FHost.CellFormat(ACol, Format.Style, Format.Prefix, Format.Suffix);
     if (Format.Style == ssAnsiAlphaCase || Format.Style == ssAnsiAlphaNoCase)
         Column.Collator.emplace(Format.Style == ssAnsiAlphaCase);
-}
-
-TSortKeyColumn::TSource TSortKeyCache::Source(const TColumn& Column, TRealCol ACol) const
-{
-    return {Column.Format, {Column.Format.Style, FIgnoreCase, FIgnoreBlanks, FBlanksLast}, ACol,
-            Column.Collator ? &*Column.Collator : nullptr};
+    if (ACol == FFirstCol)
+        ReadWhole(Column, ACol);
 }
 
 // The rows as they stand now, each slot by its position; the pivot's slot from the row it
 // copies, wherever that is.
 void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
 {
+    const TSortColumnFormat& Format = Column.Format;
     // Once rows moved, they are read by their places when the pass began: reading them by
     // position would jump over the grid's memory at every row.
     std::vector<int> Order;
@@ -226,22 +184,9 @@ void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
             Order[static_cast<std::size_t>(FOrigin[At])] = static_cast<int>(At);
     }
     // Rows that stayed in the grid are read from their places when the pass began.
-    Column.Keys.Read(FReader, Source(Column, ACol), FLeft, static_cast<int>(FOrigin.size()),
+    Column.Keys.Read(FReader, Format, {Format.Style, FIgnoreCase, FIgnoreBlanks, FBlanksLast}, ACol, FLeft,
+                     static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr,
                      Order.empty() ? nullptr : &Order, FRowsStay && !Order.empty() ? &FOrigin : nullptr);
-    HoldWhole(Column, ACol);
-}
-
-// Before any row moves, the first column and the next, as ReadWhole reads each.
-void TSortKeyCache::ReadWholePair(TColumn& First, TRealCol AFirstCol, TColumn& Next)
-{
-    TSortKeyColumn::ReadPair(FReader, First.Keys, Source(First, AFirstCol), Next.Keys, Source(Next, AFirstCol + 1),
-                             FLeft, static_cast<int>(FOrigin.size()));
-    HoldWhole(First, AFirstCol);
-    HoldWhole(Next, AFirstCol + 1);
-}
-
-void TSortKeyCache::HoldWhole(TColumn& Column, TRealCol ACol)
-{
     // A column reached by ties is compared again and again between the same rows: ranked, each
     // comparison costs an integer comparison. The first column keeps its keys unless its ties
     // are frequent (ReadTiedColumnsAhead): a column of distinct values costs more to rank than

@@ -138,12 +138,7 @@ private:
 
     TColumn& Column(TRealCol ACol);
     void Open(TColumn& Column, TRealCol ACol);
-    TSortKeyColumn::TSource Source(const TColumn& Column, TRealCol ACol) const;
     void ReadWhole(TColumn& Column, TRealCol ACol);
-    void ReadWholePair(TColumn& First, TRealCol AFirstCol, TColumn& Next);
-    // A column read whole: ranked where ties reach it, and its keys followed through exchanges.
-    void HoldWhole(TColumn& Column, TRealCol ACol);
-    bool SampleTextsTieOften() const;
     // The key of the cell whose row began the pass at slot AOrigin and stands at ARow now.
     TCellKey& CellKey(TColumn& Column, TRealCol ACol, int AOrigin, TShownRow ARow);
     void Need(TCellKey& Cell, const TColumn& Column, TRealCol ACol, TShownRow ARow, unsigned Parts);

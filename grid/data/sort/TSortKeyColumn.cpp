@@ -86,6 +86,44 @@ private:
     std::size_t FFilled = 0;
 };
 
+// The rows read so far by their texts, while few distinct texts come (labels, categories): a
+// row whose text came before takes the key of the first row that had it, whose facts and parts
+// were worked out once for every row alike. Past MostFewKeys distinct texts the rows are read one
+// by one again.
+class TSameTexts {
+public:
+    TSameTexts(bool AOn, std::size_t ARows) : FMost(MostFewKeys(ARows)), FOn(AOn)
+    {
+        if (FOn)
+            FFirstOf.assign(ARows, -1);
+    }
+
+    // The slot read before with the text of slot ASlot, or -1 when none was.
+    int Earlier(const std::string& AText, std::size_t ASlot)
+    {
+        if (!FOn)
+            return -1;
+        const auto [At, New] = FSlots.try_emplace(AText, static_cast<int>(ASlot));
+        FFirstOf[ASlot] = At->second;
+        if (!New)
+            return At->second;
+        if (FSlots.size() > FMost) {
+            FOn = false;
+            std::unordered_map<std::string, int>().swap(FSlots);
+            std::vector<int>().swap(FFirstOf);
+        }
+        return -1;
+    }
+    // By slot, the first slot read with the same text; empty once the texts were too many.
+    std::vector<int> TakeFirsts() { return FOn ? std::move(FFirstOf) : std::vector<int>(); }
+
+private:
+    std::size_t FMost;
+    bool FOn;
+    std::unordered_map<std::string, int> FSlots;
+    std::vector<int> FFirstOf;
+};
+
 }  // namespace
 
 template <typename F>
@@ -141,230 +179,124 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
         FCollation[AIndex] = std::move(Key.Collation);
 }
 
-// The rows read so far by their texts, while few distinct texts come (labels, categories): a
-// row whose text came before takes the key of the first row that had it, whose facts and parts
-// were worked out once for every row alike. Past MostFewKeys distinct texts the rows are read one
-// by one again.
-class TSortKeyColumn::TSameTexts {
-public:
-    TSameTexts(bool AOn, std::size_t ARows) : FMost(MostFewKeys(ARows)), FOn(AOn)
-    {
-        if (FOn)
-            FFirstOf.assign(ARows, -1);
-    }
-
-    // The slot read before with the text of slot ASlot, or -1 when none was.
-    int Earlier(const std::string& AText, std::size_t ASlot)
-    {
-        if (!FOn)
-            return -1;
-        const auto [At, New] = FSlots.try_emplace(AText, static_cast<int>(ASlot));
-        FFirstOf[ASlot] = At->second;
-        if (!New)
-            return At->second;
-        if (FSlots.size() > FMost) {
-            FOn = false;
-            std::unordered_map<std::string, int>().swap(FSlots);
-            std::vector<int>().swap(FFirstOf);
-        }
-        return -1;
-    }
-    // By slot, the first slot read with the same text; empty once the texts were too many.
-    std::vector<int> TakeFirsts() { return FOn ? std::move(FFirstOf) : std::vector<int>(); }
-
-private:
-    std::size_t FMost;
-    bool FOn;
-    std::unordered_map<std::string, int> FSlots;
-    std::vector<int> FFirstOf;
-};
-
-// One column's read, visit by visit: Visit takes each row's text as the walk reads it, Finish
-// what the other rows need of each and how the column compares.
-class TSortKeyColumn::TReading {
-public:
-    TReading(TSortKeyColumn& AColumn, const TSortCellReader& AReader, const TSource& ASource, TShownRow ALeft,
-             int ACount, const std::vector<int>* AOrder, const std::vector<int>* ARows)
-        : C(AColumn)
-        , FReader(AReader)
-        , FSource(ASource)
-        , FLeft(ALeft)
-        , FOrder(AOrder)
-        , FRowList(ARows)
-        , FRows(static_cast<std::size_t>(ACount))
-        , FAutomatic(ASource.Format.Style == ssAutomatic)
-        , FByStyle(!FAutomatic && !IsAlphaNumeric(ASource.Format.Style))
-        // Where no cell of the column has a check box, the cells' types are not asked one by one.
-        , FNoCheckBoxes(!FByStyle && AReader.NoCheckBoxesIn(ASource.Col))
-        // The automatic style reads a key from its text alone where no cell has a check box.
-        , FSame(FAutomatic && FNoCheckBoxes, FRows)
-    {
-        const TSortStyle Style = ASource.Format.Style;
-        C.FRules = ASource.Rules;
-        C.FUniform = IsAlphaNumeric(Style) ? ssAutomatic : Style;
-        C.FSlots = FRows + 1;
-        C.FFlags.assign(C.FSlots, 0);
-        C.FTexts.clear();
-        C.FRank.clear();
-        C.FFirstOf.clear();
-        if (FByStyle) {
-            const unsigned Parts = SortKeyPartsFor(Style);
-            Allot(C.FNumber, Parts & kpNumber, C.FSlots);
-            Allot(C.FDate, Parts & kpDate, C.FSlots);
-            Allot(C.FTime, Parts & kpTime, C.FSlots);
-            Allot(C.FImage, Parts & kpImage, C.FSlots);
-            Allot(C.FText, Parts & kpText, C.FSlots);
-            Allot(C.FCollation, Parts & kpCollation, C.FSlots);
-        }
-    }
-
-    std::size_t Rows() const { return FRows; }
-    // The slot of visit K. Each slot is read on its own, so the order of the visits changes
-    // nothing but the reads' speed.
-    std::size_t SlotOf(std::size_t K) const { return FOrder ? static_cast<std::size_t>((*FOrder)[K]) : K; }
-    TShownRow RowOfSlot(std::size_t I) const { return FLeft + (FRowList ? (*FRowList)[I] : static_cast<int>(I)); }
-    TShownRow RowOfVisit(std::size_t K) const { return RowOfSlot(SlotOf(K)); }
-    // The walk of this read's rows, block by block when they are in the grid's order.
-    auto Walk() const
-    {
-        return TColumnTextWalk(FReader, FSource.Col, FRows, [this](std::size_t K) { return RowOfVisit(K); },
-                               !FOrder && !FRowList);
-    }
-
-    void Visit(std::size_t K, const std::string& Text)
-    {
-        const std::size_t I = SlotOf(K);
-        const TSortColumnFormat& Format = FSource.Format;
-        const bool IgnoreCase = FSource.Rules.IgnoreCase;
-        if (FByStyle) {
-            const unsigned Parts = SortKeyPartsFor(Format.Style);
-            FReader.Fill(FKey, Parts, Format, IgnoreCase, FSource.Col, RowOfSlot(I), Text, FSource.Collator);
-            C.Store(I, Parts, FKey);
-            return;
-        }
-        if (const int First = FSame.Earlier(Text, I); First >= 0) {
-            C.CopyParts(static_cast<std::size_t>(First), I);
-            return;
-        }
-        // The facts first, with the parts each row needs as the first of a pair; then (Finish)
-        // what the other rows need of a row as the second, read again where a row lacks it.
-        unsigned Filled = 0;
-        if (FNoCheckBoxes) {
-            Filled = TSortCellReader::FillTextFacts(FKey, Format, Text);
-            FKey.CheckBox = false;
-        } else {
-            Filled = FReader.FillFacts(FKey, Format, FSource.Col, RowOfSlot(I), Text);
-        }
-        FKey.TextBlank = Text.empty();
-        C.Store(I, kpFacts, FKey);
-        const unsigned Parts = Own(I);
-        FNeeded |= Parts;
-        const TView V = C.At(static_cast<int>(I));
-        FAllNumbers = FAllNumbers && (FAutomatic ? !V.CheckBox() && V.Facts().Kind == TAutoKind::Number : V.IsNumber());
-        FAllText = FAllText && (FAutomatic ? !V.CheckBox() && V.Facts().Kind == TAutoKind::Text : !V.IsNumber());
-        Allot(C.FNumber, Parts & kpNumber, C.FSlots);
-        Allot(C.FDate, Parts & kpDate, C.FSlots);
-        Allot(C.FTime, Parts & kpTime, C.FSlots);
-        Allot(C.FText, Parts & kpText, C.FSlots);
-        FReader.Fill(FKey, Parts & ~Filled, Format, IgnoreCase, FSource.Col, RowOfSlot(I), Text, FSource.Collator);
-        C.Store(I, Parts, FKey);
-    }
-
-    void Finish()
-    {
-        if (FByStyle) {
-            C.FOrdinal = SortKeyPartsFor(C.FUniform) == kpText;
-            SettleNumeric();
-            return;
-        }
-        const TSortColumnFormat& Format = FSource.Format;
-        const bool IgnoreCase = FSource.Rules.IgnoreCase;
-        Allot(C.FNumber, FNeeded & kpNumber, C.FSlots);
-        Allot(C.FText, FNeeded & kpText, C.FSlots);
-        Allot(C.FDate, FNeeded & kpDate, C.FSlots);
-        Allot(C.FTime, FNeeded & kpTime, C.FSlots);
-        Allot(C.FImage, FNeeded & kpImage, C.FSlots);
-        if (FAllNumbers)
-            C.FUniform = ssNumeric;
-        else if (FAllText)
-            C.FUniform = Format.Style == ssAlphaNumeric ? ssAlphabetic
-                         : Format.Style == ssAlphaNumericNoCase || IgnoreCase ? ssAlphaNoCase
-                                                                            : ssAlphabetic;
-        C.FFirstOf = FSame.TakeFirsts();
-        auto Again = Walk();
-        for (std::size_t K = 0; K < FRows; ++K) {
-            const std::size_t I = SlotOf(K);
-            const unsigned Missing = FNeeded & ~Own(I);
-            if (Missing == 0)
-                continue;
-            // The first row of the same text was visited before this one.
-            if (!C.FFirstOf.empty() && C.FFirstOf[I] != static_cast<int>(I)) {
-                C.CopyParts(static_cast<std::size_t>(C.FFirstOf[I]), I);
-                continue;
-            }
-            FReader.Fill(FKey, Missing, Format, IgnoreCase, FSource.Col, RowOfSlot(I), Again.Text(K),
-                         FSource.Collator);
-            C.Store(I, Missing, FKey);
-        }
-        C.FOrdinal = C.FUniform != ssAutomatic && SortKeyPartsFor(C.FUniform) == kpText;
-        SettleNumeric();
-    }
-
-private:
-    unsigned Own(std::size_t I) const
-    {
-        const TView V = C.At(static_cast<int>(I));
-        return FAutomatic ? OwnAutomaticParts(V.CheckBox(), V.Facts().Kind) : kpNumber | kpText;
-    }
-    void SettleNumeric()
-    {
-        C.FNumeric = C.FUniform == ssNumeric || C.FUniform == ssFinancial;
-        C.FPlainNumbers = C.FNumeric && !FSource.Rules.IgnoreBlanks;
-        C.KeepOnlyWhatComparesNeed();
-    }
-
-    TSortKeyColumn& C;
-    const TSortCellReader& FReader;
-    const TSource& FSource;
-    TShownRow FLeft;
-    const std::vector<int>* FOrder;
-    const std::vector<int>* FRowList;
-    std::size_t FRows;
-    bool FAutomatic;
-    bool FByStyle;
-    bool FNoCheckBoxes;
-    TSameTexts FSame;
-    TSortKey FKey;
-    unsigned FNeeded = 0;
-    // Whether every row, as the first of any pair, decides on numbers, or every row on text.
-    bool FAllNumbers = true;
-    bool FAllText = true;
-};
-
-void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSource& Source, TShownRow ALeft, int ACount,
+void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules,
+                          TRealCol ACol, TShownRow ALeft, int ACount, const plat::TLocaleCollator* Collator,
                           const std::vector<int>* AOrder, const std::vector<int>* ARows)
 {
-    TReading Reading(*this, Reader, Source, ALeft, ACount, AOrder, ARows);
-    auto Texts = Reading.Walk();
-    for (std::size_t K = 0; K < Reading.Rows(); ++K)
-        Reading.Visit(K, Texts.Text(K));
-    Reading.Finish();
-}
-
-void TSortKeyColumn::ReadPair(const TSortCellReader& Reader, TSortKeyColumn& First, const TSource& FirstSource,
-                              TSortKeyColumn& Second, const TSource& SecondSource, TShownRow ALeft, int ACount)
-{
-    TReading ReadingFirst(First, Reader, FirstSource, ALeft, ACount, nullptr, nullptr);
-    TReading ReadingSecond(Second, Reader, SecondSource, ALeft, ACount, nullptr, nullptr);
-    // Each walk reads its block of rows where the other's just brought those rows' cells in.
-    auto FirstTexts = ReadingFirst.Walk();
-    auto SecondTexts = ReadingSecond.Walk();
-    for (std::size_t K = 0; K < ReadingFirst.Rows(); ++K) {
-        ReadingFirst.Visit(K, FirstTexts.Text(K));
-        ReadingSecond.Visit(K, SecondTexts.Text(K));
+    FRules = Rules;
+    const bool IgnoreCase = Rules.IgnoreCase;
+    FUniform = IsAlphaNumeric(Format.Style) ? ssAutomatic : Format.Style;
+    FSlots = static_cast<std::size_t>(ACount) + 1;
+    FFlags.assign(FSlots, 0);
+    FTexts.clear();
+    FRank.clear();
+    FFirstOf.clear();
+    const auto Row = [ALeft, ARows](std::size_t I) {
+        return ALeft + (ARows ? (*ARows)[I] : static_cast<int>(I));
+    };
+    const std::size_t Rows = FSlots - 1;
+    // Each slot is read on its own, so the order of the visits changes nothing but the reads'
+    // speed.
+    const auto Visit = [AOrder](std::size_t K) {
+        return AOrder ? static_cast<std::size_t>((*AOrder)[K]) : K;
+    };
+    const auto RowOfVisit = [&](std::size_t K) { return Row(Visit(K)); };
+    const auto Walk = [&] { return TColumnTextWalk(Reader, ACol, Rows, RowOfVisit, !AOrder && !ARows); };
+    TSortKey Key;
+    if (Format.Style != ssAutomatic && !IsAlphaNumeric(Format.Style)) {
+        const unsigned Parts = SortKeyPartsFor(Format.Style);
+        Allot(FNumber, Parts & kpNumber, FSlots);
+        Allot(FDate, Parts & kpDate, FSlots);
+        Allot(FTime, Parts & kpTime, FSlots);
+        Allot(FImage, Parts & kpImage, FSlots);
+        Allot(FText, Parts & kpText, FSlots);
+        Allot(FCollation, Parts & kpCollation, FSlots);
+        auto Texts = Walk();
+        for (std::size_t K = 0; K < Rows; ++K) {
+            const std::size_t I = Visit(K);
+            Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Texts.Text(K), Collator);
+            Store(I, Parts, Key);
+        }
+        FOrdinal = SortKeyPartsFor(FUniform) == kpText;
+        FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
+        FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
+        KeepOnlyWhatComparesNeed();
+        return;
     }
-    ReadingFirst.Finish();
-    ReadingSecond.Finish();
+    // The facts first, with the parts each row needs as the first of a pair; then what the
+    // other rows need of a row as the second, read again where a row lacks it.
+    const bool Automatic = Format.Style == ssAutomatic;
+    const auto Own = [&](std::size_t I) {
+        const TView V = At(static_cast<int>(I));
+        return Automatic ? OwnAutomaticParts(V.CheckBox(), V.Facts().Kind) : kpNumber | kpText;
+    };
+    unsigned Needed = 0;
+    // Whether every row, as the first of any pair, decides on numbers, or every row on text.
+    bool AllNumbers = true;
+    bool AllText = true;
+    // Where no cell of the column has a check box, the cells' types are not asked one by one.
+    const bool NoCheckBoxes = Reader.NoCheckBoxesIn(ACol);
+    // The automatic style reads a key from its text alone where no cell has a check box.
+    TSameTexts Same(Automatic && NoCheckBoxes, Rows);
+    auto Texts = Walk();
+    for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
+        const std::string& Text = Texts.Text(K);
+        if (const int First = Same.Earlier(Text, I); First >= 0) {
+            CopyParts(First, I);
+            continue;
+        }
+        unsigned Filled = 0;
+        if (NoCheckBoxes) {
+            Filled = TSortCellReader::FillTextFacts(Key, Format, Text);
+            Key.CheckBox = false;
+        } else {
+            Filled = Reader.FillFacts(Key, Format, ACol, Row(I), Text);
+        }
+        Key.TextBlank = Text.empty();
+        Store(I, kpFacts, Key);
+        const unsigned Parts = Own(I);
+        Needed |= Parts;
+        const TView V = At(static_cast<int>(I));
+        AllNumbers = AllNumbers && (Automatic ? !V.CheckBox() && V.Facts().Kind == TAutoKind::Number : V.IsNumber());
+        AllText = AllText && (Automatic ? !V.CheckBox() && V.Facts().Kind == TAutoKind::Text : !V.IsNumber());
+        Allot(FNumber, Parts & kpNumber, FSlots);
+        Allot(FDate, Parts & kpDate, FSlots);
+        Allot(FTime, Parts & kpTime, FSlots);
+        Allot(FText, Parts & kpText, FSlots);
+        Reader.Fill(Key, Parts & ~Filled, Format, IgnoreCase, ACol, Row(I), Text, Collator);
+        Store(I, Parts, Key);
+    }
+    Allot(FNumber, Needed & kpNumber, FSlots);
+    Allot(FText, Needed & kpText, FSlots);
+    Allot(FDate, Needed & kpDate, FSlots);
+    Allot(FTime, Needed & kpTime, FSlots);
+    Allot(FImage, Needed & kpImage, FSlots);
+    if (AllNumbers)
+        FUniform = ssNumeric;
+    else if (AllText)
+        FUniform = Format.Style == ssAlphaNumeric ? ssAlphabetic
+                   : Format.Style == ssAlphaNumericNoCase || IgnoreCase ? ssAlphaNoCase
+                                                                      : ssAlphabetic;
+    FFirstOf = Same.TakeFirsts();
+    auto Again = Walk();
+    for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
+        const unsigned Missing = Needed & ~Own(I);
+        if (Missing == 0)
+            continue;
+        // The first row of the same text was visited before this one.
+        if (!FFirstOf.empty() && FFirstOf[I] != static_cast<int>(I)) {
+            CopyParts(static_cast<std::size_t>(FFirstOf[I]), I);
+            continue;
+        }
+        Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Again.Text(K), Collator);
+        Store(I, Missing, Key);
+    }
+    FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;
+    FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
+    FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
+    KeepOnlyWhatComparesNeed();
 }
 
 void TSortKeyColumn::KeepOnlyWhatComparesNeed()

@@ -36,26 +36,14 @@ public:
         bool BlanksLast = false;
     };
 
-    // A column to read and how its keys compare.
-    struct TSource {
-        const TSortColumnFormat& Format;
-        TRules Rules;
-        TRealCol Col;
-        const plat::TLocaleCollator* Collator = nullptr;
-    };
-
-    // Reads column Source.Col of rows Left .. Left + ACount - 1 as a comparison by its format
-    // would, row Left + I into slot I. AOrder, when given, names the slots in the order to visit
-    // them (ACount of them): the order the rows had before a sort scattered them, which is the
-    // order the grid holds their cells in memory. ARows, when given, names the row of each slot
-    // from Left in place of Left + I.
-    void Read(const TSortCellReader& Reader, const TSource& Source, TShownRow ALeft, int ACount,
+    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would, row
+    // Left + I into slot I. AOrder, when given, names the slots in the order to visit them (ACount
+    // of them): the order the rows had before a sort scattered them, which is the order the grid
+    // holds their cells in memory. ARows, when given, names the row of each slot from Left in
+    // place of Left + I.
+    void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, TRealCol ACol,
+              TShownRow ALeft, int ACount, const plat::TLocaleCollator* Collator,
               const std::vector<int>* AOrder = nullptr, const std::vector<int>* ARows = nullptr);
-    // Read of two columns of the same rows, in the grid's order, in one walk over the rows: the
-    // cells of a row lie side by side, and the second column's are read while the first's
-    // brought them in.
-    static void ReadPair(const TSortCellReader& Reader, TSortKeyColumn& First, const TSource& FirstSource,
-                         TSortKeyColumn& Second, const TSource& SecondSource, TShownRow ALeft, int ACount);
     void CopyToPivot(int AIndex)
     {
         // Every partition of a sort takes a pivot: a column of one part copies it inline.
@@ -143,9 +131,6 @@ public:
     TView At(int AIndex) const { return TView(*this, AIndex); }
 
 private:
-    class TSameTexts;
-    class TReading;
-
     enum : std::uint16_t {
         fKind = 0x7,
         fDateSeparator = 1 << 3,

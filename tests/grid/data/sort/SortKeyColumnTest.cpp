@@ -81,9 +81,8 @@ TEST(SortKeyColumn, RanksCompareAsTheKeysTheyStandFor)
         TSortKeyColumn Ranks;
         const TRealCol Col0{0};
         const TShownRow FirstRow{1};
-        const TSortKeyColumn::TSource Source{Format, Rules, Col0, Collator ? &*Collator : nullptr};
-        Keys.Read(Reader, Source, FirstRow, Count);
-        Ranks.Read(Reader, Source, FirstRow, Count);
+        Keys.Read(Reader, Format, Rules, Col0, FirstRow, Count, Collator ? &*Collator : nullptr);
+        Ranks.Read(Reader, Format, Rules, Col0, FirstRow, Count, Collator ? &*Collator : nullptr);
         ASSERT_EQ(Ranks.Rank(), Case.Ranked);
         ASSERT_EQ(Ranks.Ranked(), Case.Ranked);
         if (!Case.Ranked)

@@ -452,11 +452,11 @@ TEST_F(SortReferenceTest, ColumnsOfFewTextsTurningIntoManyLeaveTheOrderComparesA
     }
 }
 
-// The sort column and the next, read in one walk over the rows where the first column's texts
-// tie often: with the store's slots away from the columns' indexes, short rows, a gap in the row
-// list, blank rows past the extent, an ignored next column (whose neighbour the ties reach
-// instead), and columns of few texts that turn into many.
-TEST_F(SortReferenceTest, ColumnsReadInOneWalkLeaveTheOrderComparesAndSwapsOfTheLoops)
+// A sort column whose texts tie often and the next columns read whole before any row moves:
+// with the store's slots away from the columns' indexes, short rows, a gap in the row list,
+// blank rows past the extent, an ignored next column (whose neighbour the ties reach instead),
+// and a next column of few texts that turn into many.
+TEST_F(SortReferenceTest, TiedColumnsReadWholeWhereverTheirCellsLieLeaveTheOrderComparesAndSwapsOfTheLoops)
 {
     struct TCase {
         const char* Name;
