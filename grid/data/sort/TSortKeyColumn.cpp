@@ -35,6 +35,9 @@ unsigned OwnAutomaticParts(bool CheckBox, TAutoKind Kind)
     return kpText;
 }
 
+// Past this many distinct keys among ARows a sort of all rows costs less than a table of them.
+std::size_t MostFewKeys(std::size_t ARows) { return std::max<std::size_t>(256, ARows / 64); }
+
 template <typename T>
 void Allot(std::vector<T>& List, bool Needed, std::size_t Slots)
 {
@@ -81,6 +84,44 @@ private:
     std::array<const std::string*, Block> FBlock{};
     std::size_t FFirst = 0;
     std::size_t FFilled = 0;
+};
+
+// The rows read so far by their texts, while few distinct texts come (labels, categories): a
+// row whose text came before takes the key of the first row that had it, whose facts and parts
+// were worked out once for every row alike. Past MostFewKeys distinct texts the rows are read one
+// by one again.
+class TSameTexts {
+public:
+    TSameTexts(bool AOn, std::size_t ARows) : FMost(MostFewKeys(ARows)), FOn(AOn)
+    {
+        if (FOn)
+            FFirstOf.assign(ARows, -1);
+    }
+
+    // The slot read before with the text of slot ASlot, or -1 when none was.
+    int Earlier(const std::string& AText, std::size_t ASlot)
+    {
+        if (!FOn)
+            return -1;
+        const auto [At, New] = FSlots.try_emplace(AText, static_cast<int>(ASlot));
+        FFirstOf[ASlot] = At->second;
+        if (!New)
+            return At->second;
+        if (FSlots.size() > FMost) {
+            FOn = false;
+            std::unordered_map<std::string, int>().swap(FSlots);
+            std::vector<int>().swap(FFirstOf);
+        }
+        return -1;
+    }
+    // By slot, the first slot read with the same text; empty once the texts were too many.
+    std::vector<int> TakeFirsts() { return FOn ? std::move(FFirstOf) : std::vector<int>(); }
+
+private:
+    std::size_t FMost;
+    bool FOn;
+    std::unordered_map<std::string, int> FSlots;
+    std::vector<int> FFirstOf;
 };
 
 }  // namespace
@@ -149,6 +190,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FFlags.assign(FSlots, 0);
     FTexts.clear();
     FRank.clear();
+    FFirstOf.clear();
     const auto Row = [ALeft, ARows](std::size_t I) {
         return ALeft + (ARows ? (*ARows)[I] : static_cast<int>(I));
     };
@@ -194,10 +236,16 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     bool AllText = true;
     // Where no cell of the column has a check box, the cells' types are not asked one by one.
     const bool NoCheckBoxes = Reader.NoCheckBoxesIn(ACol);
+    // The automatic style reads a key from its text alone where no cell has a check box.
+    TSameTexts Same(Automatic && NoCheckBoxes, Rows);
     auto Texts = Walk();
     for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
         const std::string& Text = Texts.Text(K);
+        if (const int First = Same.Earlier(Text, I); First >= 0) {
+            CopyParts(First, I);
+            continue;
+        }
         unsigned Filled = 0;
         if (NoCheckBoxes) {
             Filled = TSortCellReader::FillTextFacts(Key, Format, Text);
@@ -230,12 +278,18 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         FUniform = Format.Style == ssAlphaNumeric ? ssAlphabetic
                    : Format.Style == ssAlphaNumericNoCase || IgnoreCase ? ssAlphaNoCase
                                                                       : ssAlphabetic;
+    FFirstOf = Same.TakeFirsts();
     auto Again = Walk();
     for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
         const unsigned Missing = Needed & ~Own(I);
         if (Missing == 0)
             continue;
+        // The first row of the same text was visited before this one.
+        if (!FFirstOf.empty() && FFirstOf[I] != static_cast<int>(I)) {
+            CopyParts(static_cast<std::size_t>(FFirstOf[I]), I);
+            continue;
+        }
         Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Again.Text(K), Collator);
         Store(I, Missing, Key);
     }
@@ -291,8 +345,7 @@ std::vector<int> TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) 
 template <typename TKey, typename TKeyOf, typename TOrder>
 std::optional<std::vector<int>> TSortKeyColumn::RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const
 {
-    // Past this many distinct keys a sort of all rows costs less than a table of them.
-    const std::size_t Most = std::max<std::size_t>(256, ARows / 64);
+    const std::size_t Most = MostFewKeys(ARows);
     std::unordered_map<TKey, int> Numbers;
     std::vector<int> Ids(FSlots, 0);
     for (std::size_t I = 0; I < ARows; ++I) {
@@ -315,9 +368,33 @@ std::optional<std::vector<int>> TSortKeyColumn::RankFew(std::size_t ARows, TKeyO
     return Ids;
 }
 
+template <typename TKeyOf, typename TOrder>
+std::vector<int> TSortKeyColumn::RankFirsts(const std::vector<int>& FirstOf, TKeyOf KeyOf, TOrder Order) const
+{
+    const std::size_t Rows = FSlots - 1;
+    std::vector<std::size_t> Firsts;
+    for (std::size_t I = 0; I < Rows; ++I)
+        if (FirstOf[I] == static_cast<int>(I))
+            Firsts.push_back(I);
+    std::sort(Firsts.begin(), Firsts.end(),
+              [&](std::size_t A, std::size_t B) { return Order(KeyOf(A), KeyOf(B)) < 0; });
+    std::vector<int> Ranks(FSlots, 0);
+    int Rank = 0;
+    for (std::size_t K = 0; K < Firsts.size(); ++K) {
+        if (K > 0 && Order(KeyOf(Firsts[K - 1]), KeyOf(Firsts[K])) != 0)
+            ++Rank;
+        Ranks[Firsts[K]] = Rank << 1;
+    }
+    for (std::size_t I = 0; I < Rows; ++I)
+        Ranks[I] = Ranks[static_cast<std::size_t>(FirstOf[I])];
+    return Ranks;
+}
+
 bool TSortKeyColumn::Rank()
 {
     const std::size_t Rows = FSlots - 1;
+    const std::vector<int> FirstOf = std::move(FFirstOf);
+    FFirstOf.clear();
     if (FNumeric) {
         // A NaN would tie with every number while numbers order among themselves.
         if (std::any_of(FNumber.begin(), FNumber.begin() + static_cast<std::ptrdiff_t>(Rows),
@@ -347,9 +424,13 @@ bool TSortKeyColumn::Rank()
     std::vector<int> Ranks;
     const auto ByNumber = [](double A, double B) { return CompareValues(A, B); };
     const auto ByText = [this](const TTextRef& A, const TTextRef& B) { return CompareTexts(A, B); };
-    // Few distinct keys (labels, categories) are ranked among themselves.
+    // Few distinct keys (labels, categories) are ranked among themselves: by the first rows of
+    // their texts where the reading told them, else by a table of the keys.
     if (std::optional<std::vector<int>> Few =
-            FNumeric ? RankFew<double>(Rows, [this](std::size_t I) { return FNumber[I]; }, ByNumber)
+            !FirstOf.empty()
+                ? (FNumeric ? RankFirsts(FirstOf, [this](std::size_t I) { return FNumber[I]; }, ByNumber)
+                            : RankFirsts(FirstOf, [this](std::size_t I) { return FText[I]; }, ByText))
+            : FNumeric ? RankFew<double>(Rows, [this](std::size_t I) { return FNumber[I]; }, ByNumber)
                      : RankFew<std::string_view>(Rows, [this](std::size_t I) { return TextOf(FText[I]); },
                                                  [](std::string_view A, std::string_view B) {
                                                      return CompareOrdinal(A, B);
@@ -376,6 +457,14 @@ bool TSortKeyColumn::Rank()
     FPlainNumbers = false;
     FRank = std::move(Ranks);
     return true;
+}
+
+void TSortKeyColumn::CopyParts(std::size_t AFrom, std::size_t ATo)
+{
+    ForEachPart([&](auto& List) {
+        if (!List.empty())
+            List[ATo] = List[AFrom];
+    });
 }
 
 void TSortKeyColumn::CopyPartsToPivot(int AIndex)

@@ -181,7 +181,12 @@ private:
     // RankBy's ranks by a table of the distinct keys, when there are few of them; none else.
     template <typename TKey, typename TKeyOf, typename TOrder>
     std::optional<std::vector<int>> RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const;
+    // RankBy's ranks by the first slot of each text (FFirstOf's), with no table of the keys.
+    template <typename TKeyOf, typename TOrder>
+    std::vector<int> RankFirsts(const std::vector<int>& FirstOf, TKeyOf KeyOf, TOrder Order) const;
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
+    // Slot ATo takes every part slot AFrom holds.
+    void CopyParts(std::size_t AFrom, std::size_t ATo);
     // Once read: a column of plain numbers lets go of every part but its numbers, which are all
     // its comparisons read.
     void KeepOnlyWhatComparesNeed();
@@ -210,6 +215,10 @@ private:
     // string per row.
     std::string FTexts;
     std::vector<std::optional<plat::TCollationKey>> FCollation;
+    // By slot, from Read until Rank, where the column held few distinct texts: the first slot
+    // read with the same text, its own for the first; empty else. Slots of one text hold equal
+    // keys, so ranking needs only the first of each. A column never ranked keeps it unread.
+    std::vector<int> FFirstOf;
     // A ranked column's ranks, each shifted left by one above its blank bit.
     std::vector<int> FRank;
 };

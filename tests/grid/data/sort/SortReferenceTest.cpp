@@ -37,6 +37,9 @@ protected:
         // and closed again at this row (-1: none), which leaves its row list's gap there.
         int PastExtent = 0;
         int GapAt = -1;
+        // Each column's cells written one column to the right and the last column moved to the
+        // front after: the store's slots no longer follow the columns' indexes.
+        bool MovedColumns = false;
         TSortDirection Direction = sdAscending;
         bool Full = true, IgnoreCase = false, AutoFormat = true, IgnoreBlanks = false;
         TSortBlankPosition BlankPos = blFirst;
@@ -115,11 +118,14 @@ protected:
         for (int R = 0; R < S.Rows; ++R)
             for (int C = 0; C < S.Cols; ++C) {
                 const auto At = static_cast<std::size_t>(R * S.Cols + C);
-                G->Store.SetText(C, R + 1, S.Texts[At]);
+                const int StoreCol = S.MovedColumns ? (C + 1) % S.Cols : C;
+                G->Store.SetText(StoreCol, R + 1, S.Texts[At]);
                 const TFakeCellData& Object = S.Objects[At];
                 if (Object.Type != ctEmpty)
-                    static_cast<TFakeCellData&>(G->Cell(C, R + 1)) = Object;
+                    static_cast<TFakeCellData&>(G->Cell(StoreCol, R + 1)) = Object;
             }
+        if (S.MovedColumns)
+            G->Store.MoveColumn(0, S.Cols - 1);
         for (int F = 0; F < S.Footers; ++F)
             G->Store.SetText(0, S.Rows + 1 + S.PastExtent + F, "footer");
         if (S.GapAt >= 0) {
@@ -400,6 +406,99 @@ TEST_F(SortReferenceTest, TiesReachingSeveralNextColumnsLeaveTheOrderComparesAnd
         S.BlankPos = Case.BlankPos;
         S.Ignored = Case.Ignored;
         ExpectLikeReference(S, false);
+    }
+}
+
+// A column read whole shares the key of each text among the rows that repeat it while its texts
+// are few, and reads row by row once they become many: texts equal but for case, numbers written
+// two ways, numbers beside texts that only start like them, and blanks over the first rows, then
+// hundreds of distinct texts, as the sort column and as the column its ties reach.
+TEST_F(SortReferenceTest, ColumnsOfFewTextsTurningIntoManyLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    const std::vector<std::string> Few = {"apple", "Apple", "10", "10.0", "10 kg", "", "APPLE", "9"};
+    constexpr int FewRows = 300;
+    constexpr int ManyRows = 400;
+    struct TCase {
+        const char* Name;
+        bool SortColumn;  // else the column right of it, which its ties reach
+        bool IgnoreCase;
+        bool IgnoreBlanks;
+        TSortDirection Direction;
+    };
+    const TCase Cases[] = {
+        {"as the sort column", true, false, false, sdAscending},
+        {"as the sort column, case ignored, descending", true, true, true, sdDescending},
+        {"as the column ties reach", false, false, true, sdAscending},
+        {"as the column ties reach, case ignored, descending", false, true, false, sdDescending},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 2;
+        S.Rows = FewRows + ManyRows;
+        for (int R = 0; R < S.Rows; ++R) {
+            const std::string Text = R < FewRows ? Few[static_cast<std::size_t>((R * 5) % Few.size())]
+                                     : R % 2 == 0 ? "w" + std::to_string(R * 37 % 1000)
+                                                  : std::to_string(R * 37 % 1000);
+            const std::string Label = "label" + std::to_string((R * 7) % 3);
+            S.Texts.push_back(Case.SortColumn ? Text : Label);
+            S.Texts.push_back(Case.SortColumn ? Label : Text);
+            S.Objects.resize(S.Texts.size());
+        }
+        S.IgnoreCase = Case.IgnoreCase;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        S.Direction = Case.Direction;
+        ExpectLikeReference(S, false);
+    }
+}
+
+// A sort column whose texts tie often and the next columns read whole before any row moves:
+// with the store's slots away from the columns' indexes, short rows, a gap in the row list,
+// blank rows past the extent, an ignored next column (whose neighbour the ties reach instead),
+// and a next column of few texts that turn into many.
+TEST_F(SortReferenceTest, TiedColumnsReadWholeWhereverTheirCellsLieLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    struct TCase {
+        const char* Name;
+        bool MovedColumns;
+        int PastExtent;
+        int GapAt;
+        std::set<int> Ignored;
+        bool ManyTexts;  // the next column's texts turn distinct past the first rows
+        TSortDirection Direction;
+        bool IgnoreBlanks;
+    };
+    const TCase Cases[] = {
+        {"columns moved", true, 0, -1, {}, false, sdAscending, false},
+        {"columns moved, blanks placed, descending", true, 0, -1, {}, false, sdDescending, true},
+        {"a gap and rows past the extent", false, 30, 50, {}, false, sdAscending, true},
+        {"columns moved, a gap and rows past the extent, descending", true, 30, 50, {}, false, sdDescending, false},
+        {"the next column ignored", false, 0, -1, {1}, false, sdAscending, false},
+        {"the next column ignored, columns moved", true, 0, -1, {1}, false, sdDescending, true},
+        {"many texts next", false, 0, -1, {}, true, sdAscending, false},
+        {"many texts next, columns moved, descending", true, 10, 20, {}, true, sdDescending, true},
+    };
+    const std::vector<std::string> Numbers = {"10", "9", "", "-1.5", "10.00", "9 kg", "Nine", "nine"};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 3;
+        S.Rows = 700;
+        for (int R = 0; R < S.Rows; ++R) {
+            S.Texts.push_back(R % 50 == 7 ? "" : "label" + std::to_string((R * 7) % 5));
+            S.Texts.push_back(Case.ManyTexts && R > 200 ? std::to_string(R * 37 % 1000)
+                                                        : Numbers[static_cast<std::size_t>((R * 11 / 3) % 8)]);
+            // Short rows: the last column's cell never written.
+            S.Texts.push_back(R % 3 == 0 ? "" : "w" + std::to_string(R % 4));
+            S.Objects.resize(S.Texts.size());
+        }
+        S.MovedColumns = Case.MovedColumns;
+        S.PastExtent = Case.PastExtent;
+        S.GapAt = Case.GapAt;
+        S.Ignored = Case.Ignored;
+        S.Direction = Case.Direction;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        EXPECT_GT(ExpectLikeReference(S, false), 0);
     }
 }
 
