@@ -281,6 +281,7 @@ double PlainUnGroup(const std::vector<std::string>& AValues)
 void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
 {
     std::vector<double> GroupMs;
+    std::vector<double> SumsMs;
     std::vector<double> HashMs;
     std::vector<double> UnGroupMs;
     std::vector<double> UnGroupLimitMs;
@@ -306,8 +307,10 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
         const TPeakMemory Peak;
         auto Start = std::chrono::steady_clock::now();
         Grid->Group(GroupedCol);
+        const auto SumsStart = std::chrono::steady_clock::now();
         // The summed column moved one place left with the group column gone.
         Grid->GroupSum(SummedCol - 1);
+        SumsMs.push_back(Milliseconds(SumsStart));
         GroupMs.push_back(Milliseconds(Start));
         PeakMB.push_back(Peak.AddedMB());
         malloc_trim(0);
@@ -333,6 +336,8 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
     const double Hash = Median(HashMs);
     State.counters["Group_ms"] = Group;
     State.counters["Hash_ms"] = Hash;
+    // The sums' share of Group_ms.
+    State.counters["Sums_ms"] = Median(SumsMs);
     State.counters["ratio"] = Group / Hash;
     State.counters["GroupPeak_MB"] = Median(PeakMB);
     State.counters["GroupHeld_MB"] = Median(HeldMB);
