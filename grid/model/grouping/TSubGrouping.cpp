@@ -204,15 +204,24 @@ void TSubGrouping::BeforeColumnsRemoved(std::span<const TRealCol> ASortedCols)
 
 void TSubGrouping::ColumnsRenumbered(const std::function<std::optional<TRealCol>(TRealCol)>& ANewIndex)
 {
+    if (FLevels.empty())
+        return;
+    // Only the sub-group headers' nodes name a level's column: the owner's own nodes keep
+    // whatever their CellVar holds.
+    std::vector<std::pair<TRealCol, TRealCol>> Renamed;
     std::erase_if(FLevels, [&](TLevelColumns& Level) {
         const std::optional<TRealCol> Sub = ANewIndex(Level.Sub);
         const std::optional<TRealCol> HeaderText = ANewIndex(Level.HeaderText);
         if (!Sub || !HeaderText)
             return true;
+        Renamed.emplace_back(Level.Sub, *Sub);
         Level = {*Sub, *HeaderText};
         return false;
     });
-    FHost.RenameNodeColumns(ANewIndex);
+    FHost.RenameNodeColumns([&](TRealCol ACol) -> std::optional<TRealCol> {
+        const auto Level = std::ranges::find(Renamed, ACol, &std::pair<TRealCol, TRealCol>::first);
+        return Level != Renamed.end() ? std::optional(Level->second) : std::nullopt;
+    });
 }
 
 TRealCol TSubGrouping::HeaderTextOf(TRealCol ACol) const

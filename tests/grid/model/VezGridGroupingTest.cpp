@@ -25,6 +25,7 @@
 #include <sstream>
 #include <utility>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace skelda::grid {
@@ -893,6 +894,30 @@ TEST_F(VezGridGroupingTest, ColumnEditsWhileSubGroupedKeepEveryRowsSubGroupValue
                 if (HasFailure())
                     return;
             }
+}
+
+// The CellVar of a node the owner made is the owner's own: column edits leave it alone, in a
+// grid never grouped and in one sub-grouped and ungrouped before.
+TEST_F(VezGridGroupingTest, AnOwnersNodeKeepsItsCellVarThroughColumnEdits)
+{
+    for (const bool SubGroupedBefore : {false, true}) {
+        SCOPED_TRACE(SubGroupedBefore ? "sub-grouped and ungrouped before" : "never grouped");
+        Fill({"A", "A", "B", "B"}, {"x", "y", "z", "z"});
+        if (SubGroupedBefore) {
+            grid->SetColCount(5);
+            grid->Group(2);
+            grid->SubGroup(2);
+            grid->UnGroup();
+        }
+        grid->AddNode(2, 2);
+        grid->GetCellGraphic(0, 2)->SetCellVar(2);
+        grid->InsertCols(1, 1);
+        grid->MoveColumn(3, 1);
+        grid->RemoveCols(1, 1);
+        EXPECT_EQ(std::get<int>(grid->GetCellGraphic(0, 2)->GetCellVar()), 2);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
 }
 
 // A merged header or summary reaches the grid's last column also past a hidden column before it:
