@@ -57,27 +57,33 @@ void MoveLine(TIterator ABegin, int AFrom, int ATo)
         std::rotate(to, from, from + 1);
 }
 
+// AOffset: the list's first line stands at AList[AOffset], the entries before it are no lines.
+// Each entry goes to the taken list or to its closed-up place by a select, not a branch: lines
+// taken by a filter come in no pattern a branch could guess.
 template <class T>
-std::vector<T> TakeLines(std::vector<T>& AList, std::span<const int> ASorted)
+std::vector<T> TakeLines(std::vector<T>& AList, std::span<const int> ASorted, std::size_t AOffset = 0)
 {
     CheckAscendingLines(ASorted);
-    // Entries are moved straight into room reserved for them: a list made whole first would
-    // write every entry twice.
-    std::vector<T> taken;
-    taken.reserve(ASorted.size());
-    if (!ASorted.empty() && static_cast<std::size_t>(ASorted.front()) < AList.size()) {
-        std::size_t write = static_cast<std::size_t>(ASorted.front());
-        for (std::size_t read = write; read < AList.size(); ++read) {
-            if (taken.size() < ASorted.size() && static_cast<std::size_t>(ASorted[taken.size()]) == read) {
-                taken.push_back(std::move(AList[read]));
-                continue;
-            }
-            AList[write++] = std::move(AList[read]);
-        }
-        AList.resize(write);
-    }
     // Indexes past the list's end take nothing.
-    taken.resize(ASorted.size());
+    std::vector<T> taken(ASorted.size());
+    const std::size_t end = AList.size();
+    const auto listed = static_cast<std::size_t>(
+        std::lower_bound(ASorted.begin(), ASorted.end(), static_cast<int>(end - AOffset)) - ASorted.begin());
+    if (listed == 0)
+        return taken;
+    // The first entry read is taken, so write stays below read after it: every place from write
+    // up to read was moved out already, and no entry is moved onto itself.
+    std::size_t write = AOffset + static_cast<std::size_t>(ASorted.front());
+    std::size_t next = 0;
+    for (std::size_t read = write; read < end; ++read) {
+        const std::size_t wanted = next < listed ? AOffset + static_cast<std::size_t>(ASorted[next]) : end;
+        const bool take = wanted == read;
+        T& to = take ? taken[next] : AList[write];
+        to = std::move(AList[read]);
+        next += take ? 1 : 0;
+        write += take ? 0 : 1;
+    }
+    AList.resize(write);
     return taken;
 }
 

@@ -354,33 +354,6 @@ void TGridCellStore::DeleteColumn(int ACol, const std::function<void(TObject* AO
     FSlots.Delete(ACol);
 }
 
-void TGridCellStore::TakeColumnObjects(
-    int ACol, int ARowCount, const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake)
-{
-    ++FChanges;
-    CheckCol(ACol);
-    if (ARowCount > 0)
-        CheckRow(ARowCount - 1);
-    const int stored = std::min(ARowCount, RowExtent());
-    const int slot = FSlots.Slot(ACol);
-    for (int index = 0; index < stored; ++index) {
-        const auto at = static_cast<std::size_t>(index);
-        if (at + CellsAhead < static_cast<std::size_t>(stored))
-            PrefetchCell(FRows[at + CellsAhead], slot);
-        TGridRow& row = FRows[at];
-        if (ACol == 0)
-            row.SetLevel(-1);
-        TGridCell* cell = row.Find(slot);
-        if (!cell) {
-            ATake(index, EmptyText, nullptr);
-            continue;
-        }
-        ATake(index, cell->Text, std::exchange(cell->Object, nullptr));
-    }
-    for (int index = std::max(stored, 0); index < ARowCount; ++index)
-        ATake(index, EmptyText, nullptr);
-}
-
 void TGridCellStore::MoveColumn(int AFrom, int ATo)
 {
     ++FChanges;
@@ -459,47 +432,52 @@ void TGridCellStore::PutColumnTexts(int ACol, std::span<const TTextRun> ARuns)
         }
 }
 
-void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts,
-                                     std::span<bool> AHasObject) const
-{
-    CheckCol(ACol);
-    if (!ATexts.empty()) {
-        CheckRow(AFirstRow);
-        CheckRow(AFirstRow + static_cast<int>(ATexts.size()) - 1);
-    }
-    const int slot = FSlots.Slot(ACol);
-    // Rows past the extent hold nothing; prefetching reaches past the span, within the rows.
-    const auto first = static_cast<std::size_t>(AFirstRow);
-    const auto extent = static_cast<std::size_t>(RowExtent());
-    const std::size_t stored = std::min(ATexts.size(), extent > first ? extent - first : 0);
-    for (std::size_t index = 0; index < stored; ++index) {
-        if (first + index + ColumnCellsAhead < extent)
-            PrefetchCell(FRows[first + index + ColumnCellsAhead], slot);
-        const TGridCell* cell = FRows[first + index].Find(slot);
-        ATexts[index] = cell ? &cell->Text : &EmptyText;
-        if (!AHasObject.empty())
-            AHasObject[index] = cell && cell->Object;
-    }
-    std::fill(ATexts.begin() + static_cast<std::ptrdiff_t>(stored), ATexts.end(), &EmptyText);
-    if (!AHasObject.empty())
-        std::fill(AHasObject.begin() + static_cast<std::ptrdiff_t>(stored), AHasObject.end(), false);
-}
-
 namespace {
 
 // Calls AVisit(AtRow, Row) for the rows AFirst .. AEnd - 1 of ARows (all below its size), AtRow
-// counted from AFirst, with the cells at ASlot of the rows ahead on their way.
+// counted from AFirst, with the cells at ASlot of the rows ahead on their way, also of rows past
+// AEnd: a caller reading a column a band of rows at a time has the next band's coming.
 template <typename TRows, typename F>
 void ForRowsReadingASlot(TRows& ARows, std::size_t AFirst, std::size_t AEnd, int ASlot, F&& AVisit)
 {
     for (std::size_t at = AFirst; at < AEnd; ++at) {
-        if (at + ColumnCellsAhead < AEnd)
+        if (at + ColumnCellsAhead < ARows.Size())
             PrefetchCell(ARows[at + ColumnCellsAhead], ASlot);
         AVisit(at - AFirst, ARows[at]);
     }
 }
 
 }  // namespace
+
+// The rows of a run from AFirstRow that the store holds: the others hold nothing.
+std::size_t TGridCellStore::StoredOf(int ACol, int AFirstRow, std::size_t ACount) const
+{
+    CheckCol(ACol);
+    if (ACount == 0)
+        return 0;
+    CheckRow(AFirstRow);
+    CheckRow(AFirstRow + static_cast<int>(ACount) - 1);
+    const auto first = static_cast<std::size_t>(AFirstRow);
+    return first < FRows.Size() ? std::min(ACount, FRows.Size() - first) : 0;
+}
+
+void TGridCellStore::ReadColumnTexts(int ACol, int AFirstRow, std::span<const std::string*> ATexts,
+                                     std::span<bool> AHasObject) const
+{
+    const std::size_t stored = StoredOf(ACol, AFirstRow, ATexts.size());
+    const int slot = FSlots.Slot(ACol);
+    const auto first = static_cast<std::size_t>(AFirstRow);
+    ForRowsReadingASlot(FRows, first, first + stored, slot, [&](std::size_t AtRow, const TGridRow& ARow) {
+        const TGridCell* cell = ARow.Find(slot);
+        ATexts[AtRow] = cell ? &cell->Text : &EmptyText;
+        if (!AHasObject.empty())
+            AHasObject[AtRow] = cell && cell->Object;
+    });
+    std::fill(ATexts.begin() + static_cast<std::ptrdiff_t>(stored), ATexts.end(), &EmptyText);
+    if (!AHasObject.empty())
+        std::fill(AHasObject.begin() + static_cast<std::ptrdiff_t>(stored), AHasObject.end(), false);
+}
+
 
 void TGridCellStore::EmptyColumn(
     int ACol, int ARowCount, const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake)
@@ -534,16 +512,11 @@ void TGridCellStore::EmptyColumn(
 
 void TGridCellStore::ReadColumnObjects(int ACol, int AFirstRow, std::span<TObject*> AObjects) const
 {
-    CheckCol(ACol);
-    if (!AObjects.empty()) {
-        CheckRow(AFirstRow);
-        CheckRow(AFirstRow + static_cast<int>(AObjects.size()) - 1);
-    }
+    const std::size_t stored = StoredOf(ACol, AFirstRow, AObjects.size());
     const int slot = FSlots.Slot(ACol);
     const auto first = static_cast<std::size_t>(AFirstRow);
-    const std::size_t end = std::clamp(first + AObjects.size(), first, std::max(first, FRows.Size()));
     std::fill(AObjects.begin(), AObjects.end(), nullptr);
-    ForRowsReadingASlot(FRows, first, end, slot, [&](std::size_t AtRow, const TGridRow& ARow) {
+    ForRowsReadingASlot(FRows, first, first + stored, slot, [&](std::size_t AtRow, const TGridRow& ARow) {
         if (const TGridCell* cell = ARow.Find(slot))
             AObjects[AtRow] = cell->Object;
     });

@@ -118,12 +118,6 @@ public:
     // bottom, in the same pass: a caller freeing the column's objects needs no pass of its own.
     // AFree must not reach the store.
     void DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree);
-    // Hands ATake the text and object of column ACol in each of the rows 0 .. ARowCount - 1, top
-    // to bottom, and empties the object slot: one pass over the rows, where a lookup per cell
-    // would wait on each row's cells in turn. The texts stay. Emptying column 0's slot drops
-    // the row's level, as SetObject does. ATake must not reach the store.
-    void TakeColumnObjects(int ACol, int ARowCount,
-                           const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake);
     // Consecutive rows that take one text (PutColumnTexts).
     struct TTextRun {
         int Rows = 0;
@@ -169,6 +163,8 @@ private:
     void CheckRow(int ARow) const;
     void CheckCol(int ACol) const;
     TGridCell& Reach(int ACol, int ARow);
+    // Checks a column and a run of ACount rows from AFirstRow; how many of them the store holds.
+    std::size_t StoredOf(int ACol, int AFirstRow, std::size_t ACount) const;
     void ReachRow(int ARow);
 
     // Every row's cells put at their columns' own indexes and the column map emptied: rows that

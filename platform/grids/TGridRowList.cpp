@@ -348,42 +348,13 @@ std::vector<int> TGridRowList::InSlots(std::span<const int> AIndexes) const
     return shifted;
 }
 
-namespace {
-
-// The listed rows (strictly ascending, row i in slot AGap + i) taken out of ASlots in one pass,
-// the rest closing up; a row listed past the end is taken empty. A filter takes most rows in no
-// pattern a branch could guess, so each row goes where it goes by a select, not a branch.
-std::vector<TGridRow> TakeScattered(std::vector<TGridRow>& ASlots, std::size_t AGap, std::span<const int> ASorted)
-{
-    std::vector<TGridRow> taken(ASorted.size());
-    const std::size_t end = ASlots.size();
-    const auto listed = static_cast<std::size_t>(
-        std::lower_bound(ASorted.begin(), ASorted.end(), static_cast<int>(end - AGap)) - ASorted.begin());
-    if (listed == 0)
-        return taken;
-    std::size_t write = AGap + static_cast<std::size_t>(ASorted.front());
-    std::size_t next = 0;
-    for (std::size_t read = write; read < end; ++read) {
-        const std::size_t wanted = next < listed ? AGap + static_cast<std::size_t>(ASorted[next]) : end;
-        const bool take = wanted == read;
-        // Every slot from write up to read was moved out already: no cells are lost.
-        TGridRow& to = take ? taken[next] : ASlots[write];
-        to = std::move(ASlots[read]);
-        next += take ? 1 : 0;
-        write += take ? 0 : 1;
-    }
-    ASlots.resize(write);
-    return taken;
-}
-
-}  // namespace
-
 std::vector<TGridRow> TGridRowList::Take(std::span<const int> ASorted)
 {
     CheckAscendingLines(ASorted);
     if (!IsRun(ASorted)) {
+        // The gap, moved to the front, lies before every row.
         MakeSideBySide();
-        return TakeScattered(FSlots, FGapLength, ASorted);
+        return TakeLines(FSlots, ASorted, FGapLength);
     }
     std::vector<TGridRow> taken;
     taken.reserve(ASorted.size());

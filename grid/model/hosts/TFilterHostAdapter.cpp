@@ -55,7 +55,6 @@ std::string TFilterHostAdapter::CalculatedCellText(TRealCol ACol, TShownRow ARow
     return Value;
 }
 
-// No descendant may make texts of its own.
 bool TFilterHostAdapter::ShowsStoredTexts(TRealCol ACol) const
 {
     // A descendant may give GetCellText or GetDisplText a text of its own.

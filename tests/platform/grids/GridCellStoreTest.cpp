@@ -361,7 +361,6 @@ TEST_F(GridCellStoreRows, EveryChangeMovesTheCountAndReadingLeavesIt)
         {"DeleteColumn", [](TGridCellStore& s) { s.DeleteColumn(0); }},
         {"DeleteColumn freeing", [](TGridCellStore& s) { s.DeleteColumn(3, [](TObject*) {}); }},
         {"MoveColumn", [](TGridCellStore& s) { s.MoveColumn(0, 3); }},
-        {"TakeColumnObjects", [](TGridCellStore& s) { s.TakeColumnObjects(3, 8, [](int, const std::string&, TObject*) {}); }},
         {"EmptyColumn", [](TGridCellStore& s) { s.EmptyColumn(3, 8, [](int, const std::string&, TObject*) {}); }},
         {"PutColumnTexts",
          [](TGridCellStore& s) {
@@ -910,72 +909,6 @@ std::vector<TGridCell> HandedOver(
         taken.push_back({text, object});
     });
     return taken;
-}
-
-// A column's objects taken out in one pass must leave the store as reading the cells and emptying
-// their slots one by one does: the same texts and objects handed over, the slots emptied, the
-// levels of column 0 dropped, rows and columns beyond the written ones left alone.
-TEST_F(GridCellStoreRows, AColumnTakenInOnePassMatchesCellByCell)
-{
-    struct Case {
-        const char* Name;
-        int Col;
-        int RowCount;
-    };
-    const Case cases[] = {
-        {"a column every row reaches", 3, 8},     {"a column of labels and levels", 0, 8},
-        {"rows beyond the written ones", 3, 11},  {"fewer rows than written", 3, 4},
-        {"a column no row reaches", 5, 8},        {"a column between written ones", 1, 8},
-    };
-    const auto fill = [&](TGridCellStore& s) {
-        // A column moved first: the cells of a column no longer lie at its index in the rows.
-        s.SetText(2, 7, "moved");
-        s.MoveColumn(2, 0);
-        for (int row = 0; row < 8; ++row) {
-            s.SetText(0, row, store.GetText(0, row));
-            s.SetText(3, row, store.GetText(3, row));
-            s.SetObject(3, row, store.GetObject(3, row));
-        }
-        s.SetObject(0, 5, &objects[5]);
-        s.SetLevel(2, 1);
-        s.SetLevel(6, 2);
-    };
-    const auto dump = [&](const TGridCellStore& s) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < 12; ++row) {
-            std::string line = std::to_string(s.GetLevel(row));
-            for (int col = 0; col < 7; ++col) {
-                const TObject* object = s.GetObject(col, row);
-                line += "|" + s.GetText(col, row) + (object ? "#" + std::to_string(object - objects) : "");
-            }
-            rows.push_back(line);
-        }
-        rows.push_back(std::to_string(s.RowExtent()) + "x" + std::to_string(s.ColExtent()));
-        return rows;
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TGridCellStore bulk;
-        TGridCellStore single;
-        fill(bulk);
-        fill(single);
-
-        const std::vector<TGridCell> taken =
-            HandedOver([&](const auto& take) { bulk.TakeColumnObjects(c.Col, c.RowCount, take); });
-        std::vector<TGridCell> read;
-        for (int row = 0; row < c.RowCount; ++row) {
-            read.push_back({single.GetText(c.Col, row), single.GetObject(c.Col, row)});
-            single.SetObject(c.Col, row, nullptr);
-        }
-        ASSERT_EQ(taken.size(), read.size());
-        for (std::size_t row = 0; row < read.size(); ++row) {
-            EXPECT_EQ(taken[row].Text, read[row].Text) << "row " << row;
-            EXPECT_EQ(taken[row].Object, read[row].Object) << "row " << row;
-        }
-        EXPECT_EQ(dump(bulk), dump(single));
-
-    }
-    EXPECT_THROW(store.TakeColumnObjects(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
 }
 
 // A column emptied in one pass and deleted next must leave the store as reading and emptying the
