@@ -620,7 +620,7 @@ TEST_F(VezGridGroupingTest, ColumnsRemovedOrInsertedWhileGroupedLeaveUngroupingT
 }
 
 // A column edit as the user makes it: Insert and Remove take the column and the count, Move from
-// and to, Swap the two columns.
+// and to, Swap the two columns; every column a real one, a move's shown where it shows.
 enum class TEdit { Insert, Remove, Move, Swap };
 
 void EditColumns(TVezEzuzorEvad& Grid, TEdit AEdit, int AAt, int AArg)
@@ -628,7 +628,7 @@ void EditColumns(TVezEzuzorEvad& Grid, TEdit AEdit, int AAt, int AArg)
     switch (AEdit) {
     case TEdit::Insert: Grid.InsertCols(AAt, AArg); break;
     case TEdit::Remove: Grid.RemoveCols(AAt, AArg); break;
-    case TEdit::Move: Grid.MoveColumn(AAt, AArg); break;
+    case TEdit::Move: Grid.MoveColumn(Grid.DisplColIndex(AAt), Grid.DisplColIndex(AArg)); break;
     case TEdit::Swap: Grid.SwapColumns(AAt, AArg); break;
     }
 }
@@ -847,17 +847,22 @@ TEST_F(VezGridGroupingTest, ColumnEditsWhileSubGroupedKeepEveryRowsSubGroupValue
         {"the sub-group's column removed", TEdit::Remove, 2, 1, 3, 1, -1},
         {"the headers' texts removed", TEdit::Remove, 3, 1, 4, 1, 2},
         {"the sub-group's column moved last", TEdit::Move, 2, 3, 3, 4, 3},
-        {"the last column moved first", TEdit::Move, 3, 1, 4, 1, 3},
+        {"the headers' texts moved before the sub-group's column", TEdit::Move, 3, 2, 4, 3, 3},
         {"the name swapped with the sub-group's column", TEdit::Swap, 1, 2, 1, 3, 1},
         {"the sub-group's column swapped with its headers' texts", TEdit::Swap, 2, 3, 3, 4, 3},
     };
+    enum class TLook { Plain, HeadersMerged, NameHidden };
     for (const TCase& Case : Cases)
+        for (const TLook Look : {TLook::Plain, TLook::HeadersMerged, TLook::NameHidden})
         for (const bool Contracted : {false, true})
             for (const bool ByColumn : {false, true}) {
                 if (ByColumn && Case.SubAt < 0)
                     continue;
                 SCOPED_TRACE(std::string(Case.Name) + (Contracted ? ", groups contracted" : "") +
-                             (ByColumn ? ", sub-ungrouped by the column" : ""));
+                             (ByColumn ? ", sub-ungrouped by the column" : "") +
+                             (Look == TLook::HeadersMerged ? ", headers merged"
+                              : Look == TLook::NameHidden  ? ", the name column hidden"
+                                                           : ""));
                 auto* Grouped = new TGroupGrid(form);
                 auto* Twin = new TGroupGrid(form);
                 const std::vector<std::string> Groups{"A", "A", "A", "B", "B"};
@@ -873,7 +878,10 @@ TEST_F(VezGridGroupingTest, ColumnEditsWhileSubGroupedKeepEveryRowsSubGroupValue
                         G->SetCellText(3, R, Subs[static_cast<std::size_t>(R - 1)]);
                         G->SetCellText(4, R, "e" + std::to_string(R));
                     }
+                    if (Look == TLook::NameHidden)
+                        G->HideColumn(1);
                 }
+                Grouped->Grouping().SetMergeHeader(Look == TLook::HeadersMerged);
                 Grouped->Group(2);
                 Grouped->SubGroup(2);
                 ASSERT_EQ(Kinds(*Grouped), "HHDDHDHHDD");
@@ -887,6 +895,15 @@ TEST_F(VezGridGroupingTest, ColumnEditsWhileSubGroupedKeepEveryRowsSubGroupValue
                 }
                 EXPECT_NO_THROW(Grouped->UnGroup());
 
+                // Every real column, hidden ones too.
+                const auto RealTexts = [](TVezEzuzorEvad& G) {
+                    std::vector<std::string> Texts;
+                    for (int R = 0; R < G.GetRowCount(); ++R)
+                        for (int C = 0; C < G.TotalColCount(); ++C)
+                            Texts.push_back(G.GetCells(C, R));
+                    return Texts;
+                };
+                EXPECT_EQ(RealTexts(*Grouped), RealTexts(*Twin));
                 EXPECT_EQ(TTable(*Grouped).Texts, TTable(*Twin).Texts);
                 EXPECT_EQ(Kinds(*Grouped), "DDDDD");
                 delete Grouped;
