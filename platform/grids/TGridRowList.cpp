@@ -340,14 +340,6 @@ void TGridRowList::FreeEveryRow(TBeforeFree ABeforeFree)
     FGapLength = 0;
 }
 
-std::vector<int> TGridRowList::InSlots(std::span<const int> AIndexes) const
-{
-    std::vector<int> shifted(AIndexes.begin(), AIndexes.end());
-    for (int& index : shifted)
-        index += static_cast<int>(FGapLength);
-    return shifted;
-}
-
 std::vector<TGridRow> TGridRowList::Take(std::span<const int> ASorted)
 {
     CheckAscendingLines(ASorted);
@@ -379,7 +371,7 @@ void TGridRowList::Put(std::span<const int> AFinal, std::vector<TGridRow> AValue
         // The gap, moved to the front, takes no value and comes before every final place, so
         // it keeps its place as PutLines fills the others in order.
         MakeSideBySide();
-        PutLines(FSlots, InSlots(AFinal), std::move(AValues));
+        PutLines(FSlots, AFinal, std::move(AValues), FGapLength);
         return;
     }
     if (AFinal.empty())

@@ -102,8 +102,6 @@ private:
     void Relocate(std::size_t AGapLength, std::size_t ARows);
     // The gap moved to the front, or dropped when it lies at the end, as Rows() leaves it.
     void MakeSideBySide();
-    // The indexes shifted past the gap at the front, as FSlots counts them.
-    std::vector<int> InSlots(std::span<const int> AIndexes) const;
     // Clear, each row's cells handed to ABeforeFree just before they are freed.
     template <typename TBeforeFree>
     void FreeEveryRow(TBeforeFree ABeforeFree);
