@@ -92,6 +92,9 @@ bool TFilterPasses::ApplyFilter()
     const TShownRow Last(FHost.RowCount() - FHost.FixedFooters() - 1);
     const int Total = Last - First + 1;
     std::vector<TShownRow> Rejected;
+    // Room for every row: the list then never moves while it grows, and the room it does not
+    // fill costs nothing.
+    Rejected.reserve(static_cast<std::size_t>(std::max(Total, 0)));
     {
         FPass.emplace(FHost, FHost.Filter());
         TOnExit EndPass([this] { FPass.reset(); });

@@ -156,15 +156,16 @@ bool THiddenLines::HideRowsEx(TRealRow AFromRow, TRealRow AToRow)
     return HideRealRows(ShownRealRows(AFromRow, AToRow), 0, false);
 }
 
-bool THiddenLines::HideRealRowList(const std::vector<int>& ASortedRealRows)
+bool THiddenLines::HideRealRowList(std::vector<int> ASortedRealRows)
 {
-    std::vector<int> Rows;
-    Rows.reserve(ASortedRealRows.size());
+    // The list is thinned where it stands: contracting a million rows copies no list of them.
+    std::size_t Kept = 0;
     const int Total = FHost.RowCount() + NumHiddenRows();
-    for (int R : ASortedRealRows)
-        if (R >= 0 && R < Total && !FRows.Contains(TRealRow(R)) && (Rows.empty() || Rows.back() < R))
-            Rows.push_back(R);
-    return HideRealRows(Rows, 0, true);
+    for (const int R : ASortedRealRows)
+        if (R >= 0 && R < Total && !FRows.Contains(TRealRow(R)) && (Kept == 0 || ASortedRealRows[Kept - 1] < R))
+            ASortedRealRows[Kept++] = R;
+    ASortedRealRows.resize(Kept);
+    return HideRealRows(ASortedRealRows, 0, true);
 }
 
 bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)

@@ -59,7 +59,7 @@ public:
     bool HideRowsEx(TRealRow AFromRow, TRealRow AToRow);
     // Ascending real rows in one pass, outside the filter passes (an outline's contraction, which
     // a filter's removal must not show); rows hidden (shown) already are skipped.
-    bool HideRealRowList(const std::vector<int>& ASortedRealRows);
+    bool HideRealRowList(std::vector<int> ASortedRealRows);
     bool UnHideRealRowList(const std::vector<int>& ASortedRealRows);
     // Shown rows, in any order, as the next filter pass; an empty list counts as one too.
     bool HideRowList(const TIntList& ADisplRows);

@@ -127,6 +127,9 @@ bool TNodeFolding::ContractAll()
         if (!ExpandAll())
             return false;
         std::vector<TRealRow> Rows;
+        // Room for every row: the list then never moves while it grows, and the room it does
+        // not fill costs nothing.
+        Rows.reserve(static_cast<std::size_t>(FHost.RowCount()));
         TRealRow Next(FHost.FixedRows());
         for (const TRealRow N : FNodes.Index().Rows()) {
             TCellGraphic* Node = FNodes.NodeAt(N);
