@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 namespace plat {
@@ -326,11 +327,16 @@ void TGridAxis::RemoveIndexes(std::span<const int> AIndexes)
 {
     for (int index : AIndexes)
         CheckGridIndex(index, FCount);
-    std::vector<int> sorted(AIndexes.begin(), AIndexes.end());
-    // Rows taken out by the million come in order already.
-    if (!std::is_sorted(sorted.begin(), sorted.end()))
-        std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    // Rows taken out by the million come strictly ascending already: they are read where they
+    // lie, not copied first.
+    std::vector<int> ordered;
+    std::span<const int> sorted = AIndexes;
+    if (std::adjacent_find(AIndexes.begin(), AIndexes.end(), std::greater_equal<int>()) != AIndexes.end()) {
+        ordered.assign(AIndexes.begin(), AIndexes.end());
+        std::sort(ordered.begin(), ordered.end());
+        ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+        sorted = ordered;
+    }
     if (sorted.empty())
         return;
     if (HasChunks() && sorted.size() * ChunkLength < static_cast<std::size_t>(FCount)) {
