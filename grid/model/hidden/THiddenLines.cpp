@@ -113,7 +113,7 @@ bool THiddenLines::LeavesARow(const std::vector<int>& ARealRows) const
     return static_cast<int>(ARealRows.size()) < FHost.RowCount();
 }
 
-bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight)
+bool THiddenLines::HideRealRows(std::vector<int> ARealRows, int ALevel, bool AKeepHeight)
 {
     if (ARealRows.empty() || !LeavesARow(ARealRows))
         return true;
@@ -127,7 +127,7 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     Parked.SetLevel(ALevel);
     if (!AKeepHeight)
         std::fill(Parked.HeightsPx.begin(), Parked.HeightsPx.end(), -1);
-    FRows.Add(ARealRows, std::move(Parked));
+    FRows.Add(std::move(ARealRows), std::move(Parked));
     FHost.EndUpdate();
     FHost.CellControlsUpdate();
     return true;
@@ -165,7 +165,7 @@ bool THiddenLines::HideRealRowList(std::vector<int> ASortedRealRows)
         if (R >= 0 && R < Total && !FRows.Contains(TRealRow(R)) && (Kept == 0 || ASortedRealRows[Kept - 1] < R))
             ASortedRealRows[Kept++] = R;
     ASortedRealRows.resize(Kept);
-    return HideRealRows(ASortedRealRows, 0, true);
+    return HideRealRows(std::move(ASortedRealRows), 0, true);
 }
 
 bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
@@ -193,13 +193,13 @@ bool THiddenLines::HideRowList(const TIntList& ADisplRows)
 
 bool THiddenLines::HideRowList(std::vector<int> ADisplRows)
 {
-    const std::vector<int> Rows = RealRowsOf(std::move(ADisplRows));
+    std::vector<int> Rows = RealRowsOf(std::move(ADisplRows));
     // The library grid keeps one row at least, so a pass that would hide every row hides none;
     // it is then no pass either, or the level would tell of hidden rows that still show.
     if (!Rows.empty() && !LeavesARow(Rows))
         return true;
     const int Level = FFilterLevel + 1;
-    if (!HideRealRows(Rows, Level, true))
+    if (!HideRealRows(std::move(Rows), Level, true))
         return false;
     FFilterLevel = Level;
     return true;

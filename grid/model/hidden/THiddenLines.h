@@ -104,7 +104,7 @@ private:
     // Whether the grid keeps a row shown once these real rows are hidden: it keeps one at least.
     bool LeavesARow(const std::vector<int>& ARealRows) const;
     // Hides nothing unless the rows leave a row shown. Whether the grid lives.
-    [[nodiscard]] bool HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight);
+    [[nodiscard]] bool HideRealRows(std::vector<int> ARealRows, int ALevel, bool AKeepHeight);
     // The real rows of shown rows inside the grid, ascending, each once.
     std::vector<int> RealRowsOf(std::vector<int> AShownRows) const;
     // The shown rows FixedRows .. RowCount - 1 the row selection picks, or leaves.

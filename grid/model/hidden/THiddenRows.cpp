@@ -57,10 +57,10 @@ TGridItem* THiddenRows::Find(int ARealRow) const
     return Item.get();
 }
 
-void THiddenRows::Add(std::span<const int> ARealRows, TParkedRows AParked)
+void THiddenRows::Add(std::vector<int> ARealRows, TParkedRows AParked)
 {
     if (FRows.empty()) {
-        FRows.assign(ARealRows.begin(), ARealRows.end());
+        FRows = std::move(ARealRows);
         FParked = std::move(AParked);
         FItems.clear();
         return;

@@ -40,8 +40,9 @@ public:
     // The blocks parked with the row, in ascending real order.
     const std::vector<TParkedCells::TBlock>& Blocks(int AIndex) const;
 
-    // Parks rows (ascending real indexes, none hidden yet) in one merge.
-    void Add(std::span<const int> ARealRows, TParkedRows AParked);
+    // Parks rows (ascending real indexes, none hidden yet) in one merge; the first rows parked
+    // keep the list they came in.
+    void Add(std::vector<int> ARealRows, TParkedRows AParked);
     // The parked rows AShouldReturn picks (by real index and row), out of the store in ascending
     // real order, with the display row each takes once shown while the others stay hidden.
     // AShouldReturn is asked about each hidden row once, in ascending real order.
