@@ -151,15 +151,15 @@ void PutLines(std::vector<T>& AList, std::span<const int> AFinal, std::vector<T>
         std::vector<T> values = std::move(AValues);
         values.resize(newSize);
         // From the back: value i moves up to its final place, at or past i, so every value not
-        // moved yet lies below the place written; a place no value is put at takes the entry of its
-        // rank among such places.
+        // moved yet lies below the place written; a place no value is put at takes the entry of
+        // its rank among such places.
         std::size_t put = AFinal.size();
         for (std::size_t write = newSize; write-- > 0;) {
             if (put > 0 && finalAt(put - 1) == write) {
-                if (--put != write)
-                    values[write] = std::move(values[put]);
-                else
+                // A value already at its place: so are the ones below it.
+                if (--put == write)
                     break;
+                values[write] = std::move(values[put]);
                 continue;
             }
             const std::size_t rank = write - put;
