@@ -119,17 +119,20 @@ const std::string* TCompiledFilter::TextInPlace(const TItem& Item, std::size_t A
 
 bool TCompiledFilter::ItemMatches(const TItem& Item, TShownRow ARow) const
 {
-    // What an item reads and tests may raise (the owner's ReadCellText, say): the item fails.
+    // What an item reads may raise (the owner's ReadCellText, say): the item fails.
+    std::string Owned;
+    std::string_view Text;
     try {
-        std::string Owned;
-        return TextMatches(Item, ItemText(Item, ARow, Owned));
+        Text = ItemText(Item, ARow, Owned);
     } catch (...) {
         return false;
     }
+    return TextMatches(Item, Text);
 }
 
 bool TCompiledFilter::TextMatches(const TItem& Item, std::string_view ItemText) const
 {
+    // What an item tests may raise too (a condition's conversions): the item fails.
     try {
         std::string Owned;
         std::string_view Text = TrimText(ItemText);
