@@ -257,7 +257,7 @@ bool TGridClipboard::PasteCells(const std::string& Bytes, TShownCol ACol, TShown
         Rows = BlockRows;
     }
     // No editability test applies to binary cells: a binary paste overwrites read-only cells.
-    if (!FStream.Paste({FHost.ToReal(ACol), ARow}, Bytes, false).Alive) {
+    if (!FStream.Paste({FHost.ToReal(ACol), ARow}, Bytes, TPasteReach::Clipboard).Alive) {
         End.Dismiss();
         return false;
     }

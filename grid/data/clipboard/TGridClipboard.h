@@ -78,19 +78,19 @@ public:
     {
         return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text).Fields;
     }
-    // The same, telling also how many fields a cell took. Own: as TTextPaste takes it.
+    // The same, telling also how many fields a cell took. Own and Reach: as TTextPaste takes them.
     TTextPaste::TPasted PasteText(TShownCol ACol, TShownRow ARow, std::string_view Text,
-                                  const TFieldCells* Own = nullptr)
+                                  const TFieldCells* Own = nullptr, TPasteReach Reach = TPasteReach::Clipboard)
     {
         int Rows = 0;
         int Cols = 0;
-        return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text, Own);
+        return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text, Own, Reach);
     }
     // The grid's binary cell stream with its first cell at the stored cell, each cell asked of the
-    // owner as a text's field is; EditableOnly: as TStreamPaste takes it.
-    TStreamPaste::TPasted PasteCellStream(TStoredCell ATopLeft, std::string_view Bytes, bool EditableOnly)
+    // owner as a text's field is; Reach: as TStreamPaste takes it.
+    TStreamPaste::TPasted PasteCellStream(TStoredCell ATopLeft, std::string_view Bytes, TPasteReach Reach)
     {
-        return FStream.Paste(ATopLeft, Bytes, EditableOnly);
+        return FStream.Paste(ATopLeft, Bytes, Reach);
     }
     // One cell's text asked of the owner as a text's field is.
     TCellPasted PasteIntoCell(TShownCol ACol, TShownRow ARow, std::string Value)

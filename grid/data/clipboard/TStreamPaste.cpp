@@ -7,14 +7,16 @@
 
 namespace skelda::grid {
 
-TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view Bytes, bool EditableOnly)
+TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view Bytes, TPasteReach Reach)
 {
     const bool AnyCell = FHost.ClipboardSettings().AllowClipboardAlways;
+    const bool Everywhere = Reach == TPasteReach::Clipboard;
     TPastedStreamCells Picked;
     TPastedStreamCells AlongUnasked;
     std::vector<std::pair<TShownCell, std::string>> Stored;
     TPasted Pasted;
     for (TStreamCellText& Cell : FHost.CellStreamTexts(Bytes)) {
+        ++Pasted.Cells;
         const TRealCol Col = ATopLeft.Col + Cell.Col;
         const TShownRow Row = ATopLeft.Row + Cell.Row;
         if (Col.Index() < 0 || Row.Index() < 0 || Col.Index() >= FHost.TotalColCount() ||
@@ -22,13 +24,13 @@ TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view
             continue;
         const std::pair Place{Cell.Col, Cell.Row};
         if (FHost.IsHidden(Col)) {
-            AlongUnasked[Place] = std::move(Cell.Text);
+            if (Everywhere)
+                AlongUnasked[Place] = std::move(Cell.Text);
             continue;
         }
         const TShownCol Shown = FHost.ToShown(Col);
-        if (EditableOnly && !AnyCell && !FHost.IsEditable(Shown, Row))
+        if (!Everywhere && !PasteStoresAt(FHost, Shown, Row, Reach, AnyCell))
             continue;
-        ++Pasted.Cells;
         switch (AskBeforePaste(FHost, Shown, Row, Cell.Text)) {
             case TCellPasted::Freed:
                 Pasted.Alive = false;
@@ -43,9 +45,9 @@ TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view
     }
     if (Stored.empty())
         return Pasted;
+    Pasted.Stored = static_cast<int>(Stored.size() + AlongUnasked.size());
     Picked.merge(AlongUnasked);
     FHost.LoadPickedFromBinStream(ATopLeft, Bytes, Picked);
-    Pasted.Stored = static_cast<int>(Stored.size());
     for (const auto& [Cell, Value] : Stored) {
         if (!TellAfterPaste(FHost, Cell.Col, Cell.Row, Value)) {
             Pasted.Alive = false;

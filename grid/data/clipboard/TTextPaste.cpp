@@ -28,7 +28,7 @@ std::string FieldValue(const TFieldCells* Own, int Line, int Field, std::string_
 }  // namespace
 
 TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
-                                            std::string_view Text, const TFieldCells* Own)
+                                            std::string_view Text, const TFieldCells* Own, TPasteReach Reach)
 {
     Rows = 0;
     Cols = 0;
@@ -67,7 +67,7 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
             for (int F = 0; F < FieldCount; ++F) {
                 const TCellPasted Stored =
                     StoreField(ACol + F, R, FieldValue(Own, static_cast<int>(L), F, Fields[F], Settings), Settings,
-                               Farthest);
+                               Reach, Farthest);
                 if (Stored == TCellPasted::Freed) {
                     StopUndo.Dismiss();
                     Pasted.Alive = false;
@@ -109,11 +109,11 @@ void TTextPaste::GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settin
 }
 
 TCellPasted TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value,
-                                           const TClipboardSettings& Settings, TFarthest& Farthest)
+                                   const TClipboardSettings& Settings, TPasteReach Reach, TFarthest& Farthest)
 {
     if (ACol.Index() >= FHost.ColCount() || ARow > LastUsableRow(Settings))
         return TCellPasted::Refused;
-    if (!Settings.AllowClipboardAlways && !FHost.IsEditable(ACol, ARow))
+    if (!PasteStoresAt(FHost, ACol, ARow, Reach, Settings.AllowClipboardAlways))
         return TCellPasted::Refused;
     const TCellPasted Pasted = PasteAsked(FHost, ACol, ARow, std::move(Value));
     if (Pasted != TCellPasted::Taken)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/clipboard/CellPasteEvents.h"
+#include "grid/data/clipboard/PasteReach.h"
 #include "grid/data/clipboard/TOwnCopy.h"
 #include "grid/support/GridLines.h"
 
@@ -16,7 +17,8 @@ struct TClipboardState;
 // Pastes tab- and line-separated text (PastedText.h) into the grid's shown cells, its first field
 // at (ACol, ARow).
 //
-// Each field lands on an editable cell (any cell with AllowClipboardAlways) after the owner's
+// Each field lands on a cell the paste's reach stores into (PasteReach.h: for the clipboard an
+// editable cell, any cell with AllowClipboardAlways) after the owner's
 // OnClipboardBeforePasteCell allowed it (the wide events for a packed wide text), through the
 // grid's PasteCellText, then OnClipboardAfterPasteCell. Fields outside the grid are dropped;
 // the grid grows for them with AllowClipboardColGrow and AllowClipboardRowGrow, never past the
@@ -41,7 +43,7 @@ public:
     TTextPaste(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}
 
     TPasted PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text,
-                        const TFieldCells* Own = nullptr);
+                        const TFieldCells* Own = nullptr, TPasteReach Reach = TPasteReach::Clipboard);
 
 private:
     // The farthest column and row a field was stored at; none while none was.
@@ -50,7 +52,7 @@ private:
     TShownRow LastUsableRow(const TClipboardSettings& Settings) const;
     void GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings);
     TCellPasted StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
-                    TFarthest& Farthest);
+                           TPasteReach Reach, TFarthest& Farthest);
 
     TClipboardHost& FHost;
     TClipboardState& FState;

@@ -87,29 +87,31 @@ public:
     // Whether the grid's paste stores anything: it edits (goEditing, RangeSelectAndEdit) or pastes
     // into any cell (AllowClipboardAlways).
     virtual bool TakesEdits() const = 0;
-    // Whether the grid's paste stores into the cell: the cell is editable, or the grid pastes into
-    // any cell (AllowClipboardAlways).
-    virtual bool PasteStoresAt(TShownCol ACol, TShownRow ARow) = 0;
+    // Whether a drop stores a field into the cell: a cell the user sees and edits (editable, or any
+    // with AllowClipboardAlways), never a covered cell of a merged block. WholeRows: the field is
+    // of a whole row, whose fixed cells take its labels, editable or not.
+    virtual bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) = 0;
     // Whether the grid's paste opens a row for each line (paInsert).
     virtual bool PasteInsertsRows() const = 0;
     // Tab- and line-separated text with its top-left at the cell, over the cells there whatever
-    // the grid's paste action: a drop opens the rows it needs itself. The paste asks the owner
-    // about each field (OnClipboardBeforePasteCell) and may grow the grid for what does not fit.
-    // Own, when given, holds cells of this grid's own drag by line and field: such a field stands
-    // for its cell as it was held, not as its text reads.
-    virtual TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text,
-                                    const TDraggedCells* Own) = 0;
+    // the grid's paste action: a drop opens the rows it needs itself. Each field goes into the cell
+    // it lands on where PasteStoresAt says so (WholeRows as there), after the owner allowed it
+    // (OnClipboardBeforePasteCell); the paste may grow the grid for what does not fit. Own, when
+    // given, holds cells of this grid's own drag by line and field: such a field stands for its
+    // cell as it was held, not as its text reads.
+    virtual TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own,
+                                    bool WholeRows) = 0;
     // The selected cells whose fields in Text, the text of a drag of them out of the grid, would
     // not read back as the cells are held (a cell whose line breaks are lone LFs, a rich text, ...),
     // by line and field of the text; none when the text does not hold the selection.
     virtual TDraggedCells DraggedCells(std::string_view Text) = 0;
     // Raises on a bad stream.
     virtual TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) = 0;
-    // The stream's first cell at the stored cell, into the cells the paste stores into; the
-    // paste asks the owner about each cell before any changes, as about a text's field, and a
-    // refused cell keeps what it holds. Fields: the cells asked. Raises on a bad stream and leaves
-    // the grid as it was.
-    virtual TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream) = 0;
+    // The stream's first cell at the stored cell, into the cells PasteStoresAt names (WholeRows as
+    // there); a cell in a hidden column is not stored. The paste asks the owner about each cell it
+    // stores before any changes, as about a text's field, and a refused cell keeps what it holds.
+    // Fields: the stream's cells. Raises on a bad stream and leaves the grid as it was.
+    virtual TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows) = 0;
     // One cell's text, asked of the owner as a text's field is: one field.
     virtual TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void LoadFromCSV(const std::string& FileName, int MaxRows) = 0;

@@ -26,15 +26,29 @@ std::optional<TDropCell> TDropStore::LandingCell(plat::TPoint Point, bool OnFixe
 {
     // A drag that also brought files may have been dropped over the header or beside the cells,
     // where only the files go.
-    const TDropCell Cell = DropCellAt(FHost, Point, false);
-    if (!Cell.InCells() || (!OnFixedRows && AmongFixedRows(FHost, *Cell.Row)))
+    TDropCell Cell = DropCellAt(FHost, Point, false);
+    if (!Cell.InCells())
+        return std::nullopt;
+    // A merged block takes a drop as the one cell it shows, at its top-left; a drop below the last
+    // row goes after that row, whatever block it ends.
+    if (!Cell.Append) {
+        const plat::TGridRect Block = FHost.ShownBlock(*Cell.Col, *Cell.Row);
+        Cell.Col = TShownCol(Block.Left);
+        Cell.Row = TShownRow(Block.Top);
+    }
+    if (!OnFixedRows && AmongFixedRows(FHost, *Cell.Row))
         return std::nullopt;
     return Cell;
 }
 
+bool TDropStore::WholeRows() const
+{
+    return FHost.DragDropSettings().GetOleEntireRows();
+}
+
 TShownCol TDropStore::LineColumn(TShownCol Pointer) const
 {
-    if (FHost.DragDropSettings().GetOleEntireRows())
+    if (WholeRows())
         return TShownCol(0);
     return FHost.RowSelectGrid() ? TShownCol(FHost.FixedCols()) : Pointer;
 }
@@ -66,9 +80,10 @@ bool TDropStore::AnyStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines
         return true;
     const TShownCol Right(std::min(ACol.Index() + std::max(Cols, 1), FHost.ColCount()) - 1);
     const TShownRow Bottom = ARow + (Lines - 1);
+    // Labels alone make no rows: whole rows go in only where a cell takes more than their label.
     for (TShownRow Row = ARow; Row <= Bottom; ++Row)
         for (TShownCol Col = ACol; Col <= Right; ++Col)
-            if (FHost.PasteStoresAt(Col, Row))
+            if (FHost.PasteStoresAt(Col, Row, false))
                 return true;
     return false;
 }
@@ -81,15 +96,17 @@ bool TDropStore::AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& B
     const TRealCol Right = ACol + (Block.Cols - 1);
     const TShownRow Bottom = ARow + (Block.Rows - 1);
     for (TRealCol Col = ACol; Col <= Right; ++Col) {
+        // Cells in hidden columns and on covered cells of merged blocks are never stored: the
+        // paste counts them, and the drop is a copy.
         if (FHost.IsHidden(Col))
             continue;
-        // Labels on fixed columns the paste does not write stay as they are.
         const TShownCol Shown = FHost.ToShown(Col);
-        if (Shown.Index() < FHost.FixedCols())
-            continue;
-        for (TShownRow Row = ARow; Row <= Bottom; ++Row)
-            if (!FHost.PasteStoresAt(Shown, Row))
+        for (TShownRow Row = ARow; Row <= Bottom; ++Row) {
+            const plat::TGridRect Merged = FHost.ShownBlock(Shown, Row);
+            const bool Covered = Merged.Left != Shown.Index() || Merged.Top != Row.Index();
+            if (!Covered && !FHost.PasteStoresAt(Shown, Row, WholeRows()))
                 return false;
+        }
     }
     return true;
 }
@@ -175,10 +192,9 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     const TBefore Before = OpenRows(Row, Lines, Cell.Append);
     if (FGridGone)
         return dtNothing;
-    const int Labels = UnwrittenLabels(ACol, Row, LineFields);
     // The grid's own drag gives its cells back as they were, as a copy pasted into it does.
     const bool Own = FState.OwnCellDrag && Text == FState.OwnText;
-    const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text, Own ? &FState.OwnCells : nullptr);
+    const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text, Own ? &FState.OwnCells : nullptr, WholeRows());
     if (!Alive(Pasted.Alive))
         return dtNothing;
     // The owner may still refuse every field as it is pasted.
@@ -189,18 +205,7 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     const plat::TGridRect Dropped = SelectDropped(ACol, Row, Fields, Lines);
     NoteDroppedOnSelf(Dropped);
     Alive(FHost.OleDropped(Dropped));
-    return Pasted.Stored + Labels == Pasted.Fields ? dtAll : dtCopy;
-}
-
-int TDropStore::UnwrittenLabels(TShownCol ACol, TShownRow ARow, const std::vector<int>& LineFields)
-{
-    const int FixedWidth = FHost.FixedCols() - ACol.Index();
-    if (FixedWidth <= 0 || ARow.Index() >= FHost.RowCount() || FHost.PasteStoresAt(ACol, ARow))
-        return 0;
-    int Labels = 0;
-    for (const int Count : LineFields)
-        Labels += std::min(Count, FixedWidth);
-    return Labels;
+    return Pasted.Stored == Pasted.Fields ? dtAll : dtCopy;
 }
 
 plat::TGridRect TDropStore::SelectDropped(TShownCol ACol, TShownRow ARow, int Fields, int Lines)
@@ -232,8 +237,7 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
         return dtNothing;
     const TStreamBlock Block = FHost.CellStreamBlock(Stream);
     // The cell stream numbers real columns.
-    const TRealCol Col =
-        FHost.DragDropSettings().GetOleEntireRows() ? Block.FirstCol : FHost.ToReal(LineColumn(*Cell->Col));
+    const TRealCol Col = WholeRows() ? Block.FirstCol : FHost.ToReal(LineColumn(*Cell->Col));
     if (!Allowed(Cell->Row->Index(), FHost.ToShown(Col).Index(), Text))
         return dtNothing;
     TShownRow Row = FirstRow(*Cell->Row);
@@ -241,7 +245,7 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
     if (FGridGone)
         return dtNothing;
     if (AllStoreIn(Col, Row, Block)) {
-        const TDropPasted Pasted = FHost.PasteCellsAt({Col, Row}, Stream);
+        const TDropPasted Pasted = FHost.PasteCellsAt({Col, Row}, Stream, WholeRows());
         if (!Alive(Pasted.Alive))
             return dtNothing;
         // The owner may refuse every cell as it is asked.
@@ -251,7 +255,6 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
         }
         NoteDroppedOnSelf(DroppedBlock(Col, Row, Block));
         Alive(FHost.OleDropped(FHost.Selection()));
-        // The cells left unasked are labels the paste does not write, which a move need not carry.
         return Pasted.Stored == Pasted.Fields ? dtAll : dtCopy;
     }
     TakeBack(Before);
@@ -284,7 +287,7 @@ TDropTaken TDropStore::IntoCell(plat::TPoint Point, const std::string& Text, boo
     if (!Allowed(Cell->Row->Index(), Col.Index(), Text, Url))
         return dtNothing;
     const TShownRow Row = FirstRow(*Cell->Row);
-    if (Row.Index() >= FHost.RowCount() || !FHost.PasteStoresAt(Col, Row))
+    if (Row.Index() >= FHost.RowCount() || !FHost.PasteStoresAt(Col, Row, false))
         return dtNothing;
     const TDropPasted Pasted = FHost.PasteCellAt(Col, Row, Text);
     if (!Alive(Pasted.Alive) || Pasted.Stored == 0)

@@ -7,35 +7,35 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace skelda::grid {
 
 // What a drop stores into the grid, whatever carries it: text, the grid's own cells, a rich text
 // or a link for one cell, a file. The one place that asks, before anything changes, whether a drop
 // may go in: the spot (a cell; text and single cells never on a fixed row, save the header of a
-// one-row grid, which passes them to row 1; the grid's own cells on any cell), the grid's paste
-// rule (TakesEdits), the owner (OnOleDrop; OnOleDropURL for a link, OnOleDropFile and then
-// OnOleDrop for a file) and the cells it lands on (PasteStoresAt: editable, or any with
-// AllowClipboardAlways). The paste then asks the owner about each field.
+// one-row grid, which passes them to row 1; the grid's own cells on any cell; a merged block at
+// its top-left, the cell it shows), the grid's paste rule (TakesEdits), the owner (OnOleDrop;
+// OnOleDropURL for a link, OnOleDropFile and then OnOleDrop for a file) and the cells it lands on
+// (PasteStoresAt: cells the user sees and edits). The paste then asks the owner about each field.
 //
-// Each drop answers what it kept (TDropTaken): all of it only when every dragged cell was stored
-// (whole rows but for their labels: the fields that land on fixed columns the paste does not
-// write), which lets a source move it away; a part only as a copy; nothing, after the rows opened
-// for it and the lines the paste grew the grid by are taken back. A file is read, never taken: a
-// copy.
+// A field is stored in a cell the user sees and edits, or not at all: one that lands on a covered
+// cell of a merged block, in a hidden column, on a read-only cell or outside the grid stays out.
+// Each drop answers what it kept (TDropTaken): all of it only when every dragged field was stored,
+// whole rows with their labels, which lets a source move it away; a part only as a copy; nothing,
+// after the rows opened for it and the lines the paste grew the grid by are taken back. A file is
+// read, never taken: a copy.
 //
 // Where lines land: with OleEntireRows in the columns they came from, whatever column the pointer
 // is on (text from column 0, its fixed cells in the fixed cells; the grid's own cells in their own
-// columns); on a row-select grid from the first normal column; else from the cell under the
-// pointer. With OleInsertRows, the grid's paInsert, or below the last row of a grid that appends
-// there, rows open for them first, and the cells a move out of this grid clears afterwards go down
-// with them.
+// columns), the rows' labels going into the fixed cells whether the user may edit those or not;
+// on a row-select grid from the first normal column; else from the cell under the pointer. With
+// OleInsertRows, the grid's paInsert, or below the last row of a grid that appends there, rows
+// open for them first, and the cells a move out of this grid clears afterwards go down with them.
 //
 // The grid's own cells go in as the clipboard pastes them, each asked of the owner as a text's field
-// is, only where every one of them but the labels lands on a cell of the grid that takes the paste;
-// otherwise the drag's text goes in cell by cell, as any text. A rich text or a link for one cell
-// is asked the same.
+// is, only where every one of them that lands on a cell the user sees takes the paste; otherwise
+// the drag's text goes in cell by cell, as any text. A rich text or a link for one cell is asked
+// the same.
 //
 // An owner's drop event that frees the grid ends the drop there, as one that stored nothing, and
 // sets GridGone, through which the target learns that nothing of the grid may be touched again.
@@ -67,19 +67,19 @@ private:
 
     // The cell under the point where a drop may land, none elsewhere.
     std::optional<TDropCell> LandingCell(plat::TPoint Point, bool OnFixedRows);
+    // Text and cells drop as whole rows (OleEntireRows).
+    bool WholeRows() const;
     // The column the first field of a line lands in, the pointer being on Pointer.
     TShownCol LineColumn(TShownCol Pointer) const;
     // The row the first line lands on.
     TShownRow FirstRow(TShownRow Pointer) const;
     bool Allowed(int ARow, int ACol, const std::string& Data, bool Url = false);
     TDropTaken PasteText(const TDropCell& Cell, TShownCol ACol, const std::string& Text);
-    // The fields of whole rows that land on fixed columns the paste does not write: the rows'
-    // labels, which a move need not carry over.
-    int UnwrittenLabels(TShownCol ACol, TShownRow ARow, const std::vector<int>& LineFields);
     // Whether the paste stores into any cell of the block of Cols x Lines at the cell.
     bool AnyStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines);
-    // Whether every cell of the block lies in the grid and takes the paste; hidden columns travel
-    // along, and labels on fixed columns pass, as the paste leaves those it does not write.
+    // Whether every cell of the block lies in the grid and each that the user sees there takes the
+    // paste; cells in hidden columns and covered cells of merged blocks pass, the paste leaving
+    // them out.
     bool AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block);
     // Where the grid's own block of cells landed with its first cell at the cell, as shown.
     plat::TGridRect DroppedBlock(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block) const;

@@ -2,6 +2,7 @@
 
 #include "grid/controls/THeaderDragButton.h"
 #include "grid/data/cellstream/TCellStreamReader.h"
+#include "grid/data/clipboard/PasteReach.h"
 #include "grid/data/clipboard/PastedText.h"
 #include "grid/data/clipboard/TGridClipboard.h"
 #include "grid/editing/mouse/TMouseState.h"
@@ -131,10 +132,19 @@ bool TDragDropHostAdapter::TakesEdits() const
            FGrid.MouseActions().GetRangeSelectAndEdit();
 }
 
-bool TDragDropHostAdapter::PasteStoresAt(TShownCol ACol, TShownRow ARow)
+namespace {
+
+TPasteReach DropReach(bool WholeRows)
 {
-    // The rule the grid's paste stores a field by.
-    return FGrid.Navigation().GetAllowClipboardAlways() || IsEditable(ACol, ARow);
+    return WholeRows ? TPasteReach::WholeRows : TPasteReach::Drop;
+}
+
+}  // namespace
+
+bool TDragDropHostAdapter::PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows)
+{
+    // The rule the grid's paste stores a dropped field by.
+    return grid::PasteStoresAt(*this, ACol, ARow, DropReach(WholeRows), FGrid.Navigation().GetAllowClipboardAlways());
 }
 
 bool TDragDropHostAdapter::PasteInsertsRows() const
@@ -143,13 +153,13 @@ bool TDragDropHostAdapter::PasteInsertsRows() const
 }
 
 TDropPasted TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text,
-                                              const TDraggedCells* Own)
+                                              const TDraggedCells* Own, bool WholeRows)
 {
     TNavigation& Navigation = FGrid.Navigation();
     const TClipboardPasteAction Action = Navigation.GetClipboardPasteAction();
     Navigation.SetClipboardPasteAction(paReplace);
     TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
-    const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text, Own);
+    const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text, Own, DropReach(WholeRows));
     if (!Pasted.Alive)
         Restore.Dismiss();
     return {Pasted.Fields, Pasted.Stored, Pasted.Alive};
@@ -198,11 +208,12 @@ TStreamBlock TDragDropHostAdapter::CellStreamBlock(const plat::TMemoryStream& St
     return {Content.Header.ColCount, Content.Header.RowCount, TRealCol(FirstCol)};
 }
 
-TDropPasted TDragDropHostAdapter::PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream)
+TDropPasted TDragDropHostAdapter::PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream,
+                                               bool WholeRows)
 {
     const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
     const TStreamPaste::TPasted Pasted = FGrid.FClipboard->PasteCellStream(
-        ATopLeft, {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}, true);
+        ATopLeft, {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}, DropReach(WholeRows));
     return {Pasted.Cells, Pasted.Stored, Pasted.Alive};
 }
 

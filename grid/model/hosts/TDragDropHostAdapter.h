@@ -36,12 +36,13 @@ public:
     bool RemoveRows(TShownRow ARow, int RCount) override;
     std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;
-    bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override;
+    bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override;
     bool PasteInsertsRows() const override;
-    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own) override;
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own,
+                            bool WholeRows) override;
     TDraggedCells DraggedCells(std::string_view Text) override;
     TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) override;
-    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream) override;
+    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows) override;
     TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
     void LoadFromCSV(const std::string& FileName, int MaxRows) override;
     void LoadFromXLS(const std::string& FileName) override;

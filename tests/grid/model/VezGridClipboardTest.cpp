@@ -173,6 +173,24 @@ TEST_F(VezGridClipboardTest, ACellCopiedAndPastedWithinTheGridComesBackAsItWas)
     EXPECT_EQ(Other->GetCells(1, 1), "a\r\nb");
 }
 
+// Pasted text over a merged block keeps the clipboard's own rule, which a drop does not share:
+// every field that lands on the block goes into it, the last one written stays, and the covered
+// cells keep their own texts.
+TEST_F(VezGridClipboardTest, TextPastedOverAMergedBlockGoesIntoTheBlock)
+{
+    grid->SetCells(3, 2, "covered");
+    grid->MergeCells(2, 2, 2, 2);
+    plat::TMimeData Content;
+    Content.SetData(plat::kMimeText, "a\tb\r\nc\td\r\n");
+    clipboard.SetContent(Content);
+    grid->SetSelection({2, 2, 2, 2});
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(grid->GetCellText(3, 3), "d");
+    EXPECT_EQ(grid->GetRawCell(2, 2), "d");
+    EXPECT_EQ(grid->GetRawCell(3, 2), "covered");
+    EXPECT_EQ(grid->GetRawCell(4, 2), "");
+}
+
 // Text skips a read-only cell; binary cells write over it, from this grid or another.
 TEST_F(VezGridClipboardTest, BinaryCellsWriteOverReadOnlyCells)
 {

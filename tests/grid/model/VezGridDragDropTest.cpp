@@ -455,17 +455,40 @@ protected:
         }
         return Grid;
     }
+    // The texts of a row's columns AFrom to ATo joined by "|"; AsStored: each cell's own text, a
+    // covered cell of a merged block's too.
+    static std::string RowCells(TProbeGrid& AGrid, int ARow, int AFrom, int ATo, bool AsStored = false)
+    {
+        std::string Row;
+        for (int C = AFrom; C <= ATo; ++C)
+            Row += (C > AFrom ? "|" : "") + (AsStored ? AGrid.GetRawCell(C, ARow) : AGrid.GetCellText(C, ARow));
+        return Row;
+    }
     // The whole grid: its size, then each row's cells joined by "|".
     static std::vector<std::string> Whole(TProbeGrid& AGrid)
     {
         std::vector<std::string> Rows{std::to_string(AGrid.GetColCount()) + "x" + std::to_string(AGrid.GetRowCount())};
-        for (int R = 0; R < AGrid.GetRowCount(); ++R) {
-            std::string Row;
-            for (int C = 0; C < AGrid.GetColCount(); ++C)
-                Row += (C > 0 ? "|" : "") + AGrid.GetCellText(C, R);
-            Rows.push_back(Row);
-        }
+        for (int R = 0; R < AGrid.GetRowCount(); ++R)
+            Rows.push_back(RowCells(AGrid, R, 0, AGrid.GetColCount() - 1));
         return Rows;
+    }
+    // The effects the grid's owner hears after its drags out (OnOleDragStop).
+    static void TellStops(TProbeGrid& ASource, std::vector<int>& Stops)
+    {
+        ASource.OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+    }
+    // A grid the user edits, which takes drops.
+    static void TakeDrops(TProbeGrid& ATarget)
+    {
+        ATarget.SetOptions(ATarget.GetOptions() + plat::TGridOptions{plat::goEditing});
+        ATarget.DragDropSettings().SetOleDropTarget(true);
+    }
+    // The grid's only selected cell holds a rich text, which a drag of it offers as such.
+    static void OfferRichCell(TProbeGrid& ASource, int ACol, int ARow, const std::string& Rtf)
+    {
+        ASource.SetCellText(ACol, ARow, Rtf);
+        ASource.DragDropSettings().SetOleDropRTF(true);
+        ASource.SetSelection({ACol, ARow, ACol, ARow});
     }
     // A press on the cell of the selection and a short pull, which starts the drag; the press of
     // the drag before is long past, so that no two make a double click.
@@ -545,9 +568,7 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
         std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
         Source->DragDropSettings().SetOleDropSource(true);
         if (Case.Format == fmRich) {
-            Source->SetCellText(2, 2, "{\\rtf1 s2.2}");
-            Source->DragDropSettings().SetOleDropRTF(true);
-            Source->SetSelection({2, 2, 2, 2});
+            OfferRichCell(*Source, 2, 2, "{\\rtf1 s2.2}");
         } else {
             Source->SetOptions(Source->GetOptions() + plat::TGridOptions{plat::goRowSelect});
             Source->DragDropSettings().SetOleRemoveRows(true);
@@ -556,10 +577,9 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
         }
         const std::vector<std::string> SourceBefore = Whole(*Source);
         std::vector<int> Stops;
-        Source->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+        TellStops(*Source, Stops);
 
-        Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
-        Target->DragDropSettings().SetOleDropTarget(true);
+        TakeDrops(*Target);
         Target->DragDropSettings().SetOleInsertRows(Case.Refusal != rfCannotGrow);
         if (Case.Refusal == rfOwner)
             Target->OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
@@ -591,26 +611,30 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
     }
 }
 
-// Whole rows (OleEntireRows) dragged onto another grid that is not row-select land in the columns
-// they came from, wherever on the row the pointer is, as text and as the grid's own cells: the
-// row's label goes into the label column where the grid's paste writes fixed cells, and never
-// into the data. The labels the grid does not write are no part of what a move must carry.
+// Whole rows (OleEntireRows) dragged as a move onto another grid that is not row-select land in
+// the columns they came from, wherever on the row the pointer is, as text and as the grid's own
+// cells: each row's label goes into the label column, whether the user may edit it or not, and
+// never into the data. The source removes the rows only when their labels arrived too: an owner
+// that refuses them makes the drop a copy.
 TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
 {
     struct TCase {
         bool Cells;
         // The other grid pastes into any cell (AllowClipboardAlways) rather than edits.
         bool AnyCell;
+        // Its owner refuses every field of the label column.
+        bool LabelsRefused;
         std::vector<std::string> Opened;
     };
+    const std::vector<std::string> Labelled{"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"};
+    const std::vector<std::string> Unlabelled{"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"};
     const TCase Cases[] = {
-        {false, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
-        {false, true, {"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"}},
-        {true, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
-        {true, true, {"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"}},
+        {false, false, false, Labelled}, {false, true, false, Labelled}, {true, false, false, Labelled},
+        {true, true, false, Labelled},   {false, false, true, Unlabelled}, {true, false, true, Unlabelled},
     };
     for (const TCase& Case : Cases) {
-        SCOPED_TRACE(std::to_string(Case.Cells) + " " + std::to_string(Case.AnyCell));
+        SCOPED_TRACE(std::to_string(Case.Cells) + " " + std::to_string(Case.AnyCell) + " " +
+                     std::to_string(Case.LabelsRefused));
         std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
         std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
         Source->SetOptions(Source->GetOptions() + plat::TGridOptions{plat::goRowSelect});
@@ -622,15 +646,20 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         // The grid's own cells bring their looks along, which their text does not.
         Source->GetCellProperties(2, 2).SetBrushColor(plat::clRed);
         std::vector<int> Stops;
-        Source->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+        TellStops(*Source, Stops);
         if (Case.AnyCell)
             Target->Navigation().SetAllowClipboardAlways(true);
         else
             Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
+        if (Case.LabelsRefused)
+            Target->OnClipboardBeforePasteCell = [](plat::TObject*, int ACol, int, std::string&, bool& Allow) {
+                Allow = ACol != 0;
+            };
         Target->DragDropSettings().SetOleDropTarget(true);
         Target->DragDropSettings().SetOleEntireRows(true);
         Target->DragDropSettings().SetOleInsertRows(true);
         const std::vector<std::string> TargetBefore = Whole(*Target);
+        const std::vector<std::string> SourceBefore = Whole(*Source);
         ui.Drags().DropOn(*Target, Mid(*Target, 3, 1), Held);
 
         Pull(*Source, 2, 2);
@@ -640,8 +669,111 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         TargetAfter.insert(TargetAfter.begin() + 2, Case.Opened.begin(), Case.Opened.end());
         EXPECT_EQ(Whole(*Target), TargetAfter);
         EXPECT_EQ(Target->GetCellProperties(2, 1).GetBrushColor() == plat::clRed, Case.Cells);
-        EXPECT_EQ(Source->GetRowCount(), 4);
-        EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+        if (Case.LabelsRefused) {
+            EXPECT_EQ(Whole(*Source), SourceBefore);
+            EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
+        } else {
+            EXPECT_EQ(Source->GetRowCount(), 4);
+            EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+        }
+    }
+}
+
+// Cells moved onto another grid land only on cells the user sees there: a 4 x 2 block dropped
+// over a 2 x 2 merged block stores the field that lands on the block's top-left, the cell it
+// shows, and leaves its covered cells and the block as they were; a field that found no cell
+// keeps the drop a copy, so the source keeps its block. A rich text dropped on a covered cell
+// goes into the block, which shows it.
+TEST_F(VezGridDragBetweenGridsTest, ABlockDroppedOverAMergedBlockStoresOnlyWhatShows)
+{
+    enum TFormat { fmText, fmCells, fmRich };
+    struct TCase {
+        TFormat Format;
+        // The target's rows 2 and 3 as stored, covered cells by their own texts.
+        std::vector<std::string> Stored;
+        int Effect;
+    };
+    const TCase Cases[] = {
+        {fmText, {"t2|s1.1|s2.1|t3.2|s4.1", "t3|s1.2|t2.3|t3.3|s4.2"}, plat::DROPEFFECT_COPY},
+        {fmCells, {"t2|s1.1|s2.1|t3.2|s4.1", "t3|s1.2|t2.3|t3.3|s4.2"}, plat::DROPEFFECT_COPY},
+        {fmRich, {"t2|t1.2|{\\rtf1 s}|t3.2|t4.2", "t3|t1.3|t2.3|t3.3|t4.3"}, plat::DROPEFFECT_MOVE},
+    };
+    const TOnExit NoRtf([] { SetOleDropRTFFlag(false); });
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Format);
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->Navigation().SetAllowFmtClipboard(Case.Format == fmCells);
+        if (Case.Format == fmRich)
+            OfferRichCell(*Source, 1, 1, "{\\rtf1 s}");
+        else
+            Source->SetSelection({1, 1, 4, 2});
+        const std::vector<std::string> SourceBefore = Whole(*Source);
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->MergeCells(2, 2, 2, 2);
+        // The rich text at the middle of the block's bottom-right cell, which it covers.
+        const plat::TPoint Covered{Mid(*Target, 3, 1).X, Mid(*Target, 1, 3).Y};
+        ui.Drags().DropOn(*Target, Case.Format == fmRich ? Covered : Mid(*Target, 1, 2), Held);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(RowCells(*Target, 2, 0, 4, true), Case.Stored[0]);
+        EXPECT_EQ(RowCells(*Target, 3, 0, 4, true), Case.Stored[1]);
+        EXPECT_EQ(Target->CellSpan(3, 3), (plat::TPoint{1, 1}));
+        EXPECT_EQ(Stops, std::vector<int>{Case.Effect});
+        if (Case.Effect == plat::DROPEFFECT_COPY)
+            EXPECT_EQ(Whole(*Source), SourceBefore);
+        else
+            EXPECT_EQ(Source->GetCellText(1, 1), "");
+    }
+}
+
+// The grid's own cells moved onto a grid with a hidden column leave that column as it was and
+// are not asked about there: the drop stores what lands on shown columns and is a copy, so the
+// source keeps its cells. Their text passes the hidden column by, as the shown columns take it,
+// and arrives whole.
+TEST_F(VezGridDragBetweenGridsTest, CellsDroppedOverAHiddenColumnLeaveIt)
+{
+    struct TCase {
+        bool Cells;
+        // The target's real columns 1 to 3 of rows 1 and 2.
+        std::vector<std::string> Stored;
+        std::vector<std::string> Asked;
+        int Effect;
+    };
+    const TCase Cases[] = {
+        {true, {"s1.1|t2.1|t3.1", "s1.2|t2.2|t3.2"}, {"1,1", "1,2"}, plat::DROPEFFECT_COPY},
+        {false, {"s1.1|t2.1|s2.1", "s1.2|t2.2|s2.2"}, {"1,1", "2,1", "1,2", "2,2"}, plat::DROPEFFECT_MOVE},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Cells);
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->Navigation().SetAllowFmtClipboard(Case.Cells);
+        Source->SetSelection({1, 1, 2, 2});
+        const std::vector<std::string> SourceBefore = Whole(*Source);
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->HideColumn(2);
+        std::vector<std::string> Asked;
+        Target->OnClipboardBeforePasteCell = [&Asked](plat::TObject*, int ACol, int ARow, std::string&, bool&) {
+            Asked.push_back(CellName(ACol, ARow));
+        };
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(RowCells(*Target, 1, 1, 3), Case.Stored[0]);
+        EXPECT_EQ(RowCells(*Target, 2, 1, 3), Case.Stored[1]);
+        EXPECT_EQ(Asked, Case.Asked);
+        EXPECT_EQ(Stops, std::vector<int>{Case.Effect});
+        if (Case.Effect == plat::DROPEFFECT_COPY)
+            EXPECT_EQ(Whole(*Source), SourceBefore);
     }
 }
 

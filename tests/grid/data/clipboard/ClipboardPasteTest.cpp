@@ -276,6 +276,76 @@ TEST_F(ClipboardPasteTest, APasteTellsHowManyFieldsACellTook)
     }
 }
 
+// Which cells each paste stores a text's fields into, two rows with their read-only labels
+// pasted from column 0 over a 2 x 2 block at (2, 1): Ctrl+V every editable cell, the block's
+// covered cells too (the grid writes those into the block's base); a drop only the cells the
+// user sees and edits; a drop of whole rows those and the rows' labels.
+TEST_F(ClipboardPasteTest, ADropStoresOnlyIntoCellsTheUserSeesAndEdits)
+{
+    struct TCase {
+        TPasteReach Reach;
+        std::vector<std::string> Asked;
+    };
+    const TCase Cases[] = {
+        {TPasteReach::Clipboard, {"1,1 a", "2,1 b", "3,1 c", "1,2 d", "2,2 e", "3,2 f"}},
+        {TPasteReach::Drop, {"1,1 a", "2,1 b", "1,2 d"}},
+        {TPasteReach::WholeRows, {"0,1 l1", "1,1 a", "2,1 b", "0,2 l2", "1,2 d"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(static_cast<int>(Case.Reach));
+        FakeClipboardGrid Target;
+        TGridClipboard TargetClip(Target);
+        Target.ReadOnly = {{0, 1}, {0, 2}};
+        Target.Merge(2, 1, 2, 2);
+        const TTextPaste::TPasted Pasted =
+            TargetClip.PasteText(TShownCol(0), TShownRow(1), "l1\ta\tb\tc\r\nl2\td\te\tf", nullptr, Case.Reach);
+        std::vector<std::string> Asked;
+        for (const std::string& Entry : Target.Logged("Before "))
+            Asked.push_back(Entry.substr(7));
+        EXPECT_EQ(Asked, Case.Asked);
+        EXPECT_EQ(Pasted.Fields, 8);
+        EXPECT_EQ(Pasted.Stored, static_cast<int>(Case.Asked.size()));
+    }
+}
+
+// The grid's own cells, three columns of two rows at real column 1 over a hidden real column 2
+// and a block at real (3, 1) whose cell (3, 2) is covered: Ctrl+V writes every one, the hidden
+// column's too; a drop leaves the hidden column and the covered cell as they were and counts
+// them among the stream's cells.
+TEST_F(ClipboardPasteTest, ADropOfCellsLeavesHiddenColumnsAndCoveredCells)
+{
+    FakeClipboardGrid Source;
+    Source.Fill(3, 2);
+    const std::string Bytes = Source.Block({0, 0, 2, 1}, Source.ID);
+    struct TCase {
+        TPasteReach Reach;
+        int Stored;
+        // Real column 2 of rows 1 and 2, and the covered cell, afterwards.
+        std::vector<std::string> Left;
+    };
+    const TCase Cases[] = {
+        {TPasteReach::Clipboard, 6, {"1:0", "1:1", "2:1"}},
+        {TPasteReach::Drop, 3, {"h1", "h2", "c"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(static_cast<int>(Case.Reach));
+        FakeClipboardGrid Target;
+        TGridClipboard TargetClip(Target);
+        Target.HiddenAt = 2;
+        Target.Merge(3, 1, 2, 2);
+        Target.Texts = {{{2, 1}, "h1"}, {{2, 2}, "h2"}, {{3, 2}, "c"}};
+        const TStreamPaste::TPasted Pasted =
+            TargetClip.PasteCellStream({TRealCol(1), TShownRow(1)}, Bytes, Case.Reach);
+        EXPECT_EQ(Pasted.Cells, 6);
+        EXPECT_EQ(Pasted.Stored, Case.Stored);
+        EXPECT_EQ(Target.Text(1, 2), "0:1");
+        EXPECT_EQ(Target.Text(3, 1), "2:0");
+        EXPECT_EQ((std::vector<std::string>{Target.Text(2, 1), Target.Text(2, 2), Target.Text(3, 2)}), Case.Left);
+        // The owner hears of every cell stored but the hidden column's.
+        EXPECT_EQ(Target.Logged("Before ").size(), Case.Reach == TPasteReach::Clipboard ? 4u : 3u);
+    }
+}
+
 TEST_F(ClipboardPasteTest, NothingIsPastedWhereTheGridTakesNoEdits)
 {
     EXPECT_EQ(PasteText(-1, 1, "a"), 0);

@@ -116,10 +116,12 @@ public:
         const auto It = Spans.find({ACol.Index(), ARow.Index()});
         return It == Spans.end() ? plat::TPoint{0, 0} : plat::TPoint{It->second.first, It->second.second};
     }
-    // The clipboard asks for blocks by their stored cells alone.
     plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override
     {
-        return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
+        const TStoredCell Base = BaseCell(ToReal(ACol), ARow);
+        const plat::TPoint Span = CellSpan(Base.Col, Base.Row);
+        return {ToShown(Base.Col).Index(), Base.Row.Index(), ToShown(Base.Col + (Span.X + 1)).Index() - 1,
+                Base.Row.Index() + Span.Y};
     }
     // ReadOnly lists real cells; the question names the shown column, as the grid's does.
     bool IsEditable(TShownCol ACol, TShownRow ARow) override

@@ -147,14 +147,21 @@ public:
     }
     bool TakesEdits() const override { return Editable; }
     bool PasteInsertsRows() const override { return PasteInserts; }
-    bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override
+    // Never on a covered cell of a merged block; the labels of whole rows go into the fixed column.
+    bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override
     {
-        return Editable && ReadOnly.count({ACol.Index(), ARow.Index()}) == 0;
+        const plat::TGridRect Block = ShownBlock(ACol, ARow);
+        if (Block.Left != ACol.Index() || Block.Top != ARow.Index())
+            return false;
+        return Editable && (ReadOnly.count({ACol.Index(), ARow.Index()}) == 0 ||
+                            (WholeRows && ACol.Index() < FixedCols()));
     }
     // Texts at the real columns of the shown ones, where the paste stores them.
-    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells*) override
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells*,
+                            bool WholeRows) override
     {
-        Log.push_back("paste " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
+        Log.push_back("paste " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()) +
+                      (WholeRows ? " rows" : ""));
         TDropPasted Pasted;
         const auto Lines = Split(Text);
         if (PasteGrows) {
@@ -171,7 +178,7 @@ public:
                 ++Pasted.Fields;
                 const TShownCol Col = ACol + static_cast<int>(C);
                 const TShownRow Row = ARow + static_cast<int>(R);
-                if (Col.Index() >= ColCount() || Row.Index() >= RowCount() || !PasteStoresAt(Col, Row) ||
+                if (Col.Index() >= ColCount() || Row.Index() >= RowCount() || !PasteStoresAt(Col, Row, WholeRows) ||
                     Refused.count({Col.Index(), Row.Index()}) > 0)
                     continue;
                 Cells[{ToReal(Col).Index(), Row.Index()}] = Lines[R][C];
@@ -180,16 +187,22 @@ public:
         return Pasted;
     }
     TStreamBlock CellStreamBlock(const plat::TMemoryStream&) override { return StreamBlock; }
-    // The block's cells stored, but for those refused.
-    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream) override
+    // The block's cells stored where the paste stores them, but for those refused; none in a hidden
+    // column.
+    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows) override
     {
         Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," +
-                      std::to_string(ATopLeft.Row.Index()) + " of " + std::to_string(Stream.GetSize()));
+                      std::to_string(ATopLeft.Row.Index()) + " of " + std::to_string(Stream.GetSize()) +
+                      (WholeRows ? " rows" : ""));
         TDropPasted Pasted;
         for (int R = 0; R < StreamBlock.Rows; ++R)
             for (int C = 0; C < StreamBlock.Cols; ++C) {
                 ++Pasted.Fields;
-                if (Refused.count({ToShown(ATopLeft.Col + C).Index(), ATopLeft.Row.Index() + R}) == 0)
+                const TRealCol Col = ATopLeft.Col + C;
+                const TShownCol Shown = ToShown(Col);
+                const TShownRow Row = ATopLeft.Row + R;
+                if (!IsHidden(Col) && PasteStoresAt(Shown, Row, WholeRows) &&
+                    Refused.count({Shown.Index(), Row.Index()}) == 0)
                     ++Pasted.Stored;
             }
         return Pasted;

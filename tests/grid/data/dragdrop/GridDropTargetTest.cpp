@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 namespace skelda::grid {
@@ -295,10 +296,89 @@ TEST_F(GridDropTargetTest, WholeRowsLandInTheirOwnColumns)
     Stream.WriteBuffer("c", 1);
     EXPECT_EQ(target.DropStream(host.ScreenMid(1, 2), Stream, "x"), dtAll);
     EXPECT_EQ(target.DropText(host.ScreenMid(4, 5), "r5\ta\tb"), dtAll);
-    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"load cells 3,2 of 1", "dropped 1,1-1,1",
-                                                             "paste 0,5", "dropped 1,5-2,5"}));
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"load cells 3,2 of 1 rows", "dropped 1,1-1,1",
+                                                             "paste 0,5 rows", "dropped 1,5-2,5"}));
     EXPECT_EQ(Text(0, 5), "r5");
     EXPECT_EQ(Text(2, 5), "b");
+}
+
+// A field that lands on a fixed column the paste does not write is not stored, unless it is the
+// label of a whole row: a drop that leaves one out is a copy.
+TEST_F(GridDropTargetTest, AFieldOnAFixedColumnCountsUnlessItIsTheLabelOfAWholeRow)
+{
+    host.ReadOnly = {{0, 3}};
+    EXPECT_EQ(target.DropText(host.ScreenMid(0, 3), "a\tb"), dtCopy);
+    EXPECT_EQ(Text(0, 3), "");
+    EXPECT_EQ(Text(1, 3), "b");
+    host.Settings.SetOleEntireRows(true);
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 3), "r3\tc"), dtAll);
+    EXPECT_EQ(Text(0, 3), "r3");
+    // Where no other cell takes a field, the labels alone make no drop.
+    host.ReadOnly = {{0, 4}, {1, 4}};
+    host.Log.clear();
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 4), "r4\td"), dtNothing);
+    EXPECT_EQ(LogWithout("drop "), std::vector<std::string>{});
+}
+
+// A field is stored in a cell the user sees and edits, or not at all: one that lands on a covered
+// cell of the 2 x 2 block at (2, 3), or a cell of the grid's own in the hidden real column 3,
+// stays out and makes the drop a copy. A drop anywhere on the block lands at its top-left, the
+// cell it shows.
+TEST_F(GridDropTargetTest, FieldsOnCoveredCellsAndHiddenColumnsAreNotStored)
+{
+    enum TKind { kText, kCells, kLink };
+    struct TCase {
+        const char* Name;
+        TKind Kind;
+        bool HiddenColumn;
+        plat::TGridCoord Under;
+        std::string Data;
+        TDropTaken Taken;
+        std::vector<std::string> Log;
+        std::map<std::pair<int, int>, std::string> Stored;
+    };
+    const std::string Link = "http://a.example/";
+    const TCase Cases[] = {
+        {"text on the base", kText, false, {2, 3}, "a\tb\nc\td", dtCopy, {"paste 2,3", "dropped 2,3-3,4"},
+         {{{2, 3}, "a"}}},
+        {"text on a covered cell", kText, false, {3, 4}, "a\tb\nc\td", dtCopy, {"paste 2,3", "dropped 2,3-3,4"},
+         {{{2, 3}, "a"}}},
+        {"one field on a covered cell", kText, false, {3, 4}, "a", dtAll, {"paste 2,3", "dropped 2,3-2,3"},
+         {{{2, 3}, "a"}}},
+        {"text beside the block", kText, false, {1, 3}, "a\tb\tc", dtCopy, {"paste 1,3", "dropped 1,3-3,3"},
+         {{{1, 3}, "a"}, {{2, 3}, "b"}}},
+        {"a link on a covered cell", kLink, false, {3, 3}, Link, dtAll, {"url " + Link + " @2,3"}, {{{2, 3}, Link}}},
+        {"cells on the block", kCells, false, {2, 3}, "", dtCopy, {"load cells 2,3 of 1", "dropped 1,1-1,1"}, {}},
+        {"cells into a hidden column", kCells, true, {2, 2}, "", dtCopy, {"load cells 2,2 of 1", "dropped 1,1-1,1"},
+         {}},
+        {"cells before a hidden column", kCells, true, {1, 2}, "", dtAll, {"load cells 1,2 of 1", "dropped 1,1-1,1"},
+         {}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        FakeDragDropHost Host;
+        TGridDragState State;
+        TGridDropTarget Target(Host, State);
+        Host.Blocks[{2, 3}] = {1, 1};
+        Host.StreamBlock = {2, 1, TRealCol(1)};
+        if (Case.HiddenColumn) {
+            Host.Blocks.clear();
+            Host.HideCol(3);
+        }
+        const plat::TPoint At = Host.ScreenMid(Case.Under.X, Case.Under.Y);
+        plat::TMemoryStream Stream;
+        Stream.WriteBuffer("c", 1);
+        const TDropTaken Taken = Case.Kind == kText    ? Target.DropText(At, Case.Data)
+                                 : Case.Kind == kLink ? Target.DropURL(At, Case.Data)
+                                                      : Target.DropStream(At, Stream, Case.Data);
+        EXPECT_EQ(Taken, Case.Taken);
+        std::vector<std::string> Log;
+        for (const std::string& Line : Host.Log)
+            if (Line.rfind("drop ", 0) != 0)
+                Log.push_back(Line);
+        EXPECT_EQ(Log, Case.Log);
+        EXPECT_EQ(Host.Cells, Case.Stored);
+    }
 }
 
 // An owner's event that frees the grid ends the drop there, as one that stored nothing, and the
