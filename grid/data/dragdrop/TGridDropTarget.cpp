@@ -189,14 +189,16 @@ TDropTaken TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& 
     return FStore.Cells(Point, Stream, Text);
 }
 
-void TGridDropTarget::MoveColumnTo(TShownCol AFrom, TShownCol ATo)
+bool TGridDropTarget::MoveColumnTo(TShownCol AFrom, TShownCol ATo)
 {
     const int Count = FHost.ColCount();
     if (Count == 0 || AFrom.Index() < 0 || AFrom.Index() >= Count)
-        return;
+        return false;
     ATo = std::clamp(ATo, TShownCol(0), TShownCol(Count - 1));
-    if (AFrom != ATo)
-        FHost.MoveColumnEnhanced(AFrom, ATo);
+    if (AFrom == ATo)
+        return false;
+    FHost.MoveColumnEnhanced(AFrom, ATo);
+    return true;
 }
 
 // Col is the dragged column as its grid numbers it: a real column of this grid when this grid
@@ -208,6 +210,7 @@ TDropTaken TGridDropTarget::DropCol(plat::TPoint Point, int Col)
     const TDropCell Cell = DropCellAt(FHost, Point, true);
     const TShownCol Target = Cell.Col.value_or(TShownCol(FHost.ColCount()));
     HideIndicators();
+    bool MovedIn = false;
     if (FState.OleDragCol != -1) {
         if (plat::TListBox* List = FState.OleDragList.Get()) {
             if (FState.OleDragIndex >= 0 && FState.OleDragIndex < List->Items().Count())
@@ -218,13 +221,15 @@ TDropTaken TGridDropTarget::DropCol(plat::TPoint Point, int Col)
         MoveColumnTo(FHost.ToShown(Position), Target);
         FState.OleDragCol = -1;
         FState.OleDragList = {};
+        MovedIn = true;
     } else if (FHost.DragDropSettings().GetOleColumnReorder() && FState.OwnColumnDrag) {
         // A column index means a column of this grid only when this grid dragged it.
-        MoveColumnTo(FHost.ToShown(TRealCol(Col)), std::min(Target, TShownCol(FHost.ColCount() - 1)));
+        MovedIn = MoveColumnTo(FHost.ToShown(TRealCol(Col)), std::min(Target, TShownCol(FHost.ColCount() - 1)));
     }
-    // The owner's handler takes a column the grid itself does not move.
+    // The owner's handler takes a column the grid itself does not move; what it made of it the
+    // grid cannot tell, so the column's source keeps it.
     FGridGone = !FHost.OleDropCol(EventIndex(Cell.Row), Target.Index(), Col);
-    return dtAll;
+    return MovedIn ? dtAll : dtCopy;
 }
 
 TDropTaken TGridDropTarget::DropRTF(plat::TPoint Point, const std::string& Rtf)

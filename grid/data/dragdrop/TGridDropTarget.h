@@ -14,11 +14,12 @@ namespace skelda::grid {
 // to the grid (TDropStore; columns it moves itself).
 //
 // It takes columns, unlike the plain target: a column is only ever dragged to be reordered or
-// handed over, which the grid does itself. Its accept flags follow the grid's settings at every
-// drag; text (and so rich text), links, files and grid cells only while the grid's paste stores
-// anything (TakesEdits). Dropped files count only one at a time. A drop on the grid while it drags
-// its own cells out is remembered (TGridDragState), so that a move clears or removes only what it
-// left.
+// handed over, which the grid does itself. A column drop answers a move only when the grid moved
+// the column in, else a copy, so that no source removes a column that went nowhere. Its accept
+// flags follow the grid's settings at every drag; text (and so rich text), links, files and grid
+// cells only while the grid's paste stores anything (TakesEdits). Dropped files count only one at
+// a time. A drop on the grid while it drags its own cells out is remembered (TGridDragState), so
+// that a move clears or removes only what it left.
 //
 // Errors of the grid's loaders (a bad cell stream, an unreadable file) pass through after the
 // indicators are hidden. An owner's drop event (OnOleDragOver, OnOleDrop, OnOleDropped, ...) may
@@ -48,7 +49,8 @@ private:
     [[nodiscard]] bool AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt);
     void ShowIndicators(TDropCell Cell, bool Allow, bool ColumnDrag);
     void HideIndicators();
-    void MoveColumnTo(TShownCol AFrom, TShownCol ATo);
+    // Whether the column moved: not when it stands there already.
+    bool MoveColumnTo(TShownCol AFrom, TShownCol ATo);
 
     TDragDropHost& FHost;
     TGridDragState& FState;

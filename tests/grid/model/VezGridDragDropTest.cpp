@@ -777,6 +777,59 @@ TEST_F(VezGridDragBetweenGridsTest, CellsDroppedOverAHiddenColumnLeaveIt)
     }
 }
 
+// A column dragged onto a grid answers a move only when that grid moved the column in: one whose
+// drop only the owner's handler hears stays with its source, whose owner removes a column moved
+// away.
+TEST_F(VezGridDragBetweenGridsTest, AColumnDroppedWhereNoGridMovesItStaysWithItsSource)
+{
+    struct TCase {
+        const char* Name;
+        bool OntoItself;
+        bool Reorder;
+        int Effect;
+        std::vector<std::string> Headers;
+    };
+    const std::vector<std::string> AsItWas{"Col 0", "Col 1", "Col 2", "Col 3", "Col 4"};
+    const TCase Cases[] = {
+        {"another grid", false, false, plat::DROPEFFECT_COPY, AsItWas},
+        {"another grid that reorders its own", false, true, plat::DROPEFFECT_COPY, AsItWas},
+        {"itself, reordering", true, true, plat::DROPEFFECT_MOVE, {"Col 0", "Col 1", "Col 3", "Col 4", "Col 2"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        TProbeGrid& Onto = Case.OntoItself ? *Source : *Target;
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->DragDropSettings().SetOleColumnDragDrop(true);
+        // A press on the header arms a drag only while header presses do not move columns.
+        Source->SetEnhRowColMove(false);
+        std::vector<int> Stops;
+        Source->OnOleDragStop = [&Stops, &Case, Grid = Source.get()](plat::TObject*, int Effect) {
+            Stops.push_back(Effect);
+            if (Effect == plat::DROPEFFECT_MOVE && !Case.OntoItself)
+                Grid->RemoveCols(2, 1);
+        };
+        Onto.DragDropSettings().SetOleDropTarget(true);
+        Onto.DragDropSettings().SetOleColumnReorder(Case.Reorder);
+        std::vector<std::string> Dropped;
+        Onto.OnOleDropCol = [&Dropped](plat::TObject*, int, int ACol, int DropCol) {
+            Dropped.push_back(std::to_string(DropCol) + " at " + std::to_string(ACol));
+        };
+        ui.Drags().DropOn(Onto, Mid(Onto, 4, 0), Held);
+
+        Pull(*Source, 2, 0);
+
+        EXPECT_EQ(Stops, std::vector<int>{Case.Effect});
+        EXPECT_EQ(Dropped, std::vector<std::string>{"2 at 4"});
+        std::vector<std::string> Headers;
+        for (int Col = 0; Col < Source->GetColCount(); ++Col)
+            Headers.push_back(Source->GetCellText(Col, 0));
+        EXPECT_EQ(Headers, Case.Headers);
+        EXPECT_EQ(Whole(*Target)[0], "5x6");
+    }
+}
+
 // A link, a rich text and a file from another program are asked the same as dragged cells: a grid
 // that takes no edits, an owner that refuses and a read-only cell keep what they hold, and the
 // drop answers no effect; what goes in answers a move, a file only a copy, since the grid reads it
@@ -880,7 +933,7 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
          [&] { Target->OnOleDropFile = [&](plat::TObject*, int, int, const std::string&, bool&) { Free(); }; },
          plat::DROPEFFECT_NONE},
         {"OnOleDropCol", &Column, [&] { Target->OnOleDropCol = [&](plat::TObject*, int, int, int) { Free(); }; },
-         plat::DROPEFFECT_MOVE},
+         plat::DROPEFFECT_COPY},
         {"OnClipboardBeforePasteCell", &Text,
          [&] {
              Target->OnClipboardBeforePasteCell = [&](plat::TObject*, int, int, std::string&, bool&) { Free(); };

@@ -556,26 +556,32 @@ TEST_F(GridDropTargetTest, AGridDecliningFilesNeverLoadsADroppedCsv)
     }
 }
 
+// A column drop answers a move only when the grid moved the column in: one it left to the
+// owner's handler, or one that stood where it was dropped, stays with its source.
 TEST_F(GridDropTargetTest, AColumnIsReorderedOnlyWhenThisGridDraggedIt)
 {
     host.Settings.SetOleColumnReorder(true);
-    target.DropCol(Client(RightOfCells.X, RightOfCells.Y), 2);
+    EXPECT_EQ(target.DropCol(Client(RightOfCells.X, RightOfCells.Y), 2), dtCopy);
     EXPECT_EQ(host.Log, (std::vector<std::string>{"dropped column 2 at 6,-1"}));
 
     host.Log.clear();
     state.OwnColumnDrag = true;
-    target.DropCol(Client(RightOfCells.X, RightOfCells.Y), 2);
+    EXPECT_EQ(target.DropCol(Client(RightOfCells.X, RightOfCells.Y), 2), dtAll);
     EXPECT_EQ(host.Log, (std::vector<std::string>{"move column 2 to 5", "dropped column 2 at 6,-1"}));
+
+    host.Log.clear();
+    EXPECT_EQ(target.DropCol(host.ScreenMid(2, 0), 2), dtCopy);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"dropped column 2 at 2,0"}));
 }
 
 TEST_F(GridDropTargetTest, AHandedOverColumnIsShownAndMovedOnce)
 {
     state.OleDragCol = 4;
-    target.DropCol(host.ScreenMid(1, 0), 0);
+    EXPECT_EQ(target.DropCol(host.ScreenMid(1, 0), 0), dtAll);
     EXPECT_EQ(host.Log, (std::vector<std::string>{"unhide 4", "move column 4 to 1", "dropped column 0 at 1,0"}));
     EXPECT_EQ(state.OleDragCol, -1);
     host.Log.clear();
-    target.DropCol(host.ScreenMid(1, 0), 0);
+    EXPECT_EQ(target.DropCol(host.ScreenMid(1, 0), 0), dtCopy);
     EXPECT_EQ(host.Log, (std::vector<std::string>{"dropped column 0 at 1,0"}));
 }
 
