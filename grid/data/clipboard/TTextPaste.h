@@ -18,12 +18,12 @@ struct TClipboardState;
 // at (ACol, ARow).
 //
 // Each field lands on a cell the paste's reach stores into (PasteReach.h: for the clipboard an
-// editable cell, any cell with AllowClipboardAlways) after the owner's
-// OnClipboardBeforePasteCell allowed it (the wide events for a packed wide text), through the
-// grid's PasteCellText, then OnClipboardAfterPasteCell. Fields outside the grid are dropped;
-// the grid grows for them with AllowClipboardColGrow and AllowClipboardRowGrow, never past the
-// delimited readers' caps (DelimitedLimits.h) nor over the row a fsFixedLastRow footer holds.
-// With paInsert every line first opens a row of its own. The changes form one undo
+// editable cell, any cell with AllowClipboardAlways; for a drop only one the user sees and edits)
+// after the owner's OnClipboardBeforePasteCell allowed it (the wide events for a packed wide
+// text), through the grid's PasteCellText, then OnClipboardAfterPasteCell. Fields outside the
+// grid are dropped; the grid grows for them with AllowClipboardColGrow and AllowClipboardRowGrow,
+// never past the delimited readers' caps (DelimitedLimits.h) nor over the row a fsFixedLastRow
+// footer holds. With paInsert every line first opens a row of its own. The changes form one undo
 // sequence; CellsPasted and CellsChanged report the cells that took a value.
 //
 // Nothing is pasted at a negative cell or in a grid that takes no edits (neither editing,

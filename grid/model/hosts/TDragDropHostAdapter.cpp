@@ -23,6 +23,16 @@
 
 namespace skelda::grid {
 
+namespace {
+
+// A drop stores only into cells the user sees and edits; whole rows bring their labels too.
+TPasteReach DropReach(bool WholeRows)
+{
+    return WholeRows ? TPasteReach::WholeRows : TPasteReach::Drop;
+}
+
+}  // namespace
+
 bool TDragDropHostAdapter::SetRowCount(int Value)
 {
     return FGrid.FireAlive([&] { FGrid.SetRowCount(Value); });
@@ -131,15 +141,6 @@ bool TDragDropHostAdapter::TakesEdits() const
     return FGrid.GetOptions().Contains(plat::goEditing) || FGrid.Navigation().GetAllowClipboardAlways() ||
            FGrid.MouseActions().GetRangeSelectAndEdit();
 }
-
-namespace {
-
-TPasteReach DropReach(bool WholeRows)
-{
-    return WholeRows ? TPasteReach::WholeRows : TPasteReach::Drop;
-}
-
-}  // namespace
 
 bool TDragDropHostAdapter::PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows)
 {

@@ -724,10 +724,11 @@ TEST_F(VezGridDragBetweenGridsTest, ABlockDroppedOverAMergedBlockStoresOnlyWhatS
         EXPECT_EQ(RowCells(*Target, 3, 0, 4, true), Case.Stored[1]);
         EXPECT_EQ(Target->CellSpan(3, 3), (plat::TPoint{1, 1}));
         EXPECT_EQ(Stops, std::vector<int>{Case.Effect});
-        if (Case.Effect == plat::DROPEFFECT_COPY)
+        if (Case.Effect == plat::DROPEFFECT_COPY) {
             EXPECT_EQ(Whole(*Source), SourceBefore);
-        else
+        } else {
             EXPECT_EQ(Source->GetCellText(1, 1), "");
+        }
     }
 }
 
@@ -772,8 +773,9 @@ TEST_F(VezGridDragBetweenGridsTest, CellsDroppedOverAHiddenColumnLeaveIt)
         EXPECT_EQ(RowCells(*Target, 2, 1, 3), Case.Stored[1]);
         EXPECT_EQ(Asked, Case.Asked);
         EXPECT_EQ(Stops, std::vector<int>{Case.Effect});
-        if (Case.Effect == plat::DROPEFFECT_COPY)
+        if (Case.Effect == plat::DROPEFFECT_COPY) {
             EXPECT_EQ(Whole(*Source), SourceBefore);
+        }
     }
 }
 
