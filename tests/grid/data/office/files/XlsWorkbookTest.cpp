@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,20 @@ TEST_F(XlsWorkbookTest, WorkbooksAnotherProgramSavedLoadCellForCell)
     EXPECT_EQ(kinds.Sheet(3).RangeValue("A1"), (TSheetValues{{AText("hidden")}}));
     IWorkbook& dates = app.OpenWorkbook(DataFile("LibreOffice1904.xls"));
     EXPECT_EQ(dates.Sheet(1).RangeValue("A1:D1"), (TSheetValues{{ADate(45368), ADate(0.5), ADate(36526), ANumber(100)}}));
+}
+
+// A folder named like a workbook is refused as a folder, not as a file too large to read.
+TEST_F(XlsWorkbookTest, AFolderIsRefusedAsAFolder)
+{
+    const std::string folder = Path("folder.xls");
+    std::filesystem::create_directory(folder);
+    try {
+        FApp.OpenWorkbook(folder);
+        ADD_FAILURE() << "read";
+    } catch (const plat::Exception& error) {
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("\"" + folder + "\""));
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("Is a directory"));
+    }
 }
 
 }  // namespace
