@@ -93,7 +93,7 @@ TXlsGlobals ReadXlsGlobals(std::string_view Stream)
         globals.Strings = std::make_shared<TSharedTexts>();
     if (!biff8)
         globals.CodePage = std::make_shared<TXlsCodePage>(codePage);
-    // The format's text: BIFF8 counts its characters in two bytes, BIFF5 its bytes in one.
+    // A sheet's name or a format's code, in the code page for BIFF5.
     const auto text = [&](std::string_view Data, int CountBytes) {
         return TXlsTextReader({Data}, globals.CodePage.get()).Text(CountBytes);
     };
@@ -107,6 +107,7 @@ TXlsGlobals ReadXlsGlobals(std::string_view Stream)
     }
     std::map<unsigned, bool> ownFormats;  // id: whether its code shows a date
     for (const std::string_view data : numberFormats)
+        // BIFF8 counts a code's characters in two bytes, BIFF5 its bytes in one.
         ownFormats[XlsU16(data, 0)] = DateFormatCode(text(data.substr(2), biff8 ? 2 : 1));
     globals.DateFormats.reserve(xfFormats.size());
     for (const unsigned format : xfFormats) {

@@ -6,6 +6,9 @@
 #include "platform/core/Exception.h"
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace skelda::grid {
 
