@@ -7,7 +7,7 @@ SKELDA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue fonts-urw-base35
   ccache pkg-config python3 zlib1g-dev libchm-dev
-  libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev mdbtools libxml2-dev
+  libpugixml-dev libzip-dev libxlsxwriter-dev mdbtools libxml2-dev
   libcsv-dev poppler-utils
 )
 

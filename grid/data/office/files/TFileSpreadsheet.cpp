@@ -295,7 +295,7 @@ IWorkbook& TFileSpreadsheet::OpenWorkbook(const std::string& FileName)
     if (LooksLikeZip(bytes))
         content = ReadXlsxWorkbook(bytes, FileName);
     else if (LooksLikeCompoundDocument(bytes))
-        content = ReadXlsWorkbook(FileName);
+        content = ReadXlsWorkbook(bytes, FileName);
     else
         throw plat::Exception("\"" + FileName + "\" is not a workbook (neither .xlsx nor .xls content)");
     FWorkbooks.push_back(std::make_unique<TFileWorkbook>(*this, std::move(content), FileName));

@@ -19,6 +19,9 @@ bool HoldsText(TSheetValue::EKind Kind)
     return Kind == TSheetValue::EKind::Text || Kind == TSheetValue::EKind::Error;
 }
 
+// The order of a row's cells, for the searches by column.
+constexpr auto ByCol = [](const auto& Cell, int Column) { return static_cast<int>(Cell.Col) < Column; };
+
 }  // namespace
 
 std::uint32_t TSheetCells::TextLength(const TCell& Cell)
@@ -26,12 +29,14 @@ std::uint32_t TSheetCells::TextLength(const TCell& Cell)
     return HoldsText(static_cast<TSheetValue::EKind>(Cell.Kind)) ? Cell.Second : 0;
 }
 
-void TSheetCells::Decode(const TRow& Row, const TCell& Cell, TSheetValue& Value)
+void TSheetCells::Decode(const TRow& Row, const TCell& Cell, TSheetValue& Value) const
 {
-    Value.Kind = static_cast<TSheetValue::EKind>(Cell.Kind);
+    Value.Kind = static_cast<TSheetValue::EKind>(Cell.Kind & ~SharedKind);
     Value.Number = 0;
     Value.Boolean = false;
-    if (HoldsText(Value.Kind))
+    if (Cell.Kind & SharedKind)
+        Value.Text.assign(FShared->At(Cell.First | static_cast<std::uint64_t>(Cell.Second) << 32));
+    else if (HoldsText(Value.Kind))
         Value.Text.assign(Row.Texts, Cell.First, Cell.Second);
     else {
         Value.Text.clear();
@@ -78,19 +83,36 @@ void TSheetCells::Forget(TRow& Row, std::uint32_t Length)
     Row.Unused = 0;
 }
 
-void TSheetCells::Set(int Row, int Col, TSheetValue Value)
+void TSheetCells::RequireInside(int Row, int Col)
 {
     if (!InsideSheet(Row, Col))
         throw plat::Exception("Cell outside the sheet (row " + std::to_string(Row) + ", column " + std::to_string(Col) +
                               ")");
-    const auto byCol = [](const TCell& Cell, int Column) { return static_cast<int>(Cell.Col) < Column; };
+}
+
+TSheetCells::TCell& TSheetCells::Place(TRow& Row, int Col, bool& Added)
+{
+    auto cell = std::lower_bound(Row.Cells.begin(), Row.Cells.end(), Col, ByCol);
+    Added = cell == Row.Cells.end() || cell->Col != Col;
+    if (Added) {
+        TCell added;
+        added.Col = static_cast<std::uint16_t>(Col);
+        cell = Row.Cells.insert(cell, added);
+        ++FCount;
+    }
+    return *cell;
+}
+
+void TSheetCells::Set(int Row, int Col, TSheetValue Value)
+{
+    RequireInside(Row, Col);
     // An empty text is no content: the used range must not grow for it.
     if (Value.Kind == TSheetValue::EKind::Empty || (Value.Kind == TSheetValue::EKind::Text && Value.Text.empty())) {
         const auto row = FRows.find(Row);
         if (row == FRows.end())
             return;
         std::vector<TCell>& cells = row->second.Cells;
-        const auto cell = std::lower_bound(cells.begin(), cells.end(), Col, byCol);
+        const auto cell = std::lower_bound(cells.begin(), cells.end(), Col, ByCol);
         if (cell == cells.end() || cell->Col != Col)
             return;
         const std::uint32_t goneLength = TextLength(*cell);
@@ -103,18 +125,32 @@ void TSheetCells::Set(int Row, int Col, TSheetValue Value)
         return;
     }
     TRow& row = FRows[Row];
-    const auto cell = std::lower_bound(row.Cells.begin(), row.Cells.end(), Col, byCol);
-    if (cell != row.Cells.end() && cell->Col == Col) {
-        const std::uint32_t oldLength = TextLength(*cell);
-        Encode(row, *cell, std::move(Value));
+    bool added = false;
+    TCell& cell = Place(row, Col, added);
+    const std::uint32_t oldLength = added ? 0 : TextLength(cell);
+    Encode(row, cell, std::move(Value));
+    if (!added)
         Forget(row, oldLength);
+}
+
+void TSheetCells::SetShared(int Row, int Col, std::size_t Index)
+{
+    RequireInside(Row, Col);
+    if (!FShared || Index >= FShared->Count())
+        throw plat::Exception("Shared text " + std::to_string(Index) + " does not exist");
+    if (FShared->At(Index).empty()) {
+        Set(Row, Col, TSheetValue{});
         return;
     }
-    TCell added;
-    added.Col = static_cast<std::uint16_t>(Col);
-    Encode(row, added, std::move(Value));
-    row.Cells.insert(cell, added);
-    ++FCount;
+    TRow& row = FRows[Row];
+    bool added = false;
+    TCell& cell = Place(row, Col, added);
+    const std::uint32_t oldLength = added ? 0 : TextLength(cell);
+    cell.Kind = SharedKind | static_cast<std::uint8_t>(TSheetValue::EKind::Text);
+    cell.First = static_cast<std::uint32_t>(Index);
+    cell.Second = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Index) >> 32);
+    if (!added)
+        Forget(row, oldLength);
 }
 
 void TSheetCells::SetRow(int Row, int FirstCol, std::vector<TSheetValue>& Values, std::size_t Count)
@@ -160,8 +196,7 @@ TSheetValue TSheetCells::Get(int Row, int Col) const
     if (row == FRows.end())
         return value;
     const std::vector<TCell>& cells = row->second.Cells;
-    const auto cell = std::lower_bound(cells.begin(), cells.end(), Col,
-                                       [](const TCell& Cell, int Column) { return static_cast<int>(Cell.Col) < Column; });
+    const auto cell = std::lower_bound(cells.begin(), cells.end(), Col, ByCol);
     if (cell != cells.end() && cell->Col == Col)
         Decode(row->second, *cell, value);
     return value;

@@ -2,35 +2,26 @@
 
 #include "grid/data/office/files/TSheetCells.h"
 
-#include <memory>
-#include <string>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace skelda::grid {
 
-// The cells of a legacy .xls workbook that freexl does not hand out as they are: booleans (a
-// number to freexl), error values, the cached results of formulas (numbers, dates by their cell's
-// format, texts, booleans, errors) and the texts of the shared-string table, whole also where they
-// go on in CONTINUE records, read from the BIFF8 records of the compound document's "Workbook"
-// stream (in regular sectors or in the mini stream). One entry per worksheet, in the workbook's
-// order; worksheets that a damaged file starts at one place share their entry. Nothing (no entry)
-// for what cannot be read this way: another BIFF version, a damaged container; the caller then
-// keeps what freexl gave.
+struct TXlsGlobals;
+
+// The cells of one worksheet of a legacy workbook stream, from its BOF record at Start to its EOF
+// record (a chart embedded in it, BOF to EOF of its own, is passed over) or to End, where the
+// next worksheet starts: texts (LABELSST as a shared text of the workbook's table, LABEL and
+// RSTRING), numbers (NUMBER, RK, MULRK; a date when the cell's XF shows one, of the 1900 system
+// also in a 1904 workbook), booleans and errors (BOOLERR), and the cached results of formulas
+// (FORMULA, with the STRING record that follows it for a text). Declared dimensions are no cells:
+// time and memory follow the records. Cells beyond column IV, which no legacy sheet has, are
+// passed over.
 //
-// Time and memory grow linearly with the file: every sector chain is walked once, every record
-// read once, and the cells kept stay within MaxWorkbookCells over the whole workbook.
-struct TXlsCellRecords {
-    std::vector<std::shared_ptr<const TSheetCells>> Sheets;
-    // The first shared text whose characters go on across more than one CONTINUE record, which
-    // freexl reads past its buffers on: the cell that shows it ("B1 of sheet 1"; empty when no
-    // cell does) and its length in characters (0: there is none).
-    std::string LongTextCell;
-    std::size_t LongTextLength = 0;
-    // A damaged file: the first worksheet that starts where an earlier one starts ("sheet 2
-    // starts where sheet 1 starts"); empty when each starts at its own place.
-    std::string SharedStart;
-};
-TXlsCellRecords ReadXlsCellRecords(std::string_view FileBytes);
+// Raises plat::Exception saying why for a sheet that does not start with a worksheet's BOF
+// record, a cell that names a shared text the table does not hold, and a sheet of more than
+// CellsLeft cells.
+TSheetCells ReadXlsSheetCells(std::string_view Stream, std::size_t Start, std::size_t End, const TXlsGlobals& Globals,
+                              std::size_t CellsLeft);
 
 }  // namespace skelda::grid

@@ -1,52 +1,26 @@
 #include "grid/data/office/files/XlsCompoundFile.h"
 
 #include "grid/data/office/files/XlsBytes.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 namespace skelda::grid {
 
 namespace {
 
 constexpr std::uint32_t EndOfChain = 0xFFFFFFFE;
+constexpr std::size_t HeaderBytes = 512;
 constexpr std::size_t DirectoryEntryBytes = 128;
+constexpr std::size_t MiniSectorBytes = 64;
+constexpr std::uint32_t MiniStreamCutoff = 4096;
+constexpr int StreamEntry = 2;
+constexpr int RootEntry = 5;
 
-// One kind of sector with the table that chains them: the file's regular sectors and the FAT, or
-// the mini stream's sectors and the mini FAT. A last sector cut short by the file's end counts.
-struct TSectors {
-    std::string_view Bytes;  // where sector 0 starts
-    std::size_t Size = 512;
-    std::vector<std::uint32_t> Table;
-
-    std::size_t Count() const { return (Bytes.size() + Size - 1) / Size; }
-    std::string_view Sector(std::uint32_t Index) const
-    {
-        const std::size_t from = std::min(Bytes.size(), static_cast<std::size_t>(Index) * Size);
-        return Bytes.substr(from, Size);
-    }
-};
-
-// The sectors of a chain joined, cut to Size when one is given; nothing when the chain names a
-// sector twice, leaves the sectors or ends before Size.
-std::optional<std::string> Chain(const TSectors& Sectors, std::uint32_t First, std::optional<std::size_t> Size)
+[[noreturn]] void Damaged(const std::string& What)
 {
-    std::string out;
-    std::vector<bool> visited(Sectors.Count());
-    for (std::uint32_t at = First; at != EndOfChain && (!Size || out.size() < *Size); at = Sectors.Table[at]) {
-        if (at >= visited.size() || at >= Sectors.Table.size() || visited[at])
-            return std::nullopt;
-        visited[at] = true;
-        out += Sectors.Sector(at);
-    }
-    if (Size) {
-        if (out.size() < *Size)
-            return std::nullopt;
-        out.resize(*Size);
-    }
-    return out;
+    throw plat::Exception("the compound document is damaged: " + What);
 }
 
 std::vector<std::uint32_t> Table(std::string_view Bytes)
@@ -58,84 +32,141 @@ std::vector<std::uint32_t> Table(std::string_view Bytes)
     return table;
 }
 
-// The FAT from the sectors the header and the DIFAT chain name. A FAT sector named again, or a
-// DIFAT sector reached again, is passed over: a FAT never holds more than the file's sectors.
-std::vector<std::uint32_t> ReadFat(std::string_view File, const TSectors& Sectors)
+// An entry's name as the compound document keeps it: UTF-16 with its length in bytes, the
+// terminating zero counted.
+std::string EntryName(std::string_view Entry)
 {
-    std::vector<bool> taken(Sectors.Count());
-    std::vector<std::uint32_t> fat;
-    const auto take = [&](std::uint32_t FatSector) {
-        if (FatSector >= taken.size() || taken[FatSector])
-            return;
-        taken[FatSector] = true;
-        const std::vector<std::uint32_t> part = Table(Sectors.Sector(FatSector));
-        fat.insert(fat.end(), part.begin(), part.end());
-    };
-    for (std::size_t i = 0; i < 109; ++i)
-        take(XlsU32(File, 0x4C + i * 4));
-    std::vector<bool> walked(Sectors.Count());
-    for (std::uint32_t difat = XlsU32(File, 0x44); difat < walked.size() && !walked[difat];) {
-        walked[difat] = true;
-        const std::string_view data = Sectors.Sector(difat);
-        for (std::size_t i = 0; i + 1 < Sectors.Size / 4; ++i)
-            take(XlsU32(data, i * 4));
-        difat = XlsU32(data, Sectors.Size - 4);
-    }
-    return fat;
+    const std::size_t nameBytes = std::min<std::size_t>(XlsU16(Entry, 0x40), 64);
+    return nameBytes < 2 ? std::string() : plat::Utf16BytesToUtf8(Entry.substr(0, nameBytes - 2), false);
 }
 
-struct TDirectoryEntry {
-    std::uint32_t Start = 0;
-    std::size_t Size = 0;
-};
-
-std::optional<TDirectoryEntry> FindEntry(std::string_view Directory, int Type, std::string_view Name)
+bool SameName(std::string_view A, std::string_view B)
 {
-    for (std::size_t at = 0; at + DirectoryEntryBytes <= Directory.size(); at += DirectoryEntryBytes) {
-        const std::string_view data = Directory.substr(at, DirectoryEntryBytes);
-        const std::size_t nameBytes = std::min<std::size_t>(XlsU16(data, 0x40), 64);
-        if (data[0x42] != Type || nameBytes < 2 || plat::Utf16BytesToUtf8(data.substr(0, nameBytes - 2), false) != Name)
-            continue;
-        return TDirectoryEntry{XlsU32(data, 0x74), XlsU32(data, 0x78)};
-    }
-    return std::nullopt;
-}
-
-// The mini stream's sectors (kept in the root entry's chain) with the mini FAT.
-std::optional<std::string> MiniStreamChain(std::string_view File, const TSectors& Regular, std::string_view Directory,
-                                           TDirectoryEntry Entry)
-{
-    if (XlsU16(File, 0x20) != 6 || Directory.size() < DirectoryEntryBytes || Directory[0x42] != 5)
-        return std::nullopt;
-    const std::optional<std::string> miniStream =
-        Chain(Regular, XlsU32(Directory, 0x74), std::size_t{XlsU32(Directory, 0x78)});
-    const std::optional<std::string> miniFat = Chain(Regular, XlsU32(File, 0x3C), std::nullopt);
-    if (!miniStream || !miniFat)
-        return std::nullopt;
-    TSectors mini{*miniStream, 64, Table(*miniFat)};
-    return Chain(mini, Entry.Start, Entry.Size);
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
+        const auto upper = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; };
+        return upper(X) == upper(Y);
+    });
 }
 
 }  // namespace
 
-std::optional<std::string> ReadCompoundStream(std::string_view File, std::string_view Name)
+std::string_view TCompoundFile::TSectors::Sector(std::uint32_t Index) const
 {
-    if (!File.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
-        return std::nullopt;
+    const std::size_t from = std::min(Bytes.size(), static_cast<std::size_t>(Index) * Size);
+    return Bytes.substr(from, Size);
+}
+
+TCompoundFile::TCompoundFile(std::string_view File) : FFile(File)
+{
+    if (File.size() < HeaderBytes)
+        Damaged("the file ends within its header");
     const unsigned shift = XlsU16(File, 0x1E);
-    if (shift < 9 || shift > 12 || File.size() < (std::size_t{1} << shift))
-        return std::nullopt;
-    TSectors regular{File.substr(std::size_t{1} << shift), std::size_t{1} << shift, {}};
-    regular.Table = ReadFat(File, regular);
-    const std::optional<std::string> directory = Chain(regular, XlsU32(File, 0x30), std::nullopt);
-    if (!directory)
-        return std::nullopt;
-    const std::optional<TDirectoryEntry> entry = FindEntry(*directory, 2, Name);
+    if (shift != 9 && shift != 12)
+        Damaged("its header gives sectors of 2^" + std::to_string(shift) + " bytes");
+    if (XlsU16(File, 0x20) != 6)
+        Damaged("its header gives mini sectors of 2^" + std::to_string(XlsU16(File, 0x20)) + " bytes");
+    if (XlsU32(File, 0x38) != MiniStreamCutoff)
+        Damaged("its header gives a mini stream cutoff of " + std::to_string(XlsU32(File, 0x38)) + " bytes");
+    const std::size_t sectorBytes = std::size_t{1} << shift;
+    FRegular.Bytes = File.substr(std::min(File.size(), sectorBytes));
+    FRegular.Size = sectorBytes;
+    ReadFat();
+    FDirectory = Chain(FRegular, XlsU32(File, 0x30), std::nullopt, "the directory");
+    if (FDirectory.size() < DirectoryEntryBytes || FDirectory[0x42] != RootEntry)
+        Damaged("its directory holds no root entry");
+}
+
+// The FAT from the sectors the header and then the DIFAT chain name, in their order, up to the
+// first free or missing one, and no more of them than the file's sectors need: what lies beyond
+// would describe sectors the file does not have, whatever the header's counts claim. A chain
+// that needs a sector the FAT does not cover is refused where it is read.
+void TCompoundFile::ReadFat()
+{
+    const std::size_t entriesPerSector = FRegular.Size / 4;
+    const std::size_t needed = (FRegular.Count() + entriesPerSector - 1) / entriesPerSector;
+    std::size_t taken = 0;
+    const auto take = [&](std::uint32_t FatSector) {
+        if (taken == needed || FatSector >= FRegular.Count())
+            return false;
+        const std::vector<std::uint32_t> part = Table(FRegular.Sector(FatSector));
+        FRegular.Table.insert(FRegular.Table.end(), part.begin(), part.end());
+        return ++taken < needed;
+    };
+    for (std::size_t i = 0; i < 109; ++i)
+        if (!take(XlsU32(FFile, 0x4C + i * 4)))
+            return;
+    std::vector<bool> walked(FRegular.Count());
+    for (std::uint32_t difat = XlsU32(FFile, 0x44); difat < walked.size() && !walked[difat];) {
+        walked[difat] = true;
+        const std::string_view data = FRegular.Sector(difat);
+        for (std::size_t i = 0; i + 1 < entriesPerSector; ++i)
+            if (!take(XlsU32(data, i * 4)))
+                return;
+        difat = XlsU32(data, FRegular.Size - 4);
+    }
+}
+
+std::string TCompoundFile::Chain(const TSectors& Sectors, std::uint32_t First, std::optional<std::size_t> Size,
+                                 const std::string& What)
+{
+    std::string out;
+    std::vector<bool> visited(Sectors.Count());
+    for (std::uint32_t at = First; at != EndOfChain && (!Size || out.size() < *Size); at = Sectors.Table[at]) {
+        if (at >= visited.size())
+            Damaged("the sector chain of " + What + " names sector " + std::to_string(at) + ", beyond the " +
+                    std::to_string(visited.size()) + " sectors of " + Sectors.Name);
+        if (at >= Sectors.Table.size())
+            Damaged("the sector chain of " + What + " names sector " + std::to_string(at) + ", which " +
+                    Sectors.TableName + " does not cover");
+        if (visited[at])
+            Damaged("the sector chain of " + What + " loops at sector " + std::to_string(at));
+        visited[at] = true;
+        out += Sectors.Sector(at);
+    }
+    if (Size) {
+        if (out.size() < *Size)
+            Damaged(What + " ends after " + std::to_string(out.size()) + " of its " + std::to_string(*Size) + " bytes");
+        out.resize(*Size);
+    }
+    return out;
+}
+
+// The root's children form a tree by their left and right siblings; a damaged tree that comes
+// back to an entry is walked no further there.
+std::optional<TCompoundFile::TEntry> TCompoundFile::FindStream(std::string_view Name) const
+{
+    const std::size_t entries = FDirectory.size() / DirectoryEntryBytes;
+    std::vector<bool> seen(entries);
+    std::vector<std::uint32_t> next{XlsU32(FDirectory, 0x4C)};
+    while (!next.empty()) {
+        const std::uint32_t index = next.back();
+        next.pop_back();
+        if (index >= entries || seen[index])
+            continue;
+        seen[index] = true;
+        const std::string_view entry = std::string_view(FDirectory).substr(index * DirectoryEntryBytes, DirectoryEntryBytes);
+        if (entry[0x42] == StreamEntry && SameName(EntryName(entry), Name))
+            return TEntry{XlsU32(entry, 0x74), XlsU32(entry, 0x78)};
+        next.push_back(XlsU32(entry, 0x44));
+        next.push_back(XlsU32(entry, 0x48));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TCompoundFile::Stream(std::string_view Name) const
+{
+    const std::optional<TEntry> entry = FindStream(Name);
     if (!entry)
         return std::nullopt;
-    if (entry->Size < XlsU32(File, 0x38))
-        return MiniStreamChain(File, regular, *directory, *entry);
-    return Chain(regular, entry->Start, entry->Size);
+    const std::string what = "stream \"" + std::string(Name) + "\"";
+    if (entry->Size >= MiniStreamCutoff)
+        return Chain(FRegular, entry->Start, entry->Size, what);
+    // The mini stream's sectors are kept in the root entry's chain, and chained by the mini FAT.
+    const std::string miniStream =
+        Chain(FRegular, XlsU32(FDirectory, 0x74), std::size_t{XlsU32(FDirectory, 0x78)}, "the mini stream");
+    const std::string miniFat = Chain(FRegular, XlsU32(FFile, 0x3C), std::nullopt, "the mini FAT");
+    return Chain(TSectors{miniStream, MiniSectorBytes, Table(miniFat), "the mini stream", "its mini FAT"}, entry->Start,
+                 entry->Size, what);
 }
 
 }  // namespace skelda::grid

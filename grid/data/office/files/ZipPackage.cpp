@@ -5,7 +5,6 @@
 
 #include <zip.h>
 
-#include <fstream>
 #include <memory>
 
 namespace skelda::grid {
@@ -147,18 +146,15 @@ TPackagePart* FindPart(TPackageParts& Parts, std::string_view Name)
 
 std::string ReadFileBytes(const std::string& FileName, std::size_t MaxBytes)
 {
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in)
-        throw plat::Exception("Cannot open file \"" + FileName + "\"");
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
+    // The platform's stream refuses what is no file, a folder among them, saying what it is.
+    plat::TFileStream in(FileName, plat::fmOpenRead);
+    const std::int64_t size = in.GetSize();
     if (size < 0)
         throw plat::Exception("Cannot read file \"" + FileName + "\"");
-    if (static_cast<std::size_t>(size) > MaxBytes)
+    if (static_cast<std::uint64_t>(size) > MaxBytes)
         throw plat::Exception("File \"" + FileName + "\" is too large");
-    in.seekg(0, std::ios::beg);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(bytes.data(), size))
+    if (in.Read(bytes.data(), size) != size)
         throw plat::Exception("Cannot read file \"" + FileName + "\"");
     return bytes;
 }

@@ -535,33 +535,33 @@ TEST_F(FileSpreadsheetTest, LegacyWorkbooksSavedByAnotherProgramLoadWhole)
     EXPECT_EQ(wrong, 0) << "rows that differ";
 }
 
-// Long texts in a legacy workbook go on in CONTINUE records of the shared-string table. A text cut
-// once loads whole, and so do the texts stored after it. freexl reads past its buffers over a
-// text cut more than once: the refusal names the text's cell and length.
-TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
+// Long texts in a legacy workbook go on in CONTINUE records of the shared-string table, cut once
+// or many times, one byte a character or two, or changing between the two within a text: each
+// loads whole, and so do the texts stored after it (a whole workbook was refused for a text cut
+// more than once).
+TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeHoweverOftenTheyAreCut)
 {
     struct TCase {
         std::size_t Length;
         std::u16string Pattern;  // Latin-1 texts are stored one byte a character, others two
-        bool Loads;
     };
     const TCase cases[] = {
-        {8'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", true},
+        {8'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe "},
         // One byte a character: 16,400 fit in two records, 16,500 do not.
-        {16'400, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", true},
-        {16'500, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
-        {40'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
+        {16'400, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe "},
+        {16'500, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe "},
+        {40'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe "},
         // Two bytes a character: 8,000 of them go on in one CONTINUE record, 8,250 in two.
-        {8'250, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
-        {8'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
-        {16'500, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
-        {40'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
-        {4'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
+        {8'250, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 "},
+        {8'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 "},
+        {16'500, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 "},
+        {40'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 "},
+        {4'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 "},
         // One byte a character, until a character that needs two in the last CONTINUE.
-        {40'000, u"DL1ABC 14.074 FT8 \u00E9\u00E8 ", false},
+        {40'000, u"DL1ABC 14.074 FT8 \u00E9\u00E8 "},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto& [length, pattern, loads] = cases[i];
+        const auto& [length, pattern] = cases[i];
         SCOPED_TRACE(::testing::Message() << "case " << i << ", " << length << " characters");
         std::u16string text;
         while (text.size() < length)
@@ -579,16 +579,7 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
         WriteFile(file, testing::LegacyWorkbookWriter::Write(
                             {{u"Log", {{0, 0, u"Call"}, {0, 1, text}, {1, 0, u"after"}, {1, 1, {}, 7}}}}));
         TFileSpreadsheet app;
-        TSheetValues values;
-        try {
-            values = app.OpenWorkbook(file).Sheet(1).RangeValue("A1:B2");
-            EXPECT_TRUE(loads) << "loaded";
-        } catch (const plat::Exception& error) {
-            EXPECT_FALSE(loads) << error.Message();
-            EXPECT_THAT(error.Message(), ::testing::HasSubstr("text of " + std::to_string(length) +
-                                                              " characters in cell B1 of sheet 1"));
-            continue;
-        }
+        const TSheetValues values = app.OpenWorkbook(file).Sheet(1).RangeValue("A1:B2");
         ASSERT_EQ(values.size(), 2u);
         EXPECT_EQ(values[0][0], Text("Call"));
         EXPECT_EQ(values[0][1].Kind, EKind::Text);
@@ -598,8 +589,8 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
     }
 }
 
-// A damaged legacy workbook whose worksheets start at one place is refused by that cause: freexl
-// would read the place again, and keep a copy, for each worksheet that names it.
+// A damaged legacy workbook whose worksheets start at one place is refused by that cause: each
+// worksheet would show the cells of another.
 TEST_F(FileSpreadsheetTest, ALegacyWorkbookWhoseSheetsShareAStartIsRefused)
 {
     std::string bytes = testing::LegacyWorkbookWriter::Write({{u"One", {{0, 0, {}, 1}}}, {u"Two", {{0, 0, {}, 2}}}});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -52,9 +53,13 @@ TSeen Seen(const std::map<std::pair<int, int>, TSheetValue>& Model)
 
 // Cells set, replaced and emptied at random over a small area, long texts and short, beside a
 // plain map of the values: every value reads back as it was set after any run of changes,
-// also once a row's texts have been rebuilt without the ones no cell holds any more.
+// also once a row's texts have been rebuilt without the ones no cell holds any more. Cells that
+// show a shared text take turns with the others, and an index the shared texts do not hold raises.
 TEST(SheetCellsTest, KeepsEveryValueAsSetThroughReplacingAndEmptying)
 {
+    auto shared = std::make_shared<TSharedTexts>();
+    for (const std::string& text : {std::string(200, 's'), std::string(), std::string("\xC3\xA9 shared")})
+        shared->Add(text);
     const std::vector<TSheetValue> values = {
         {EKind::Text, "a", 0, false},
         {EKind::Text, std::string(300, 'x'), 0, false},
@@ -73,12 +78,20 @@ TEST(SheetCellsTest, KeepsEveryValueAsSetThroughReplacingAndEmptying)
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         TSheetCells cells;
+        cells.ShareTexts(shared);
         std::map<std::pair<int, int>, TSheetValue> model;
         for (int step = 0; step < 3000; ++step) {
             const int row = 1 + static_cast<int>(random() % 6);
             const int col = 1 + static_cast<int>(random() % 8);
-            const TSheetValue& value = values[random() % values.size()];
-            cells.Set(row, col, value);
+            const std::size_t pick = random() % (values.size() + shared->Count());
+            TSheetValue value;
+            if (pick < values.size()) {
+                value = values[pick];
+                cells.Set(row, col, value);
+            } else {
+                value = {EKind::Text, std::string(shared->At(pick - values.size())), 0, false};
+                cells.SetShared(row, col, pick - values.size());
+            }
             if (value.Kind == EKind::Empty || (value.Kind == EKind::Text && value.Text.empty()))
                 model.erase({row, col});
             else
@@ -90,6 +103,7 @@ TEST(SheetCellsTest, KeepsEveryValueAsSetThroughReplacingAndEmptying)
             }
         }
         EXPECT_EQ(Seen(cells), Seen(model));
+        EXPECT_ANY_THROW(cells.SetShared(1, 1, shared->Count()));
     }
 }
 
