@@ -8,8 +8,6 @@
 
 namespace skelda::grid {
 
-using namespace dropdowns;
-
 // Makes one item of the collection's item class.
 using TDropDownItemClass = std::unique_ptr<TDropDownItem> (*)();
 
