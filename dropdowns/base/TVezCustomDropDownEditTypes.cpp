@@ -419,8 +419,10 @@ void TVezCustomDropDown::FilterChar(plat::TMessage& Message)
             return;
         if (ch == U'\b') {
             passOn();
+            if (!alive)
+                return;
             // The groups follow a deleted digit as they follow a typed one.
-            const std::string value = alive ? GetText() : std::string();
+            const std::string value = GetText();
             if (FEditType == etMoney && !value.empty() && value != "-")
                 FormatMoneyText();
             return;

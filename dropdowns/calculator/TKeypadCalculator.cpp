@@ -62,14 +62,6 @@ void TKeypadCalculator::ZeroWhenNoValue()
         FDisplay.SetDisplayText("0");
 }
 
-void TKeypadCalculator::ShowValue(long double Value)
-{
-    if (Showable(Value))
-        FDisplay.ShowNumber(static_cast<double>(Value));
-    else
-        FDisplay.SetDisplayText(ErrorText);
-}
-
 void TKeypadCalculator::Calculate()
 {
     ZeroWhenNoValue();
@@ -99,8 +91,7 @@ void TKeypadCalculator::Calculate()
     }
     // An overflow clears the accumulator, as a desk calculator's error would.
     FPrevval = Showable(result) ? result : 0;
-    ShowValue(FPrevval);
-    FNewval = true;
+    ShowResult(FPrevval);
 }
 
 void TKeypadCalculator::Settle(TOperation Next)
@@ -147,6 +138,7 @@ void TKeypadCalculator::DoPercent()
         FDisplay.SetDisplayText(plat::Format("%g", {static_cast<double>(percent)}));
     else
         FDisplay.SetDisplayText(ErrorText);
+    FNewval = true;
 }
 
 void TKeypadCalculator::ClearDisplay(bool ClearAccumulator)
@@ -161,58 +153,15 @@ void TKeypadCalculator::ClearDisplay(bool ClearAccumulator)
 void TKeypadCalculator::StartNewNumber()
 {
     FNewval = true;
-    FDecim = 0;
 }
 
-void TKeypadCalculator::Digit(int D)
+void TKeypadCalculator::ShowResult(long double Value)
 {
-    const std::string text = FDisplay.DisplayText();
-    long double value = FDisplay.CurrentValue();
-    // "Error" and other texts that are no number give way to the digit as a new number does.
-    if (FNewval || !ParseDisplayNumber(text) || (value == 0 && FDecim == 0)) {
-        FDisplay.SetDisplayText(std::to_string(D));
-        FNewval = false;
-        FDecim = 0;
-        return;
-    }
-    // The digit takes the display's sign, so that a negative number grows away from zero.
-    const long double digit = text.front() == '-' ? -D : D;
-    if (FDecim > 0) {
-        value += digit / FDecim;
-        FDecim *= 10;
-    } else {
-        value = value * 10 + digit;
-    }
-    // A number longer than the display can hold takes no more digits.
-    if (Showable(value))
-        FDisplay.ShowNumber(static_cast<double>(value));
-}
-
-void TKeypadCalculator::Point()
-{
-    // Decimals being typed keep their position: a second point is no key.
-    if (FDecim > 0)
-        return;
-    const std::string text = FDisplay.DisplayText();
-    FDecim = 10;
-    // A new number, and one in place of "Error", starts as 0 with its decimals to come.
-    const std::string pointed = text + DecimalSeparatorChar();
-    if (FNewval || !ParseDisplayNumber(text))
-        FDisplay.SetDisplayText("0");
-    else if (text.find(DecimalSeparatorChar()) == std::string::npos && ParseDisplayNumber(pointed))
-        // Not behind an exponent ("7E37"): there the decimals go into the value alone.
-        FDisplay.SetDisplayText(pointed);
-    FNewval = false;
-}
-
-void TKeypadCalculator::ToggleSign()
-{
-    const std::string text = FDisplay.DisplayText();
-    // Only a leading minus is the sign: "1e-05" has a minus in its exponent.
-    if (text.starts_with('-'))
-        FDisplay.SetDisplayText(text.substr(1));
-    else if (ParseDisplayNumber(text))
-        FDisplay.SetDisplayText("-" + text);
+    if (Showable(Value))
+        FDisplay.ShowNumber(static_cast<double>(Value));
+    else
+        FDisplay.SetDisplayText(ErrorText);
+    FNewval = true;
 }
 
 void TKeypadCalculator::Back()
@@ -227,22 +176,22 @@ void TKeypadCalculator::Back()
     if (general.find('E') != std::string::npos)
         return;
     const std::string shortened = general.substr(0, general.size() - 1);
-    const std::string digits = shortened.empty() || shortened == "-" ? std::string("0") : shortened;
-    FDisplay.SetDisplayText(digits);
-    // The next digit goes where the last one was taken from ("1.5" leaves "1." and 7 makes 1.7).
-    const std::size_t separator = digits.find(DecimalSeparatorChar());
-    FDecim = 0;
-    if (separator != std::string::npos)
-        FDecim = std::pow(10.0L, static_cast<long double>(digits.size() - separator));
+    FDisplay.SetDisplayText(shortened.empty() || shortened == "-" ? std::string("0") : shortened);
+    FNewval = false;
 }
 
 void TKeypadCalculator::PressKey(int Key)
 {
-    if ((Key >= ckAdd && Key <= ckSign) || (Key >= ckClear && Key <= ckPercent))
-        FDecim = 0;
-    const bool edits = (Key >= ckDigit0 && Key <= ckDigit9) || Key == ckSign || Key == ckPoint;
-    if (edits && FDisplay.DisplayFull())
+    // Digits and the point are the keyboard's: the edit takes them as typed, and its handlers
+    // may free it.
+    if (Key >= ckDigit0 && Key <= ckDigit9) {
+        FDisplay.TypeKey(static_cast<char32_t>(U'0' + Key));
         return;
+    }
+    if (Key == ckPoint) {
+        FDisplay.TypeKey(static_cast<unsigned char>(DecimalSeparatorChar()));
+        return;
+    }
     switch (Key) {
     case ckAdd:
         DoAdd();
@@ -257,10 +206,9 @@ void TKeypadCalculator::PressKey(int Key)
         DoDivide();
         break;
     case ckSign:
-        ToggleSign();
-        break;
-    case ckPoint:
-        Point();
+        if (FDisplay.DisplayFull())
+            return;
+        FDisplay.ToggleSign();
         break;
     case ckClear:
     case ckBlank:
@@ -280,7 +228,7 @@ void TKeypadCalculator::PressKey(int Key)
         FMVal = 0;
         break;
     case ckMemoryRecall:
-        ShowValue(FMVal);
+        ShowResult(FMVal);
         break;
     case ckMemoryStore:
         FMVal = DisplayedNumber();
@@ -295,7 +243,7 @@ void TKeypadCalculator::PressKey(int Key)
         if (value < 0)
             FDisplay.SetDisplayText(ErrorText);
         else
-            ShowValue(std::sqrt(static_cast<long double>(value)));
+            ShowResult(std::sqrt(static_cast<long double>(value)));
         break;
     }
     case ckReciprocal: {
@@ -303,15 +251,11 @@ void TKeypadCalculator::PressKey(int Key)
         if (value == 0)
             FDisplay.SetDisplayText(ErrorText);
         else
-            ShowValue(1 / static_cast<long double>(value));
+            ShowResult(1 / static_cast<long double>(value));
         break;
     }
     default:
-        if (Key >= ckDigit0 && Key <= ckDigit9)
-            Digit(Key);
-        else
-            return;
-        break;
+        return;
     }
     FDisplay.MarkModified();
 }

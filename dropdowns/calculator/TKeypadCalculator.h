@@ -37,8 +37,10 @@ enum TCalculatorKey {
 
 // A desk calculator that computes in its display: operators apply strictly left to right as
 // they come, without precedence, against one accumulator, and there is one memory register.
-// Digits build the displayed number (its sign kept), an operator settles what is pending,
-// "=" settles and ends the chain.
+// Digits and the point are typed into the display as the keyboard types them, so a number is
+// entered alike by keys and clicks, at every precision; an operator settles what is pending,
+// "=" settles and ends the chain. A number the calculator shows (a result, the memory, a square
+// root, a reciprocal, a percentage) is no entry: the next digit starts a new number.
 //
 // Model: the accumulator and the memory are 80-bit; the display is the edit's text, read anew
 // by every key, so typing in the edit between keys counts. A display that is no number reads as
@@ -64,7 +66,7 @@ public:
     // "C" typed: the display reads 0 and nothing is pending; the accumulator stays unless
     // ClearAccumulator.
     void ClearDisplay(bool ClearAccumulator);
-    // The next digit starts a new number with its integer part.
+    // The next digit starts a new number.
     void StartNewNumber();
 
     bool GetNewNumber() const { return FNewval; }
@@ -81,16 +83,12 @@ private:
     enum TOperation { opNone = -1, opAdd = 0, opMultiply = 1, opSubtract = 2, opDivide = 3 };
 
     void Settle(TOperation Next);
-    void Digit(int D);
-    void Point();
-    void ToggleSign();
     void Back();
-    void ShowValue(long double Value);
+    // Shows a number the calculator worked out: the next digit starts a new one.
+    void ShowResult(long double Value);
     void ZeroWhenNoValue();
 
     TCalculatorDisplay& FDisplay;
-    // 0 while digits extend the integer part, else the divisor of the next decimal digit.
-    long double FDecim = 0;
     bool FNewval = false;
     long double FPrevval = 0;
     TOperation FPrevop = opNone;

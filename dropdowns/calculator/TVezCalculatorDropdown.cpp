@@ -14,6 +14,8 @@
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace skelda::dropdowns {
 
@@ -89,9 +91,8 @@ std::string TVezCalculatorDropdown::DisplayText() const
 void TVezCalculatorDropdown::SetDisplayText(const std::string& Text)
 {
     SetText(Text);
-    // Digits typed into the open popup go to the edit at the caret: it stands behind what the
-    // calculator wrote, where a clicked digit would extend it ("1.5" Back leaves "1." and 7
-    // makes 1.7).
+    // Digits typed or clicked in the open popup go into the edit at the caret: it stands behind
+    // what the calculator wrote, so that they extend it ("1.5" Back leaves "1." and 7 makes 1.7).
     if (PopupOpen())
         CaretBehind(Text);
 }
@@ -99,6 +100,28 @@ void TVezCalculatorDropdown::SetDisplayText(const std::string& Text)
 void TVezCalculatorDropdown::ShowNumber(double Value)
 {
     SetFloatValue(Value);
+}
+
+void TVezCalculatorDropdown::TypeKey(char32_t Ch)
+{
+    Perform(plat::WM_CHAR, Ch, 0);
+}
+
+void TVezCalculatorDropdown::ToggleSign()
+{
+    const std::string text = GetText();
+    const int fromEndOfRaw = plat::Utf8Length(plat::TCustomMaskEdit::GetText()) - GetSelStart();
+    // Only a leading minus is the sign: "1e-05" has a minus in its exponent.
+    if (text.starts_with('-'))
+        SetDisplayText(text.substr(1));
+    else if (ParseDisplayNumber(text))
+        SetDisplayText("-" + text);
+    else
+        return;
+    // The sign stands in front: the digits behind the caret are the same as before.
+    const int prefixLength = plat::Utf8Length(GetPrefix());
+    SetSelStart(std::max(plat::Utf8Length(plat::TCustomMaskEdit::GetText()) - fromEndOfRaw, prefixLength));
+    SetSelLength(0);
 }
 
 double TVezCalculatorDropdown::CurrentValue() const
@@ -120,7 +143,7 @@ void TVezCalculatorDropdown::MarkModified()
 
 void TVezCalculatorDropdown::CalcResult()
 {
-    FCalculator.DoResult();
+    HoldingChange([this] { FCalculator.DoResult(); });
 }
 
 long double TVezCalculatorDropdown::GetValue()
@@ -249,33 +272,49 @@ void TVezCalculatorDropdown::ButtonPanelClick(plat::TObject*, int Index)
     const plat::TControlRef<> alive(this);
     BeforeCalcKey();
     if (alive)
-        FCalculator.PressKey(tag);
+        HoldingChange([&] { FCalculator.PressKey(tag); });
 }
 
-bool TVezCalculatorDropdown::OperatorKey(char32_t Key)
+TVezCalculatorDropdown::TOperation TVezCalculatorDropdown::OperationOf(char32_t Key)
 {
     switch (Key) {
     case U'%':
-        FCalculator.DoPercent();
-        return true;
+        return &TKeypadCalculator::DoPercent;
     case U'*':
-        FCalculator.DoMultiply();
-        return true;
+        return &TKeypadCalculator::DoMultiply;
     case U'+':
-        FCalculator.DoAdd();
-        return true;
+        return &TKeypadCalculator::DoAdd;
     case U'-':
-        FCalculator.DoSubtract();
-        return true;
+        return &TKeypadCalculator::DoSubtract;
     case U'/':
-        FCalculator.DoDivide();
-        return true;
+        return &TKeypadCalculator::DoDivide;
     case U'=':
-        FCalculator.DoResult();
-        return true;
+        return &TKeypadCalculator::DoResult;
     default:
-        return false;
+        return nullptr;
     }
+}
+
+bool TVezCalculatorDropdown::HoldingChange(const std::function<void()>& Work)
+{
+    const plat::TControlRef<> alive(this);
+    ++FChangesHeld;
+    Work();
+    if (!alive)
+        return false;
+    --FChangesHeld;
+    if (FChangesHeld == 0 && std::exchange(FChangePending, false))
+        Change();
+    return static_cast<bool>(alive);
+}
+
+void TVezCalculatorDropdown::Change()
+{
+    if (FChangesHeld > 0) {
+        FChangePending = true;
+        return;
+    }
+    TVezCustomDropDown::Change();
 }
 
 void TVezCalculatorDropdown::DropDownKeyPress(char32_t& Key)
@@ -284,9 +323,8 @@ void TVezCalculatorDropdown::DropDownKeyPress(char32_t& Key)
     if (Key == U'\b')
         return;
     const char32_t key = Key;
-    const plat::TControlRef<> alive(this);
-    TVezCustomDropDown::DropDownKeyPress(Key);
-    if (alive)
+    // The edit takes the character as typed, which may change its text.
+    if (HoldingChange([&] { TVezCustomDropDown::DropDownKeyPress(Key); }))
         DoPopupChar(key);
 }
 
@@ -296,24 +334,24 @@ void TVezCalculatorDropdown::DoPopupChar(char32_t Key)
     BeforeCalcKey();
     if (!alive)
         return;
-    if (IsDigit(Key)) {
-        if (!DisplayFull())
-            FCalculator.SetNewNumber(false);
+    // The edit took the digit as it takes every typed one.
+    if (IsDigit(Key))
+        return;
+    if (const TOperation operation = OperationOf(Key)) {
+        HoldingChange([&] { (FCalculator.*operation)(); });
         return;
     }
-    if (OperatorKey(Key))
-        return;
     switch (Key) {
     case U'\r':
-        FCalculator.DoResult();
-        HideDropDown(false);
+        if (HoldingChange([this] { FCalculator.DoResult(); }))
+            HideDropDown(false);
         break;
     case U'\x1B':
         HideDropDown(true);
         break;
     case U'C':
     case U'c':
-        FCalculator.ClearDisplay(true);
+        HoldingChange([this] { FCalculator.ClearDisplay(true); });
         break;
     default:
         break;
@@ -331,7 +369,7 @@ void TVezCalculatorDropdown::DropDownKeyDown(unsigned& Key, plat::TShiftState Sh
         HideDropDown(false);
         return;
     case plat::VK_BACK:
-        FCalculator.PressKey(ckBack);
+        HoldingChange([this] { FCalculator.PressKey(ckBack); });
         return;
     default:
         TVezCustomDropDown::DropDownKeyDown(Key, Shift);
@@ -367,11 +405,20 @@ void TVezCalculatorDropdown::ZeroWhenNoNumber()
 
 void TVezCalculatorDropdown::KeyPress(char32_t& Key)
 {
-    if (PopupClosed() && !OperatorKey(Key)) {
-        if (Key == U'\r')
-            FCalculator.DoResult();
-        else if (Key == U'C' || Key == U'c')
-            FCalculator.ClearDisplay(false);
+    if (PopupClosed()) {
+        const char32_t key = Key;
+        const bool alive = HoldingChange([&] {
+            if (const TOperation operation = OperationOf(key))
+                (FCalculator.*operation)();
+            else if (key == U'\r')
+                FCalculator.DoResult();
+            else if (key == U'C' || key == U'c')
+                FCalculator.ClearDisplay(false);
+        });
+        if (!alive) {
+            Key = 0;
+            return;
+        }
     }
     const char32_t decimal = static_cast<unsigned char>(DecimalSeparatorChar());
     if (!IsDigit(Key) && Key != decimal && Key != U'\b' && Key != U'-') {
@@ -380,23 +427,40 @@ void TVezCalculatorDropdown::KeyPress(char32_t& Key)
     }
     const std::string text = GetText();
     const bool noNumber = !IsNumberText(text);
-    if (IsDigit(Key) && (noNumber || FCalculator.GetNewNumber() || ZeroBeforeDecimals())) {
-        SetText(plat::CodePointToUtf8(Key));
+    if (IsDigit(Key) && NewNumberDue()) {
+        StartNumber(Key);
         Key = 0;
-        CaretAfterFirstChar();
-        FCalculator.SetNewNumber(false);
         return;
     }
     if (Key == U'\b' && (plat::Utf8Length(text) == 1 || noNumber)) {
+        const plat::TControlRef<> alive(this);
         SetText("0");
         Key = 0;
-        CaretAfterFirstChar();
+        if (alive)
+            CaretAfterFirstChar();
         return;
     }
     if (Key == decimal && text.find(DecimalSeparatorChar()) != std::string::npos)
         Key = 0;
     if (Key != 0)
         TVezCustomDropDown::KeyPress(Key);
+}
+
+bool TVezCalculatorDropdown::NewNumberDue() const
+{
+    return FCalculator.GetNewNumber() || !IsNumberText(GetText()) || ZeroBeforeDecimals();
+}
+
+void TVezCalculatorDropdown::StartNumber(char32_t Digit)
+{
+    // The edit's OnChange may free this drop-down.
+    const plat::TControlRef<> alive(this);
+    SetText(plat::CodePointToUtf8(Digit));
+    if (!alive)
+        return;
+    CaretAfterFirstChar();
+    FCalculator.SetNewNumber(false);
+    SetIsModified(true);
 }
 
 bool TVezCalculatorDropdown::ZeroBeforeDecimals() const
@@ -431,10 +495,15 @@ bool TVezCalculatorDropdown::DecimalSeparatorTyped()
     const std::string text = GetText();
     if (FCalculator.GetNewNumber() || !IsNumberText(text)) {
         // A new number starting with its decimals: "0" and the caret behind the separator
-        // (none with Precision 0, which takes no decimals).
+        // (none with Precision 0, which takes no decimals). The edit's OnChange may free this
+        // drop-down.
+        const plat::TControlRef<> alive(this);
         SetText(GetPrecision() == 0 ? std::string("0") : std::string("0") + DecimalSeparatorChar());
+        if (!alive)
+            return true;
         FCalculator.SetNewNumber(false);
         SelectAfterDecimal();
+        SetIsModified(true);
         return true;
     }
     const int caretInValue = GetSelStart() - plat::Utf8Length(GetPrefix());
@@ -467,6 +536,13 @@ void TVezCalculatorDropdown::Dispatch(plat::TMessage& Message)
         const bool decimal = ch == static_cast<unsigned char>(DecimalSeparatorChar());
         if (IsDigit(ch) || decimal)
             KeepCaretBehindSign();
+        // Before the edit's filter, which would refuse a digit behind a display whose decimals
+        // are full: a new number replaces the display whatever it shows.
+        if (IsDigit(ch) && NewNumberDue()) {
+            StartNumber(ch);
+            Message.Result = 0;
+            return;
+        }
         if (decimal && DecimalSeparatorTyped()) {
             Message.Result = 0;
             return;

@@ -7,6 +7,7 @@
 #include "dropdowns/calculator/TCustomButtonPanel.h"
 #include "dropdowns/calculator/TKeypadCalculator.h"
 
+#include <functional>
 #include <memory>
 
 namespace skelda::dropdowns {
@@ -19,8 +20,10 @@ namespace skelda::dropdowns {
 // With the popup closed, "+", "-", "*", "/", "%", "=", Enter and "C" typed in the edit act on
 // the calculator; with it open they reach the calculator through the popup. Digits, the decimal
 // separator and Backspace edit the display as text (Backspace in the open popup is the Back
-// key); a digit due to start a new number replaces the display. A deletion that leaves no number
-// leaves "0". The accumulator, the pending operation and the memory survive closing the popup.
+// key); the keypad's digits and point are typed the same way, so that a number is entered alike
+// by keys and clicks at every precision: decimals past the precision are refused, a digit due to
+// start a new number replaces the display. A deletion that leaves no number leaves "0". The
+// accumulator, the pending operation and the memory survive closing the popup.
 //
 // The keypad comes with the popup form. Nothing raises out of input. Closing the popup by
 // Escape or by a click elsewhere keeps the calculator's display: it is the value being worked on.
@@ -61,6 +64,8 @@ public:
     void Dispatch(plat::TMessage& Message) override;
 
 protected:
+    // Held back while a key is worked (HoldingChange).
+    void Change() override;
     void CreateDropDownForm() override;
     void BeforeDropDown() override;
     void DoShowDropDown() override;
@@ -74,9 +79,20 @@ private:
     std::string DisplayText() const override;
     void SetDisplayText(const std::string& Text) override;
     void ShowNumber(double Value) override;
+    void TypeKey(char32_t Ch) override;
+    void ToggleSign() override;
     double CurrentValue() const override;
     bool DisplayFull() const override;
     void MarkModified() override;
+
+    // A calculator operation by its key.
+    using TOperation = void (TKeypadCalculator::*)();
+
+    // Holds the edit's change notices back while the calculator works a key and gives one
+    // afterwards, so that an OnChange handler that frees this drop-down finds the key done (a
+    // key may write the display more than once, and a character typed into the edit changes it
+    // from inside the native field). False when a handler freed this drop-down.
+    bool HoldingChange(const std::function<void()>& Work);
 
     bool PopupClosed() const;
     bool PopupOpen() const;
@@ -87,12 +103,17 @@ private:
     // The decimal separator typed: true when it is done with.
     bool DecimalSeparatorTyped();
     void ButtonPanelClick(plat::TObject* Sender, int Index);
-    // "%", "*", "+", "-", "/" and "=" as the calculator's operations; false for other keys.
-    bool OperatorKey(char32_t Key);
+    // The operation of "%", "*", "+", "-", "/" and "="; nullptr for other keys.
+    static TOperation OperationOf(char32_t Key);
     // What a character typed in the open popup does after the edit had it.
     void DoPopupChar(char32_t Key);
     // The display reads "0" when a deletion left no number in it.
     void ZeroWhenNoNumber();
+    // A digit typed now starts a new number in place of the display: one is due after a result,
+    // the display is no number, or it reads zero with the caret in its integer part.
+    bool NewNumberDue() const;
+    // The display becomes Digit with the caret behind it.
+    void StartNumber(char32_t Digit);
     // The display reads zero and the caret is in its integer part (or the display is selected):
     // a digit typed now starts the number.
     bool ZeroBeforeDecimals() const;
@@ -106,6 +127,9 @@ private:
     TCustomButtonPanel* FVezButtonPanel = nullptr;
     bool FCalcClosed = true;
     bool FShowThousandSeparator = false;
+    // How many keys are being worked with the change notices held, and whether one came.
+    int FChangesHeld = 0;
+    bool FChangePending = false;
     // The display when the popup opened: a cancel that finds another one keeps it.
     std::string FDisplayAtDropDown;
 };

@@ -8,15 +8,13 @@
 
 namespace skelda::grid {
 
-using namespace dropdowns;
+using TColumnType = dropdowns::multicolumn::TColumnType;
+using dropdowns::multicolumn::ctImage;
+using dropdowns::multicolumn::ctText;
 
-using TColumnType = multicolumn::TColumnType;
-using multicolumn::ctImage;
-using multicolumn::ctText;
-
-using TGetCellTextEvent = multicolumn::TGetCellTextEvent;
-using TDrawCellEvent = multicolumn::TDrawCellEvent;
-using TGetCellPropEvent = multicolumn::TGetCellPropEvent;
+using TGetCellTextEvent = dropdowns::multicolumn::TGetCellTextEvent;
+using TDrawCellEvent = dropdowns::multicolumn::TDrawCellEvent;
+using TGetCellPropEvent = dropdowns::multicolumn::TGetCellPropEvent;
 
 // dsDropDown: the edit text is typed freely. dsDropDownList: the text only comes from the rows.
 enum TDropDownStyle { dsDropDown, dsDropDownList };

@@ -61,6 +61,9 @@ void TCustomVezGridDropDown::AfterConstruction()
 {
     // Items come from the overridable CreateItems, which needs the whole object.
     FItems = CreateItems(this);
+    // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
+    // application deletes or inserts items; without it they are rows of the grid.
+    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; });
     TVezCustomDropDown::AfterConstruction();
     // The base's style has set the header font's colour; the header's colours start from the
     // drop-down's own defaults.

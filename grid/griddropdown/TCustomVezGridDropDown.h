@@ -22,8 +22,6 @@ class TImageList;
 
 namespace skelda::grid {
 
-using namespace dropdowns;
-
 class TBands;
 class TMouseActions;
 class TNavigation;
@@ -53,7 +51,7 @@ class TVezColGrid;
 // Cost: an opening copies every item into the grid's cells and measures the columns; a lookup
 // keystroke compares the search text with the lookup texts in turn; a narrowing keystroke is one
 // filter pass of the grid.
-class TCustomVezGridDropDown : public TVezCustomDropDown, private columns::TColumnKeysHost {
+class TCustomVezGridDropDown : public dropdowns::TVezCustomDropDown, private dropdowns::columns::TColumnKeysHost {
 public:
     explicit TCustomVezGridDropDown(plat::TComponent* AOwner);
     ~TCustomVezGridDropDown() override;
@@ -170,7 +168,7 @@ public:
     void SelectPreviousPage();
 
     void SetComponentStyle(foundation::TZORStyle AStyle) override;
-    void SetSelectionColorStyle(TSelectionColorStyle Value) override;
+    void SetSelectionColorStyle(dropdowns::TSelectionColorStyle Value) override;
     // Cancelled: the item and the text of the opening come back. Accepted: the row the user
     // confirmed in the grid becomes the item.
     void DoHideDropDown(bool Cancelled) override;
@@ -362,7 +360,7 @@ private:
     void GridCellEditEnter();
     // What the shared keys ask of this drop-down. The stepping counts Items with UseItems, else
     // the grid's data rows.
-    TVezCustomDropDown& Edit() override { return *this; }
+    dropdowns::TVezCustomDropDown& Edit() override { return *this; }
     int ItemCount() const override { return FItems->Count(); }
     std::string ItemLine(int Index, int Column) const override { return FItems->GetItem(Index).Line(Column); }
     int LookupColumn() const override { return FLookupColumn; }
@@ -447,7 +445,7 @@ private:
     int FOldItemIndex = -1;
     std::string FTextAtDropDown;
     // The completion of the edit, its keys and the search text built by typing.
-    columns::TColumnKeys FKeys{*this};
+    dropdowns::columns::TColumnKeys FKeys{*this};
     // The popup is being prepared: the grid's row moves are not the user's.
     bool FShowing = false;
 };

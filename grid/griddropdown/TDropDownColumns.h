@@ -7,8 +7,6 @@
 
 namespace skelda::grid {
 
-using namespace dropdowns;
-
 // The columns of the grid drop-down, left to right. OnChange is never fired by the drop-down.
 class TDropDownColumns : public plat::TCollectionOf<TDropDownColumn> {
 public:

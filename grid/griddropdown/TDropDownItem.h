@@ -6,11 +6,9 @@
 
 namespace skelda::grid {
 
-using namespace dropdowns;
-
 // One row of the grid drop-down's items: line c of Text is the row's text in column c, missing
 // lines are empty texts. Assignment copies the image index and the lines.
-class TDropDownItem : public multicolumn::TDropDownItem {
+class TDropDownItem : public dropdowns::multicolumn::TDropDownItem {
 public:
     std::string ClassName() const override { return "TDropDownItem"; }
 };

@@ -6,8 +6,6 @@
 
 namespace skelda::grid {
 
-using namespace dropdowns;
-
 // The grid's grid drop-down editor (edVezGridDropDown): the grid drop-down bound to the grid
 // that edits a cell with it. Its value is the edit's text, its keys are the family's. The grid
 // reaches it through TVezGridDropDownEditor, since it cannot include this kind: the program
@@ -31,7 +29,7 @@ public:
     // The popup grid, read only; nullptr at design time.
     TVezColGrid* Grid() const { return GetGrid(); }
 
-    TVezCustomDropDown& Control() override { return *this; }
+    dropdowns::TVezCustomDropDown& Control() override { return *this; }
     void BindHost(TCellEditorHost* Host) override { SetHost(Host); }
     std::string CellValue() override { return GetText(); }
     // The chosen row follows the cell's text too (none when no lookup text is the same), so that

@@ -15,8 +15,6 @@ class TImageList;
 
 namespace skelda::grid {
 
-using namespace dropdowns;
-
 class TCustomVezGridDropDown;
 
 // The grid inside the grid drop-down's popup: a whole string grid with one header row, painted

@@ -12,11 +12,20 @@ void TCollection::Delete(int Index)
 {
     CheckIndex(Index);
     FItems.erase(FItems.begin() + Index);
+    Notify(Index, cnRemoved);
 }
 
 void TCollection::Clear()
 {
+    const int count = Count();
     FItems.clear();
+    NotifyRemovals(count);
+}
+
+void TCollection::NotifyRemovals(int RemovedCount)
+{
+    for (int i = 0; i < RemovedCount; ++i)
+        Notify(0, cnRemoved);
 }
 
 void TCollection::Assign(const TPersistent& Source)
@@ -34,14 +43,20 @@ void TCollection::Assign(const TPersistent& Source)
         copies.push_back(Adopt(NewItem()));
         copies.back()->Assign(*item);
     }
+    const int removed = Count();
     FItems = std::move(copies);
+    NotifyRemovals(removed);
+    for (int i = 0; i < Count(); ++i)
+        Notify(i, cnAdded);
 }
 
 TCollectionItem& TCollection::InsertItem(int Index)
 {
     if (Index != Count())
         CheckIndex(Index);
-    return **FItems.insert(FItems.begin() + Index, Adopt(NewItem()));
+    TCollectionItem& item = **FItems.insert(FItems.begin() + Index, Adopt(NewItem()));
+    Notify(Index, cnAdded);
+    return item;
 }
 
 TCollectionItem& TCollection::ItemAt(int Index) const

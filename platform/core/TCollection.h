@@ -8,8 +8,15 @@
 
 namespace plat {
 
+// How the items of a collection changed: an item came in, or an item went.
+enum TCollectionNotification { cnAdded, cnRemoved };
+
 // An ordered list of items that it owns, of one item class chosen by the descendant (see
 // TCollectionOf). A bad index raises EListError "List index out of bounds (<index>)".
+//
+// Every way items come and go (Add and Insert, also through this base class, Delete, Clear and
+// Assign) ends in Notify, so a descendant that keeps indexes into the list can follow them at a
+// constant cost per item.
 class TCollection : public TPersistent {
 public:
     ~TCollection() override;
@@ -34,10 +41,19 @@ protected:
     TCollectionItem& ItemAt(int Index) const;
     virtual std::unique_ptr<TCollectionItem> NewItem() const = 0;
 
+    // Runs once the list holds its new state: cnAdded with the index the new item stands at
+    // (before the caller of Add or Insert fills it), cnRemoved with the index the item had when
+    // it went, which is already freed. Clear and Assign tell of their removals from the first item
+    // on, each at index 0, and Assign then of every copy it made in order. Not called while the
+    // collection is destroyed.
+    virtual void Notify(int /*Index*/, TCollectionNotification /*Action*/) {}
+
 private:
     friend class TCollectionItem;
 
     void ItemChanged();
+    // The removals of the first RemovedCount items, told from the first on.
+    void NotifyRemovals(int RemovedCount);
     void CheckIndex(int Index) const;
     std::unique_ptr<TCollectionItem> Adopt(std::unique_ptr<TCollectionItem> Item);
 

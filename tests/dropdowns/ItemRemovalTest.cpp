@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace plat;
@@ -61,9 +62,19 @@ struct TListKind {
     // The value held once the chosen entry has gone.
     virtual std::string StoredWithoutChoice() const = 0;
     virtual TVezCustomDropDown& Control() = 0;
-    // Inserts an entry captioned "New" at Index, as the application does.
-    virtual void Insert(int Index) = 0;
+    // Inserts an entry captioned "New" at Index, as the application does: through the list's own
+    // class, or through the collection class it derives from.
+    virtual void Insert(int Index, bool ThroughBase) = 0;
 };
+
+// Inserts into Items at Index through its own class or through plat::TCollectionOf<item class>.
+template <typename TItems>
+auto& InsertInto(TItems& Items, int Index, bool ThroughBase)
+{
+    using TItem = std::remove_reference_t<decltype(Items.GetItem(0))>;
+    TCollectionOf<TItem>& base = Items;
+    return ThroughBase ? base.Insert(Index) : Items.Insert(Index);
+}
 
 // What every kind does the same way with its drop-down.
 template <typename TDropDown>
@@ -91,7 +102,10 @@ struct TCaptionedKind : TDropDownKind<TDropDown> {
         return index < 0 ? std::string() : this->DropDown->GetItems().GetItem(index).GetCaption();
     }
     std::string StoredWithoutChoice() const override { return ""; }
-    void Insert(int Index) override { this->DropDown->GetItems().Insert(Index).SetCaption("New"); }
+    void Insert(int Index, bool ThroughBase) override
+    {
+        InsertInto(this->DropDown->GetItems(), Index, ThroughBase).SetCaption("New");
+    }
 };
 
 struct TDetailKind final : TCaptionedKind<TVezDetailDropDown> {
@@ -133,7 +147,10 @@ struct TMultiColumnKind final : TDropDownKind<TVezMultiColumnDropDown> {
     // The edit keeps the lookup text as typed text that names no entry.
     std::string ShownWithoutChoice() const override { return "Charlie"; }
     std::string StoredWithoutChoice() const override { return ""; }
-    void Insert(int Index) override { SetLines(DropDown->GetItems().Insert(Index), "New"); }
+    void Insert(int Index, bool ThroughBase) override
+    {
+        SetLines(InsertInto(DropDown->GetItems(), Index, ThroughBase), "New");
+    }
 };
 
 struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
@@ -152,9 +169,9 @@ struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
     // by default) beside its swatch.
     std::string ShownWithoutChoice() const override { return ""; }
     std::string StoredWithoutChoice() const override { return "Charlie"; }
-    void Insert(int Index) override
+    void Insert(int Index, bool ThroughBase) override
     {
-        TColorItem& item = DropDown->Colors().Insert(Index);
+        TColorItem& item = InsertInto(DropDown->Colors(), Index, ThroughBase);
         item.SetCaption("New");
         item.SetColor(0x808080);
     }
@@ -259,20 +276,23 @@ TEST_F(ItemRemovalTest, TheChoiceStaysOnItsEntryWhenEntriesAreInserted)
         {"first", 0, 3}, {"at the choice", Chosen, 3}, {"just after the choice", 3, 2}, {"last", 5, 2}};
     for (const TKindCase& kind : Kinds) {
         for (const auto& insertion : insertions) {
-            SCOPED_TRACE(std::string(kind.Name) + ": inserting " + insertion.What);
-            std::unique_ptr<TListKind> list = Place(kind);
-            list->SetItemIndex(Chosen);
+            for (const bool throughBase : {false, true}) {
+                SCOPED_TRACE(std::string(kind.Name) + ": inserting " + insertion.What +
+                             (throughBase ? " through the base collection" : ""));
+                std::unique_ptr<TListKind> list = Place(kind);
+                list->SetItemIndex(Chosen);
 
-            list->Insert(insertion.Index);
-            EXPECT_EQ(list->ItemIndex(), insertion.IndexAfter);
-            EXPECT_EQ(list->Shown(), "Charlie");
-            EXPECT_EQ(list->Stored(), "Charlie");
+                list->Insert(insertion.Index, throughBase);
+                EXPECT_EQ(list->ItemIndex(), insertion.IndexAfter);
+                EXPECT_EQ(list->Shown(), "Charlie");
+                EXPECT_EQ(list->Stored(), "Charlie");
 
-            // The list knows where the new entry stands: deleting it puts the choice back.
-            list->Items().Delete(insertion.Index);
-            EXPECT_EQ(list->ItemIndex(), Chosen);
-            EXPECT_EQ(list->Shown(), "Charlie");
-            delete &list->Control();
+                // The list knows where the new entry stands: deleting it puts the choice back.
+                list->Items().Delete(insertion.Index);
+                EXPECT_EQ(list->ItemIndex(), Chosen);
+                EXPECT_EQ(list->Shown(), "Charlie");
+                delete &list->Control();
+            }
         }
     }
 }

@@ -1,11 +1,14 @@
 #include "dropdowns/calculator/TVezCalculatorDropdown.h"
 #include "platform/system/Conversions.h"
+#include "tests/dropdowns/base/TypeKeys.h"
 #include "tests/dropdowns/calculator/CalculatorFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace plat;
@@ -55,6 +58,24 @@ const KeyCase KeyCases[] = {
     {"2 + . 5 =", "2.50"},
     {"2 + 3 * 4 =", "20.00"},
     {"7 - 9 / 4 =", "-0.50"},
+    // The first digit after an operator starts the second number also where the first one
+    // filled every decimal of the display.
+    {"2 . 2 5 * 4 =", "9.00"},
+    {"1 9 . 9 9 * 3 =", "59.97"},
+    {"1 . 5 * 3 = 2 + 1 =", "3.00"},
+    {"2 . 2 5 Back 7 * 4 =", "9.08"},
+    // Decimals past the precision are refused, whether clicked or typed; so is the point where
+    // the precision allows no decimals. A negative precision shows every digit entered.
+    {"1 . 2 3 4", "1.23"},
+    {"1 . 2 3 5 * 2 =", "2.46"},
+    {"1 . 2 3 4 5 + 1 =", "2.234", nullptr, 3},
+    {"1 . 5 + 1 =", "16", nullptr, 0},
+    {"1 2 3 4 5 6 7", "1234567", nullptr, -1},
+    {"1 . 2 3 4 5 6 7 8 9", "1.23456789", nullptr, -1},
+    // A number the calculator works out is no entry: the next digit starts a new one.
+    {"2 0 0 + 1 0 % 5 =", "205.00"},
+    {"4 MS C 1 + MR 5 =", "6.00"},
+    {"9 sqrt 7 =", "7.00"},
     {"1 / 0 =", "Error"},
     {"1 / 0 = 5", "5.00"},
     {"1 / 0 = . 5", "0.5", nullptr, -1},
@@ -82,7 +103,8 @@ const KeyCase KeyCases[] = {
     {"1 2 + 3 = Back", "1.00", nullptr, 2, "15"},
     {"1 2 + 3 = Back + 2 =", "3.00", nullptr, 2, "17"},
     {"1 / 8 0 0 0 0 0 = Back", "1.25E-6", nullptr, -1},
-    {"1 / 8 0 0 0 0 0 = MS 5 MR .", "1.25E-6", nullptr, -1},
+    // A recalled number is no entry: the point starts a new number.
+    {"1 / 8 0 0 0 0 0 = MS 5 MR .", "0.", nullptr, -1},
     {"1 . 5 C 7", "7.00"},
     // CE and the blank key start a new number with its integer part.
     {"1 . 5 CE 7", "7.00"},
@@ -92,6 +114,7 @@ const KeyCase KeyCases[] = {
     // Digits keep the display's sign.
     {"5 +/- 2", "-52.00"},
     {"5 +/- . 2", "-5.20"},
+    {"2 . 2 5 +/- * 4 =", "-9.00"},
     {"1 / 8 0 0 0 0 0 = +/-", "-1.25E-6", nullptr, -1},
     {"1 2 . 5 MS MC MR", "0.00"},
     {"1 2 . 5 MS M+ M+ MR", "37.50"},
@@ -109,14 +132,13 @@ const KeyCase KeyCases[] = {
 
 class CalculatorKeysTest : public CalculatorFixture {
 protected:
+    // The keys one after another without a pause, as the user types them; Back is Backspace.
     void TypeKeys(const std::string& Keys)
     {
-        for (const std::string& token : Tokens(Keys)) {
-            if (token == "Back")
-                Press(VK_BACK);
-            else
-                Type(token);
-        }
+        std::string typed;
+        for (const std::string& token : Tokens(Keys))
+            typed += token == "Back" ? "\b" : token;
+        skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
     }
     void ExpectNumber(const std::string& Expected, const char* How)
     {
@@ -159,6 +181,75 @@ TEST_F(CalculatorKeysTest, KeySequencesComputeLikeADeskCalculatorByClicksAndByTy
         TypeKeys(c.Keys);
         EXPECT_FALSE(Open());
         ExpectNumber(c.Edited ? c.Edited : c.Display, "typed into the edit");
+    }
+}
+
+// The keyboard's key of a calculator key, US layout.
+struct TKeyOfChar {
+    const char* Name;
+    unsigned Key;
+    bool Shifted;
+};
+
+const TKeyOfChar& KeyOf(const std::string& Name)
+{
+    static const TKeyOfChar keys[] = {
+        {"7", '7', false},          {".", VK_OEM_PERIOD, false}, {"+", VK_OEM_PLUS, true},  {"-", VK_OEM_MINUS, false},
+        {"=", VK_OEM_PLUS, false},  {"%", '5', true},            {"C", 'C', true},          {"Enter", VK_RETURN, false},
+        {"Back", VK_BACK, false},
+    };
+    for (const TKeyOfChar& key : keys)
+        if (Name == key.Name)
+            return key;
+    throw std::invalid_argument("no key " + Name);
+}
+
+TEST_F(CalculatorKeysTest, AChangeHandlerThatFreesTheCalculatorEndsTheKeyThere)
+{
+    enum TWay { wClicked, wTypedIntoPopup, wTypedIntoEdit };
+    // Each key changes the display after the keys before it, and the edit's OnChange frees the
+    // calculator as an owner may; the sanitizer build sees any touch of it afterwards.
+    const struct {
+        const char* Before;
+        const char* Key;
+        std::vector<TWay> Ways;
+    } cases[] = {
+        {"1 2", "7", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 2 +", "7", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 2 +", ".", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 + 3", "+", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 + 3", "-", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 + 3", "=", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 + 3", "%", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 + 3", "Enter", {wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 2", "C", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"1 2", "Back", {wClicked, wTypedIntoPopup, wTypedIntoEdit}},
+        {"7", "Back", {wTypedIntoEdit}},
+        {"1 2", "+/-", {wClicked}},
+        {"1 2 MS C", "MR", {wClicked}},
+        {"1 6", "sqrt", {wClicked}},
+        {"4", "1/x", {wClicked}},
+    };
+    for (const auto& c : cases) {
+        for (const TWay way : c.Ways) {
+            SCOPED_TRACE(std::string(c.Before) + " | " + c.Key + " way " + std::to_string(way));
+            Renew();
+            if (way != wTypedIntoEdit)
+                OpenByKeyboard();
+            const bool clicked = way == wClicked;
+            for (const std::string& key : Tokens(c.Before))
+                clicked ? ClickKey(key) : TypeKeys(key);
+            calc->OnChange = [this](TObject*) { delete std::exchange(calc, nullptr); };
+            if (clicked) {
+                ClickKey(c.Key);
+            } else {
+                // The key goes down only: the control it would come up on is gone.
+                const TKeyOfChar& key = KeyOf(c.Key);
+                ui.Simulator().KeyDown(key.Key, key.Shifted ? TShiftState{ssShift} : TShiftState{});
+            }
+            EXPECT_EQ(calc, nullptr);
+            Later();
+        }
     }
 }
 

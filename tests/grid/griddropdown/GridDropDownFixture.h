@@ -13,7 +13,8 @@
 
 namespace skelda::grid::testing {
 
-class GridDropDownFixture : public multicolumn::testing::ColumnDropDownFixture<TCustomVezGridDropDown, TVezColGrid> {
+class GridDropDownFixture
+    : public dropdowns::multicolumn::testing::ColumnDropDownFixture<TCustomVezGridDropDown, TVezColGrid> {
 protected:
     GridDropDownFixture()
     {

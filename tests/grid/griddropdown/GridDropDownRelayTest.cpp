@@ -254,7 +254,7 @@ TEST(GridDropDownItemsTest, ADescendantsItemClassMakesEveryItem)
 {
     plat::testing::UiTestEnvironment ui;
     auto* form = new TForm(Application);
-    TTaggedDropDown* dropDown = CreateDropDown<TTaggedDropDown>(form);
+    TTaggedDropDown* dropDown = dropdowns::CreateDropDown<TTaggedDropDown>(form);
     TDropDownItem& added = dropDown->GetItems().Add();
     added.Text().Add("Alpha");
     EXPECT_EQ(added.ClassName(), "TTaggedItem");
@@ -270,7 +270,7 @@ TEST(GridDropDownItemsTest, ADescendantsItemClassMakesEveryItem)
 
 TEST_F(GridDropDownRelayTest, ConstructionGivesTheDocumentedDefaults)
 {
-    auto* fresh = CreateDropDown<TCustomVezGridDropDown>(form);
+    auto* fresh = dropdowns::CreateDropDown<TCustomVezGridDropDown>(form);
     EXPECT_EQ(fresh->GetVersion(), "6.0.1.0");
     EXPECT_EQ(fresh->GetItemIndex(), -1);
     EXPECT_TRUE(fresh->GetUseItems());

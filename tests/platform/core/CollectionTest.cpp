@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace plat;
 
@@ -90,6 +92,55 @@ TEST(CollectionTest, ItemChangesAreReportedAndAssignCopiesOrKeepsEverything)
     EXPECT_EQ(Names(names), "p,q");
     EXPECT_THROW(names.Assign(TOtherNames()), EConvertError);
     EXPECT_EQ(Names(names), "p,q");
+}
+
+// Every notice of the items coming and going, with the index and the count the list had by then.
+class TLoggedNames : public TCollectionOf<TNamedItem> {
+public:
+    std::vector<std::string> Log;
+
+protected:
+    void Notify(int Index, TCollectionNotification Action) override
+    {
+        Log.push_back((Action == cnAdded ? "+" : "-") + std::to_string(Index) + "/" + std::to_string(Count()));
+    }
+};
+
+TEST(CollectionTest, EveryWayItemsComeAndGoTellsTheCollectionOnceTheListHoldsIt)
+{
+    TLoggedNames source;
+    source.Add();
+    source.Add();
+    TLoggedNames poisoned;
+    poisoned.Add().SetName("poison");
+    struct Case {
+        const char* What;
+        std::function<void(TLoggedNames&)> Change;
+        std::vector<std::string> Log;
+    } const cases[] = {
+        {"Add", [](TLoggedNames& Names) { Names.Add(); }, {"+3/4"}},
+        {"Insert", [](TLoggedNames& Names) { Names.Insert(1); }, {"+1/4"}},
+        {"Add through the base class",
+         [](TLoggedNames& Names) { static_cast<TCollectionOf<TNamedItem>&>(Names).Add(); }, {"+3/4"}},
+        {"Insert through the base class",
+         [](TLoggedNames& Names) { static_cast<TCollectionOf<TNamedItem>&>(Names).Insert(0); }, {"+0/4"}},
+        {"Delete", [](TLoggedNames& Names) { static_cast<TCollection&>(Names).Delete(1); }, {"-1/2"}},
+        {"Clear, from the first item on", [](TLoggedNames& Names) { Names.Clear(); }, {"-0/0", "-0/0", "-0/0"}},
+        {"Assign: the items that go, then the copies",
+         [&source](TLoggedNames& Names) { Names.Assign(source); }, {"-0/2", "-0/2", "-0/2", "+0/2", "+1/2"}},
+        {"an Assign whose copy fails",
+         [&poisoned](TLoggedNames& Names) { EXPECT_THROW(Names.Assign(poisoned), EConvertError); }, {}},
+        {"a bad index", [](TLoggedNames& Names) { EXPECT_THROW(Names.Delete(3), EListError); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TLoggedNames names;
+        for (int i = 0; i < 3; ++i)
+            names.Add();
+        names.Log.clear();
+        c.Change(names);
+        EXPECT_EQ(names.Log, c.Log);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// The item chosen in a grid drop-down with UseItems as the application deletes or inserts items
+// under it, by every way of doing so: the choice moves with its item, goes with it, and never
+// names a place past the list. Without UseItems the index is a row of the grid and stays.
+
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/TCollection.h"
+#include "tests/dropdowns/base/ItemRemovalCases.h"
+#include "tests/grid/griddropdown/GridDropDownFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace plat;
+
+namespace skelda::grid::testing {
+namespace {
+
+class GridDropDownChoiceTest : public GridDropDownFixture {
+protected:
+    // Count items, "Item 0" and on, in one column, with the third chosen.
+    void ChooseThirdOf(int Count)
+    {
+        if (dropDown->GetColumns().Count() == 0)
+            dropDown->GetColumns().Add().SetHeader("Name");
+        dropDown->GetItems().Clear();
+        for (int i = 0; i < Count; ++i)
+            AddItem({"Item " + std::to_string(i)});
+        dropDown->SetItemIndex(2);
+        ASSERT_EQ(dropDown->GetText(), "Item 2");
+    }
+    // The lookup line of the chosen item; empty for none.
+    std::string Chosen() const
+    {
+        const int index = dropDown->GetItemIndex();
+        return index < 0 ? std::string() : dropDown->GetItems().GetItem(index).Line(0);
+    }
+};
+
+TEST_F(GridDropDownChoiceTest, TheChoiceFollowsItsItemAsItemsGo)
+{
+    for (const dropdowns::testing::TItemRemovalCase& c : dropdowns::testing::ItemRemovalCases()) {
+        SCOPED_TRACE(c.What);
+        ChooseThirdOf(c.ItemsBefore);
+        c.Remove(dropDown->GetItems());
+        EXPECT_EQ(dropDown->GetItemIndex(), c.ItemIndexAfter);
+        EXPECT_EQ(Chosen(), c.ItemIndexAfter < 0 ? "" : "Item 2");
+        dropDown->Repaint();
+    }
+}
+
+TEST_F(GridDropDownChoiceTest, TheChoiceFollowsItsItemAsItemsComeByEveryWayOfAddingThem)
+{
+    using TBase = TCollectionOf<TDropDownItem>;
+    const struct {
+        const char* What;
+        std::function<void(TDropDownItems&)> Insert;
+        int ItemIndexAfter;
+    } cases[] = {
+        {"Insert before it", [](TDropDownItems& Items) { Items.Insert(0); }, 3},
+        {"Insert before it through the base collection",
+         [](TDropDownItems& Items) { static_cast<TBase&>(Items).Insert(1); }, 3},
+        {"Insert after it through the base collection",
+         [](TDropDownItems& Items) { static_cast<TBase&>(Items).Insert(3); }, 2},
+        {"Add through the base collection", [](TDropDownItems& Items) { static_cast<TBase&>(Items).Add(); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ChooseThirdOf(4);
+        c.Insert(dropDown->GetItems());
+        EXPECT_EQ(dropDown->GetItemIndex(), c.ItemIndexAfter);
+        EXPECT_EQ(Chosen(), "Item 2");
+    }
+}
+
+TEST_F(GridDropDownChoiceTest, EscapePutsBackTheItemOfTheOpeningWhereverItWent)
+{
+    ChooseThirdOf(4);
+    Open();
+    Press(VK_DOWN);
+    ASSERT_EQ(dropDown->GetText(), "Item 3");
+    dropDown->GetItems().Delete(0);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(dropDown->GetDroppedDown());
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(Chosen(), "Item 2");
+    EXPECT_EQ(dropDown->GetText(), "Item 2");
+}
+
+TEST_F(GridDropDownChoiceTest, WithoutItemsTheChosenRowStaysWhateverTheItemsDo)
+{
+    for (int i = 0; i < 4; ++i)
+        AddItem({"Item " + std::to_string(i)});
+    FillGrid({"Alpha", "Bravo", "Charlie", "Delta"});
+    dropDown->SetItemIndex(2);
+    ASSERT_EQ(dropDown->GetText(), "Charlie");
+    dropDown->GetItems().Delete(0);
+    dropDown->GetItems().Insert(0);
+    dropDown->GetItems().Clear();
+    EXPECT_EQ(dropDown->GetItemIndex(), 2);
+    EXPECT_EQ(dropDown->GetText(), "Charlie");
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
