@@ -38,8 +38,8 @@ unsigned OwnAutomaticParts(bool CheckBox, TAutoKind Kind)
 // Past this many distinct keys among ARows a sort of all rows costs less than a table of them.
 std::size_t MostFewKeys(std::size_t ARows) { return std::max<std::size_t>(256, ARows / 64); }
 
-template <typename T>
-void Allot(std::vector<T>& List, bool Needed, std::size_t Slots)
+template <typename TList>
+void Allot(TList& List, bool Needed, std::size_t Slots)
 {
     if (Needed && List.size() != Slots)
         List.resize(Slots);
@@ -92,10 +92,11 @@ private:
 // by one again.
 class TSameTexts {
 public:
+    // Every slot is visited once, and its first written then.
     TSameTexts(bool AOn, std::size_t ARows) : FMost(MostFewKeys(ARows)), FOn(AOn)
     {
         if (FOn)
-            FFirstOf.assign(ARows, -1);
+            FFirstOf.resize(ARows);
     }
 
     // The slot read before with the text of slot ASlot, or -1 when none was.
@@ -110,18 +111,18 @@ public:
         if (FSlots.size() > FMost) {
             FOn = false;
             std::unordered_map<std::string, int>().swap(FSlots);
-            std::vector<int>().swap(FFirstOf);
+            TUnzeroedVector<int>().swap(FFirstOf);
         }
         return -1;
     }
     // By slot, the first slot read with the same text; empty once the texts were too many.
-    std::vector<int> TakeFirsts() { return FOn ? std::move(FFirstOf) : std::vector<int>(); }
+    TUnzeroedVector<int> TakeFirsts() { return FOn ? std::move(FFirstOf) : TUnzeroedVector<int>(); }
 
 private:
     std::size_t FMost;
     bool FOn;
     std::unordered_map<std::string, int> FSlots;
-    std::vector<int> FFirstOf;
+    TUnzeroedVector<int> FFirstOf;
 };
 
 }  // namespace
@@ -243,7 +244,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         const std::size_t I = Visit(K);
         const std::string& Text = Texts.Text(K);
         if (const int First = Same.Earlier(Text, I); First >= 0) {
-            CopyParts(First, I);
+            // The first row's own parts: others it lacks yet are read for both on the way back.
+            CopyParts(static_cast<std::size_t>(First), I, Own(static_cast<std::size_t>(First)));
             continue;
         }
         unsigned Filled = 0;
@@ -287,7 +289,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
             continue;
         // The first row of the same text was visited before this one.
         if (!FFirstOf.empty() && FFirstOf[I] != static_cast<int>(I)) {
-            CopyParts(static_cast<std::size_t>(FFirstOf[I]), I);
+            CopyParts(static_cast<std::size_t>(FFirstOf[I]), I, Needed);
             continue;
         }
         Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Again.Text(K), Collator);
@@ -328,11 +330,12 @@ int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) co
 }
 
 template <typename TKey, typename TOrder>
-std::vector<int> TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) const
+TSortKeyColumn::TRanks TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) const
 {
     std::sort(Sorted.begin(), Sorted.end(),
               [&Order](const TKey& A, const TKey& B) { return Order(A.first, B.first) < 0; });
-    std::vector<int> Ranks(FSlots, 0);
+    // Every row's slot is written below; the pivot's by CopyToPivot.
+    TRanks Ranks(FSlots);
     int Rank = 0;
     for (std::size_t K = 0; K < Sorted.size(); ++K) {
         if (K > 0 && Order(Sorted[K - 1].first, Sorted[K].first) != 0)
@@ -343,11 +346,12 @@ std::vector<int> TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) 
 }
 
 template <typename TKey, typename TKeyOf, typename TOrder>
-std::optional<std::vector<int>> TSortKeyColumn::RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const
+std::optional<TSortKeyColumn::TRanks> TSortKeyColumn::RankFew(std::size_t ARows, TKeyOf KeyOf,
+                                                              TOrder Order) const
 {
     const std::size_t Most = MostFewKeys(ARows);
     std::unordered_map<TKey, int> Numbers;
-    std::vector<int> Ids(FSlots, 0);
+    TRanks Ids(FSlots);
     for (std::size_t I = 0; I < ARows; ++I) {
         Ids[I] = Numbers.try_emplace(KeyOf(I), static_cast<int>(Numbers.size())).first->second;
         if (Numbers.size() > Most)
@@ -369,7 +373,8 @@ std::optional<std::vector<int>> TSortKeyColumn::RankFew(std::size_t ARows, TKeyO
 }
 
 template <typename TKeyOf, typename TOrder>
-std::vector<int> TSortKeyColumn::RankFirsts(const std::vector<int>& FirstOf, TKeyOf KeyOf, TOrder Order) const
+TSortKeyColumn::TRanks TSortKeyColumn::RankFirsts(const TUnzeroedVector<int>& FirstOf, TKeyOf KeyOf,
+                                                  TOrder Order) const
 {
     const std::size_t Rows = FSlots - 1;
     std::vector<std::size_t> Firsts;
@@ -378,7 +383,8 @@ std::vector<int> TSortKeyColumn::RankFirsts(const std::vector<int>& FirstOf, TKe
             Firsts.push_back(I);
     std::sort(Firsts.begin(), Firsts.end(),
               [&](std::size_t A, std::size_t B) { return Order(KeyOf(A), KeyOf(B)) < 0; });
-    std::vector<int> Ranks(FSlots, 0);
+    // The first slots are written below, then every row's from its first.
+    TRanks Ranks(FSlots);
     int Rank = 0;
     for (std::size_t K = 0; K < Firsts.size(); ++K) {
         if (K > 0 && Order(KeyOf(Firsts[K - 1]), KeyOf(Firsts[K])) != 0)
@@ -393,7 +399,7 @@ std::vector<int> TSortKeyColumn::RankFirsts(const std::vector<int>& FirstOf, TKe
 bool TSortKeyColumn::Rank()
 {
     const std::size_t Rows = FSlots - 1;
-    const std::vector<int> FirstOf = std::move(FFirstOf);
+    const TUnzeroedVector<int> FirstOf = std::move(FFirstOf);
     FFirstOf.clear();
     if (FNumeric) {
         // A NaN would tie with every number while numbers order among themselves.
@@ -421,12 +427,12 @@ bool TSortKeyColumn::Rank()
     // the sort then read the keys in order, not scattered over the column. The parts go before
     // the sort (the texts themselves after it), so that a column's memory does not double.
     const auto Release = [this] { ForEachPart([](auto& List) { std::decay_t<decltype(List)>().swap(List); }); };
-    std::vector<int> Ranks;
+    TRanks Ranks;
     const auto ByNumber = [](double A, double B) { return CompareValues(A, B); };
     const auto ByText = [this](const TTextRef& A, const TTextRef& B) { return CompareTexts(A, B); };
     // Few distinct keys (labels, categories) are ranked among themselves: by the first rows of
     // their texts where the reading told them, else by a table of the keys.
-    if (std::optional<std::vector<int>> Few =
+    if (std::optional<TRanks> Few =
             !FirstOf.empty()
                 ? (FNumeric ? RankFirsts(FirstOf, [this](std::size_t I) { return FNumber[I]; }, ByNumber)
                             : RankFirsts(FirstOf, [this](std::size_t I) { return FText[I]; }, ByText))
@@ -438,15 +444,17 @@ bool TSortKeyColumn::Rank()
         Release();
         Ranks = std::move(*Few);
     } else if (FNumeric) {
-        std::vector<std::pair<double, int>> Keys(Rows);
+        std::vector<std::pair<double, int>> Keys;
+        Keys.reserve(Rows);
         for (std::size_t I = 0; I < Rows; ++I)
-            Keys[I] = {FNumber[I], static_cast<int>(I)};
+            Keys.emplace_back(FNumber[I], static_cast<int>(I));
         Release();
         Ranks = RankBy(std::move(Keys), ByNumber);
     } else {
-        std::vector<std::pair<TTextRef, int>> Keys(Rows);
+        std::vector<std::pair<TTextRef, int>> Keys;
+        Keys.reserve(Rows);
         for (std::size_t I = 0; I < Rows; ++I)
-            Keys[I] = {FText[I], static_cast<int>(I)};
+            Keys.emplace_back(FText[I], static_cast<int>(I));
         Release();
         Ranks = RankBy(std::move(Keys), ByText);
     }
@@ -459,12 +467,17 @@ bool TSortKeyColumn::Rank()
     return true;
 }
 
-void TSortKeyColumn::CopyParts(std::size_t AFrom, std::size_t ATo)
+void TSortKeyColumn::CopyParts(std::size_t AFrom, std::size_t ATo, unsigned Parts)
 {
-    ForEachPart([&](auto& List) {
-        if (!List.empty())
-            List[ATo] = List[AFrom];
-    });
+    FFlags[ATo] = FFlags[AFrom];
+    if (Parts & kpNumber)
+        FNumber[ATo] = FNumber[AFrom];
+    if (Parts & kpDate)
+        FDate[ATo] = FDate[AFrom];
+    if (Parts & kpTime)
+        FTime[ATo] = FTime[AFrom];
+    if (Parts & kpText)
+        FText[ATo] = FText[AFrom];
 }
 
 void TSortKeyColumn::CopyPartsToPivot(int AIndex)
