@@ -173,8 +173,8 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
         std::uint64_t Prefix = 0;
         for (std::size_t I = 0; I < 8; ++I)
             Prefix = (Prefix << 8) | (I < Text.size() ? static_cast<unsigned char>(Text[I]) : 0u);
-        FText[AIndex] = {Prefix, FTexts.size(), Text.size()};
-        FTexts += Text;
+        const std::string_view Kept = FTexts.Add(Text);
+        FText[AIndex] = {Prefix, Kept.data(), Kept.size()};
     }
     if (Parts & kpCollation)
         FCollation[AIndex] = std::move(Key.Collation);
@@ -189,7 +189,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FUniform = IsAlphaNumeric(Format.Style) ? ssAutomatic : Format.Style;
     FSlots = static_cast<std::size_t>(ACount) + 1;
     FFlags.assign(FSlots, 0);
-    FTexts.clear();
+    FTexts.Clear();
     FRank.clear();
     FFirstOf.clear();
     const auto Row = [ALeft, ARows](std::size_t I) {
@@ -309,7 +309,7 @@ void TSortKeyColumn::KeepOnlyWhatComparesNeed()
         if (static_cast<const void*>(&List) != static_cast<const void*>(&FNumber))
             std::decay_t<decltype(List)>().swap(List);
     });
-    std::string().swap(FTexts);
+    FTexts.Clear();
 }
 
 int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) const
@@ -409,7 +409,7 @@ bool TSortKeyColumn::Rank()
     } else if (FOrdinal) {
         // The ordinal order of ill-formed texts is not transitive: a stray byte orders as the
         // byte, against characters ordered by their UTF-16 code units.
-        if (!plat::IsAscii(FTexts))
+        if (!FTexts.AllAscii())
             for (std::size_t I = 0; I < Rows; ++I)
                 if (!plat::IsValidUtf8(TextOf(FText[I])))
                     return false;
@@ -458,7 +458,7 @@ bool TSortKeyColumn::Rank()
         Release();
         Ranks = RankBy(std::move(Keys), ByText);
     }
-    std::string().swap(FTexts);
+    FTexts.Clear();
     for (std::size_t I = 0; I < Rows; ++I)
         if (Blanks[I])
             Ranks[I] |= 1;

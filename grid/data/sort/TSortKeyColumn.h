@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/sort/TSortKey.h"
+#include "grid/data/sort/TSortTextBlocks.h"
 #include "grid/data/sort/UnzeroedVector.h"
 #include "grid/support/GridLines.h"
 
@@ -145,14 +146,14 @@ private:
 
     // A text by position: its first eight bytes as a big-endian number (zeros past its end),
     // which orders most pairs without reading the text, its length, which orders two short texts
-    // of the same first bytes, and its place in FTexts. Left unwritten when made: a slot is read
-    // only once Store or a copy wrote it.
+    // of the same first bytes, and where it lies in FTexts. Left unwritten when made: a slot is
+    // read only once Store or a copy wrote it.
     struct TTextRef {
         std::uint64_t Prefix;
-        std::size_t Offset;
+        const char* Data;
         std::size_t Size;
     };
-    std::string_view TextOf(const TTextRef& Ref) const { return {FTexts.data() + Ref.Offset, Ref.Size}; }
+    static std::string_view TextOf(const TTextRef& Ref) { return {Ref.Data, Ref.Size}; }
 
     int CompareByRules(int AIndex1, int AIndex2, bool Descending) const;
     // The ordinal order of two slots' texts.
@@ -217,9 +218,8 @@ private:
     TUnzeroedVector<double> FTime;
     TUnzeroedVector<std::intptr_t> FImage;
     TUnzeroedVector<TTextRef> FText;
-    // The texts end to end in the order they were read, never moved: one block instead of a
-    // string per row.
-    std::string FTexts;
+    // The texts in the order they were read: a few blocks instead of a string per row.
+    TSortTextBlocks FTexts;
     std::vector<std::optional<plat::TCollationKey>> FCollation;
     // By slot, from Read until Rank, where the column held few distinct texts: the first slot
     // read with the same text, its own for the first; empty else. Slots of one text hold equal
