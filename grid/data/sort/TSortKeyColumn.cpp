@@ -174,7 +174,7 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
         for (std::size_t I = 0; I < 8; ++I)
             Prefix = (Prefix << 8) | (I < Text.size() ? static_cast<unsigned char>(Text[I]) : 0u);
         const std::string_view Kept = FTexts.Add(Text);
-        FText[AIndex] = {Prefix, Kept.data(), Kept.size()};
+        FText[AIndex] = {Prefix, Kept.data(), Kept.size(), 0};
     }
     if (Parts & kpCollation)
         FCollation[AIndex] = std::move(Key.Collation);
@@ -329,18 +329,17 @@ int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) co
                        Descending);
 }
 
-template <typename TKey, typename TOrder>
-TSortKeyColumn::TRanks TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) const
+template <typename TKey, typename TSlotOf, typename TOrder>
+TSortKeyColumn::TRanks TSortKeyColumn::RankBy(std::span<TKey> Sorted, TSlotOf SlotOf, TOrder Order) const
 {
-    std::sort(Sorted.begin(), Sorted.end(),
-              [&Order](const TKey& A, const TKey& B) { return Order(A.first, B.first) < 0; });
+    std::sort(Sorted.begin(), Sorted.end(), [&Order](const TKey& A, const TKey& B) { return Order(A, B) < 0; });
     // Every row's slot is written below; the pivot's by CopyToPivot.
     TRanks Ranks(FSlots);
     int Rank = 0;
     for (std::size_t K = 0; K < Sorted.size(); ++K) {
-        if (K > 0 && Order(Sorted[K - 1].first, Sorted[K].first) != 0)
+        if (K > 0 && Order(Sorted[K - 1], Sorted[K]) != 0)
             ++Rank;
-        Ranks[static_cast<std::size_t>(Sorted[K].second)] = Rank << 1;
+        Ranks[static_cast<std::size_t>(SlotOf(Sorted[K]))] = Rank << 1;
     }
     return Ranks;
 }
@@ -423,9 +422,10 @@ bool TSortKeyColumn::Rank()
             const TView V = At(static_cast<int>(I));
             Blanks[I] = FNumeric ? V.NumberBlank() : IsBlankSortKey(FUniform, V);
         }
-    // The keys are sorted beside their slots, not the slots by their keys: the comparisons of
-    // the sort then read the keys in order, not scattered over the column. The parts go before
-    // the sort (the texts themselves after it), so that a column's memory does not double.
+    // The keys are sorted with their slots, not the slots by their keys: the comparisons of the
+    // sort then read the keys in order, not scattered over the column. The parts go before the
+    // sort (the texts themselves after it), and text refs are sorted where they are, so that a
+    // column's memory does not double: a million-row array made afresh costs its pages.
     const auto Release = [this] { ForEachPart([](auto& List) { std::decay_t<decltype(List)>().swap(List); }); };
     TRanks Ranks;
     const auto ByNumber = [](double A, double B) { return CompareValues(A, B); };
@@ -449,14 +449,17 @@ bool TSortKeyColumn::Rank()
         for (std::size_t I = 0; I < Rows; ++I)
             Keys.emplace_back(FNumber[I], static_cast<int>(I));
         Release();
-        Ranks = RankBy(std::move(Keys), ByNumber);
+        Ranks = RankBy(
+            std::span(Keys), [](const std::pair<double, int>& Key) { return Key.second; },
+            [&ByNumber](const std::pair<double, int>& A, const std::pair<double, int>& B) {
+                return ByNumber(A.first, B.first);
+            });
     } else {
-        std::vector<std::pair<TTextRef, int>> Keys;
-        Keys.reserve(Rows);
+        TUnzeroedVector<TTextRef> Refs = std::move(FText);
         for (std::size_t I = 0; I < Rows; ++I)
-            Keys.emplace_back(FText[I], static_cast<int>(I));
+            Refs[I].Slot = I;
         Release();
-        Ranks = RankBy(std::move(Keys), ByText);
+        Ranks = RankBy(std::span(Refs).first(Rows), [](const TTextRef& Ref) { return std::size_t{Ref.Slot}; }, ByText);
     }
     FTexts.Clear();
     for (std::size_t I = 0; I < Rows; ++I)

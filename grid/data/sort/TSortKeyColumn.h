@@ -4,10 +4,12 @@
 #include "grid/data/sort/TSortTextBlocks.h"
 #include "grid/data/sort/UnzeroedVector.h"
 #include "grid/support/GridLines.h"
+#include "platform/grids/GridLimits.h"
 
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -147,12 +149,17 @@ private:
     // A text by position: its first eight bytes as a big-endian number (zeros past its end),
     // which orders most pairs without reading the text, its length, which orders two short texts
     // of the same first bytes, and where it lies in FTexts. Left unwritten when made: a slot is
-    // read only once Store or a copy wrote it.
+    // read only once Store or a copy wrote it. The length and Rank's slot share eight bytes, so
+    // that a ref with its slot takes 24: a text of up to 128 GiB, a slot of the most rows a grid
+    // holds.
     struct TTextRef {
         std::uint64_t Prefix;
         const char* Data;
-        std::size_t Size;
+        std::uint64_t Size : 37;
+        // Rank's alone: it sorts the refs themselves, each with its slot here.
+        std::uint64_t Slot : 27;
     };
+    static_assert(plat::MaxGridRows <= 1 << 27);
     static std::string_view TextOf(const TTextRef& Ref) { return {Ref.Data, Ref.Size}; }
 
     int CompareByRules(int AIndex1, int AIndex2, bool Descending) const;
@@ -179,9 +186,9 @@ private:
     }
     using TRanks = TUnzeroedVector<int>;
     // By slot, the rank of each row's key under Order (shifted left by one), from the keys each
-    // beside its slot.
-    template <typename TKey, typename TOrder>
-    TRanks RankBy(std::vector<TKey> Keys, TOrder Order) const;
+    // with its slot (SlotOf), sorted here in place.
+    template <typename TKey, typename TSlotOf, typename TOrder>
+    TRanks RankBy(std::span<TKey> Keys, TSlotOf SlotOf, TOrder Order) const;
     // RankBy's ranks by a table of the distinct keys, when there are few of them; none else.
     template <typename TKey, typename TKeyOf, typename TOrder>
     std::optional<TRanks> RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const;
