@@ -5,6 +5,7 @@
 // tie-break reads, each beside a hash pass doing the same job; and the memory grouping takes.
 
 #include "bench/RandomTexts.h"
+#include "bench/StepTimes.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TGrouping.h"
 
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+using skelda::bench::InTurn;
+using skelda::bench::Median;
 
 constexpr int GroupRows = 1000000;
 constexpr int GroupCols = 10;
@@ -59,12 +63,6 @@ std::unique_ptr<skelda::grid::TVezEzuzorEvad> GroupingGrid()
 double Milliseconds(std::chrono::steady_clock::time_point AStart)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - AStart).count();
-}
-
-double Median(std::vector<double> AValues)
-{
-    std::sort(AValues.begin(), AValues.end());
-    return AValues.empty() ? 0 : AValues[AValues.size() / 2];
 }
 
 // Each iteration groups, contracts and expands every group, and ungroups; the counters give each
@@ -360,20 +358,6 @@ double PlainUnGroup(const std::vector<std::string>& AValues)
     return Ms;
 }
 
-// A step's times in the order of the iterations, for a line of figures: the first iteration
-// meets memory the process takes afresh from the system, the later ones memory the earlier ones
-// gave back to the allocator.
-std::string InTurn(const std::vector<double>& ATimesMs)
-{
-    std::string Line;
-    char Buffer[32];
-    for (const double Ms : ATimesMs) {
-        std::snprintf(Buffer, sizeof Buffer, "%s%.0f", Line.empty() ? "" : ", ", Ms);
-        Line += Buffer;
-    }
-    return Line + " ms";
-}
-
 const char* NextColumnName(TNextColumn ANext) { return ANext == TNextColumn::Words ? "words" : "numbers"; }
 
 // Each iteration groups a freshly filled grid in random order by the column of 1,000 values with
@@ -444,14 +428,8 @@ void GroupWithSums(benchmark::State& State, TNextColumn ANext)
                 InTurn(UnGroupLimitMs).c_str(), Median(UnGroupMs) / UnGroupLimit);
 }
 
-void Grid_GroupWithSums_ThousandValues_NumbersAfter(benchmark::State& State)
-{
-    GroupWithSums(State, TNextColumn::Numbers);
-}
-void Grid_GroupWithSums_ThousandValues_WordsAfter(benchmark::State& State)
-{
-    GroupWithSums(State, TNextColumn::Words);
-}
+void Grid_GroupWithSums_NumbersAfter(benchmark::State& State) { GroupWithSums(State, TNextColumn::Numbers); }
+void Grid_GroupWithSums_WordsAfter(benchmark::State& State) { GroupWithSums(State, TNextColumn::Words); }
 
 // The memory of the same grouping, untimed: the resident memory grouping with its sums adds at its
 // peak (GroupPeak_MB), and what the grouped grid still holds beyond the ungrouped one
@@ -475,17 +453,14 @@ void GroupMemory(benchmark::State& State, TNextColumn ANext)
                 NextColumnName(ANext), PeakMB, HeldMB);
 }
 
-void Grid_GroupMemory_ThousandValues_NumbersAfter(benchmark::State& State)
-{
-    GroupMemory(State, TNextColumn::Numbers);
-}
-void Grid_GroupMemory_ThousandValues_WordsAfter(benchmark::State& State) { GroupMemory(State, TNextColumn::Words); }
+void Grid_GroupMemory_NumbersAfter(benchmark::State& State) { GroupMemory(State, TNextColumn::Numbers); }
+void Grid_GroupMemory_WordsAfter(benchmark::State& State) { GroupMemory(State, TNextColumn::Words); }
 
 }  // namespace
 
-BENCHMARK(Grid_GroupWithSums_ThousandValues_NumbersAfter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(Grid_GroupWithSums_ThousandValues_WordsAfter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(Grid_GroupMemory_ThousandValues_NumbersAfter)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Grid_GroupMemory_ThousandValues_WordsAfter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupWithSums_NumbersAfter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupWithSums_WordsAfter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupMemory_NumbersAfter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupMemory_WordsAfter)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid_GroupAndUnGroup_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(QSortFilterProxyModel_SortColumn_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
