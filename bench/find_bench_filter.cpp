@@ -1,16 +1,17 @@
 // Filter passes and value lists.
 // A filter "*ab*" set on a column of a million rows of ten random texts and applied, as a user
-// does with default settings (the condition compares with case, the item reads the shown text),
-// beside the plainest fast code for the same job in the same run: one pass over the column's
-// cells in a std::vector<std::string> collecting the indexes of the rows that hold "ab"
-// (std::string_view::find, the case-sensitive contains the default condition asks). And the
-// value list of a column of 100,000 distinct values prepared and dropped down from its header
-// glyph. The pass again after the rows were sorted by another column, untimed.
+// does with default settings (the condition compares with case, the item reads the shown text):
+// the first pass on a freshly filled grid, as the user's first filter meets it, and the pass
+// again on the same grid; beside the plainest fast code for the same job in the same run: one
+// pass over the column's cells in a std::vector<std::string> collecting the indexes of the rows
+// that hold "ab" (std::string_view::find, the case-sensitive contains the default condition
+// asks). And the value list of a column of 100,000 distinct values prepared and dropped down from
+// its header glyph. The passes again after the rows were sorted by another column, untimed.
 
 #include "bench/ElapsedTime.h"
 #include "bench/MillionCells.h"
-#include "bench/PairedTiming.h"
 #include "bench/RandomTexts.h"
+#include "bench/StepTimes.h"
 #include "grid/controls/TDropList.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TFilter.h"
@@ -23,6 +24,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,47 +61,70 @@ std::vector<std::string> FillRandomTexts(TVezEzuzorEvad& Grid)
     return Column;
 }
 
-// SortedFirst: the rows sorted by another column first, untimed, as a user sorts and then
-// filters; the rows' cells then lie in memory in another order than the rows.
+// Filters the column by "*ab*" and takes the filter off again; the seconds of the pass, the rows
+// it left in ARowsLeft.
+double FilterPassSeconds(TVezEzuzorEvad& AGrid, int& ARowsLeft)
+{
+    AGrid.Filter().Clear();
+    skelda::grid::TFilterData& Item = AGrid.Filter().Add();
+    Item.SetColumn(FilteredCol);
+    const auto Start = Clock::now();
+    Item.SetCondition("*ab*");
+    AGrid.SetFilterActive(true);
+    const double Seconds = skelda::bench::SecondsSince(Start);
+    ARowsLeft = AGrid.GetRowCount() - 1;
+    AGrid.SetFilterActive(false);
+    return Seconds;
+}
+
+// Each iteration fills a fresh grid and times its first filter pass (the iteration's time), the
+// same pass again, and the plain pass. SortedFirst: the rows sorted by another column first,
+// untimed, as a user sorts and then filters; the rows' cells then lie in memory in another order
+// than the rows.
 void FilterPassContainsAb(benchmark::State& State, bool SortedFirst)
 {
-    TVezEzuzorEvad Grid(nullptr);
-    Grid.SetColCount(MillionCols);
-    Grid.SetRowCount(MillionRows + 1);
-    std::vector<std::string> Column = FillRandomTexts(Grid);
-    if (SortedFirst) {
-        Grid.SortByColumn(FilteredCol + 1);
-        for (int Row = 1; Row <= MillionRows; ++Row)
-            Column[static_cast<std::size_t>(Row - 1)] = Grid.GetCells(FilteredCol, Row);
+    std::vector<double> FirstMs;
+    std::vector<double> AgainMs;
+    std::vector<double> PlainMs;
+    for (auto _ : State) {
+        auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
+        Grid->SetColCount(MillionCols);
+        Grid->SetRowCount(MillionRows + 1);
+        std::vector<std::string> Column = FillRandomTexts(*Grid);
+        if (SortedFirst) {
+            Grid->SortByColumn(FilteredCol + 1);
+            for (int Row = 1; Row <= MillionRows; ++Row)
+                Column[static_cast<std::size_t>(Row - 1)] = Grid->GetCells(FilteredCol, Row);
+        }
+        int FirstLeft = 0;
+        int AgainLeft = 0;
+        const double First = FilterPassSeconds(*Grid, FirstLeft);
+        FirstMs.push_back(First * 1e3);
+        AgainMs.push_back(FilterPassSeconds(*Grid, AgainLeft) * 1e3);
+        const auto Start = Clock::now();
+        std::vector<int> Kept;
+        for (std::size_t Row = 0; Row < Column.size(); ++Row)
+            if (std::string_view(Column[Row]).find("ab") != std::string_view::npos)
+                Kept.push_back(static_cast<int>(Row) + 1);
+        benchmark::DoNotOptimize(Kept.data());
+        PlainMs.push_back(skelda::bench::MillisecondsSince(Start));
+        State.SetIterationTime(First);
+        State.counters["rows_left"] = FirstLeft;
+        if (static_cast<std::size_t>(FirstLeft) != Kept.size() || AgainLeft != FirstLeft)
+            State.SkipWithError("the grid and the plain pass kept different rows");
     }
-    std::size_t PlainKept = 0;
-    TimeBesideReference(
-        State, "grid",
-        [&] {
-            Grid.Filter().Clear();
-            skelda::grid::TFilterData& Item = Grid.Filter().Add();
-            Item.SetColumn(FilteredCol);
-            const auto Start = Clock::now();
-            Item.SetCondition("*ab*");
-            Grid.SetFilterActive(true);
-            const double Seconds = skelda::bench::SecondsSince(Start);
-            State.counters["rows_left"] = Grid.GetRowCount() - 1;
-            Grid.SetFilterActive(false);
-            return Seconds;
-        },
-        [&] {
-            const auto Start = Clock::now();
-            std::vector<int> Kept;
-            for (std::size_t Row = 0; Row < Column.size(); ++Row)
-                if (std::string_view(Column[Row]).find("ab") != std::string_view::npos)
-                    Kept.push_back(static_cast<int>(Row) + 1);
-            benchmark::DoNotOptimize(Kept.data());
-            const double Seconds = skelda::bench::SecondsSince(Start);
-            PlainKept = Kept.size();
-            return Seconds;
-        });
-    if (static_cast<double>(PlainKept) != State.counters["rows_left"])
-        State.SkipWithError("the grid and the plain pass kept different rows");
+    const double First = skelda::bench::Median(FirstMs);
+    const double Plain = skelda::bench::Median(PlainMs);
+    State.counters["gridMs"] = First;
+    State.counters["againMs"] = skelda::bench::Median(AgainMs);
+    State.counters["plainMs"] = Plain;
+    State.counters["ratio"] = First / Plain;
+    std::printf("Filter \"*ab*\" on 1M x 10 random texts (%s), default settings, %zu fresh grids in turn: "
+                "first pass %s, the pass again %s; plain pass (std::string_view::find over a "
+                "std::vector<std::string>) %s; first pass over plain, ratio of the medians %.1f\n",
+                SortedFirst ? "rows sorted by another column first" : "rows in the order filled", FirstMs.size(),
+                skelda::bench::InTurn(FirstMs).c_str(), skelda::bench::InTurn(AgainMs).c_str(),
+                skelda::bench::InTurn(PlainMs).c_str(), First / Plain);
 }
 
 void BM_FilterPassContainsAb(benchmark::State& State) { FilterPassContainsAb(State, false); }
@@ -137,6 +163,6 @@ void BM_ValueListOf100000DistinctValues(benchmark::State& State)
 
 }  // namespace
 
-BENCHMARK(BM_FilterPassContainsAb)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterPassContainsAb_SortedFirst)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterPassContainsAb)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterPassContainsAb_SortedFirst)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueListOf100000DistinctValues)->Iterations(1)->Unit(benchmark::kMillisecond);

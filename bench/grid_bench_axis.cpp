@@ -1,12 +1,15 @@
-// One row at a time on a million rows, as a user's program or the keyboard changes them: rows
-// appended one by one (RowCount + 1 each) with one row of its own height, and one row hidden and
-// shown again at the default heights. Beside each, the same step on a grid without the own
-// height (or with one) and the plainest code that keeps the same pixel arithmetic: a
-// std::vector<int> of heights with a Fenwick tree of their extents, one push_back and one
-// O(log n) tree entry per appended row, one O(log n) tree update per hidden or shown row.
+// One row at a time on a million rows of ten cells, as a user's program or the keyboard changes
+// them: rows appended one by one (RowCount + 1 each, then the new row's ten cells written) with
+// one row of its own height, and one row hidden and shown again at the default heights. Beside
+// each, the same step on a grid without the own height (or with one) and the plainest code that
+// keeps the same cells and pixel arithmetic: the rows' texts in a std::vector of rows of ten
+// std::string, a std::vector<int> of heights with a Fenwick tree of their extents; one push_back
+// of a row, one push_back and one O(log n) tree entry per appended row, one O(log n) tree update
+// per hidden or shown row.
 
 #include "bench/ElapsedTime.h"
 #include "bench/MillionCells.h"
+#include "bench/StepTimes.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include <benchmark/benchmark.h>
@@ -15,12 +18,14 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using skelda::bench::MillionCols;
 using skelda::bench::MillionRows;
 using skelda::bench::SecondsSince;
 using Clock = std::chrono::steady_clock;
@@ -88,45 +93,97 @@ void Report(benchmark::State& AState, const Totals& ATotals, const std::string& 
     AState.counters["ratio"] = ATotals.Grid / ATotals.Plain;
 }
 
-std::unique_ptr<skelda::grid::TVezEzuzorEvad> EmptyGrid(int ARows, bool AOwnHeight)
+// The million-row grid of cells, with one row of its own height or none.
+std::unique_ptr<skelda::grid::TVezEzuzorEvad> FilledGrid(bool AOwnHeight)
 {
-    auto Grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
-    Grid->SetColCount(skelda::bench::MillionCols);
-    Grid->SetRowCount(ARows);
+    auto Grid = skelda::bench::MillionCellGrid();
     if (AOwnHeight)
-        Grid->SetRowHeights(ARows / 2, OwnHeightPx);
+        Grid->SetRowHeights(MillionRows / 2, OwnHeightPx);
     return Grid;
 }
 
-double AppendOneAtATime(skelda::grid::TVezEzuzorEvad& AGrid)
+// The texts of the appended rows, row after row: "c3r1000042" as the grid's other cells.
+std::vector<std::string> AppendedTexts()
+{
+    std::vector<std::string> Texts;
+    Texts.reserve(static_cast<std::size_t>(AppendedRows) * MillionCols);
+    for (int I = 0; I < AppendedRows; ++I)
+        for (int Col = 0; Col < MillionCols; ++Col)
+            Texts.push_back(skelda::bench::MillionCellText(Col, MillionRows + I));
+    return Texts;
+}
+
+double AppendOneAtATime(skelda::grid::TVezEzuzorEvad& AGrid, const std::vector<std::string>& ATexts)
 {
     const auto Start = Clock::now();
-    for (int I = 0; I < AppendedRows; ++I)
-        AGrid.SetRowCount(AGrid.GetRowCount() + 1);
+    for (std::size_t First = 0; First < ATexts.size(); First += MillionCols) {
+        const int Row = AGrid.GetRowCount();
+        AGrid.SetRowCount(Row + 1);
+        for (int Col = 0; Col < MillionCols; ++Col)
+            AGrid.SetCells(Col, Row, ATexts[First + static_cast<std::size_t>(Col)]);
+    }
     return SecondsSince(Start);
 }
 
-// Each iteration makes fresh grids untimed and times the 100,000 appends on each.
+// The plainest table that grows at the end: rows of ten texts and their heights.
+struct PlainTable {
+    std::vector<std::vector<std::string>> Rows;
+    PlainHeights Heights;
+};
+
+PlainTable FilledPlainTable(int ADefaultPx)
+{
+    PlainTable Table{{}, PlainHeights(MillionRows + 1, ADefaultPx)};
+    Table.Rows.reserve(MillionRows + 1);
+    Table.Rows.emplace_back(MillionCols);
+    for (int Row = 0; Row < MillionRows; ++Row) {
+        std::vector<std::string>& Cells = Table.Rows.emplace_back();
+        Cells.reserve(MillionCols);
+        for (int Col = 0; Col < MillionCols; ++Col)
+            Cells.push_back(skelda::bench::MillionCellText(Col, Row));
+    }
+    return Table;
+}
+
+// Each iteration makes fresh grids of a million rows of cells and the plain table untimed, and
+// times the 100,000 appends with their cells on each.
 void Grid_AppendRowsOneAtATime_OwnHeight(benchmark::State& State)
 {
+    const std::vector<std::string> Texts = AppendedTexts();
     Totals Seconds;
+    std::vector<double> GridMs;
+    std::vector<double> PeerMs;
+    std::vector<double> PlainMs;
     for (auto _ : State) {
-        const auto Own = EmptyGrid(MillionRows, true);
-        const auto Default = EmptyGrid(MillionRows, false);
-        PlainHeights Plain(MillionRows, Own->GetDefaultRowHeight());
-        const double Step = AppendOneAtATime(*Own);
-        Seconds.Peer += AppendOneAtATime(*Default);
+        const auto Own = FilledGrid(true);
+        const auto Default = FilledGrid(false);
+        PlainTable Plain = FilledPlainTable(Own->GetDefaultRowHeight());
+        const double Step = AppendOneAtATime(*Own, Texts);
+        PeerMs.push_back(AppendOneAtATime(*Default, Texts) * 1e3);
+        Seconds.Peer += PeerMs.back() / 1e3;
         const auto Start = Clock::now();
-        for (int I = 0; I < AppendedRows; ++I)
-            Plain.Append(Plain.DefaultPx());
-        benchmark::DoNotOptimize(Plain.Prefix(MillionRows));
-        Seconds.Plain += SecondsSince(Start);
+        for (auto First = Texts.begin(); First != Texts.end(); First += MillionCols) {
+            Plain.Rows.emplace_back(First, First + MillionCols);
+            Plain.Heights.Append(Plain.Heights.DefaultPx());
+        }
+        benchmark::DoNotOptimize(Plain.Heights.Prefix(MillionRows));
+        benchmark::DoNotOptimize(Plain.Rows.data());
+        PlainMs.push_back(SecondsSince(Start) * 1e3);
+        Seconds.Plain += PlainMs.back() / 1e3;
+        GridMs.push_back(Step * 1e3);
         Seconds.Grid += Step;
         State.SetIterationTime(Step);
-        if (Own->GetRowCount() != MillionRows + AppendedRows || Own->GetRowHeights(MillionRows / 2) != OwnHeightPx)
-            State.SkipWithError("the appends lost a row or the own height");
+        const int Last = MillionRows + AppendedRows;
+        if (Own->GetRowCount() != Last + 1 || Own->GetRowHeights(MillionRows / 2) != OwnHeightPx ||
+            Own->GetCells(MillionCols - 1, Last) != Texts.back())
+            State.SkipWithError("the appends lost a row, a cell or the own height");
     }
     Report(State, Seconds, "noOwnHeight", "Ms", 1e3);
+    std::printf("Append 100,000 rows one at a time, ten cells each, to 1M x 10 cells with one row of its own height, "
+                "fresh grids in turn: grid %s (without the own height %s); plain (rows of ten std::string in a "
+                "std::vector, heights with a Fenwick tree) %s; ratio of the sums %.1f\n",
+                skelda::bench::InTurn(GridMs).c_str(), skelda::bench::InTurn(PeerMs).c_str(),
+                skelda::bench::InTurn(PlainMs).c_str(), Seconds.Grid / Seconds.Plain);
 }
 
 // Hides and shows the middle row of a million of ten columns Toggles times; the counters give a

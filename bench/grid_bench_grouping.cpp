@@ -1,8 +1,11 @@
 // Grouping a million rows of ten columns by a sorted column of 10,000 values, summaries on, and
 // giving the rows back, beside Qt's proxy model sorting the same column. Then grouping as a user
 // does: a table in random order grouped by a column of 1,000 values with default settings (the
-// automatic sort on) and a sum per group, beside a hash pass doing the same job.
+// automatic sort on) and a sum per group, with numbers and with words in the column the sort's
+// tie-break reads, each beside a hash pass doing the same job; and the memory grouping takes.
 
+#include "bench/RandomTexts.h"
+#include "bench/StepTimes.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TGrouping.h"
 
@@ -27,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+using skelda::bench::InTurn;
+using skelda::bench::Median;
 
 constexpr int GroupRows = 1000000;
 constexpr int GroupCols = 10;
@@ -57,12 +63,6 @@ std::unique_ptr<skelda::grid::TVezEzuzorEvad> GroupingGrid()
 double Milliseconds(std::chrono::steady_clock::time_point AStart)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - AStart).count();
-}
-
-double Median(std::vector<double> AValues)
-{
-    std::sort(AValues.begin(), AValues.end());
-    return AValues.empty() ? 0 : AValues[AValues.size() / 2];
 }
 
 // Each iteration groups, contracts and expands every group, and ungroups; the counters give each
@@ -122,28 +122,54 @@ void QSortFilterProxyModel_SortColumn_MillionRows(benchmark::State& State)
 
 constexpr int SumValues = 1000;
 constexpr int GroupedCol = 2;
-constexpr int SummedCol = 3;
+// The column the sort reads where rows tie in the grouped one.
+constexpr int NextCol = 3;
+constexpr int SummedCol = 4;
 
-// A table as users keep it: the grouped column holds 1,000 values ("w0421") and every other
-// column numbers, all in random order, so that grouping needs its sort and the sort's tie-break
-// reads the columns after the grouped one.
-std::unique_ptr<skelda::grid::TVezEzuzorEvad> ScatteredGrid(unsigned ASeed)
+// What the column right of the grouped one holds: numbers, or words as a table of names has.
+enum class TNextColumn { Numbers, Words };
+
+// A table as users keep it, by column then row (column 0 empty): the grouped column holds 1,000
+// values ("w0421"), the next column numbers or words of six to ten letters, every other column
+// numbers, all in random order, so that grouping needs its sort and the sort's tie-break reads
+// the columns after the grouped one.
+using TPlainColumns = std::vector<std::vector<std::string>>;
+
+TPlainColumns ScatteredTable(unsigned ASeed, TNextColumn ANext)
 {
     std::mt19937 Random(ASeed);
     std::uniform_int_distribution<int> Value(0, SumValues - 1);
     std::uniform_int_distribution<int> Number(0, 999999);
+    skelda::bench::TRandomTexts Words(ASeed, 6, 10);
+    TPlainColumns Columns(GroupCols);
+    for (int Col = 1; Col < GroupCols; ++Col)
+        Columns[static_cast<std::size_t>(Col)].reserve(GroupRows);
+    char Buffer[16];
+    for (int Row = 0; Row < GroupRows; ++Row)
+        for (int Col = 1; Col < GroupCols; ++Col) {
+            std::vector<std::string>& Column = Columns[static_cast<std::size_t>(Col)];
+            if (Col == GroupedCol) {
+                std::snprintf(Buffer, sizeof Buffer, "w%04d", Value(Random));
+                Column.emplace_back(Buffer);
+            } else if (Col == NextCol && ANext == TNextColumn::Words) {
+                Column.push_back(Words.Next());
+            } else {
+                Column.push_back(std::to_string(Number(Random)));
+            }
+        }
+    return Columns;
+}
+
+// The table's rows below a header row, summaries on, every cell written as a user's program
+// writes it.
+std::unique_ptr<skelda::grid::TVezEzuzorEvad> GridOf(const TPlainColumns& ATable)
+{
     auto Grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
     Grid->SetColCount(GroupCols);
     Grid->SetRowCount(GroupRows + 1);
-    char Buffer[16];
-    for (int Row = 1; Row <= GroupRows; ++Row)
-        for (int Col = 1; Col < GroupCols; ++Col) {
-            if (Col == GroupedCol)
-                std::snprintf(Buffer, sizeof Buffer, "w%04d", Value(Random));
-            else
-                std::snprintf(Buffer, sizeof Buffer, "%d", Number(Random));
-            Grid->SetCellText(Col, Row, Buffer);
-        }
+    for (int Row = 0; Row < GroupRows; ++Row)
+        for (int Col = 1; Col < GroupCols; ++Col)
+            Grid->SetCellText(Col, Row + 1, ATable[static_cast<std::size_t>(Col)][static_cast<std::size_t>(Row)]);
     Grid->Grouping().SetSummary(true);
     return Grid;
 }
@@ -160,7 +186,8 @@ long StatusKb(std::string_view AField)
 }
 
 // Peak resident memory a step adds: freed heap goes back to the system first and the kernel's
-// high-water mark starts again from the present size, so the peak is the step's own.
+// high-water mark starts again from the present size, so the peak is the step's own. Giving the
+// heap back costs the next step its pages afresh, so no timed step comes after it.
 class TPeakMemory {
 public:
     TPeakMemory()
@@ -170,47 +197,106 @@ public:
         FStartKb = StatusKb("VmRSS:");
     }
     double AddedMB() const { return static_cast<double>(StatusKb("VmHWM:") - FStartKb) / 1024.0; }
-    // What the step still holds once done: for grouping, what the grouped grid keeps beside its rows.
-    double HeldMB() const { return static_cast<double>(StatusKb("VmRSS:") - FStartKb) / 1024.0; }
+    // What the step still holds once done, the heap given back again first: for grouping, what
+    // the grouped grid keeps beside its rows.
+    double HeldMB() const
+    {
+        malloc_trim(0);
+        return static_cast<double>(StatusKb("VmRSS:") - FStartKb) / 1024.0;
+    }
 
 private:
     long FStartKb = 0;
 };
 
-// The plain limit of the job: one pass over the column's texts gathering the row indexes of each
-// value in a hash table and summing the other column's numbers per value, then the output rows
-// in value order (a header, the group's rows, a summary) written into one std::vector.
-double HashGroupSums(const std::vector<std::string>& AValues, const std::vector<std::string>& ANumbers)
+// Where rows tie in the next column too: the numbers of the columns after it, parsed as the
+// comparison reaches them.
+bool BeforeAfterNext(const TPlainColumns& ATable, int ARow1, int ARow2)
+{
+    for (std::size_t Col = NextCol + 1; Col < GroupCols; ++Col) {
+        const double A = std::strtod(ATable[Col][static_cast<std::size_t>(ARow1)].c_str(), nullptr);
+        const double B = std::strtod(ATable[Col][static_cast<std::size_t>(ARow2)].c_str(), nullptr);
+        if (A != B)
+            return A < B;
+    }
+    return false;
+}
+
+// The output rows by table row, -1 standing for a header row and -2 for a summary row.
+struct TLimitRun {
+    double Ms = 0;
+    std::vector<int> Output;
+};
+
+// The plain limit of the job: one pass over the grouped column's texts gathering the rows of each
+// value in a hash table and summing the summed column's numbers per value; then the values in
+// order, each value's rows ordered as the grid's sort orders ties (by the next column's keys read
+// once, numbers parsed and words by their bytes, then by the numbers after it), and the output
+// rows in that order (a header, the group's rows, a summary) written into one std::vector.
+TLimitRun HashGroupSums(const TPlainColumns& ATable, TNextColumn ANext)
 {
     const auto Start = std::chrono::steady_clock::now();
+    const std::vector<std::string>& Values = ATable[GroupedCol];
+    const std::vector<std::string>& Summed = ATable[SummedCol];
+    const std::vector<std::string>& Next = ATable[NextCol];
     struct TGroup {
         std::vector<int> Rows;
         double Sum = 0;
     };
     std::unordered_map<std::string_view, TGroup> Groups;
     Groups.reserve(SumValues);
-    for (std::size_t I = 0; I < AValues.size(); ++I) {
-        TGroup& Group = Groups[AValues[I]];
+    for (std::size_t I = 0; I < Values.size(); ++I) {
+        TGroup& Group = Groups[Values[I]];
         Group.Rows.push_back(static_cast<int>(I));
-        Group.Sum += std::strtod(ANumbers[I].c_str(), nullptr);
+        Group.Sum += std::strtod(Summed[I].c_str(), nullptr);
+    }
+    const auto OrderTies = [&](const auto& Keys) {
+        for (auto& Entry : Groups)
+            std::sort(Entry.second.Rows.begin(), Entry.second.Rows.end(), [&](int A, int B) {
+                const auto Order = Keys[static_cast<std::size_t>(A)] <=> Keys[static_cast<std::size_t>(B)];
+                return Order != 0 ? Order < 0 : BeforeAfterNext(ATable, A, B);
+            });
+    };
+    if (ANext == TNextColumn::Words) {
+        OrderTies(std::vector<std::string_view>(Next.begin(), Next.end()));
+    } else {
+        std::vector<double> Keys;
+        Keys.reserve(Next.size());
+        for (const std::string& Text : Next)
+            Keys.push_back(std::strtod(Text.c_str(), nullptr));
+        OrderTies(Keys);
     }
     std::vector<std::pair<std::string_view, const TGroup*>> Ordered;
     for (const auto& [Value, Group] : Groups)
         Ordered.emplace_back(Value, &Group);
     std::sort(Ordered.begin(), Ordered.end());
-    // -1 stands for a header row, -2 for a summary row.
-    std::vector<int> Output;
-    Output.reserve(AValues.size() + 2 * Ordered.size());
+    TLimitRun Run;
+    Run.Output.reserve(Values.size() + 2 * Ordered.size());
     double Total = 0;
     for (const auto& [Value, Group] : Ordered) {
-        Output.push_back(-1);
-        Output.insert(Output.end(), Group->Rows.begin(), Group->Rows.end());
-        Output.push_back(-2);
+        Run.Output.push_back(-1);
+        Run.Output.insert(Run.Output.end(), Group->Rows.begin(), Group->Rows.end());
+        Run.Output.push_back(-2);
         Total += Group->Sum;
     }
-    benchmark::DoNotOptimize(Output.data());
+    benchmark::DoNotOptimize(Run.Output.data());
     benchmark::DoNotOptimize(Total);
-    return Milliseconds(Start);
+    Run.Ms = Milliseconds(Start);
+    return Run;
+}
+
+// Whether the grouped grid holds the limit's rows in the limit's order: its data rows' next column
+// (one place left with the group column gone) as the table's rows the limit put there.
+bool SameRows(skelda::grid::TVezEzuzorEvad& AGrid, const TPlainColumns& ATable, const std::vector<int>& AOutput)
+{
+    if (AGrid.GetRowCount() != static_cast<int>(AOutput.size()) + 1)
+        return false;
+    const std::vector<std::string>& Next = ATable[NextCol];
+    for (std::size_t I = 0; I < AOutput.size(); ++I)
+        if (AOutput[I] >= 0 &&
+            AGrid.GetCells(NextCol - 1, static_cast<int>(I) + 1) != Next[static_cast<std::size_t>(AOutput[I])])
+            return false;
+    return true;
 }
 
 // The plain limit of ungrouping: the rows as grouping leaves them, each ten std::string filled in
@@ -272,13 +358,14 @@ double PlainUnGroup(const std::vector<std::string>& AValues)
     return Ms;
 }
 
+const char* NextColumnName(TNextColumn ANext) { return ANext == TNextColumn::Words ? "words" : "numbers"; }
+
 // Each iteration groups a freshly filled grid in random order by the column of 1,000 values with
 // default settings (the automatic sort on, summaries on) and writes a sum per group, as a user
 // does; then, right after, contracts and expands every group and ungroups. The iteration time is
-// grouping with its sums; Hash_ms is the hash pass over the same rows and ratio the grid's
-// grouping over it. GroupPeak_MB is the resident memory grouping adds at its peak, GroupHeld_MB what
-// the grouped grid still holds beyond the ungrouped one.
-void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
+// grouping with its sums; Hash_ms is the limit doing the same job over the same table, run before
+// the grid is filled, and ratio the grid's grouping over it.
+void GroupWithSums(benchmark::State& State, TNextColumn ANext)
 {
     std::vector<double> GroupMs;
     std::vector<double> SumsMs;
@@ -287,24 +374,13 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
     std::vector<double> UnGroupLimitMs;
     std::vector<double> ContractMs;
     std::vector<double> ExpandMs;
-    std::vector<double> PeakMB;
-    std::vector<double> HeldMB;
     unsigned Seed = 1;
     for (auto _ : State) {
-        auto Grid = ScatteredGrid(Seed++);
-        std::vector<std::string> Values;
-        std::vector<std::string> Numbers;
-        Values.reserve(GroupRows);
-        Numbers.reserve(GroupRows);
-        for (int Row = 1; Row <= GroupRows; ++Row) {
-            Values.push_back(Grid->GetCells(GroupedCol, Row));
-            Numbers.push_back(Grid->GetCells(SummedCol, Row));
-        }
-        HashMs.push_back(HashGroupSums(Values, Numbers));
-        UnGroupLimitMs.push_back(PlainUnGroup(Values));
-        Values = {};
-        Numbers = {};
-        const TPeakMemory Peak;
+        const TPlainColumns Table = ScatteredTable(Seed++, ANext);
+        const TLimitRun Limit = HashGroupSums(Table, ANext);
+        HashMs.push_back(Limit.Ms);
+        UnGroupLimitMs.push_back(PlainUnGroup(Table[GroupedCol]));
+        const auto Grid = GridOf(Table);
         auto Start = std::chrono::steady_clock::now();
         Grid->Group(GroupedCol);
         const auto SumsStart = std::chrono::steady_clock::now();
@@ -312,11 +388,8 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
         Grid->GroupSum(SummedCol - 1);
         SumsMs.push_back(Milliseconds(SumsStart));
         GroupMs.push_back(Milliseconds(Start));
-        PeakMB.push_back(Peak.AddedMB());
-        malloc_trim(0);
-        HeldMB.push_back(Peak.HeldMB());
-        if (Grid->GetRowCount() != GroupRows + 1 + 2 * SumValues)
-            State.SkipWithError("grouping made the wrong rows");
+        if (!SameRows(*Grid, Table, Limit.Output))
+            State.SkipWithError("the grid and the limit grouped the rows differently");
         Start = std::chrono::steady_clock::now();
         Grid->ContractAll();
         ContractMs.push_back(Milliseconds(Start));
@@ -339,25 +412,55 @@ void Grid_GroupWithSums_ThousandValues(benchmark::State& State)
     // The sums' share of Group_ms.
     State.counters["Sums_ms"] = Median(SumsMs);
     State.counters["ratio"] = Group / Hash;
-    State.counters["GroupPeak_MB"] = Median(PeakMB);
-    State.counters["GroupHeld_MB"] = Median(HeldMB);
     State.counters["ContractAll_ms"] = Median(ContractMs);
     State.counters["ExpandAll_ms"] = Median(ExpandMs);
     State.counters["UnGroup_ms"] = Median(UnGroupMs);
-    std::printf("Group with sums, 1M x 10, 1,000 values, default settings: grid %.0f ms +%.0f MB at the peak, "
-                "+%.0f MB held, limit (hash pass) %.0f ms, ratio %.1f; ContractAll %.0f ms, ExpandAll %.0f ms, "
-                "UnGroup %.0f ms (medians of %zu)\n",
-                Group, Median(PeakMB), Median(HeldMB), Hash, Group / Hash, Median(ContractMs), Median(ExpandMs),
-                Median(UnGroupMs), GroupMs.size());
     const double UnGroupLimit = Median(UnGroupLimitMs);
     State.counters["UnGroupLimit_ms"] = UnGroupLimit;
-    std::printf("UnGroup of the same grid: grid %.0f ms, limit (rows as pointers to ten std::string: values "
-                "written back, added rows dropped, one pass) %.0f ms, ratio %.1f\n",
-                Median(UnGroupMs), UnGroupLimit, Median(UnGroupMs) / UnGroupLimit);
+    std::printf("Group with sums, 1M x 10, 1,000 values, %s after the grouped column, default settings, %zu fresh "
+                "grids in turn: grid %s (sums %s); limit (hash pass, ties ordered as the sort orders them) %s; "
+                "ratio of the medians %.1f\n",
+                NextColumnName(ANext), GroupMs.size(), InTurn(GroupMs).c_str(), InTurn(SumsMs).c_str(),
+                InTurn(HashMs).c_str(), Group / Hash);
+    std::printf("  then ContractAll %s, ExpandAll %s, UnGroup %s; UnGroup's limit (rows as pointers to ten "
+                "std::string: values written back, added rows dropped, one pass) %s; ratio of the medians %.1f\n",
+                InTurn(ContractMs).c_str(), InTurn(ExpandMs).c_str(), InTurn(UnGroupMs).c_str(),
+                InTurn(UnGroupLimitMs).c_str(), Median(UnGroupMs) / UnGroupLimit);
 }
+
+void Grid_GroupWithSums_NumbersAfter(benchmark::State& State) { GroupWithSums(State, TNextColumn::Numbers); }
+void Grid_GroupWithSums_WordsAfter(benchmark::State& State) { GroupWithSums(State, TNextColumn::Words); }
+
+// The memory of the same grouping, untimed: the resident memory grouping with its sums adds at its
+// peak (GroupPeak_MB), and what the grouped grid still holds beyond the ungrouped one
+// (GroupHeld_MB).
+void GroupMemory(benchmark::State& State, TNextColumn ANext)
+{
+    double PeakMB = 0;
+    double HeldMB = 0;
+    for (auto _ : State) {
+        const auto Grid = GridOf(ScatteredTable(1, ANext));
+        const TPeakMemory Peak;
+        Grid->Group(GroupedCol);
+        Grid->GroupSum(SummedCol - 1);
+        PeakMB = Peak.AddedMB();
+        HeldMB = Peak.HeldMB();
+    }
+    State.counters["GroupPeak_MB"] = PeakMB;
+    State.counters["GroupHeld_MB"] = HeldMB;
+    std::printf("Group with sums, 1M x 10, 1,000 values, %s after the grouped column: +%.0f MB at the peak, "
+                "+%.0f MB held\n",
+                NextColumnName(ANext), PeakMB, HeldMB);
+}
+
+void Grid_GroupMemory_NumbersAfter(benchmark::State& State) { GroupMemory(State, TNextColumn::Numbers); }
+void Grid_GroupMemory_WordsAfter(benchmark::State& State) { GroupMemory(State, TNextColumn::Words); }
 
 }  // namespace
 
-BENCHMARK(Grid_GroupWithSums_ThousandValues)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupWithSums_NumbersAfter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupWithSums_WordsAfter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupMemory_NumbersAfter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_GroupMemory_WordsAfter)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid_GroupAndUnGroup_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(QSortFilterProxyModel_SortColumn_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -2,12 +2,12 @@
 // thousand values, and giving the rows their order back, beside Qt's proxy model sorting a flat
 // table model of the same cells and std::stable_sort over the same keys read once. Each grid case
 // sorts with the default settings (Full on: ties go on to the next columns) and times in the same
-// iteration the plainest fast code for the same order, printing grid, limit and ratio.
+// iteration the plainest fast code for the same order, printing a line of grid, limit and ratio.
 
+#include "bench/StepTimes.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TSortSettings.h"
 #include "HeadlessBenchMain.h"
-#include "PairedTiming.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -21,6 +21,9 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,9 +96,30 @@ double Milliseconds(std::chrono::steady_clock::time_point AStart)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - AStart).count();
 }
 
+// The rank of each row's label among the column's distinct labels: one pass through a hash table
+// of them, then the few distinct labels sorted. The plainest fast key of a column of few labels,
+// whose comparisons then compare integers.
+std::vector<int> LabelRanks(const std::vector<std::string>& AColumn)
+{
+    std::unordered_map<std::string_view, int> Ids;
+    std::vector<int> Ranks;
+    Ranks.reserve(AColumn.size());
+    for (const std::string& Label : AColumn)
+        Ranks.push_back(Ids.try_emplace(Label, static_cast<int>(Ids.size())).first->second);
+    std::vector<std::pair<std::string_view, int>> Distinct(Ids.begin(), Ids.end());
+    std::sort(Distinct.begin(), Distinct.end());
+    std::vector<int> RankOfId(Distinct.size());
+    for (std::size_t Rank = 0; Rank < Distinct.size(); ++Rank)
+        RankOfId[static_cast<std::size_t>(Distinct[Rank].second)] = static_cast<int>(Rank);
+    for (int& Rank : Ranks)
+        Rank = RankOfId[static_cast<std::size_t>(Rank)];
+    return Ranks;
+}
+
 // The plainest fast code for a sort by the column with Full: the keys of the column and of the
-// columns to its right that ties reach read once (numbers parsed with strtod, labels as strings),
-// then std::stable_sort of the row numbers by them. Answers the seconds it took.
+// columns to its right that ties reach read once (numbers parsed with strtod, words compared
+// where they lie, labels by their ranks: no text is copied), then std::stable_sort of the row
+// numbers by them. Answers the seconds it took.
 double PlainSortSeconds(int ACol)
 {
     const auto Start = std::chrono::steady_clock::now();
@@ -114,26 +138,31 @@ double PlainSortSeconds(int ACol)
         });
     } else if (ACol == TextCol) {
         // The words hardly ever tie.
-        std::vector<std::string> Keys(Cells[TextCol]);
+        const std::vector<std::string>& Keys = Cells[TextCol];
         std::stable_sort(Order.begin(), Order.end(), [&Keys](int A, int B) {
             return Keys[static_cast<std::size_t>(A)] < Keys[static_cast<std::size_t>(B)];
         });
     } else if (ACol == ThousandValuesCol) {
         // The labels tie a thousand rows each; the numbers beside them break the ties.
-        std::vector<std::pair<std::string, double>> Keys(SortRows);
+        const std::vector<int> Ranks = LabelRanks(Cells[static_cast<std::size_t>(ACol)]);
+        std::vector<std::pair<int, double>> Keys;
+        Keys.reserve(SortRows);
         for (int Row = 0; Row < SortRows; ++Row)
-            Keys[static_cast<std::size_t>(Row)] = {Text(ACol, Row), std::strtod(Text(NumberCol, Row).c_str(), nullptr)};
+            Keys.emplace_back(Ranks[static_cast<std::size_t>(Row)], std::strtod(Text(NumberCol, Row).c_str(), nullptr));
         std::stable_sort(Order.begin(), Order.end(), [&Keys](int A, int B) {
             return Keys[static_cast<std::size_t>(A)] < Keys[static_cast<std::size_t>(B)];
         });
     } else {
-        // Every column to the right ties as well: all of them are read and compared.
-        std::vector<std::vector<std::string>> Keys(SortRows);
-        for (int Row = 0; Row < SortRows; ++Row)
-            for (int Col = ACol; Col < SortCols; ++Col)
-                Keys[static_cast<std::size_t>(Row)].push_back(Text(Col, Row));
-        std::stable_sort(Order.begin(), Order.end(), [&Keys](int A, int B) {
-            return Keys[static_cast<std::size_t>(A)] < Keys[static_cast<std::size_t>(B)];
+        // Every column to the right ties as well: all of them are ranked and compared, column by
+        // column.
+        std::vector<std::vector<int>> Ranks;
+        for (int Col = ACol; Col < SortCols; ++Col)
+            Ranks.push_back(LabelRanks(Cells[static_cast<std::size_t>(Col)]));
+        std::stable_sort(Order.begin(), Order.end(), [&Ranks](int A, int B) {
+            for (const std::vector<int>& Column : Ranks)
+                if (Column[static_cast<std::size_t>(A)] != Column[static_cast<std::size_t>(B)])
+                    return Column[static_cast<std::size_t>(A)] < Column[static_cast<std::size_t>(B)];
+            return false;
         });
     }
     benchmark::DoNotOptimize(Order.data());
@@ -142,39 +171,55 @@ double PlainSortSeconds(int ACol)
 
 // Each iteration sorts by the column with the default settings (the automatic style reads
 // numbers as numbers, Full on) beside the plain code, and puts the rows back with QUnSort, timed
-// apart in Unsort_ms.
-void GridSort(benchmark::State& State, int ACol)
+// apart in Unsort_ms. AWhat names the column in the printed line.
+void GridSort(benchmark::State& State, int ACol, const char* AWhat)
 {
     const auto Grid = SortGrid();
     Grid->SortSettings().SetColumn(ACol);
-    double UnsortMs = 0;
-    TimeBesideReference(
-        State, "grid",
-        [&] {
-            const auto Start = std::chrono::steady_clock::now();
-            Grid->QSort();
-            const double Seconds = Milliseconds(Start) / 1000.0;
-            const auto UnsortStart = std::chrono::steady_clock::now();
-            Grid->QUnSort();
-            UnsortMs += Milliseconds(UnsortStart);
-            if (Grid->GetCells(0, 1) != Table().Cells[0][0])
-                State.SkipWithError("the rows did not come back");
-            return Seconds;
-        },
-        [ACol] { return PlainSortSeconds(ACol); });
-    State.counters["Unsort_ms"] = UnsortMs / static_cast<double>(State.iterations());
+    std::vector<double> GridMs;
+    std::vector<double> PlainMs;
+    std::vector<double> UnsortMs;
+    for (auto _ : State) {
+        auto Start = std::chrono::steady_clock::now();
+        Grid->QSort();
+        GridMs.push_back(Milliseconds(Start));
+        Start = std::chrono::steady_clock::now();
+        Grid->QUnSort();
+        UnsortMs.push_back(Milliseconds(Start));
+        if (Grid->GetCells(0, 1) != Table().Cells[0][0])
+            State.SkipWithError("the rows did not come back");
+        PlainMs.push_back(PlainSortSeconds(ACol) * 1000.0);
+        State.SetIterationTime(GridMs.back() / 1000.0);
+    }
+    const double GridMedian = skelda::bench::Median(GridMs);
+    const double PlainMedian = skelda::bench::Median(PlainMs);
+    State.counters["gridMs"] = GridMedian;
+    State.counters["plainMs"] = PlainMedian;
+    State.counters["ratio"] = GridMedian / PlainMedian;
+    State.counters["Unsort_ms"] = skelda::bench::Median(UnsortMs);
     State.counters["Swaps"] = Grid->GetSwaps();
     State.counters["Compares"] = Grid->GetCompares();
+    std::printf("QSort by %s, 1M x 10, default settings, one grid sorted and put back %zu times: grid %s; limit "
+                "(keys read once: numbers parsed, words in place, labels ranked; std::stable_sort) %s; ratio of the "
+                "medians %.1f; QUnSort %s\n",
+                AWhat, GridMs.size(), skelda::bench::InTurn(GridMs).c_str(), skelda::bench::InTurn(PlainMs).c_str(),
+                GridMedian / PlainMedian, skelda::bench::InTurn(UnsortMs).c_str());
 }
 
-void Grid_QSort_NumberColumn_MillionRows(benchmark::State& State) { GridSort(State, NumberCol); }
-void Grid_QSort_TextColumn_MillionRows(benchmark::State& State) { GridSort(State, TextCol); }
+void Grid_QSort_NumberColumn_MillionRows(benchmark::State& State) { GridSort(State, NumberCol, "a number column"); }
+void Grid_QSort_TextColumn_MillionRows(benchmark::State& State) { GridSort(State, TextCol, "a word column"); }
 // A thousand labels in random order: a thousand rows tie in each, broken by the numbers next to
 // them, as a grouping's sort meets them.
-void Grid_QSort_ThousandValues_MillionRows(benchmark::State& State) { GridSort(State, ThousandValuesCol); }
+void Grid_QSort_ThousandValues_MillionRows(benchmark::State& State)
+{
+    GridSort(State, ThousandValuesCol, "1,000 labels, numbers next");
+}
 // A thousand labels, each on a thousand rows that tie in every column to the right too: the
 // worst case of the ties.
-void Grid_QSort_RepeatedLabels_MillionRows(benchmark::State& State) { GridSort(State, RepeatedLabelsCol); }
+void Grid_QSort_RepeatedLabels_MillionRows(benchmark::State& State)
+{
+    GridSort(State, RepeatedLabelsCol, "1,000 labels repeated in every column after");
+}
 
 // The same cells as a flat model: the numbers as numbers, the rest as strings.
 class TFlatTableModel final : public QAbstractTableModel {
@@ -250,7 +295,7 @@ void StableSort_NumberColumn_MillionRows(benchmark::State& State)
 }
 void StableSort_TextColumn_MillionRows(benchmark::State& State)
 {
-    StableSort<std::string>(State, TextCol, [](const std::string& Text) { return Text; });
+    StableSort<std::string_view>(State, TextCol, [](const std::string& Text) { return std::string_view(Text); });
 }
 
 }  // namespace

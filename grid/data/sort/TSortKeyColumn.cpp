@@ -38,8 +38,8 @@ unsigned OwnAutomaticParts(bool CheckBox, TAutoKind Kind)
 // Past this many distinct keys among ARows a sort of all rows costs less than a table of them.
 std::size_t MostFewKeys(std::size_t ARows) { return std::max<std::size_t>(256, ARows / 64); }
 
-template <typename T>
-void Allot(std::vector<T>& List, bool Needed, std::size_t Slots)
+template <typename TList>
+void Allot(TList& List, bool Needed, std::size_t Slots)
 {
     if (Needed && List.size() != Slots)
         List.resize(Slots);
@@ -92,10 +92,11 @@ private:
 // by one again.
 class TSameTexts {
 public:
+    // Every slot is visited once, and its first written then.
     TSameTexts(bool AOn, std::size_t ARows) : FMost(MostFewKeys(ARows)), FOn(AOn)
     {
         if (FOn)
-            FFirstOf.assign(ARows, -1);
+            FFirstOf.resize(ARows);
     }
 
     // The slot read before with the text of slot ASlot, or -1 when none was.
@@ -110,18 +111,18 @@ public:
         if (FSlots.size() > FMost) {
             FOn = false;
             std::unordered_map<std::string, int>().swap(FSlots);
-            std::vector<int>().swap(FFirstOf);
+            TUnzeroedVector<int>().swap(FFirstOf);
         }
         return -1;
     }
     // By slot, the first slot read with the same text; empty once the texts were too many.
-    std::vector<int> TakeFirsts() { return FOn ? std::move(FFirstOf) : std::vector<int>(); }
+    TUnzeroedVector<int> TakeFirsts() { return FOn ? std::move(FFirstOf) : TUnzeroedVector<int>(); }
 
 private:
     std::size_t FMost;
     bool FOn;
     std::unordered_map<std::string, int> FSlots;
-    std::vector<int> FFirstOf;
+    TUnzeroedVector<int> FFirstOf;
 };
 
 }  // namespace
@@ -172,8 +173,8 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
         std::uint64_t Prefix = 0;
         for (std::size_t I = 0; I < 8; ++I)
             Prefix = (Prefix << 8) | (I < Text.size() ? static_cast<unsigned char>(Text[I]) : 0u);
-        FText[AIndex] = {Prefix, FTexts.size(), Text.size()};
-        FTexts += Text;
+        const std::string_view Kept = FTexts.Add(Text);
+        FText[AIndex] = {Prefix, Kept.data(), Kept.size(), 0};
     }
     if (Parts & kpCollation)
         FCollation[AIndex] = std::move(Key.Collation);
@@ -188,7 +189,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FUniform = IsAlphaNumeric(Format.Style) ? ssAutomatic : Format.Style;
     FSlots = static_cast<std::size_t>(ACount) + 1;
     FFlags.assign(FSlots, 0);
-    FTexts.clear();
+    FTexts.Clear();
     FRank.clear();
     FFirstOf.clear();
     const auto Row = [ALeft, ARows](std::size_t I) {
@@ -243,7 +244,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         const std::size_t I = Visit(K);
         const std::string& Text = Texts.Text(K);
         if (const int First = Same.Earlier(Text, I); First >= 0) {
-            CopyParts(First, I);
+            // The first row's own parts: others it lacks yet are read for both on the way back.
+            CopyParts(static_cast<std::size_t>(First), I, Own(static_cast<std::size_t>(First)));
             continue;
         }
         unsigned Filled = 0;
@@ -287,7 +289,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
             continue;
         // The first row of the same text was visited before this one.
         if (!FFirstOf.empty() && FFirstOf[I] != static_cast<int>(I)) {
-            CopyParts(static_cast<std::size_t>(FFirstOf[I]), I);
+            CopyParts(static_cast<std::size_t>(FFirstOf[I]), I, Needed);
             continue;
         }
         Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Again.Text(K), Collator);
@@ -307,7 +309,7 @@ void TSortKeyColumn::KeepOnlyWhatComparesNeed()
         if (static_cast<const void*>(&List) != static_cast<const void*>(&FNumber))
             std::decay_t<decltype(List)>().swap(List);
     });
-    std::string().swap(FTexts);
+    FTexts.Clear();
 }
 
 int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) const
@@ -327,27 +329,28 @@ int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) co
                        Descending);
 }
 
-template <typename TKey, typename TOrder>
-std::vector<int> TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) const
+template <typename TKey, typename TSlotOf, typename TOrder>
+TSortKeyColumn::TRanks TSortKeyColumn::RankBy(std::span<TKey> Sorted, TSlotOf SlotOf, TOrder Order) const
 {
-    std::sort(Sorted.begin(), Sorted.end(),
-              [&Order](const TKey& A, const TKey& B) { return Order(A.first, B.first) < 0; });
-    std::vector<int> Ranks(FSlots, 0);
+    std::sort(Sorted.begin(), Sorted.end(), [&Order](const TKey& A, const TKey& B) { return Order(A, B) < 0; });
+    // Every row's slot is written below; the pivot's by CopyToPivot.
+    TRanks Ranks(FSlots);
     int Rank = 0;
     for (std::size_t K = 0; K < Sorted.size(); ++K) {
-        if (K > 0 && Order(Sorted[K - 1].first, Sorted[K].first) != 0)
+        if (K > 0 && Order(Sorted[K - 1], Sorted[K]) != 0)
             ++Rank;
-        Ranks[static_cast<std::size_t>(Sorted[K].second)] = Rank << 1;
+        Ranks[static_cast<std::size_t>(SlotOf(Sorted[K]))] = Rank << 1;
     }
     return Ranks;
 }
 
 template <typename TKey, typename TKeyOf, typename TOrder>
-std::optional<std::vector<int>> TSortKeyColumn::RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const
+std::optional<TSortKeyColumn::TRanks> TSortKeyColumn::RankFew(std::size_t ARows, TKeyOf KeyOf,
+                                                              TOrder Order) const
 {
     const std::size_t Most = MostFewKeys(ARows);
     std::unordered_map<TKey, int> Numbers;
-    std::vector<int> Ids(FSlots, 0);
+    TRanks Ids(FSlots);
     for (std::size_t I = 0; I < ARows; ++I) {
         Ids[I] = Numbers.try_emplace(KeyOf(I), static_cast<int>(Numbers.size())).first->second;
         if (Numbers.size() > Most)
@@ -369,7 +372,8 @@ std::optional<std::vector<int>> TSortKeyColumn::RankFew(std::size_t ARows, TKeyO
 }
 
 template <typename TKeyOf, typename TOrder>
-std::vector<int> TSortKeyColumn::RankFirsts(const std::vector<int>& FirstOf, TKeyOf KeyOf, TOrder Order) const
+TSortKeyColumn::TRanks TSortKeyColumn::RankFirsts(const TUnzeroedVector<int>& FirstOf, TKeyOf KeyOf,
+                                                  TOrder Order) const
 {
     const std::size_t Rows = FSlots - 1;
     std::vector<std::size_t> Firsts;
@@ -378,7 +382,8 @@ std::vector<int> TSortKeyColumn::RankFirsts(const std::vector<int>& FirstOf, TKe
             Firsts.push_back(I);
     std::sort(Firsts.begin(), Firsts.end(),
               [&](std::size_t A, std::size_t B) { return Order(KeyOf(A), KeyOf(B)) < 0; });
-    std::vector<int> Ranks(FSlots, 0);
+    // The first slots are written below, then every row's from its first.
+    TRanks Ranks(FSlots);
     int Rank = 0;
     for (std::size_t K = 0; K < Firsts.size(); ++K) {
         if (K > 0 && Order(KeyOf(Firsts[K - 1]), KeyOf(Firsts[K])) != 0)
@@ -393,7 +398,7 @@ std::vector<int> TSortKeyColumn::RankFirsts(const std::vector<int>& FirstOf, TKe
 bool TSortKeyColumn::Rank()
 {
     const std::size_t Rows = FSlots - 1;
-    const std::vector<int> FirstOf = std::move(FFirstOf);
+    const TUnzeroedVector<int> FirstOf = std::move(FFirstOf);
     FFirstOf.clear();
     if (FNumeric) {
         // A NaN would tie with every number while numbers order among themselves.
@@ -403,7 +408,7 @@ bool TSortKeyColumn::Rank()
     } else if (FOrdinal) {
         // The ordinal order of ill-formed texts is not transitive: a stray byte orders as the
         // byte, against characters ordered by their UTF-16 code units.
-        if (!plat::IsAscii(FTexts))
+        if (!FTexts.AllAscii())
             for (std::size_t I = 0; I < Rows; ++I)
                 if (!plat::IsValidUtf8(TextOf(FText[I])))
                     return false;
@@ -417,16 +422,17 @@ bool TSortKeyColumn::Rank()
             const TView V = At(static_cast<int>(I));
             Blanks[I] = FNumeric ? V.NumberBlank() : IsBlankSortKey(FUniform, V);
         }
-    // The keys are sorted beside their slots, not the slots by their keys: the comparisons of
-    // the sort then read the keys in order, not scattered over the column. The parts go before
-    // the sort (the texts themselves after it), so that a column's memory does not double.
+    // The keys are sorted with their slots, not the slots by their keys: the comparisons of the
+    // sort then read the keys in order, not scattered over the column. The parts go before the
+    // sort (the texts themselves after it), and text refs are sorted where they are, so that a
+    // column's memory does not double: a million-row array made afresh costs its pages.
     const auto Release = [this] { ForEachPart([](auto& List) { std::decay_t<decltype(List)>().swap(List); }); };
-    std::vector<int> Ranks;
+    TRanks Ranks;
     const auto ByNumber = [](double A, double B) { return CompareValues(A, B); };
     const auto ByText = [this](const TTextRef& A, const TTextRef& B) { return CompareTexts(A, B); };
     // Few distinct keys (labels, categories) are ranked among themselves: by the first rows of
     // their texts where the reading told them, else by a table of the keys.
-    if (std::optional<std::vector<int>> Few =
+    if (std::optional<TRanks> Few =
             !FirstOf.empty()
                 ? (FNumeric ? RankFirsts(FirstOf, [this](std::size_t I) { return FNumber[I]; }, ByNumber)
                             : RankFirsts(FirstOf, [this](std::size_t I) { return FText[I]; }, ByText))
@@ -438,19 +444,24 @@ bool TSortKeyColumn::Rank()
         Release();
         Ranks = std::move(*Few);
     } else if (FNumeric) {
-        std::vector<std::pair<double, int>> Keys(Rows);
+        std::vector<std::pair<double, int>> Keys;
+        Keys.reserve(Rows);
         for (std::size_t I = 0; I < Rows; ++I)
-            Keys[I] = {FNumber[I], static_cast<int>(I)};
+            Keys.emplace_back(FNumber[I], static_cast<int>(I));
         Release();
-        Ranks = RankBy(std::move(Keys), ByNumber);
+        Ranks = RankBy(
+            std::span(Keys), [](const std::pair<double, int>& Key) { return Key.second; },
+            [&ByNumber](const std::pair<double, int>& A, const std::pair<double, int>& B) {
+                return ByNumber(A.first, B.first);
+            });
     } else {
-        std::vector<std::pair<TTextRef, int>> Keys(Rows);
+        TUnzeroedVector<TTextRef> Refs = std::move(FText);
         for (std::size_t I = 0; I < Rows; ++I)
-            Keys[I] = {FText[I], static_cast<int>(I)};
+            Refs[I].Slot = I;
         Release();
-        Ranks = RankBy(std::move(Keys), ByText);
+        Ranks = RankBy(std::span(Refs).first(Rows), [](const TTextRef& Ref) { return std::size_t{Ref.Slot}; }, ByText);
     }
-    std::string().swap(FTexts);
+    FTexts.Clear();
     for (std::size_t I = 0; I < Rows; ++I)
         if (Blanks[I])
             Ranks[I] |= 1;
@@ -459,12 +470,17 @@ bool TSortKeyColumn::Rank()
     return true;
 }
 
-void TSortKeyColumn::CopyParts(std::size_t AFrom, std::size_t ATo)
+void TSortKeyColumn::CopyParts(std::size_t AFrom, std::size_t ATo, unsigned Parts)
 {
-    ForEachPart([&](auto& List) {
-        if (!List.empty())
-            List[ATo] = List[AFrom];
-    });
+    FFlags[ATo] = FFlags[AFrom];
+    if (Parts & kpNumber)
+        FNumber[ATo] = FNumber[AFrom];
+    if (Parts & kpDate)
+        FDate[ATo] = FDate[AFrom];
+    if (Parts & kpTime)
+        FTime[ATo] = FTime[AFrom];
+    if (Parts & kpText)
+        FText[ATo] = FText[AFrom];
 }
 
 void TSortKeyColumn::CopyPartsToPivot(int AIndex)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "grid/data/sort/TSortKey.h"
+#include "grid/data/sort/TSortTextBlocks.h"
+#include "grid/data/sort/UnzeroedVector.h"
 #include "grid/support/GridLines.h"
+#include "platform/grids/GridLimits.h"
 
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -144,13 +148,19 @@ private:
 
     // A text by position: its first eight bytes as a big-endian number (zeros past its end),
     // which orders most pairs without reading the text, its length, which orders two short texts
-    // of the same first bytes, and its place in FTexts.
+    // of the same first bytes, and where it lies in FTexts. Left unwritten when made: a slot is
+    // read only once Store or a copy wrote it. The length and Rank's slot share eight bytes, so
+    // that a ref with its slot takes 24: a text of up to 128 GiB, a slot of the most rows a grid
+    // holds.
     struct TTextRef {
-        std::uint64_t Prefix = 0;
-        std::size_t Offset = 0;
-        std::size_t Size = 0;
+        std::uint64_t Prefix;
+        const char* Data;
+        std::uint64_t Size : 37;
+        // Rank's alone: it sorts the refs themselves, each with its slot here.
+        std::uint64_t Slot : 27;
     };
-    std::string_view TextOf(const TTextRef& Ref) const { return {FTexts.data() + Ref.Offset, Ref.Size}; }
+    static_assert(plat::MaxGridRows <= 1 << 27);
+    static std::string_view TextOf(const TTextRef& Ref) { return {Ref.Data, Ref.Size}; }
 
     int CompareByRules(int AIndex1, int AIndex2, bool Descending) const;
     // The ordinal order of two slots' texts.
@@ -174,19 +184,21 @@ private:
         }
         return CompareOrdinal(TextOf(A), TextOf(B));
     }
+    using TRanks = TUnzeroedVector<int>;
     // By slot, the rank of each row's key under Order (shifted left by one), from the keys each
-    // beside its slot.
-    template <typename TKey, typename TOrder>
-    std::vector<int> RankBy(std::vector<TKey> Keys, TOrder Order) const;
+    // with its slot (SlotOf), sorted here in place.
+    template <typename TKey, typename TSlotOf, typename TOrder>
+    TRanks RankBy(std::span<TKey> Keys, TSlotOf SlotOf, TOrder Order) const;
     // RankBy's ranks by a table of the distinct keys, when there are few of them; none else.
     template <typename TKey, typename TKeyOf, typename TOrder>
-    std::optional<std::vector<int>> RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const;
+    std::optional<TRanks> RankFew(std::size_t ARows, TKeyOf KeyOf, TOrder Order) const;
     // RankBy's ranks by the first slot of each text (FFirstOf's), with no table of the keys.
     template <typename TKeyOf, typename TOrder>
-    std::vector<int> RankFirsts(const std::vector<int>& FirstOf, TKeyOf KeyOf, TOrder Order) const;
+    TRanks RankFirsts(const TUnzeroedVector<int>& FirstOf, TKeyOf KeyOf, TOrder Order) const;
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
-    // Slot ATo takes every part slot AFrom holds.
-    void CopyParts(std::size_t AFrom, std::size_t ATo);
+    // Slot ATo takes the flags and the Parts (of kpNumber, kpDate, kpTime, kpText) slot AFrom
+    // holds.
+    void CopyParts(std::size_t AFrom, std::size_t ATo, unsigned Parts);
     // Once read: a column of plain numbers lets go of every part but its numbers, which are all
     // its comparisons read.
     void KeepOnlyWhatComparesNeed();
@@ -205,22 +217,24 @@ private:
     bool FNumeric = false;
     bool FPlainNumbers = false;
     std::size_t FSlots = 0;
+    // The parts by slot. Each is sized when a row first needs it and its slots are written as
+    // the rows are read: those of numbers and texts are not zeroed first.
     std::vector<std::uint16_t> FFlags;
-    std::vector<double> FNumber;
-    std::vector<double> FDate;
-    std::vector<double> FTime;
-    std::vector<std::intptr_t> FImage;
-    std::vector<TTextRef> FText;
-    // The texts end to end in the order they were read, never moved: one block instead of a
-    // string per row.
-    std::string FTexts;
+    TUnzeroedVector<double> FNumber;
+    TUnzeroedVector<double> FDate;
+    TUnzeroedVector<double> FTime;
+    TUnzeroedVector<std::intptr_t> FImage;
+    TUnzeroedVector<TTextRef> FText;
+    // The texts in the order they were read: a few blocks instead of a string per row.
+    TSortTextBlocks FTexts;
     std::vector<std::optional<plat::TCollationKey>> FCollation;
     // By slot, from Read until Rank, where the column held few distinct texts: the first slot
     // read with the same text, its own for the first; empty else. Slots of one text hold equal
     // keys, so ranking needs only the first of each. A column never ranked keeps it unread.
-    std::vector<int> FFirstOf;
-    // A ranked column's ranks, each shifted left by one above its blank bit.
-    std::vector<int> FRank;
+    TUnzeroedVector<int> FFirstOf;
+    // A ranked column's ranks, each shifted left by one above its blank bit; the pivot's slot is
+    // written by CopyToPivot.
+    TRanks FRank;
 };
 
 }  // namespace skelda::grid

@@ -34,6 +34,26 @@ TEST(SortKeyColumn, RanksCompareAsTheKeysTheyStandFor)
     const std::vector<std::string> Html = {"<b>bold</b>", "<b></b>", "plain", "", "<i>apple</i>", "apple"};
     const std::vector<std::string> NumbersAndTexts = {"10", "apple", "9", "Banana", "", "2"};
     const std::vector<std::string> Dates = {"31/12/2020", "1/1/2021", "31/12/2020", "15/6/2019"};
+    // More distinct keys than a table of them ranks: texts alike in their first eight bytes and
+    // apart, beyond ASCII, repeated and blank, and numbers likewise, in no order.
+    std::vector<std::string> ManyTexts;
+    std::vector<std::string> ManyNumbers;
+    for (int I = 0; I < 400; ++I) {
+        const int Mixed = I * 7919 % 400;
+        if (I % 11 == 10) {
+            ManyTexts.emplace_back();
+            ManyNumbers.emplace_back();
+        } else if (I % 9 == 8) {
+            ManyTexts.push_back(ManyTexts.back());
+            ManyNumbers.push_back(ManyNumbers.back());
+        } else {
+            ManyTexts.push_back(Mixed % 5 == 0   ? "common prefix " + std::to_string(Mixed)
+                                : Mixed % 7 == 0 ? "\xC3\xA4" + std::to_string(Mixed)
+                                                 : std::string(1, static_cast<char>('a' + Mixed % 26)) +
+                                                       std::to_string(Mixed / 3));
+            ManyNumbers.push_back(std::to_string(Mixed % 350 - 100) + (Mixed % 3 == 0 ? ".5" : ""));
+        }
+    }
     struct TCase {
         const char* Name;
         const std::vector<std::string>* Texts;
@@ -65,6 +85,9 @@ TEST(SortKeyColumn, RanksCompareAsTheKeysTheyStandFor)
         {"numbers and texts, alpha-numeric", &NumbersAndTexts, ssAlphaNumeric, false, true, true, false},
         {"mixed case, by the locale", &MixedCase, ssAnsiAlphaCase, false, false, false, false},
         {"dates", &Dates, ssDate, false, false, false, false},
+        {"many texts, alphabetic", &ManyTexts, ssAlphabetic, false, false, false, true},
+        {"many texts, automatic, blanks last", &ManyTexts, ssAutomatic, false, true, true, true},
+        {"many numbers, numeric, blanks first", &ManyNumbers, ssNumeric, false, true, false, true},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
