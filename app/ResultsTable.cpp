@@ -20,6 +20,7 @@ namespace {
 
 constexpr plat::TColor kGridLineColour = 0x5C5C5C;
 constexpr int kTitleColumnWidth = 36;
+constexpr int kHourColumnWidth = 28;
 
 int RowOfFrequency(int frequencyIndex)
 {
@@ -39,7 +40,7 @@ ResultsTable::ResultsTable(grid::TVezEzuzorEvad& grid) : grid_(grid)
     grid_.SetRowCount(kRowCount);
     grid_.SetFixedRows(0);
     grid_.SetFixedCols(0);
-    grid_.SetDefaultColWidth(28);
+    grid_.SetDefaultColWidth(kHourColumnWidth);
     grid_.SetDefaultRowHeight(15);
     grid_.SetColor(plat::clBlack);
     grid_.Font().SetColor(plat::clLime);
@@ -106,7 +107,9 @@ void ResultsTable::ColorResultsGrid()
     grid_.SetColWidths(0, kTitleColumnWidth);
     ColourResultCells();
     ColourHourlyRows();
-    HighlightHour(ColumnOfHour(plat::DecodeDateTime(UtcNow()).Hour));
+    const int currentHourColumn = ColumnOfHour(plat::DecodeDateTime(UtcNow()).Hour);
+    HighlightHour(currentHourColumn);
+    FitHourColumns(currentHourColumn);
     for (int row = 0; row <= kUtcRow; ++row)
         grid_.SetCellFontColor(0, row, plat::clWhite);
     grid_.EndUpdate();
@@ -155,6 +158,18 @@ void ResultsTable::HighlightHour(int column)
         grid_.SetCellFontStyle(column, row, {plat::fsBold});
         grid_.SetCellFontStyle(0, row, {plat::fsBold});
     }
+}
+
+void ResultsTable::FitHourColumns(int boldColumn)
+{
+    for (int col = 1; col < kColCount; ++col)
+        grid_.SetColWidths(col, kHourColumnWidth);
+    // The default width holds the widest values in the regular face, not in bold: "-15.3" lost
+    // its last digit. The bold column takes the width its texts need in the faces they are drawn
+    // in, as the grid measures them, and never less than the others.
+    grid_.AutoSizeCol(boldColumn, 0);
+    if (grid_.GetColWidths(boldColumn) < kHourColumnWidth)
+        grid_.SetColWidths(boldColumn, kHourColumnWidth);
 }
 
 void ResultsTable::CellWasSelected(plat::TObject*, int ACol, int ARow, bool&)

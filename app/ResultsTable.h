@@ -56,6 +56,8 @@ private:
     void ColourResultCells();
     void ColourHourlyRows();
     void HighlightHour(int column);
+    // Every hour's column at the default width, but the bold one as wide as its texts need.
+    void FitHourColumns(int boldColumn);
 
     grid::TVezEzuzorEvad& grid_;
     engine::DisplayFormat format_ = engine::DisplayFormat::SignalLevel;

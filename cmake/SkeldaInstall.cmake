@@ -1,11 +1,14 @@
 # The control libraries as a package another CMake project finds:
-#   find_package(Skelda REQUIRED COMPONENTS Grid DropDowns Pager EditControls TaskDialog)
+#   find_package(Skelda REQUIRED COMPONENTS Grid GridDropDown DropDowns Pager EditControls TaskDialog)
 #   target_link_libraries(app PRIVATE Skelda::Grid)
 # `cmake --install <build> --prefix <dir>` installs the headers in their folders under include/,
 # the static libraries under lib/, and lib/cmake/Skelda/. A component is an interface target that
 # links the libraries of one table row of docs/guide/README.md together with the start-up every
 # program needs; what is installed is everything the components link, found by walking their
 # links, so that a library added below a component later is installed without an edit here.
+# Every installed library asks for C++20 (cmake/SkeldaTargets.cmake) and is position-independent
+# code (the top CMakeLists.txt): a project that sets no standard of its own compiles the headers,
+# and a shared library links a component as a program does.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)

@@ -7,11 +7,11 @@
 # includes its parts no more, and the some 15 batches that would share it saved no more time
 # than making its header took.
 #
-# The families follow what a target links: Qt, GoogleTest. A precompiled header
-# is only used where it was made with the same code model, so everything that links Qt is
-# compiled as position-independent code, programs too (the top CMakeLists.txt), and the Qt-free
-# code with the compiler's default. -Winvalid-pch reports a header that the compiler refused and
-# parsed as text instead, which builds correctly but slowly.
+# The families follow what a target links: Qt, GoogleTest. A precompiled header is only used
+# where it was made with the same code model, so everything is compiled as position-independent
+# code, programs too (skelda_position_independent_code, cmake/SkeldaTargets.cmake). -Winvalid-pch
+# reports a header that the compiler refused and parsed as text instead, which builds correctly
+# but slowly.
 #
 # SKELDA_PRECOMPILED_HEADERS=OFF builds without them: every file must then still compile on its
 # own includes, which a family's header would otherwise hide.
@@ -27,39 +27,6 @@ set(SKELDA_PCH_QT
   <QPainter> <QPixmap> <QString> <QWidget>)
 set(SKELDA_PCH_TEST <gmock/gmock.h> <gtest/gtest.h>)
 
-# Whether <target> links Qt, directly or through the libraries it links. The answer of every
-# library is kept, so that the walk over some 250 targets stays a matter of milliseconds.
-function(_skelda_links_qt target out)
-  get_property(known GLOBAL PROPERTY _SKELDA_LINKS_QT_${target} SET)
-  if(known)
-    get_property(answer GLOBAL PROPERTY _SKELDA_LINKS_QT_${target})
-    set(${out} ${answer} PARENT_SCOPE)
-    return()
-  endif()
-  # Marked before the walk, so that libraries that link each other end it.
-  set_property(GLOBAL PROPERTY _SKELDA_LINKS_QT_${target} OFF)
-  set(answer OFF)
-  _skelda_links_of(${target} links)
-  foreach(link IN LISTS links)
-    if(link MATCHES "^Qt6::")
-      set(answer ON)
-      break()
-    endif()
-    if(TARGET ${link})
-      get_target_property(imported ${link} IMPORTED)
-      if(NOT imported)
-        _skelda_links_qt(${link} linked)
-        if(linked)
-          set(answer ON)
-          break()
-        endif()
-      endif()
-    endif()
-  endforeach()
-  set_property(GLOBAL PROPERTY _SKELDA_LINKS_QT_${target} ${answer})
-  set(${out} ${answer} PARENT_SCOPE)
-endfunction()
-
 # The donor of a family: a library that compiles nothing but the family's header.
 function(_skelda_pch_donor family headers links options)
   set(donor skelda_pch_${family})
@@ -74,6 +41,11 @@ function(_skelda_pch_donor family headers links options)
   target_include_directories(${donor} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${donor} PRIVATE ${links})
   target_precompile_headers(${donor} PRIVATE ${headers})
+  # Made with the code model of its members: position-independent, as Qt's own options make the
+  # members that link Qt and skelda_position_independent_code the others.
+  if(NOT family MATCHES "^(qt|test)")
+    set_target_properties(${donor} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
   # A header made with a macro that a user lacks is refused, so the donor defines no more than
   # every member has: Qt's core, whose definitions all of them see, and the include folders of
   # Gui and Widgets without their QT_*_LIB macros.

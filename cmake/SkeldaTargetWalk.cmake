@@ -1,4 +1,5 @@
-# Walks over the tree's targets, shared by the precompiled headers and the install rules.
+# Walks over the tree's targets, shared by the position-independent code, the precompiled headers
+# and the install rules.
 
 # _skelda_targets_below(<dir> <out>): the libraries and programs below a folder, its sub-folders'
 # too.
@@ -27,4 +28,37 @@ function(_skelda_links_of target out)
     list(APPEND found "${link}")
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Whether <target> links Qt, directly or through the libraries it links. The answer of every
+# library is kept, so that the walk over some 250 targets stays a matter of milliseconds.
+function(_skelda_links_qt target out)
+  get_property(known GLOBAL PROPERTY _SKELDA_LINKS_QT_${target} SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY _SKELDA_LINKS_QT_${target})
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  # Marked before the walk, so that libraries that link each other end it.
+  set_property(GLOBAL PROPERTY _SKELDA_LINKS_QT_${target} OFF)
+  set(answer OFF)
+  _skelda_links_of(${target} links)
+  foreach(link IN LISTS links)
+    if(link MATCHES "^Qt6::")
+      set(answer ON)
+      break()
+    endif()
+    if(TARGET ${link})
+      get_target_property(imported ${link} IMPORTED)
+      if(NOT imported)
+        _skelda_links_qt(${link} linked)
+        if(linked)
+          set(answer ON)
+          break()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY _SKELDA_LINKS_QT_${target} ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
 endfunction()

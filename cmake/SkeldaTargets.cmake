@@ -1,5 +1,6 @@
 include(SkeldaTestSuites)
 include(SkeldaInstall)
+include(SkeldaTargetWalk)
 
 # skelda_add_library(<target> [DEPS <libs>...])
 # One static library from the sources of the calling folder; installed when a component of the
@@ -10,6 +11,9 @@ function(skelda_add_library target)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  # The headers are C++20: whatever links the library, the tree's programs or a project that
+  # found the package and sets no standard of its own, compiles them as C++20 at least.
+  target_compile_features(${target} PUBLIC cxx_std_20)
   skelda_install_library(${target})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -40,6 +44,26 @@ function(skelda_add_subdirectories)
   foreach(dir IN LISTS ARGN)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
       add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# skelda_position_independent_code()
+# Called once every target is declared: every library and program of the tree compiles as
+# position-independent code. A shared library (a plugin) can then take the installed static
+# libraries in, and one precompiled header serves every target of a family. What links Qt is so
+# already, by Qt's own compile options; the rest is made so here, which leaves the others'
+# command lines as they were.
+function(skelda_position_independent_code)
+  _skelda_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    _skelda_links_qt(${target} links_qt)
+    if(NOT links_qt)
+      set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     endif()
   endforeach()
 endfunction()

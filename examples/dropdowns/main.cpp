@@ -173,6 +173,12 @@ void Check(TContactForm& Form)
     Expect(Form.Colour->GetSelectedColor() == plat::clRed && Form.Colour->SelectedColorText() == "Red",
            "the colour picker chose the list's entry of that colour");
 
+    // A colour that no entry has shows no text until the picker is told how to write it.
+    Form.Colour->SetSelectedColor(0x00804000);
+    Expect(Form.Colour->SelectedColorText().empty(), "a colour no entry has shows no text by default");
+    Form.Colour->SetColorValueText(dd::cvtHTML);
+    Expect(Form.Colour->SelectedColorText() == "#004080", "the colour written as a web colour");
+
     Form.Power->SetValue(100);
     Expect(Form.Power->GetValue() == 100, "the calculator holds its value");
 
@@ -185,7 +191,7 @@ void Check(TContactForm& Form)
     lines.Add("QSL via bureau");
     Form.Note->SetMemoText(lines);
     Expect(Form.Note->GetMemoText().Count() == 2, "the memo keeps every line");
-    Expect(Form.Note->GetText() != "QSL via bureau", "the edit shows only the first line");
+    Expect(Form.Note->GetText() == "Good signal...", "the edit shows the first line and that more follow");
 
     Form.Time->SetTime(plat::EncodeTime(14, 30, 0, 0));
     Form.Time->ChangeHour(15);

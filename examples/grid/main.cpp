@@ -1,11 +1,13 @@
 // A log of 100,000 contacts in a string grid on a form: sorted by a header click, filtered from
 // the header's drop-down, searched by typing, its distances edited after a double click. With
-// --check the program runs headless and drives the grid itself: it sorts, filters, finds, types
-// a call sign as key presses, saves the log as CSV and loads it into other grids, and groups it
-// by band; it exits with 1 and a message on stderr when an outcome is wrong.
+// --check the program drives the grid itself: it sorts, filters, finds, types a call sign as key
+// presses into the shown window, reads a call sign as a number and catches the grid's error,
+// saves the log as CSV and loads it into other grids, and groups it by band; it exits with 1 and
+// a message on stderr when an outcome is wrong.
 
 #include "foundation/FoundationUnits.h"
 #include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/ZOdeVuzeViriz.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/ProductionServices.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdlib>
 #include <iostream>
@@ -161,12 +164,15 @@ void TypeInto(TVezEzuzorEvad& Grid, std::string_view Text)
     }
 }
 
-void CheckTypedSearch(TVezEzuzorEvad& Grid)
+void CheckTypedSearch(plat::TForm& Form, TVezEzuzorEvad& Grid)
 {
     Grid.SortByColumn(CallCol);
     Grid.SetCol(CallCol);
     Grid.SetRow(1);
     const std::string FirstCall = Grid.GetCells(CallCol, 1);
+    // Keys go to the control of the window that holds the focus, wherever they are sent.
+    Form.Show();
+    Grid.SetFocus();
     TypeInto(Grid, "dl4242");
     Expect(Grid.GetCells(CallCol, Grid.GetRow()) == "DL4242",
            "typing dl4242 goes to " + Grid.GetCells(CallCol, Grid.GetRow()) + ", not to DL4242");
@@ -187,6 +193,19 @@ void CheckGrouping(TVezEzuzorEvad& Grid)
     Expect(Grid.GetColCount() == 4 && Grid.GetRowCount() == LogRows + 1 && Grid.GetCells(BandCol, 0) == "Band" &&
                Grid.GetCells(DistanceCol, 0) == "km",
            "ungrouping did not bring back the band column and the rows as they were");
+}
+
+// A text that is no number raises the grid's error when it is read as one.
+void CheckNumbers(TVezEzuzorEvad& Grid)
+{
+    Expect(Grid.GetCellInt(DistanceCol, 1) == std::stoi(Grid.GetCells(DistanceCol, 1)),
+           "a distance does not read as its number");
+    try {
+        Grid.GetCellInt(CallCol, 1);
+        Expect(false, "a call sign read as a number");
+    } catch (const skelda::grid::ZOdeVuzeViriz& Error) {
+        Expect(Error.Message() == "Cell does not contain integer value", "the error says " + Error.Message());
+    }
 }
 
 void CheckCsvRoundTrip(plat::TForm& Form, TVezEzuzorEvad& Grid)
@@ -225,7 +244,8 @@ int RunChecks(plat::TForm& Form, TVezEzuzorEvad& Grid)
     CheckSort(Grid);
     CheckFilter(Grid);
     CheckFind(Grid);
-    CheckTypedSearch(Grid);
+    CheckTypedSearch(Form, Grid);
+    CheckNumbers(Grid);
     CheckCsvRoundTrip(Form, Grid);
     CheckSaveRange(Form, Grid);
     CheckGrouping(Grid);

@@ -566,7 +566,17 @@ void TVezCustomGlowButton::LeftButtonUp(plat::TMessage& Message)
         if (GetEnabled()) {
             // Compared with what the enter and leave handlers last saw: the pointer may have left
             // while the press held the mouse, and the hot face must go with it.
-            const bool pointerIn = plat::FindDragTarget(ClientToScreen(plat::Point(x, y)), false) == this;
+            plat::TControl* under = plat::FindDragTarget(ClientToScreen(plat::Point(x, y)), false);
+            const bool pointerIn = under == this;
+            // The mouse input's record of the control under the pointer is put right first, so
+            // that the pointer's next going reaches this button: a press can come with no move
+            // before it (the window system sends none when the pointer comes back to a window),
+            // and the record still names this button when the pointer left while it was held.
+            if (pointerIn != (plat::GetHoverControl() == this)) {
+                plat::SetHoverControl(pointerIn ? this : under);
+                if (!alive)
+                    return;
+            }
             if (pointerIn != FMouseEnter) {
                 FMouseInControl = pointerIn;
                 Perform(pointerIn ? plat::CM_MOUSEENTER : plat::CM_MOUSELEAVE);

@@ -3,6 +3,8 @@
 #include "pager/office/TVezOfficePage.h"
 #include "pager/office/TVezOfficePager.h"
 
+#include <algorithm>
+
 namespace skelda::pager {
 
 plat::TCustomForm* TVezOfficePager::FloatingWindowAround(const TVezOfficePage* Page)
@@ -44,8 +46,12 @@ void TVezOfficePager::FloatPageAt(TVezOfficePage* Page, std::optional<plat::TPoi
     const plat::TPoint at = At ? *At : clone->ClientToScreen({0, 0});
     // A size smaller than a tab would leave nothing to take hold of.
     const int minimum = FTabSettings.GetHeight();
-    const plat::TSize size{Width != -1 && Width >= minimum ? Width : window->GetWidth(),
-                           Height != -1 && Height >= minimum ? Height : window->GetHeight()};
+    // Nor is a window ever smaller than its frame: it is placed in the size it takes, or its
+    // bottom or right edge would lie past the work area (and the layout would move it next time).
+    const plat::TRect frame = window->NonClientInsets();
+    const int widthPx = Width != -1 && Width >= minimum ? Width : window->GetWidth();
+    const int heightPx = Height != -1 && Height >= minimum ? Height : window->GetHeight();
+    const plat::TSize size{std::max(widthPx, frame.Left + frame.Right), std::max(heightPx, frame.Top + frame.Bottom)};
     const plat::TRect placed = TPagerFloatingPages::Place(at, size);
     window->SetBounds(placed.Left, placed.Top, placed.Width(), placed.Height());
     window->Show();

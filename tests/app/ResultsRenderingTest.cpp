@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace skelda::app::testing {
 namespace {
 
@@ -51,6 +54,37 @@ TEST_F(ResultsRenderingTest, TheTableAndTheChartOfAComputationRender)
     EXPECT_EQ(corner(14, 17), plat::clYellow) << "the current hour";
     EXPECT_EQ(corner(13, 16), plat::clNavy);
     EXPECT_GT(plat::testing::CountPixels(table, cellArea(1, 7), plat::clYellow), 5) << "its text";
+}
+
+// The hourly rows of the current hour are bold, wider than the regular face: at 3 UTC the sun's
+// elevation "-16.1" lost its last digit in a column of the default width. Each value there shows
+// as many pixels as it does in a column with room to spare.
+TEST_F(ResultsRenderingTest, TheCurrentHoursBoldValuesShowWhole)
+{
+    SetUtcNow(2024, 6, 15, 3, 10);
+    window.Compute();
+    const int column = 4;
+    ASSERT_EQ(window.MUFGrid.GetCellText(column, ResultsTable::kSunRow), "-16.1");
+    const plat::TPoint client = window.MUFGrid.WidgetClientOffset();
+    auto textPixels = [&](int row, plat::TColor textColour) {
+        const QImage table = plat::testing::Screenshot(window.MUFGrid);
+        const plat::TRect cell = window.MUFGrid.CellRect(column, row);
+        return plat::testing::CountPixels(table, plat::Bounds(cell.Left + client.X, cell.Top + client.Y, cell.Width(), cell.Height()),
+                                          textColour);
+    };
+    const struct {
+        int Row;
+        plat::TColor Text;
+    } rows[] = {{ResultsTable::kUtcRow, plat::clBlack},
+                {ResultsTable::kLocalRow, plat::clBlack},
+                {ResultsTable::kMufRow, plat::clRed},
+                {ResultsTable::kSunRow, plat::clBlack}};
+    std::vector<int> shown;
+    for (const auto& r : rows)
+        shown.push_back(textPixels(r.Row, r.Text));
+    window.MUFGrid.SetColWidths(column, 50);
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(shown[i], textPixels(rows[i].Row, rows[i].Text)) << window.MUFGrid.GetCellText(column, rows[i].Row);
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ TEST_F(ResultsTableTest, AComputationColoursTheCellsByTextAndHighlightsTheCurren
     ExpectLook(3, 18, {plat::clYellow, plat::clRed, true});
     ExpectLook(14, 18, {plat::clGradientActiveCaption, plat::clRed, false});
     ExpectLook(14, 16, {plat::clNavy, plat::clYellow, false});
+    EXPECT_EQ(window.MUFGrid.GetCellText(3, 19).size(), 5u);
+    EXPECT_GT(window.MUFGrid.GetColWidths(3), 28) << "the bold column takes the room its values need";
+    EXPECT_EQ(window.MUFGrid.GetColWidths(14), 28) << "the column it leaves has the default width again";
 }
 
 TEST_F(ResultsTableTest, AClickOnAResultCellExplainsIt)

@@ -142,6 +142,8 @@ TEST_F(PagerFloatingTest, AWindowStaysReachableWhateverItIsGiven)
         {"taller than the work area: cut to it", {100, 100, 300, 1200}, {100, 0}, {300, 1040}, false, false},
         {"narrower than a tab: the clone's width", {100, 100, 10, 220}, {100, 100}, {400, 220}, true, false},
         {"lower than a tab: the clone's height", {100, 100, 300, 5}, {100, 100}, {300, 200}, false, true},
+        {"lower than its frame at the work area's bottom: the frame's height, inside it", {100, 1010, 300, 30},
+         {100, 1009}, {300, 31}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -152,6 +154,9 @@ TEST_F(PagerFloatingTest, AWindowStaysReachableWhateverItIsGiven)
         EXPECT_EQ(plat::TPoint(window->GetLeft(), window->GetTop()), c.At);
         EXPECT_EQ(c.CloneWidth ? window->GetClientWidth() : window->GetWidth(), c.Size.cx);
         EXPECT_EQ(c.CloneHeight ? window->GetClientHeight() : window->GetHeight(), c.Size.cy);
+        const std::string saved = pager->GetSettings();
+        pager->SetSettings(saved);
+        EXPECT_EQ(pager->GetSettings(), saved) << "the layout puts the window back where it was";
         pager->ResetPages();
         EXPECT_EQ(pager->FloatingPageCount(), 0);
     }

@@ -1,6 +1,7 @@
-// A band plan in a string grid, the first program of the guide (docs/guide/README.md). With
-// --check it opens no window: it sorts the plan by frequency and exits with 1 and a message on
-// stderr when the rows are not in order.
+// A band plan in a string grid, the first program of the guide (docs/guide/README.md), built as a
+// plugin that band_plan_host.cpp loads.
+
+#include "band_plan.h"
 
 #include "foundation/FoundationUnits.h"
 #include "grid/model/TVezEzuzorEvad.h"
@@ -60,7 +61,7 @@ int CheckSortedByFrequency(TVezEzuzorEvad& Grid)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int RunBandPlan(int argc, char** argv)
 {
     const bool Check = argc > 1 && std::string_view(argv[1]) == "--check";
     QApplication QtApplication(argc, argv);
