@@ -64,6 +64,18 @@ void TCustomVezGridDropDown::AfterConstruction()
     // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
     // application deletes or inserts items; without it they are rows of the grid.
     FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; });
+    // The popup's rows, filled at the opening, name their items until the next one: a choice made
+    // after an item went must still choose the item its row shows.
+    FItems->OnItemRemoved = [this, follow = FItems->OnItemRemoved](int Index) {
+        follow(Index);
+        if (TVezColGrid* grid = FVezColGrid.Get(); grid && FUseItems)
+            grid->ItemRemoved(Index);
+    };
+    FItems->OnItemInserted = [this, follow = FItems->OnItemInserted](int Index) {
+        follow(Index);
+        if (TVezColGrid* grid = FVezColGrid.Get(); grid && FUseItems)
+            grid->ItemInserted(Index);
+    };
     TVezCustomDropDown::AfterConstruction();
     // The base's style has set the header font's colour; the header's colours start from the
     // drop-down's own defaults.
@@ -443,11 +455,19 @@ void TCustomVezGridDropDown::GridSelectCell(int ARow)
     if (ARow < grid->GetFixedRows() || ARow >= grid->GetRowCount())
         return;
     if (FUseItems) {
-        SetItemIndex(grid->RowToItem(ARow));
+        ChooseItemOfRow(*grid, ARow);
         return;
     }
     SetText(LookupCell(ARow));
     FItemIndex = ARow - grid->GetFixedRows();
+}
+
+void TCustomVezGridDropDown::ChooseItemOfRow(TVezColGrid& Grid, int ARow)
+{
+    // The row of an item deleted while the popup is open chooses nothing: the choice stays.
+    const int item = Grid.RowToItem(ARow);
+    if (item >= 0)
+        SetItemIndex(item);
 }
 
 void TCustomVezGridDropDown::GridSelect()
@@ -459,7 +479,7 @@ void TCustomVezGridDropDown::GridSelect()
     const int row = grid->GetRow();
     if (grid->GetConfirmSelection() && row >= grid->GetFixedRows() && row < grid->GetRowCount()) {
         if (FUseItems)
-            SetItemIndex(grid->RowToItem(row));
+            ChooseItemOfRow(*grid, row);
         else
             SetItemIndex(row - grid->GetFixedRows());
     }
@@ -486,7 +506,7 @@ void TCustomVezGridDropDown::DoHideDropDown(bool Cancelled)
     } else if (grid && grid->GetConfirmSelection() && FSelRow >= grid->GetFixedRows() &&
                FSelRow < grid->GetRowCount()) {
         if (FUseItems)
-            SetItemIndex(grid->RowToItem(FSelRow));
+            ChooseItemOfRow(*grid, FSelRow);
         else
             SetItemIndex(FSelRow - grid->GetFixedRows());
         if (!alive)

@@ -347,6 +347,8 @@ private:
     void FireBlockingActivation(const Event& Handler, Args&&... args);
     void GridCheckBoxClick(plat::TObject* Sender, int ACol, int ARow, bool State);
     void GridSelectCell(int ARow);
+    // With UseItems: the item ARow shows becomes the choice, if it is still there.
+    void ChooseItemOfRow(TVezColGrid& Grid, int ARow);
     void GridSelect();
     void SortStarting();
     void SortDone();

@@ -182,6 +182,26 @@ int TVezColGrid::RowToItem(int Row)
     return properties ? properties->GetCellObject() : 0;
 }
 
+template <typename TRenumber>
+void TVezColGrid::RenumberItems(const TRenumber& Renumbered)
+{
+    if (GetColCount() == 0)
+        return;
+    for (int row = GetFixedRows(); row < GetRowCount(); ++row)
+        if (TCellProperties* properties = FindCellProperties(0, row))
+            properties->SetCellObject(Renumbered(properties->GetCellObject()));
+}
+
+void TVezColGrid::ItemRemoved(int Index)
+{
+    RenumberItems([Index](int Item) { return dropdowns::IndexAfterRemoval(Item, Index); });
+}
+
+void TVezColGrid::ItemInserted(int Index)
+{
+    RenumberItems([Index](int Item) { return dropdowns::IndexAfterInsertion(Item, Index); });
+}
+
 int TVezColGrid::ItemToRow(int Index, int Fallback)
 {
     if (Index < 0)

@@ -63,8 +63,13 @@ public:
     // popup form.
     void UpdateRowHeights();
 
-    // The item a row shows (its column-0 cell object); the row itself for a row outside the grid.
+    // The item a row shows (its column-0 cell object), -1 once that item is gone; the row itself
+    // for a row outside the grid.
     int RowToItem(int Row);
+    // The rows keep naming the items they show while the popup is open and the application
+    // deletes or inserts items: a row of a deleted item names none, the others follow theirs.
+    void ItemRemoved(int Index);
+    void ItemInserted(int Index);
     // The first data row that shows item Index; Fallback when Index < 0 or no row shows it.
     int ItemToRow(int Index, int Fallback);
 
@@ -117,6 +122,9 @@ private:
     // What data row Row shows in Column: its text and, for an image column, its image index.
     void DataCell(int Column, int Row, std::string& Text, int& ImageIndex);
     void WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items);
+    // Each data row's item, Renumbered(item), where the row names one.
+    template <typename TRenumber>
+    void RenumberItems(const TRenumber& Renumbered);
     // Without UseItems: every column as wide as its widest cell, and the copy of the columns
     // told so.
     void AutoSizeColumnsToCells();

@@ -88,6 +88,29 @@ TEST_F(GridDropDownChoiceTest, EscapePutsBackTheItemOfTheOpeningWhereverItWent)
     EXPECT_EQ(dropDown->GetText(), "Item 2");
 }
 
+TEST_F(GridDropDownChoiceTest, ARowOfTheOpenPopupChoosesTheItemItShowsAfterItemsCameOrWent)
+{
+    ChooseThirdOf(5);
+    Open();
+    // "Item 2" stands at row 3; its row keeps showing it as items before it go and come.
+    dropDown->GetItems().Delete(0);
+    dropDown->GetItems().Delete(0);
+    dropDown->GetItems().Insert(0).Text().Add("New");
+    ASSERT_EQ(Chosen(), "Item 2");
+    Press(VK_DOWN);
+    EXPECT_EQ(dropDown->GetText(), "Item 3");
+    EXPECT_EQ(Chosen(), "Item 3");
+    // Rows 1 and 2 showed the deleted items: the choice stays where it was.
+    Press(VK_UP);
+    Press(VK_UP);
+    Press(VK_UP);
+    EXPECT_EQ(Chosen(), "Item 2");
+    Press(VK_RETURN);
+    EXPECT_FALSE(dropDown->GetDroppedDown());
+    EXPECT_EQ(Chosen(), "Item 2");
+    EXPECT_EQ(dropDown->GetText(), "Item 2");
+}
+
 TEST_F(GridDropDownChoiceTest, WithoutItemsTheChosenRowStaysWhateverTheItemsDo)
 {
     for (int i = 0; i < 4; ++i)
