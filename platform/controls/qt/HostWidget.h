@@ -49,6 +49,17 @@ public:
     // Gives an event to the Qt base class, bypassing the adapters.
     virtual bool BaseEvent(QEvent* Event) = 0;
 
+    // Runs Act for a signal the widget emits in the middle of a call of Qt's own (an insert made
+    // by code emits its text signals before it returns): a control that Act frees leaves its
+    // widget to the event loop, as inside one of the widget's events.
+    template <typename Action>
+    void InsideNativeCall(const Action& Act)
+    {
+        ++FEventDepth;
+        Act();
+        --FEventDepth;
+    }
+
     // Whether the widget is inside Qt's paint event (only then can it be painted on), and the
     // part being painted (widget coordinates).
     bool Painting() const override;

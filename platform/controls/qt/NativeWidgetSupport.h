@@ -25,9 +25,11 @@ namespace plat {
 template <typename Widget, typename Signal, typename Action>
 void OnNativeSignal(TWindowHost* Host, Widget* Source, Signal Sig, Action Act)
 {
-    QObject::connect(Source, Sig, Source, [Host, Act] {
-        if (TWinControl* control = Host->Control())
-            Guarded(control, [&] { Act(*control); });
+    // Every window host is a host widget; Qt goes on with the widget once the signal is handled.
+    auto* host = static_cast<THostWidgetCore*>(Host);
+    QObject::connect(Source, Sig, Source, [host, Act] {
+        if (TWinControl* control = host->Control())
+            host->InsideNativeCall([&] { Guarded(control, [&] { Act(*control); }); });
     });
 }
 

@@ -187,6 +187,26 @@ TEST_F(EditTest, ChangesByCodeAndByTheUserRunOnChangeAndOnlyTheUserSetsModified)
     EXPECT_FALSE(edit->GetModified());
 }
 
+TEST_F(EditTest, AnOnChangeThatFreesTheFieldWhileCodeInsertsTextEndsTheInsertCleanly)
+{
+    // Qt reports the text change in the middle of its own insert, and goes on with its widget
+    // after the handler returned.
+    for (const bool memo : {false, true}) {
+        SCOPED_TRACE(memo ? "memo" : "edit");
+        TCustomEdit* edit = memo ? static_cast<TCustomEdit*>(AddControl<TMemo>(*form, Bounds(10, 10, 200, 100)))
+                                 : AddControl<TEdit>(*form, Bounds(10, 10, 120, 21));
+        Focus(edit);
+        edit->OnChange = [&](TObject*) {
+            log.Add("freed");
+            delete edit;
+        };
+        edit->SetSelText("x");
+        EXPECT_THAT(log.Entries(), ElementsAre("freed"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form->ControlCount(), 0);
+    }
+}
+
 TEST_F(EditTest, CharCaseConvertsTypedPastedAndPresentText)
 {
     TEdit* edit = AddEdit();
