@@ -1,0 +1,102 @@
+// Keys typed faster than the event queue runs (a barcode scanner, a tool that types a paste, a
+// remote desktop): the character that opens a cell's editor is in it before the keys typed after
+// it, in every kind of editor that takes typing.
+
+#include "VezGridTesting.h"
+
+#include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "grid/editing/richtext/ZIzoZudiZiru.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "tests/grid/editing/link/TestEditLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+class VezGridFastTypingTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetBounds(0, 0, 560, 300);
+        grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
+        grid->BtnUnitEdit().Units().SetCommaText("kHz,MHz");
+        grid->TrackbarDropDown().SetMax(100);
+        grid->SetEditLink(link);
+        Show();
+        Home();
+    }
+    // The grid has the focus on the cell (2, 3), no editor open.
+    void Home()
+    {
+        grid->SetFocus();
+        grid->SetCol(2);
+        grid->SetRow(3);
+        ui.Pump();
+    }
+    // What the cell (2, 3), opened in Kind by typing Text, stores after Enter (a rich-text cell:
+    // its plain text): with Fast, every key of Text comes before the event queue runs, as a
+    // scanner types them; else key by key.
+    std::string TypeAndStore(TEditorType Kind, const std::string& Cell, const std::string& Text, bool Fast)
+    {
+        grid->SetCells(2, 3, Cell);
+        grid->SetDefaultEditor(Kind);
+        // The pickers' type-ahead of the run before ends.
+        ui.Clock().Advance(1000);
+        Home();
+        if (Fast)
+            ui.Simulator().TypeText(Text);
+        else
+            TypeKeyByKey(ui, Text);
+        ui.Pump();
+        ui.Simulator().KeyPress(plat::VK_RETURN);
+        ui.Pump();
+        grid->HideInplaceEdit();
+        if (Kind != edRichEdit)
+            return grid->GetCells(2, 3);
+        grid->CellToRich(2, 3, grid->RichEdit());
+        return grid->RichEdit().GetText();
+    }
+
+    std::vector<std::string> Log;
+    TEditBoxLink* link = new TEditBoxLink(form, Log);
+};
+
+// The colour and image pickers are not here: their edits take no characters (their type-ahead
+// reads the keys themselves), so the character that opens them types nothing there.
+TEST_F(VezGridFastTypingTest, TheCharacterThatOpensAnEditorStaysAheadOfTheKeysTypedAfterIt)
+{
+    struct Case {
+        TEditorType Kind;
+        std::string Typed;
+        std::string Stored;
+    };
+    const Case Cases[] = {
+        {edNormal, "ab", "ab"},
+        {edSpinEdit, "12", "12"},
+        {edComboEdit, "ab", "ab"},
+        {edEditBtn, "ab", "ab"},
+        {edUnitEditBtn, "12", "12"},
+        // The rich text ends with its paragraph's break.
+        {edRichEdit, "ab", "ab\r\n"},
+        {edCustom, "ab", "ab"},
+        {edTrackbarDropDown, "12", "12"},
+        {edMemoDropDown, "ab", "ab\r\n"},
+        {edCalculatorDropDown, "12", "12.00"},
+        {edTimePickerDropDown, "12", "12:  :  "},
+        {edDetailDropDown, "ab", "ab"},
+        {edGridDropDown, "ab", "ab"},
+    };
+    for (const Case& C : Cases)
+        for (const bool Fast : {false, true}) {
+            SCOPED_TRACE(std::to_string(C.Kind) + (Fast ? " typed fast" : " typed key by key"));
+            EXPECT_EQ(TypeAndStore(C.Kind, "", C.Typed, Fast), C.Stored);
+        }
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
