@@ -3,7 +3,6 @@
 #include "grid/editing/celleditors/PickerDates.h"
 #include "grid/editing/controls/TCustomDateTimePicker.h"
 #include "platform/controls/core/ControlCanvas.h"
-#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Notifications.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/graphics/TCanvas.h"
@@ -173,7 +172,7 @@ void TGridDatePicker::DoShiftFocus()
         MovesOn = (Now.Day != Fd && Last != 'd') || (Now.Month != Fm && Last != 'm') || (Now.Year != Fy && Last != 'y');
     }
     if (MovesOn)
-        plat::PostMessage(this, plat::WM_KEYDOWN, plat::VK_RIGHT);
+        Perform(plat::WM_KEYDOWN, plat::VK_RIGHT);
 }
 
 void TGridDatePicker::KeyPress(char32_t& Key)
@@ -190,11 +189,14 @@ void TGridDatePicker::KeyPress(char32_t& Key)
     TVeeDateTimePicker::KeyPress(Key);
     if (!Alive)
         return;
-    if (Digit)
-        plat::PostMessage(this, ShiftFocusMessage());
     // The owner hears of the key as it was typed, after the picker took it.
     char32_t Heard = Typed;
     Host().KeyPressEvent(Owner(), Heard);
+    // The step follows the digit at once, not through the queue: the next digits typed fast (a
+    // scanner, a tool that types a paste) may already wait there, and would land in the field
+    // this one should have left.
+    if (Digit && Alive)
+        DoShiftFocus();
 }
 
 void TGridDatePicker::PaintWindow(plat::TPaintContext& Context)

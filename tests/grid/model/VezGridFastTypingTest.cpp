@@ -72,29 +72,32 @@ TEST_F(VezGridFastTypingTest, TheCharacterThatOpensAnEditorStaysAheadOfTheKeysTy
 {
     struct Case {
         TEditorType Kind;
+        std::string Cell;
         std::string Typed;
         std::string Stored;
     };
     const Case Cases[] = {
-        {edNormal, "ab", "ab"},
-        {edSpinEdit, "12", "12"},
-        {edComboEdit, "ab", "ab"},
-        {edEditBtn, "ab", "ab"},
-        {edUnitEditBtn, "12", "12"},
+        {edNormal, "", "ab", "ab"},
+        {edSpinEdit, "", "12", "12"},
+        {edComboEdit, "", "ab", "ab"},
+        {edEditBtn, "", "ab", "ab"},
+        {edUnitEditBtn, "", "12", "12"},
+        // Each digit that changes a field moves the caret on to the next.
+        {edDateEdit, "15/03/2024", "12", "01/02/2024"},
         // The rich text ends with its paragraph's break.
-        {edRichEdit, "ab", "ab\r\n"},
-        {edCustom, "ab", "ab"},
-        {edTrackbarDropDown, "12", "12"},
-        {edMemoDropDown, "ab", "ab\r\n"},
-        {edCalculatorDropDown, "12", "12.00"},
-        {edTimePickerDropDown, "12", "12:  :  "},
-        {edDetailDropDown, "ab", "ab"},
-        {edGridDropDown, "ab", "ab"},
+        {edRichEdit, "", "ab", "ab\r\n"},
+        {edCustom, "", "ab", "ab"},
+        {edTrackbarDropDown, "", "12", "12"},
+        {edMemoDropDown, "", "ab", "ab\r\n"},
+        {edCalculatorDropDown, "", "12", "12.00"},
+        {edTimePickerDropDown, "", "12", "12:  :  "},
+        {edDetailDropDown, "", "ab", "ab"},
+        {edGridDropDown, "", "ab", "ab"},
     };
     for (const Case& C : Cases)
         for (const bool Fast : {false, true}) {
             SCOPED_TRACE(std::to_string(C.Kind) + (Fast ? " typed fast" : " typed key by key"));
-            EXPECT_EQ(TypeAndStore(C.Kind, "", C.Typed, Fast), C.Stored);
+            EXPECT_EQ(TypeAndStore(C.Kind, C.Cell, C.Typed, Fast), C.Stored);
         }
 }
 
