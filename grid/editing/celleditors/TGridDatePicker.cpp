@@ -121,7 +121,8 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
         LoadCellText(Host().CurrentCell());
     if (Key == plat::VK_RETURN && !SettleValue(Key))
         return;
-    if (Key == plat::VK_TAB && Host().WantTab()) {
+    const bool TabOut = Key == plat::VK_TAB && Host().WantTab();
+    if (TabOut) {
         if (!SettleValue(Key))
             return;
         if (Host().Options().Contains(plat::goTabs)) {
@@ -129,7 +130,6 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
             TabToNextCell(Shift);
             return;
         }
-        Host().PostKeyToGrid(plat::VK_TAB);
     }
     if (Key == plat::VK_RETURN && Host().Navigation().GetAdvanceOnEnter()) {
         Key = 0;
@@ -139,8 +139,11 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
     // The grid keys are not the picker's own.
     unsigned Done = Key;
     Key = 0;
-    if (!FOldDropped)
-        Host().DoneInplaceEdit(Done, Shift);
+    if (!FOldDropped && !Host().DoneInplaceEdit(Done, Shift))
+        return;
+    // After the edit ended, the grid takes the Tab, which leaves it.
+    if (TabOut)
+        Host().PassKeyToGrid(plat::VK_TAB);
 }
 
 void TGridDatePicker::RememberBeforeDigit()
