@@ -53,8 +53,8 @@ protected:
         }
         ui.Pump();
     }
-    // What the cell (2, 3), opened in Kind by typing Text, stores after Enter: with Fast, every key of Text comes before the event queue runs, as a
-    // scanner types them; else key by key.
+    // What the cell (2, 3), opened in Kind by typing Text, stores after Enter: with Fast, every
+    // key of Text comes before the event queue runs, as a scanner types them; else key by key.
     std::string TypeAndStore(TEditorType Kind, const std::string& Cell, const std::string& Text, bool Fast)
     {
         grid->SetCells(2, 3, Cell);
