@@ -6,6 +6,7 @@
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
 #include "grid/support/TextFileBytes.h"
+#include "foundation/text/CsvDelimiterDetection.h"
 #include "foundation/text/CsvReader.h"
 #include "foundation/text/CsvWriter.h"
 
@@ -191,8 +192,6 @@ void TGridCsvFile::LoadFromCSVStream(plat::TStream& AStream, int MaxRows)
 
 void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unicode)
 {
-    // A delimiter the file cannot carry is refused before any handler runs or any line is built.
-    const TCsvLineWriter Writer(CsvOptionsOf(FHost));
     std::string Out;
     TTextFileEncoding Encoding = Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi;
     if (Append) {
@@ -205,6 +204,10 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
         if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
             Out += "\r\n";
     }
+    // A delimiter the file cannot carry is refused before any handler runs or any line is built.
+    // Detection reads the file's first two records, which may be the appended ones.
+    const TCsvOptions Options = CsvOptionsOf(FHost);
+    TCsvLineWriter Writer(Options, Options.Delimiter == 0 ? CsvDetectionRecords(Out).Count : 0);
     TTextFileWriter File(FileName, Encoding);
     const TShownRow StartRow = FHost.SaveStartRow();
     const TShownRow EndRow = FHost.SaveEndRow();
