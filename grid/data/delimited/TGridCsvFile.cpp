@@ -9,6 +9,7 @@
 #include "foundation/text/CsvDelimiterDetection.h"
 #include "foundation/text/CsvReader.h"
 #include "foundation/text/CsvWriter.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,10 +24,19 @@ namespace {
 // The size of the pieces a CSV file is written in.
 constexpr std::size_t WritePieceBytes = std::size_t{1} << 20;
 
+// The grid's Delimiter is a character of the ANSI code page, as the files it writes without
+// Unicode are: "€" is 0x80 there, which taken as Latin-1 would be a control character that ANSI
+// lacks, written as "?".
+char32_t DelimiterOf(const TDelimitedHost& AHost)
+{
+    const char Delimiter = AHost.Delimiter();
+    return Delimiter == 0 ? 0 : plat::Utf8CodePointAt(plat::Windows1252ToUtf8(std::string_view(&Delimiter, 1)), 1);
+}
+
 TCsvOptions CsvOptionsOf(const TDelimitedHost& AHost)
 {
     TCsvOptions Options;
-    Options.Delimiter = static_cast<unsigned char>(AHost.Delimiter());
+    Options.Delimiter = DelimiterOf(AHost);
     Options.QuoteEmptyCells = AHost.QuoteEmptyCells();
     Options.AlwaysQuotes = AHost.AlwaysQuotes();
     Options.JavaCSV = AHost.JavaCSV();

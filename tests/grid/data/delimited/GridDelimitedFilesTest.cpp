@@ -99,6 +99,37 @@ TEST(GridCsvFile, ReadsBackWhatItWroteInEachForm)
     }
 }
 
+// The Delimiter is a character of the ANSI code page: "€", "…" and "•" (0x80, 0x85, 0x95) are
+// written as those bytes in an ANSI file and as their characters in a UTF-8 one, and read back.
+TEST(GridCsvFile, ADelimiterIsACharacterOfTheAnsiCodePage)
+{
+    const struct {
+        char Delimiter;
+        std::string Utf8;
+    } Cases[] = {{'\x80', "\xE2\x82\xAC"}, {'\x85', "\xE2\x80\xA6"}, {'\x95', "\xE2\x80\xA2"}};
+    for (const auto& Case : Cases) {
+        for (const bool Unicode : {false, true}) {
+            SCOPED_TRACE(Case.Utf8 + (Unicode ? " in UTF-8" : " in ANSI"));
+            TempFolder Folder;
+            const std::string File = Folder.File("grid.csv");
+            FakeDelimitedGrid Grid;
+            Grid.Cols = 2;
+            Grid.Rows = 1;
+            Grid.SetRow(0, {"a", "b"});
+            Grid.Delim = Case.Delimiter;
+            Grid.Files.Csv.SaveToCSV(File, Unicode);
+            EXPECT_EQ(ReadBytes(File), Unicode ? "\xEF\xBB\xBF" "a" + Case.Utf8 + "b\r\n"
+                                               : "a" + std::string(1, Case.Delimiter) + "b\r\n");
+
+            FakeDelimitedGrid Loaded;
+            Loaded.Fill(1, 1);
+            Loaded.Delim = Case.Delimiter;
+            Loaded.Files.Csv.LoadFromCSV(File, 0);
+            EXPECT_EQ(Loaded.Row(0), (Texts{"a", "b"}));
+        }
+    }
+}
+
 // Texts that hold other detection candidates more often than the "," written between them read
 // back with default settings on both sides: where detection reads (the first two records) they
 // are quoted, below it they stand as they are.
