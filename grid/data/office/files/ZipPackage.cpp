@@ -1,11 +1,11 @@
 #include "grid/data/office/files/ZipPackage.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/TFileContents.h"
 #include "platform/core/TStream.h"
 
 #include <zip.h>
 
-#include <fstream>
 #include <memory>
 
 namespace skelda::grid {
@@ -147,20 +147,7 @@ TPackagePart* FindPart(TPackageParts& Parts, std::string_view Name)
 
 std::string ReadFileBytes(const std::string& FileName, std::size_t MaxBytes)
 {
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in)
-        throw plat::Exception("Cannot open file \"" + FileName + "\"");
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        throw plat::Exception("Cannot read file \"" + FileName + "\"");
-    if (static_cast<std::size_t>(size) > MaxBytes)
-        throw plat::Exception("File \"" + FileName + "\" is too large");
-    in.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(bytes.data(), size))
-        throw plat::Exception("Cannot read file \"" + FileName + "\"");
-    return bytes;
+    return std::string(plat::TFileContents(FileName, MaxBytes).Bytes());
 }
 
 void ReplaceFileBytes(const std::string& FileName, std::string_view Bytes)
