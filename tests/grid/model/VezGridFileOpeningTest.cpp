@@ -49,13 +49,16 @@ TEST_F(VezGridFileOpeningTest, EveryLoadRefusesWhatIsNoFileSayingWhatItIs)
     const struct {
         const char* Name;
         TLoad Load;
+        // A save that reads the file it replaces: were the read let through, it would write.
+        bool Writes = false;
     } Loads[] = {
         {"own text", [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromFile(F); }},
         {"binary", [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromBinFile(F); }},
         {"CSV", [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromCSV(F, 0); }},
         {"CSV inserted", [](TVezEzuzorEvad& G, const std::string& F) { G.InsertFromCSV(F, 0); }},
-        {"CSV appended to", [](TVezEzuzorEvad& G, const std::string& F) { G.AppendToCSV(F, false); }},
-        {"plain text appended to", [](TVezEzuzorEvad& G, const std::string& F) { G.AppendToASCII(F, false); }},
+        {"CSV appended to", [](TVezEzuzorEvad& G, const std::string& F) { G.AppendToCSV(F, false); }, true},
+        {"plain text appended to", [](TVezEzuzorEvad& G, const std::string& F) { G.AppendToASCII(F, false); },
+         true},
         {"fixed width", [&](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromFixed(F, Positions, true, -1); }},
         {"XML", [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXML(F, false, false); }},
         {"HTML header", [&](TVezEzuzorEvad& G, const std::string& F) {
@@ -63,11 +66,13 @@ TEST_F(VezGridFileOpeningTest, EveryLoadRefusesWhatIsNoFileSayingWhatItIs)
              G.SaveToHTML(folder.File("out.html"), false, false);
          }},
         {"workbook", [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXLS(F); }},
-        {"document appended to", [](TVezEzuzorEvad& G, const std::string& F) { G.AppendToDoc(F, ""); }},
+        {"document appended to", [](TVezEzuzorEvad& G, const std::string& F) { G.AppendToDoc(F, ""); }, true},
         {"database", [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromMDBTable(F, "Log"); }},
     };
     for (const auto& Load : Loads) {
         for (const auto& Path : Paths.Paths()) {
+            if (Load.Writes && Path.System)
+                continue;
             SCOPED_TRACE(std::string(Load.Name) + " of " + Path.Name);
             const std::string Message = Answer(Load.Load, Path.Name);
             EXPECT_NE(Message.find("\"" + Path.Name + "\". " + Path.Reason), std::string::npos) << Message;

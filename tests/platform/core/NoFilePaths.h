@@ -18,6 +18,9 @@ public:
     struct TPath {
         std::string Name;
         std::string Reason;
+        // Outside the test's folder: never a target of a save, which would put a file in its
+        // place were the path let through.
+        bool System = false;
     };
 
     explicit TNoFilePaths(const TempFolder& Folder)
@@ -33,7 +36,7 @@ public:
         FPaths = {{Folder.File(""), "Is a directory"},
                   {Pipe, "Is a named pipe (FIFO)"},
                   {Written, "Is a named pipe (FIFO)"},
-                  {"/dev/zero", "Is a character device"}};
+                  {"/dev/zero", "Is a character device", true}};
     }
     ~TNoFilePaths() { ::close(FWriter); }
     TNoFilePaths(const TNoFilePaths&) = delete;
