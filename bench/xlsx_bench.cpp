@@ -130,7 +130,7 @@ void Xlsx_SaveNewWorkbook_1M(benchmark::State& state)
     std::size_t bytes = 0;
     TimeBesideReference(
         state, "save",
-        [&] { return TimedWithPeak(peak, [&] { bytes = skelda::grid::WriteNewXlsx(*content, "bench.xlsx").size(); }); },
+        [&] { return TimedWithPeak(peak, [&] { bytes = skelda::grid::WriteNewXlsx(*content, "bench.xlsx").Bytes.size(); }); },
         [&] { return TimedWithPeak(plainPeak, [&] { WritePlain(*content, plainFile); }); });
     state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
     state.counters["plainPeakMB"] = static_cast<double>(plainPeak) / 1e6;

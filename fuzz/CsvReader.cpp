@@ -4,8 +4,8 @@
 // read back with the writer's options as the same cells, as far as the format keeps texts:
 // line breaks come back as CR LF, character 11 (or "~" with JavaCSV) as a line break, and with
 // JavaCSV a cell of exactly "^" as empty; with the default options on both sides, where the
-// reader detects the delimiter, so do the cells of any texts whose first two lines are detected
-// as written, padded to rows of one width as a grid writes them. Detection on the text's first two lines agrees with its rules written plainly
+// reader detects the delimiter, so do the cells of any texts, padded to rows of one width as a
+// grid writes them. Detection on the text's first two lines agrees with its rules written plainly
 // over the grid's quote counting, outside quoted fields.
 //
 // Input: a byte of options (bit 0 JavaCSV, 1 AlwaysQuotes, 2 QuoteEmptyCells, 3 OemConvert on the
@@ -195,9 +195,7 @@ void CheckRoundTrip(const TRows& Rows, const foundation::TCsvOptions& Options)
     }
 }
 
-// The grid's default settings on both sides: "," is written and detected on reading. Cells that
-// hold another candidate unquoted more often than the "," between them make the reader take that
-// one, as it would in any file; every other text reads back.
+// The grid's default settings on both sides: "," is written and detected on reading.
 void CheckDefaultRoundTrip(TRows Rows)
 {
     std::size_t width = 0;
@@ -208,12 +206,6 @@ void CheckDefaultRoundTrip(TRows Rows)
         row.resize(width);
         foundation::AppendCsvLine(text, row, {});
     }
-    const std::string_view lines = text;
-    const std::string_view first = lines.substr(0, lines.find('\n'));
-    const std::string_view rest = lines.substr(std::min(first.size() + 1, lines.size()));
-    const char32_t detected = foundation::DetectCsvDelimiter(first, rest.substr(0, rest.find('\n')));
-    if (detected != U',' && detected != 0)
-        return;
     CheckingSink sink;
     foundation::ReadCsvText(text, {}, sink);
     Check(sink.Cells.size() == Rows.size(), "the default round trip changed the row count", text);

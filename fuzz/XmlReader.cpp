@@ -76,12 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
               "a control character XML bars left in");
 
     try {
-        const grid::TXmlRecords records(text);
+        const grid::TXmlRecords records(text, "fuzz.xml");
         grid::TXmlExtent extent;
         try {
             extent = records.Measure(options);
         } catch (const plat::Exception& error) {
-            Check(error.Message().starts_with("XML file has more than "), "an unexpected walk error",
+            Check(error.Message().starts_with("XML file fuzz.xml has more than "), "an unexpected walk error",
                   error.Message());
             return 0;
         }

@@ -22,12 +22,6 @@ std::size_t PastQuotedField(std::string_view Line, std::size_t From)
     return pos;
 }
 
-bool IsCandidate(char C)
-{
-    return std::find(CsvDelimiterCandidates.begin(), CsvDelimiterCandidates.end(), static_cast<unsigned char>(C)) !=
-           CsvDelimiterCandidates.end();
-}
-
 // The counts of one candidate in a line: what quoted fields hold is not counted, as the reader
 // finds no delimiter there, so that a file whose texts hold other candidates more often than its
 // delimiter is still read with the delimiter it was written with. A quoted field begins at the
@@ -62,7 +56,7 @@ TCandidateCounts CountOutsideQuotes(char32_t Candidate, std::string_view Line)
             counts.Closing += run % 2;
             run = 0;
         }
-        fieldStart = IsCandidate(c);
+        fieldStart = IsCsvDelimiterCandidate(c);
         ++pos;
     }
     counts.Closing += run % 2;
@@ -86,6 +80,40 @@ char32_t MostInBothLines(std::string_view First, std::string_view Second, TCount
 }
 
 }  // namespace
+
+bool IsCsvDelimiterCandidate(char C)
+{
+    return std::find(CsvDelimiterCandidates.begin(), CsvDelimiterCandidates.end(), static_cast<unsigned char>(C)) !=
+           CsvDelimiterCandidates.end();
+}
+
+TDetectionRecords CsvDetectionRecords(std::string_view Text)
+{
+    TDetectionRecords records;
+    const auto cutRecord = [&Text, &records]() {
+        if (Text.empty())
+            return std::string_view();
+        ++records.Count;
+        std::size_t end = 0;
+        bool quoteOpen = false;
+        for (;;) {
+            const std::size_t lineEnd = std::min(Text.find_first_of("\r\n", end), Text.size());
+            quoteOpen ^= std::count(Text.begin() + end, Text.begin() + lineEnd, '"') % 2 == 1;
+            end = lineEnd;
+            if (end == Text.size() || !quoteOpen)
+                break;
+            end += Text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        }
+        const std::string_view record = Text.substr(0, end);
+        if (end < Text.size())
+            end += Text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        Text.remove_prefix(end);
+        return record;
+    };
+    records.First = cutRecord();
+    records.Second = cutRecord();
+    return records;
+}
 
 char32_t DetectCsvDelimiter(std::string_view First, std::string_view Second)
 {

@@ -13,38 +13,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace skelda::foundation {
 
 namespace {
 
 bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
-
-// The text of the first two records, which delimiter detection judges. A record goes on over
-// its line's end while its quotes do not pair up, as a quoted field then holds a line break.
-std::pair<std::string_view, std::string_view> FirstTwoRecords(std::string_view Text)
-{
-    const auto cutRecord = [&Text]() {
-        std::size_t end = 0;
-        bool quoteOpen = false;
-        for (;;) {
-            const std::size_t lineEnd = std::min(Text.find_first_of("\r\n", end), Text.size());
-            quoteOpen ^= std::count(Text.begin() + end, Text.begin() + lineEnd, '"') % 2 == 1;
-            end = lineEnd;
-            if (end == Text.size() || !quoteOpen)
-                break;
-            end += Text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-        }
-        const std::string_view record = Text.substr(0, end);
-        if (end < Text.size())
-            end += Text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-        Text.remove_prefix(end);
-        return record;
-    };
-    const std::string_view first = cutRecord();
-    return {first, cutRecord()};
-}
 
 // Walks the records and fields of a CSV text by index. A field without quotes is answered as a
 // view into the text; only a quoted one is built, in a buffer the scanner keeps, and only when
@@ -337,8 +311,8 @@ TCsvReadResult ReadCsvText(std::string_view Text, const TCsvReadOptions& Options
     }
     TCsvOptions used = Options.Csv;
     if (used.Delimiter == 0) {
-        const auto [first, second] = FirstTwoRecords(Text);
-        used.Delimiter = DetectCsvDelimiter(first, second);
+        const TDetectionRecords records = CsvDetectionRecords(Text);
+        used.Delimiter = DetectCsvDelimiter(records.First, records.Second);
     }
     const std::string delimiter = used.Delimiter == 0 ? std::string() : CsvDelimiterText(used);
     const TCsvRecords records(Text, delimiter, Options);

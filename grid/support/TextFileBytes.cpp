@@ -109,8 +109,7 @@ std::string ReadStreamText(plat::TStream& Stream, TUnmarkedText Unmarked)
 
 std::string ReadFileText(const std::string& FileName, TUnmarkedText Unmarked)
 {
-    plat::TFileStream File(FileName, plat::fmOpenRead);
-    return ReadStreamText(File, Unmarked);
+    return std::string(TFileText(FileName, Unmarked).Text());
 }
 
 TFileText::TFileText(const std::string& FileName, TUnmarkedText Unmarked)
@@ -128,8 +127,7 @@ TFileText::~TFileText() = default;
 
 std::string ReadTextFileBytes(const std::string& FileName)
 {
-    plat::TFileStream File(FileName, plat::fmOpenRead);
-    return RestOfStream(File);
+    return std::string(plat::TFileContents(FileName).Bytes());
 }
 
 TTextFileWriter::TTextFileWriter(const std::string& FileName, TTextFileEncoding Encoding)

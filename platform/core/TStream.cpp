@@ -142,27 +142,54 @@ int OpenFlags(TFileMode mode)
     return O_RDONLY;
 }
 
+// Why a path that opened is no file a stream can stand on, or nullptr for a regular file. A
+// folder opens for reading but reads nothing, and must not pass for an empty file; a pipe, a
+// device or a socket has no size and no place to seek to, and an endless device no end.
+const char* NoFileReason(mode_t Mode)
+{
+    if (S_ISREG(Mode))
+        return nullptr;
+    if (S_ISDIR(Mode))
+        return std::strerror(EISDIR);
+    if (S_ISFIFO(Mode))
+        return "Is a named pipe (FIFO)";
+    if (S_ISCHR(Mode))
+        return "Is a character device";
+    if (S_ISBLK(Mode))
+        return "Is a block device";
+    if (S_ISSOCK(Mode))
+        return "Is a socket";
+    return "Is no regular file";
+}
+
 }  // namespace
 
 TFileStream::TFileStream(const std::string& FileName, TFileMode Mode) : FFileName(FileName)
 {
     const bool create = Mode == fmCreate;
-    const auto fail = [&](int error) {
+    const auto fail = [&](const char* reason) {
         if (create)
-            throw EFCreateError("Cannot create file \"%s\". %s", {FileName, std::strerror(error)});
-        throw EFOpenError("Cannot open file \"%s\". %s", {FileName, std::strerror(error)});
+            throw EFCreateError("Cannot create file \"%s\". %s", {FileName, reason});
+        throw EFOpenError("Cannot open file \"%s\". %s", {FileName, reason});
     };
+    // Without O_NONBLOCK, opening a named pipe waits for the other end, for ever when none comes.
     do
-        FHandle = ::open(FileName.c_str(), OpenFlags(Mode) | O_CLOEXEC, 0666);
+        FHandle = ::open(FileName.c_str(), OpenFlags(Mode) | O_CLOEXEC | O_NONBLOCK, 0666);
     while (FHandle < 0 && errno == EINTR);
-    if (FHandle < 0)
-        fail(errno);
-    // A folder opens for reading but reads nothing; it must not pass for an empty file.
     struct stat status {};
-    if (::fstat(FHandle, &status) != 0 || S_ISDIR(status.st_mode)) {
-        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+    if (FHandle < 0) {
+        const int error = errno;
+        // A named pipe without a reader refuses a writer, a socket anyone: say what the path is.
+        const bool noDevice = error == ENXIO && ::stat(FileName.c_str(), &status) == 0 && NoFileReason(status.st_mode);
+        fail(noDevice ? NoFileReason(status.st_mode) : std::strerror(error));
+    }
+    const char* reason = ::fstat(FHandle, &status) != 0 ? std::strerror(errno) : NoFileReason(status.st_mode);
+    const int flags = reason ? 0 : ::fcntl(FHandle, F_GETFL);
+    if (!reason && (flags < 0 || ::fcntl(FHandle, F_SETFL, flags & ~O_NONBLOCK) != 0))
+        reason = std::strerror(errno);
+    if (reason) {
         ::close(FHandle);
-        fail(error);
+        fail(reason);
     }
 }
 

@@ -77,8 +77,11 @@ private:
 enum TFileMode { fmCreate, fmOpenRead, fmOpenWrite, fmOpenReadWrite };
 
 // A stream on a file, through the system's file handle; the file is closed with the stream.
-// Opening raises EFOpenError "Cannot open file \"<name>\". <reason>" (a folder included), and
-// fmCreate raises EFCreateError "Cannot create file \"<name>\". <reason>". A read or write the
+// Only a regular file opens, at once: a folder, a named pipe (whose opening would wait for its
+// other end), a device or a socket is refused, the reason saying which it is ("Is a directory",
+// "Is a named pipe (FIFO)", "Is a character device", ...). Opening raises EFOpenError "Cannot
+// open file \"<name>\". <reason>", and fmCreate raises EFCreateError "Cannot create file
+// \"<name>\". <reason>". A read or write the
 // system refuses (one the mode does not allow, a full disk) moves no more bytes, so ReadBuffer
 // and WriteBuffer raise as TStream says. Positions and sizes are in bytes.
 class TFileStream : public TStream {

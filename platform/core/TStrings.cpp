@@ -1,13 +1,12 @@
 #include "platform/core/TStrings.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/TFileContents.h"
 #include "platform/core/Utf8.h"
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -346,15 +345,7 @@ void TStrings::SetCommaText(const std::string& Value)
 
 void TStrings::LoadFromFile(const std::string& FileName, TTextEncoding Encoding)
 {
-    // A folder opens as a stream that reads nothing; it must not pass for an empty file.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(FileName, ignored))
-        throw EFOpenError("Cannot open file \"%s\". %s", {FileName, std::strerror(EISDIR)});
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in)
-        throw EFOpenError("Cannot open file \"%s\". %s", {FileName, std::strerror(errno)});
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    SetText(DecodeFileText(bytes, Encoding));
+    SetText(DecodeFileText(TFileContents(FileName).Bytes(), Encoding));
 }
 
 void TStrings::SaveToFile(const std::string& FileName, TTextEncoding Encoding) const

@@ -48,10 +48,21 @@ inline constexpr std::size_t MaxShortNameBytes = 127;
 inline constexpr std::size_t MaxStreamNames = 128;
 
 // A stream that breaks the encoding, a cap or the record sequence. Nothing of such a stream
-// reaches a grid.
+// reaches a grid. The message is "Invalid stream format", followed by what is wrong where that
+// is told (": <cause>"); a file's load names the file ("Invalid stream format in <file>").
 class ECellStreamError : public plat::Exception {
 public:
-    ECellStreamError() : plat::Exception("Invalid stream format") {}
+    explicit ECellStreamError(std::string ACause = {}) : plat::Exception(MessageOf({}, ACause)), FCause(std::move(ACause)) {}
+
+    void NameFile(const std::string& FileName) { SetMessage(MessageOf(FileName, FCause)); }
+
+private:
+    static std::string MessageOf(const std::string& FileName, const std::string& Cause)
+    {
+        return "Invalid stream format" + (FileName.empty() ? "" : " in " + FileName) + (Cause.empty() ? "" : ": " + Cause);
+    }
+
+    std::string FCause;
 };
 
 // Appends records to a byte buffer; one writer writes one stream, whose name table it keeps.

@@ -1,5 +1,6 @@
 #include "grid/data/cellstream/TCellStream.h"
 
+#include "grid/data/cellstream/CellStreamEncoding.h"
 #include "grid/data/cellstream/TCellStreamHost.h"
 #include "grid/data/cellstream/TCellStreamReader.h"
 #include "grid/support/TCellGraphic.h"
@@ -67,7 +68,12 @@ void TCellStream::LoadFromBinFile(const std::string& FileName)
         plat::TFileStream File(FileName, plat::fmOpenRead);
         Memory.LoadFromStream(File);
     }
-    LoadFromBinStream(Memory);
+    try {
+        LoadFromBinStream(Memory);
+    } catch (ECellStreamError& E) {
+        E.NameFile(FileName);
+        throw;
+    }
 }
 
 void TCellStream::Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFullGrid, const TPickedCells* Picked)

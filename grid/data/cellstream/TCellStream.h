@@ -18,8 +18,10 @@ class TCellStreamHost;
 // and objects, written at a stream's position and read back at any cell of a grid. It is the
 // grid's binary file, and the payload the clipboard and drag and drop move between grids.
 //
-// A stream is read and checked whole before the grid changes: a damaged or hostile stream raises
-// ECellStreamError ("Invalid stream format") and leaves grid and stream position as they were.
+// A stream is read and checked whole before the grid changes: a damaged or hostile stream, and
+// one cut short (fewer cells than its header announces), raises ECellStreamError ("Invalid
+// stream format", naming the file for LoadFromBinFile) and leaves grid and stream position as
+// they were.
 // Only LoadFromBinStream and LoadFromBinFile take a stream marked FullGrid as the whole grid;
 // LoadAtPointFromBinStream places every stream as a rectangle at its point, so a paste or a
 // drop never empties the grid.

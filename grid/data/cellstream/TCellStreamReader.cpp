@@ -292,6 +292,10 @@ TCellStreamContent TCellStreamReader::Read(std::span<const std::uint8_t> Bytes, 
         }
         Content.Cells.push_back(std::move(Cell));
     }
+    // Every cell of the rectangle is written, empty ones too: fewer is a stream cut short.
+    if (static_cast<std::int64_t>(Content.Cells.size()) != MaxCells)
+        throw ECellStreamError("it ends after " + std::to_string(Content.Cells.size()) + " of the " +
+                               std::to_string(MaxCells) + " cells its header announces");
     Consumed = R.Position();
     return Content;
 }

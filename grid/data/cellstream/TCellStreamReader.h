@@ -12,8 +12,9 @@ namespace skelda::grid {
 // before a grid sees any of it: every record of the known classes in the documented sequence,
 // every property known, in its order and of its type, the counts within the caps below, the
 // width and height lists exactly as long as the counts, every cell inside the rectangle the
-// header gives (counted from the first cell), every picture decodable within its caps, and every
-// image index a number. A stream that breaks any of it raises ECellStreamError.
+// header gives (counted from the first cell) and as many cells as it holds, every picture
+// decodable within its caps, and every image index a number. A stream that breaks any of it
+// raises ECellStreamError; one cut short says how many cells it holds of those announced.
 //
 // Cost: one pass over the bytes; what it holds is the cells' texts and decoded pictures. Every
 // read is bounded by the bytes left, so a stated length never reserves more than the stream has.

@@ -40,7 +40,7 @@ public:
     virtual bool SaveFixedRows() const = 0;
     virtual bool SaveHiddenCells() const = 0;
     virtual bool Multilinecells() const = 0;
-    // #0: "," when writing, detected when reading.
+    // A character of the ANSI code page (Windows-1252); #0: "," when writing, detected when reading.
     virtual char Delimiter() const = 0;
     virtual bool QuoteEmptyCells() const = 0;
     virtual bool AlwaysQuotes() const = 0;

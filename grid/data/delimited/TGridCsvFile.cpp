@@ -6,8 +6,10 @@
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
 #include "grid/support/TextFileBytes.h"
+#include "foundation/text/CsvDelimiterDetection.h"
 #include "foundation/text/CsvReader.h"
 #include "foundation/text/CsvWriter.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -22,10 +24,19 @@ namespace {
 // The size of the pieces a CSV file is written in.
 constexpr std::size_t WritePieceBytes = std::size_t{1} << 20;
 
+// The grid's Delimiter is a character of the ANSI code page, as the files it writes without
+// Unicode are: "€" is 0x80 there, which taken as Latin-1 would be a control character that ANSI
+// lacks, written as "?".
+char32_t DelimiterOf(const TDelimitedHost& AHost)
+{
+    const char Delimiter = AHost.Delimiter();
+    return Delimiter == 0 ? 0 : plat::Utf8CodePointAt(plat::Windows1252ToUtf8(std::string_view(&Delimiter, 1)), 1);
+}
+
 TCsvOptions CsvOptionsOf(const TDelimitedHost& AHost)
 {
     TCsvOptions Options;
-    Options.Delimiter = static_cast<unsigned char>(AHost.Delimiter());
+    Options.Delimiter = DelimiterOf(AHost);
     Options.QuoteEmptyCells = AHost.QuoteEmptyCells();
     Options.AlwaysQuotes = AHost.AlwaysQuotes();
     Options.JavaCSV = AHost.JavaCSV();
@@ -191,8 +202,6 @@ void TGridCsvFile::LoadFromCSVStream(plat::TStream& AStream, int MaxRows)
 
 void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unicode)
 {
-    // A delimiter the file cannot carry is refused before any handler runs or any line is built.
-    const TCsvLineWriter Writer(CsvOptionsOf(FHost));
     std::string Out;
     TTextFileEncoding Encoding = Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi;
     if (Append) {
@@ -205,6 +214,10 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
         if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
             Out += "\r\n";
     }
+    // A delimiter the file cannot carry is refused before any handler runs or any line is built.
+    // Detection reads the file's first two records, which may be the appended ones.
+    const TCsvOptions Options = CsvOptionsOf(FHost);
+    TCsvLineWriter Writer(Options, Options.Delimiter == 0 ? CsvDetectionRecords(Out).Count : 0);
     TTextFileWriter File(FileName, Encoding);
     const TShownRow StartRow = FHost.SaveStartRow();
     const TShownRow EndRow = FHost.SaveEndRow();

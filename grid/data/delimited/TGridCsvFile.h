@@ -17,7 +17,8 @@ class TDelimitedHost;
 // Writing walks the save range (with SaveHiddenCells the hidden columns too) and takes each
 // text from the grid's SaveCell; the file is written whole before it takes the place of the old
 // one, so an owner's handler that raises leaves the old file as it was. A file is ANSI
-// (Windows-1252) or, with Unicode, UTF-8 after its byte-order mark.
+// (Windows-1252) or, with Unicode, UTF-8 after its byte-order mark. The Delimiter is a character
+// of the ANSI code page ("€" is 0x80) in either.
 //
 // Reading takes the whole file, UTF-8 or UTF-16 by its byte-order mark, else UTF-8 when its bytes
 // are valid UTF-8 (without OemConvert, whose bytes are the OEM code page) and else ANSI, sizes the

@@ -10,7 +10,9 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace skelda::grid {
@@ -84,8 +86,12 @@ void TGridFixedWidthFile::LoadFromFixed(const std::string& FileName, const TIntL
     std::string Text;
     try {
         Text = ReadFileText(FileName);
-    } catch (const plat::EFOpenError&) {
-        FHost.RaiseGridError("File " + FileName + " not found");
+    } catch (const plat::EFOpenError& E) {
+        // What is there but cannot be read (a folder, a pipe, a device, a file not allowed) is
+        // refused for what it is, not as missing.
+        std::error_code Ignored;
+        FHost.RaiseGridError(std::filesystem::exists(FileName, Ignored) ? E.Message()
+                                                                          : "File " + FileName + " not found");
     }
     std::vector<int> Positions;
     for (int I = 0; I < PositionsChars.Count(); ++I)

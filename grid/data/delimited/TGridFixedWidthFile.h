@@ -22,8 +22,9 @@ public:
     // next one, into the save range's columns from its top-left cell, DoTrim taking blanks off
     // both ends; MaxRows -1 reads every line, another value that many lines and at least one.
     // ColCount becomes FixedCols and the fields' columns, and the grid grows to the rows read
-    // before any is stored. The grid's error "File <name> not found" for a file that cannot be
-    // opened; EDelimitedTextError for fewer than two positions or one below 1, before anything
+    // before any is stored. The grid's error "File <name> not found" for a missing file, and
+    // for one that cannot be opened the file stream's reason ("Cannot open file \"<name>\". Is
+    // a directory"); EDelimitedTextError for fewer than two positions or one below 1, before anything
     // changes.
     void LoadFromFixed(const std::string& FileName, const TIntList& PositionsChars, bool DoTrim, int MaxRows);
 

@@ -9,6 +9,7 @@
 #include "grid/support/TFileProgress.h"
 #include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"
+#include "platform/core/TFileContents.h"
 #include "platform/core/TStream.h"
 #include "platform/core/TStrings.h"
 
@@ -50,15 +51,6 @@ std::string EscapeXmlText(std::string_view Cell)
             Escaped += C;
     }
     return Escaped;
-}
-
-std::string ReadFileBytes(const std::string& FileName)
-{
-    plat::TFileStream File(FileName, plat::fmOpenRead);
-    std::string Bytes(static_cast<std::size_t>(std::max<std::int64_t>(File.GetSize(), 0)), '\0');
-    if (!Bytes.empty())
-        File.ReadBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
-    return Bytes;
 }
 
 // Stores the records' cells: columns as the writer took them, the reader's columns counted from
@@ -169,9 +161,11 @@ void TGridXmlFile::CheckNames(const std::string& Encoding, const std::string& Li
 void TGridXmlFile::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
     std::error_code Error;
-    if (!std::filesystem::is_regular_file(FileName, Error))
-        throw plat::Exception("XML file not found");
-    const TXmlRecords Records(ReadFileBytes(FileName));
+    if (!std::filesystem::exists(FileName, Error))
+        throw plat::Exception("XML file " + FileName + " not found");
+    // What is there but no file (a folder, a pipe, a device) is refused by the opening, which
+    // says what it is.
+    const TXmlRecords Records(plat::TFileContents(FileName).Bytes(), FileName);
 
     const bool FixedRowsSaved = FHost.SaveFixedCells() || FHost.SaveFixedRows();
     TXmlReadOptions Options;

@@ -28,8 +28,9 @@ class TMarkupHost;
 // Reading stores each cell through LoadCell, from the save range's first column and, unless
 // field names are loaded into row 0, from row 0 when the fixed rows are saved (else below
 // them); the grid grows to hold the cells and ends one past the last column and row stored.
-// Errors (plat::Exception, the grid unchanged): "XML file not found", the parser's
-// "XMLDOM Parsing error ..." and a file beyond the caps of XmlRecordReader.h.
+// Errors (plat::Exception, the grid unchanged): "XML file <name> not found", the parser's
+// "XMLDOM Parsing error ... of <name>: ..." and a file beyond the caps of XmlRecordReader.h;
+// the file stream's error for a path that is no file (a folder, a pipe, a device).
 class TGridXmlFile {
 public:
     explicit TGridXmlFile(TMarkupHost& AHost) : FHost(AHost) {}

@@ -14,6 +14,7 @@ namespace skelda::grid {
 
 struct TXmlRecords::TDocument {
     pugi::xml_document Document;
+    std::string Origin;
 };
 
 namespace {
@@ -59,9 +60,10 @@ std::string InnerText(const pugi::xml_node& Node)
 // The walk's position and what it has reached, checked against the caps at every cell.
 class TXmlWalk {
 public:
-    TXmlWalk(const TXmlReadOptions& AOptions, TXmlRecordSink* ASink)
+    TXmlWalk(const TXmlReadOptions& AOptions, TXmlRecordSink* ASink, const std::string& AOrigin)
         : FOptions(AOptions)
         , FSink(ASink)
+        , FOrigin(AOrigin)
         , FExtent{AOptions.FirstCol, AOptions.FirstRow}
     {
     }
@@ -72,9 +74,11 @@ public:
 private:
     void ReadXMLNode(const pugi::xml_node& Node, std::vector<pugi::xml_node>& Pending);
     void Store(std::string_view Name, bool OfferName, std::string_view Text);
+    [[noreturn]] void FailCap(std::int64_t Cap, const char* What) const;
 
     const TXmlReadOptions& FOptions;
     TXmlRecordSink* FSink;
+    const std::string& FOrigin;
     TXmlExtent FExtent;
     pugi::xml_node FRoot;
     std::int64_t FColOffset = 0;
@@ -145,13 +149,13 @@ void TXmlWalk::Store(std::string_view Name, bool OfferName, std::string_view Tex
     const std::int64_t Col = FOptions.FirstCol + FColOffset;
     const std::int64_t Row = std::max<std::int64_t>(0, FOptions.FirstRow + FRowOffset);
     if (Col >= MaxXmlColumns)
-        throw plat::Exception("XML file has more than " + std::to_string(MaxXmlColumns) + " columns");
+        FailCap(MaxXmlColumns, "columns");
     if (Row >= MaxXmlRows)
-        throw plat::Exception("XML file has more than " + std::to_string(MaxXmlRows) + " rows");
+        FailCap(MaxXmlRows, "rows");
     FExtent.LastCol = std::max(FExtent.LastCol, static_cast<int>(Col));
     FExtent.LastRow = std::max(FExtent.LastRow, static_cast<int>(Row));
     if (std::int64_t{FExtent.LastCol + 1} * (FExtent.LastRow + 1) > MaxXmlCells)
-        throw plat::Exception("XML file has more than " + std::to_string(MaxXmlCells) + " cells");
+        FailCap(MaxXmlCells, "cells");
     if (FSink) {
         if (OfferName && FOptions.NamesInFirstRow)
             FSink->FieldName(static_cast<int>(Col), Name);
@@ -162,15 +166,22 @@ void TXmlWalk::Store(std::string_view Name, bool OfferName, std::string_view Tex
 
 }  // namespace
 
-TXmlRecords::TXmlRecords(std::string_view Bytes)
+void TXmlWalk::FailCap(std::int64_t Cap, const char* What) const
+{
+    throw plat::Exception("XML file " + FOrigin + " has more than " + std::to_string(Cap) + " " + What);
+}
+
+TXmlRecords::TXmlRecords(std::string_view Bytes, const std::string& Origin)
     : FDocument(std::make_unique<TDocument>())
 {
+    FDocument->Origin = Origin;
     const std::string Text = TextOfXmlFileBytes(Bytes);
     const pugi::xml_parse_result Result =
         FDocument->Document.load_buffer(Text.data(), Text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!Result)
         throw plat::Exception("XMLDOM Parsing error " + std::to_string(static_cast<int>(Result.status)) +
-                              " on line " + std::to_string(LineOfOffset(Text, Result.offset)));
+                              " on line " + std::to_string(LineOfOffset(Text, Result.offset)) + " of " + Origin +
+                              ": " + Result.description());
 }
 
 TXmlRecords::~TXmlRecords() = default;
@@ -181,7 +192,7 @@ void TXmlRecords::Read(const TXmlReadOptions& Options, TXmlRecordSink& Sink) con
 
 TXmlExtent TXmlRecords::Walk(const TXmlReadOptions& Options, TXmlRecordSink* Sink) const
 {
-    TXmlWalk Walk(Options, Sink);
+    TXmlWalk Walk(Options, Sink, FDocument->Origin);
     Walk.Records(FDocument->Document.document_element());
     return Walk.Extent();
 }

@@ -58,13 +58,14 @@ struct TXmlExtent {
 class TXmlRecords {
 public:
     // The file's bytes, their encoding told by a byte-order mark or the declaration
-    // (TextOfXmlFileBytes). A file that does not parse raises plat::Exception
-    // "XMLDOM Parsing error <pugixml status> on line <1-based line>".
-    explicit TXmlRecords(std::string_view Bytes);
+    // (TextOfXmlFileBytes); Origin names the file in messages. A file that does not parse
+    // raises plat::Exception "XMLDOM Parsing error <pugixml status> on line <1-based line> of
+    // <Origin>: <what is wrong>".
+    TXmlRecords(std::string_view Bytes, const std::string& Origin);
     ~TXmlRecords();
 
     // The extent of the walk; beyond MaxXmlColumns, MaxXmlRows or MaxXmlCells it raises
-    // plat::Exception, saying which cap.
+    // plat::Exception "XML file <Origin> has more than ...", saying which cap.
     TXmlExtent Measure(const TXmlReadOptions& Options) const;
     // The walk that Measure measured, into Sink.
     void Read(const TXmlReadOptions& Options, TXmlRecordSink& Sink) const;

@@ -67,6 +67,25 @@ bool SavedAsStored(std::string_view Text)
     return Text.find('<') == std::string_view::npos && GetTextKind(Text, false) != tkRtf;
 }
 
+std::string SavedTextOfKind(std::string Value, bool SaveWithHTML, bool SaveWithRTF)
+{
+    switch (GetTextKind(Value, true)) {
+    case tkHtml:
+        if (!SaveWithHTML)
+            Value = foundation::StripHtmlTags(Value);
+        break;
+    case tkRtf:
+        if (SaveWithRTF)
+            std::erase_if(Value, [](char C) { return C == '\r' || C == '\n'; });
+        else
+            Value = TRtfReader::Read(Value).PlainText();
+        break;
+    default:
+        break;
+    }
+    return Value;
+}
+
 void TCellExchange::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     if (!FHost.TextBeforeHighlight(ACol, ARow, Value))
@@ -78,20 +97,7 @@ void TCellExchange::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
             FHost.CellCheckBoxState(ACol, FHost.ToReal(ARow), State))
             Value = State == cbChecked ? FHost.CheckTrueText(ACol, ARow) : FHost.CheckFalseText(ACol, ARow);
     }
-    switch (GetTextKind(Value, true)) {
-    case tkHtml:
-        if (!FHost.SaveWithHTML())
-            Value = foundation::StripHtmlTags(Value);
-        break;
-    case tkRtf:
-        if (FHost.SaveWithRTF())
-            std::erase_if(Value, [](char C) { return C == '\r' || C == '\n'; });
-        else
-            Value = TRtfReader::Read(Value).PlainText();
-        break;
-    default:
-        break;
-    }
+    Value = SavedTextOfKind(std::move(Value), FHost.SaveWithHTML(), FHost.SaveWithRTF());
     FHost.SaveCellEvent(ACol, ARow, Value);
 }
 

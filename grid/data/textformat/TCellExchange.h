@@ -16,6 +16,10 @@ class TTextFormatHost;
 // that does not begin as RTF.
 bool SavedAsStored(std::string_view Text);
 
+// A cell's text as the writers store it by its kind: mini-HTML without its tags unless
+// SaveWithHTML; RTF on one line with SaveWithRTF, else its plain text; any other text as it is.
+std::string SavedTextOfKind(std::string Value, bool SaveWithHTML, bool SaveWithRTF);
+
 // The string grid's own answers to the cell hooks every writer and reader of cells passes
 // through, and two small cell services of the same group. A cell is named where the store keeps
 // it: its real column and its shown row.

@@ -2,6 +2,7 @@
 
 #include "grid/support/ImportRun.h"
 #include "grid/data/textformat/TBlockTextWriter.h"
+#include "grid/data/textformat/TCellExchange.h"
 #include "grid/data/textformat/TProgressNotice.h"
 #include "grid/data/textformat/TSaveRange.h"
 #include "grid/data/textformat/TTextFormatHost.h"
@@ -57,7 +58,11 @@ template <class TCol>
 void TTextFileFormat::WriteLines(TBlockTextWriter& Writer, const TSaveRange& Range, TCol First, TCol Last)
 {
     std::string& Out = Writer.Pending();
-    AppendCountsLine(Out, Last - First + 1, Range.RowCount);
+    // With SaveHiddenCells the rows, like the columns, are real rows with the hidden ones among
+    // them, taken to start where the shown ones do: the cells of rows a filter hides are written
+    // too.
+    const int HiddenRows = FHost.SaveHiddenCells() ? FHost.NumHiddenRows() : 0;
+    AppendCountsLine(Out, Last - First + 1, Range.RowCount + HiddenRows);
     for (TCol C = First; C <= Last; ++C) {
         AppendWidthLine(Out, C.Index(), FHost.ColWidth(C));
         Writer.FlushWhenFull();
@@ -66,17 +71,37 @@ void TTextFileFormat::WriteLines(TBlockTextWriter& Writer, const TSaveRange& Ran
     FHost.ExportNotification(esExportStart, Range.StartRow.Index());
     TProgressNotice Progress(FHost, Range.StartRow, Range.EndRow);
     std::string Value;
-    for (TShownRow R = Range.StartRow; R <= Range.EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R.Index());
+    for (int R = Range.StartRow.Index(); R <= Range.EndRow.Index() + HiddenRows; ++R) {
+        const TFileRow Row = FileRow(R, HiddenRows > 0);
+        if (Row.Hidden) {
+            // The hooks name shown rows: a hidden row's cells are written as stored.
+            for (TCol C = First; C <= Last; ++C) {
+                Value = SavedTextOfKind(FHost.HiddenRowText(StoredCol(FHost, C), TRealRow(R)), FHost.SaveWithHTML(),
+                                        FHost.SaveWithRTF());
+                if (!Value.empty())
+                    AppendCellLine(Out, C.Index(), R, Value);
+            }
+            Writer.FlushWhenFull();
+            continue;
+        }
+        FHost.ExportNotification(esExportNextRow, Row.Shown.Index());
         for (TCol C = First; C <= Last; ++C) {
-            FHost.SaveCell(StoredCol(FHost, C), R, Value);
+            FHost.SaveCell(StoredCol(FHost, C), Row.Shown, Value);
             if (!Value.empty())
-                AppendCellLine(Out, C.Index(), R.Index(), Value);
+                AppendCellLine(Out, C.Index(), R, Value);
         }
         Writer.FlushWhenFull();
-        Progress.Reached(R);
+        Progress.Reached(Row.Shown);
     }
     FHost.ExportNotification(esExportDone, -1);
+}
+
+TTextFileFormat::TFileRow TTextFileFormat::FileRow(int ARow, bool ARealRows) const
+{
+    if (!ARealRows)
+        return {TShownRow(ARow), false};
+    const TRealRow Real(ARow);
+    return {FHost.ToShown(Real), FHost.IsHidden(Real)};
 }
 
 void TTextFileFormat::LoadFromFile(const std::string& FileName)
@@ -96,9 +121,10 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
     // them.
     const int LastCols = AllCols ? 0 : FHost.FixedRightCols();
     const int LastRows = AllRows ? 0 : FHost.FixedFooters();
-    // With hidden columns the file holds real columns, the hidden ones counted.
+    // With hidden lines the file holds real columns and rows, the hidden ones counted.
     const bool RealCols = FHost.SaveHiddenCells();
     const int Hidden = RealCols ? FHost.NumHiddenColumns() : 0;
+    const int HiddenRows = RealCols ? FHost.NumHiddenRows() : 0;
     const bool Resize = !Line.empty();
     const TTextFormatCounts Counts = Resize ? ReadFileCounts(Line) : TTextFormatCounts{};
     if (Resize && (Counts.Cols < 0 || Counts.Rows < 0 || Counts.Cols > plat::MaxGridCols - FirstCol - LastCols ||
@@ -109,25 +135,32 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
     RunImport(FHost, [&] {
         if (Resize) {
             FHost.SetColCount(std::max(1, FirstCol + Counts.Cols + LastCols - Hidden));
-            FHost.SetRowCount(FirstRow + Counts.Rows + LastRows);
+            FHost.SetRowCount(std::max(1, FirstRow + Counts.Rows + LastRows - HiddenRows));
         }
         // The file's real columns start where the shown ones do, as the save wrote them.
         if (RealCols)
-            ReadLines(Lines, TRealCol(FirstCol), FirstRow, LastCols, LastRows);
+            ReadLines(Lines, TRealCol(FirstCol), FirstRow, LastCols, LastRows, HiddenRows > 0);
         else
-            ReadLines(Lines, TShownCol(FirstCol), FirstRow, LastCols, LastRows);
+            ReadLines(Lines, TShownCol(FirstCol), FirstRow, LastCols, LastRows, false);
     });
 }
 
 template <class TCol>
-void TTextFileFormat::ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows)
+void TTextFileFormat::ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows,
+                                bool ARealRows)
 {
     const int Cols = LineCount(FHost, AFirstCol);
-    const int Rows = FHost.RowCount();
+    const int ShownRows = FHost.RowCount();
+    const int Rows = ARealRows ? FHost.TotalRowCount() : ShownRows;
     const TShownRow FirstRow(AFirstRow);
-    FHost.ClearTexts(CellAt(AFirstCol, FirstRow), CellAt(TCol(Cols - 1 - ALastCols), TShownRow(Rows - 1 - ALastRows)));
+    FHost.ClearTexts(CellAt(AFirstCol, FirstRow),
+                     CellAt(TCol(Cols - 1 - ALastCols), TShownRow(ShownRows - 1 - ALastRows)));
+    for (int R = AFirstRow; ARealRows && R < Rows - ALastRows; ++R)
+        if (FileRow(R, true).Hidden)
+            for (TCol C = AFirstCol; C.Index() < Cols - ALastCols; ++C)
+                FHost.SetHiddenRowText(StoredCol(FHost, C), TRealRow(R), std::string());
     const bool MultiLine = FHost.Multilinecells();
-    TProgressNotice Progress(FHost, FirstRow, TShownRow(Rows - 1));
+    TProgressNotice Progress(FHost, FirstRow, TShownRow(ShownRows - 1));
     std::string_view Line;
     while (Lines.Next(Line)) {
         const TTextFormatLine Read = ReadFileLine(Line);
@@ -136,9 +169,15 @@ void TTextFileFormat::ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirs
                 FHost.SetColWidth(TCol(Read.Col), Read.WidthPx);
         } else if (Read.Kind == TTextFormatLine::lkCell && Read.Col >= 0 && Read.Col < Cols && Read.Row >= 0 &&
                    Read.Row < Rows) {
-            const TShownRow Row(Read.Row);
-            FHost.LoadCell(StoredCol(FHost, TCol(Read.Col)), Row, DecodeCellText(Read.Text, MultiLine));
-            Progress.Reached(Row);
+            const TFileRow Row = FileRow(Read.Row, ARealRows);
+            // The hooks name shown rows: a hidden row's cells are stored as the file has them.
+            if (Row.Hidden) {
+                FHost.SetHiddenRowText(StoredCol(FHost, TCol(Read.Col)), TRealRow(Read.Row),
+                                       DecodeCellText(Read.Text, MultiLine));
+                continue;
+            }
+            FHost.LoadCell(StoredCol(FHost, TCol(Read.Col)), Row.Shown, DecodeCellText(Read.Text, MultiLine));
+            Progress.Reached(Row.Shown);
         }
     }
 }

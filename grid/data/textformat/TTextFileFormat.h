@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 
 namespace skelda::grid {
@@ -14,17 +16,20 @@ struct TSaveRange;
 // Saving writes the save range: line 1 with its column count (plus the hidden columns when
 // SaveHiddenCells is set) and row count, a width line per column, then a line per cell whose
 // save text (the grid's SaveCell) is not empty, rows ascending and columns ascending within a
-// row. Columns are shown columns; with SaveHiddenCells they are real columns and the hidden
-// ones are written too. The lines go a block at a time to a new file that replaces the old one
-// once all are written: an owner's handler that raises leaves the old file as it was.
+// row. Columns and rows are shown lines; with SaveHiddenCells they are real lines and the hidden
+// ones are written too: a hidden row's cells as they are stored (mini-HTML and RTF treated as
+// SaveCell treats them), without the hooks, which name shown rows. The lines go a block at a time
+// to a new file that replaces the old one once all are written: an owner's handler that raises
+// leaves the old file as it was.
 //
 // Loading opens the file first (an error opening it propagates and leaves the grid as it was)
 // and reads it a block at a time (TTextFileLines). Line 1 must hold counts from 0 that, added to
 // the fixed lines left out of the save range on both sides, give at least one and at most
 // plat::MaxGridCols columns and plat::MaxGridRows rows; otherwise, and for a file without any
 // line, the grid's error "File contains no data or corrupt file <name>" is raised before
-// anything changes. With SaveHiddenCells the file's columns are real columns and the grid's
-// hidden ones are among them: their texts are loaded too, and a hidden column keeps its width.
+// anything changes. With SaveHiddenCells the file's columns and rows are real lines and the
+// grid's hidden ones are among them: their texts are loaded too (a hidden row's stored as the
+// file has them, without the hooks), and a hidden column keeps its width.
 // An empty line 1 keeps the counts. The texts of the range loaded (between the fixed lines left
 // out) are emptied, then every line is placed, in any order: widths of the file's columns in
 // the grid, cells (the grid's LoadCell) inside the grid. Lines without their commas and
@@ -48,8 +53,17 @@ private:
     // Empties the texts of the block the file gives anew, from the first column and row after the
     // fixed lines left out (AFirstCol, AFirstRow) to the last before those on the far sides
     // (ALastCols, ALastRows), then reads the lines after line 1.
+    // With ARealRows the file's rows are real rows, the hidden ones among them.
     template <class TCol>
-    void ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows);
+    void ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows, bool ARealRows);
+
+    // Where the file's row ARow lies: a shown row, or with ARealRows a real row that is hidden or
+    // shown at Shown.
+    struct TFileRow {
+        TShownRow Shown;
+        bool Hidden = false;
+    };
+    TFileRow FileRow(int ARow, bool ARealRows) const;
 
     TTextFormatHost& FHost;
 };

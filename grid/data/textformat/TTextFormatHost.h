@@ -63,6 +63,10 @@ public:
     virtual void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) = 0;
     // The same over real columns, the hidden ones among them too.
     virtual void ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight) = 0;
+    // The stored text of a cell of a hidden row, which the grid keeps apart by its real row,
+    // and the same stored there (the hidden row takes as many columns as it needs).
+    virtual std::string HiddenRowText(TRealCol ACol, TRealRow ARow) const = 0;
+    virtual void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) = 0;
     virtual TCellType CellType(TRealCol ACol, TShownRow ARow) = 0;
     // False when the cell holds no check box. A check box is kept by its real row.
     virtual bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) = 0;

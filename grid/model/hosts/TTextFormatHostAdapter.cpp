@@ -3,6 +3,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
+#include "platform/core/TStrings.h"
 #include "platform/grids/TGridCellStore.h"
 #include "platform/grids/TGridRow.h"
 
@@ -49,6 +50,21 @@ const std::string& TTextFormatHostAdapter::RawText(TRealCol ACol, TShownRow ARow
 void TTextFormatHostAdapter::SetRawText(TRealCol ACol, TShownRow ARow, std::string Value)
 {
     FGrid.SetRawCell(ACol.Index(), ARow.Index(), std::move(Value));
+}
+
+std::string TTextFormatHostAdapter::HiddenRowText(TRealCol ACol, TRealRow ARow) const
+{
+    const plat::TStrings* Cells = FGrid.GetHiddenRowStrings(ARow.Index());
+    return Cells && ACol.Index() < Cells->Count() ? Cells->GetStrings(ACol.Index()) : std::string();
+}
+void TTextFormatHostAdapter::SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value)
+{
+    plat::TStrings* Cells = FGrid.GetHiddenRowStrings(ARow.Index());
+    if (!Cells || (Value.empty() && ACol.Index() >= Cells->Count()))
+        return;
+    while (Cells->Count() <= ACol.Index())
+        Cells->Add(std::string());
+    Cells->SetStrings(ACol.Index(), Value);
 }
 
 void TTextFormatHostAdapter::ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight)

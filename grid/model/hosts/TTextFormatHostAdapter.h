@@ -35,6 +35,8 @@ public:
     std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override;
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     void SetRawText(TRealCol ACol, TShownRow ARow, std::string Value) override;
+    std::string HiddenRowText(TRealCol ACol, TRealRow ARow) const override;
+    void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) override;
     void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override;
     void ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight) override;
     TCellType CellType(TRealCol ACol, TShownRow ARow) override;

@@ -59,6 +59,36 @@ TEST(CsvWriter, EncodesFieldsByTheOptions)
         EXPECT_EQ(EncodeCsvField(c.Text, c.Options), c.Field) << c.Name;
 }
 
+// With the delimiter left to detection, the "," written is the only candidate outside quotes in
+// the first two records of the text, those appended to a text that holds one or none; below them
+// numbers and dates stand bare. A given delimiter quotes only itself.
+TEST(CsvWriter, QuotesEveryCandidateWhereDetectionReads)
+{
+    const std::vector<std::string> cells = {"2024-01-05", "-12", "a;b#c\td|e@f*g+h&i", "x"};
+    const std::string quoted = "\"2024-01-05\",\"-12\",\"a;b#c\td|e@f*g+h&i\",x\r\n";
+    const std::string bare = "2024-01-05,-12,a;b#c\td|e@f*g+h&i,x\r\n";
+    TCsvOptions semicolon;
+    semicolon.Delimiter = U';';
+    const std::string semicolonLine = "2024-01-05;-12;\"a;b#c\td|e@f*g+h&i\";x\r\n";
+    const struct {
+        const char* Name;
+        std::string Before;
+        TCsvOptions Options;
+        std::string Appended;
+    } cases[] = {
+        {"a new text", "", {}, quoted + quoted + bare},
+        {"after one record", "head\r\n", {}, quoted + bare + bare},
+        {"after two records", "head\r\n\"quoted\r\nbreak\"\r\n", {}, bare + bare + bare},
+        {"a given delimiter", "", semicolon, semicolonLine + semicolonLine + semicolonLine},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.Before;
+        for (int row = 0; row < 3; ++row)
+            AppendCsvLine(text, cells, c.Options);
+        EXPECT_EQ(text, c.Before + c.Appended) << c.Name;
+    }
+}
+
 TEST(CsvWriter, ConvertsFieldsToTheOemCodePage)
 {
     TCsvOptions oem;

@@ -302,31 +302,86 @@ TEST_F(VezGridDelimitedTest, ErrorsLeaveGridAndFileAsTheyWere)
     EXPECT_THROW(grid->LoadFromFixed(folder.File("missing.txt"), Positions, true, -1), ZOdeVuzeViriz);
 }
 
-// With the default settings only a field that holds the "," written, a quote or a line break is
-// quoted: numbers, negative ones and dates stand as a spreadsheet writes them, whatever other
-// detection candidates they hold. A delimiter given is the one that quotes.
+// With the default settings the "," written is the only candidate outside quotes where the
+// reader detects the delimiter, the first two records; below them only a field that holds the ","
+// written, a quote or a line break is quoted: numbers, negative ones and dates stand as a
+// spreadsheet writes them. A delimiter given is the one that quotes.
 TEST_F(VezGridDelimitedTest, QuotesOnlyTheFieldsThatNeedIt)
 {
     const struct {
         char Delimiter;
-        std::string Line;
+        std::string Detected;
+        std::string Below;
     } Cases[] = {
-        {0, "-12,2024-01-05,1+2,a;b|c,\"x,y\",\"q\"\"\",\"l1\x0Bl2\"\r\n"},
-        {';', "-12;2024-01-05;1+2;\"a;b|c\";x,y;\"q\"\"\";\"l1\x0Bl2\"\r\n"},
+        {0, "\"-12\",\"2024-01-05\",\"1+2\",\"a;b|c\",\"x,y\",\"q\"\"\",\"l1\x0Bl2\"\r\n",
+         "-12,2024-01-05,1+2,a;b|c,\"x,y\",\"q\"\"\",\"l1\x0Bl2\"\r\n"},
+        {';', "-12;2024-01-05;1+2;\"a;b|c\";x,y;\"q\"\"\";\"l1\x0Bl2\"\r\n",
+         "-12;2024-01-05;1+2;\"a;b|c\";x,y;\"q\"\"\";\"l1\x0Bl2\"\r\n"},
     };
     auto* Grid = new TVezEzuzorEvad(form);
     Grid->SetFixedCols(0);
     Grid->SetFixedRows(0);
     Grid->SetColCount(7);
-    Grid->SetRowCount(1);
+    Grid->SetRowCount(3);
     const Texts Cells = {"-12", "2024-01-05", "1+2", "a;b|c", "x,y", "q\"", "l1\r\nl2"};
-    for (int C = 0; C < 7; ++C)
-        Grid->SetCells(C, 0, Cells[static_cast<std::size_t>(C)]);
+    for (int R = 0; R < 3; ++R)
+        for (int C = 0; C < 7; ++C)
+            Grid->SetCells(C, R, Cells[static_cast<std::size_t>(C)]);
     const std::string File = folder.File("numbers.csv");
     for (const auto& Case : Cases) {
         Grid->SetDelimiter(Case.Delimiter);
         Grid->SaveToCSV(File, false);
-        EXPECT_EQ(ReadBytes(File), Case.Line) << static_cast<int>(Case.Delimiter);
+        EXPECT_EQ(ReadBytes(File), Case.Detected + Case.Detected + Case.Below) << static_cast<int>(Case.Delimiter);
+    }
+}
+
+// A grid saved as CSV with the default settings reads back cell for cell with the default
+// settings, whatever its first rows hold more of than the "," between their cells.
+TEST_F(VezGridDelimitedTest, ReadsBackItsOwnDefaultCsvCellForCell)
+{
+    const struct {
+        const char* Name;
+        std::vector<Texts> Rows;
+    } Cases[] = {
+        {"a column of dates", {{"2024-01-05"}, {"2024-01-06"}, {"2024-01-07"}}},
+        {"a column of negatives", {{"-12"}, {"-3"}, {"-0.5"}}},
+        {"a column of semicolons", {{"a;b"}, {"c;d"}}},
+        {"one row", {{"2024-01-05", "-12", "a;b;c"}}},
+        {"one cell", {{"1-2-3"}}},
+        {"signed numbers and dates", {{"-12", "+3", "2024-01-05"}, {"+1.5", "-7", "2024-12-31"}, {"-1", "+2", "x"}}},
+        {"every candidate",
+         {{",", ";", "#", "\t", "|", "@", "*", "-", "+", "&"},
+          {"a,b", "a;b;c", "#1#2", "a\tb\tc", "|x|", "a@b", "**", "--", "++", "&&"},
+          {";;", "##", "\t\t", "||", "@@", "*", "-", "+", "&", ","}}},
+        {"more of one candidate than commas", {{"a;b;c;d", "e|f|g|h", "x"}, {"1;2;3;4\t5", "5,6,7,8", "-9-8+7&6"}}},
+        {"quotes", {{"say \"hi\"", "\"", "\"\""}, {"\"a;b\"", "a\"-\"b", "\";\""}}},
+        {"line breaks", {{"two\r\nlines", "a;b\r\nc", "-1\r\n-2"}, {"x", "2024-01-05\r\n", "\r\n;"}}},
+        {"empty cells", {{"", "-1", ""}, {"-", "", ";"}}},
+    };
+    const std::string File = folder.File("own.csv");
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const int Cols = static_cast<int>(Case.Rows.front().size());
+        const int Rows = static_cast<int>(Case.Rows.size());
+        auto* Saved = new TVezEzuzorEvad(form);
+        Saved->SetFixedCols(0);
+        Saved->SetFixedRows(0);
+        Saved->SetColCount(Cols);
+        Saved->SetRowCount(Rows);
+        for (int R = 0; R < Rows; ++R)
+            for (int C = 0; C < Cols; ++C)
+                Saved->SetCells(C, R, Case.Rows[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
+        Saved->SaveToCSV(File, false);
+
+        auto* Loaded = new TVezEzuzorEvad(form);
+        Loaded->SetFixedCols(0);
+        Loaded->SetFixedRows(0);
+        Loaded->SetColCount(1);
+        Loaded->LoadFromCSV(File, 0);
+        ASSERT_EQ(Loaded->GetColCount(), Cols) << ReadBytes(File);
+        ASSERT_EQ(Loaded->GetRowCount(), Rows) << ReadBytes(File);
+        for (int R = 0; R < Rows; ++R)
+            EXPECT_EQ(Row(*Loaded, R), Case.Rows[static_cast<std::size_t>(R)]) << "row " << R << ": " << ReadBytes(File);
     }
 }
 
@@ -432,7 +487,8 @@ TEST_F(VezGridDelimitedTest, WritesEachCellAsSaveCellGivesIt)
         std::string Line;
         bool Descendant = false;
     } Cases[] = {
-        {"plain", {"a", "", "-1.5"}, [](TVezEzuzorEvad&) {}, "a,\"\",-1.5\r\n"},
+        // The one line is among those the reader detects the delimiter in: "-" is quoted there.
+        {"plain", {"a", "", "-1.5"}, [](TVezEzuzorEvad&) {}, "a,\"\",\"-1.5\"\r\n"},
         {"mini-HTML without SaveWithHTML", {"a", "<B>bold</B>", "c"},
          [](TVezEzuzorEvad& G) { G.SetSaveWithHTML(false); }, "a,bold,c\r\n"},
         {"RTF with SaveWithRTF", {"a", "{\\rtf1\r\nx}", "c"}, [](TVezEzuzorEvad& G) { G.SetSaveWithRTF(true); },

@@ -11,6 +11,7 @@
 #include "tests/grid/data/markup/ReferenceMarkupChecks.h"
 #include "tests/platform/core/TempFiles.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,23 @@ protected:
         auto* Grid = new TProbeGrid(form);
         Unfixed(*Grid);
         return Grid;
+    }
+    // Every XML part of the workbook File is well-formed; Check sees each of the sheets the
+    // tests write, read back into a fresh grid.
+    void ExpectWellFormedSheets(const std::string& File, const std::function<void(TVezEzuzorEvad&)>& Check)
+    {
+        for (const TPackagePart& Part : ReadPackage(ReadFileBytes(File, MaxPackageBytes), File)) {
+            if (!Part.Name.ends_with(".xml") && !Part.Name.ends_with(".rels"))
+                continue;
+            SCOPED_TRACE(Part.Name);
+            EXPECT_EQ(XmlTextFault(Part.Bytes), "");
+        }
+        for (const char* Sheet : {"Sheet1", "Again"}) {
+            SCOPED_TRACE(Sheet);
+            TVezEzuzorEvad* Loaded = NewGrid();
+            Loaded->LoadFromXLSSheet(File, Sheet);
+            Check(*Loaded);
+        }
     }
     static Texts Row(TVezEzuzorEvad& Grid)
     {
@@ -168,36 +186,73 @@ TEST_F(VezGridStrictFilesTest, WorkbookPartsAreWellFormedAndReadBack)
     const std::string File = folder.File("log.xlsx");
     grid->SaveToXLS(File, true);
     grid->SaveToXLSSheet(File, "Again");
-    const TPackageParts Parts = ReadPackage(ReadFileBytes(File, MaxPackageBytes), File);
-    for (const TPackagePart& Part : Parts) {
-        if (!Part.Name.ends_with(".xml") && !Part.Name.ends_with(".rels"))
-            continue;
-        SCOPED_TRACE(Part.Name);
-        EXPECT_EQ(XmlTextFault(Part.Bytes), "");
-    }
-    for (const char* Sheet : {"Sheet1", "Again"}) {
-        SCOPED_TRACE(Sheet);
-        TVezEzuzorEvad* Loaded = NewGrid();
-        Loaded->LoadFromXLSSheet(File, Sheet);
-        EXPECT_EQ(Row(*Loaded), CellTexts);
-    }
+    ExpectWellFormedSheets(File, [](TVezEzuzorEvad& Loaded) { EXPECT_EQ(Row(Loaded), CellTexts); });
     grid->SaveToXLS(plat::testing::ArtifactPath("grid-strict-sample.xlsx"), true);
 }
 
-// A cell holds 32,767 characters, control characters among them, however long their escapes
-// in the file; one more is refused.
+// A cell holds 32,767 characters, control characters, NUL, U+FFFE, U+FFFF and literal escapes
+// among them, however long their escapes in the file, in a new workbook as in one updated in
+// place; one more is refused, naming the cell.
 TEST_F(VezGridStrictFilesTest, WorkbookCellsHoldTheirCharactersUpToTheLimit)
 {
-    const std::string Full = std::string(1000, '\x01') + std::string(31767, 'a');
-    grid->SetCells(0, 0, Full);
-    const std::string File = folder.File("log.xlsx");
-    grid->SaveToXLS(File, true);
-    TVezEzuzorEvad* Loaded = NewGrid();
-    Loaded->LoadFromXLS(File);
-    EXPECT_EQ(Loaded->GetCells(0, 0), Full);
+    const auto Repeated = [](const std::string& Piece, int Times) {
+        std::string Text;
+        for (int I = 0; I < Times; ++I)
+            Text += Piece;
+        return Text;
+    };
+    const struct {
+        const char* Name;
+        std::string Full;
+    } Cases[] = {
+        {"control characters", std::string(1000, '\x01') + std::string(31767, 'a')},
+        {"NUL", std::string(1000, '\0') + std::string(31767, 'a')},
+        {"U+FFFE", Repeated("\xEF\xBF\xBE", 1000) + std::string(31767, 'a')},
+        {"U+FFFF", std::string(31767, 'a') + Repeated("\xEF\xBF\xBF", 1000)},
+        {"literal escapes", Repeated("_x0041_", 1000) + std::string(25767, 'a')},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TVezEzuzorEvad* Saved = NewGrid();
+        Saved->SetColCount(2);
+        Saved->SetRowCount(1);
+        Saved->SetCells(0, 0, Case.Full);
+        Saved->SetCells(1, 0, "beside");
+        const std::string File = folder.File("log.xlsx");
+        Saved->SaveToXLS(File, true);
+        Saved->SaveToXLSSheet(File, "Again");
+        ExpectWellFormedSheets(File, [&](TVezEzuzorEvad& Loaded) {
+            EXPECT_TRUE(Loaded.GetCells(0, 0) == Case.Full) << Loaded.GetCells(0, 0).size() << " bytes";
+            EXPECT_EQ(Loaded.GetCells(1, 0), "beside");
+        });
 
-    grid->SetCells(0, 0, Full + "a");
-    EXPECT_THROW(grid->SaveToXLS(folder.File("long.xlsx"), true), plat::Exception);
+        Saved->SetCells(0, 0, Case.Full + "a");
+        try {
+            Saved->SaveToXLS(folder.File("long.xlsx"), true);
+            ADD_FAILURE() << "a text over the limit saved";
+        } catch (const plat::Exception& E) {
+            EXPECT_EQ(E.Message(), "Cell A1 holds 32768 characters; a spreadsheet cell holds at most 32767");
+        }
+    }
+}
+
+// Bytes that are not UTF-8 are written as U+FFFD, in a new workbook as in one updated in place,
+// as the XML file writes them: every part stays well-formed.
+TEST_F(VezGridStrictFilesTest, WorkbookPartsTakeBytesThatAreNotUtf8AsReplacementCharacters)
+{
+    TVezEzuzorEvad* Saved = NewGrid();
+    Saved->SetColCount(3);
+    Saved->SetRowCount(1);
+    const Texts Broken = {"a\xFF" "b", "\xC3(", "\xED\xA0\x80 surrogate"};
+    for (int C = 0; C < 3; ++C)
+        Saved->SetCells(C, 0, Broken[static_cast<std::size_t>(C)]);
+    const std::string File = folder.File("broken.xlsx");
+    Saved->SaveToXLS(File, true);
+    Saved->SaveToXLSSheet(File, "Again");
+    ExpectWellFormedSheets(File, [](TVezEzuzorEvad& Loaded) {
+        EXPECT_EQ(Row(Loaded), (Texts{"a\xEF\xBF\xBD" "b", "\xEF\xBF\xBD(",
+                                     "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD surrogate"}));
+    });
 }
 
 }  // namespace

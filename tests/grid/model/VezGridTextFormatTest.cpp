@@ -1,4 +1,6 @@
 #include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/settings/TFilter.h"
+#include "grid/settings/TFilterData.h"
 #include "platform/core/TStream.h"
 #include "tests/grid/model/VezGridTesting.h"
 #include "tests/platform/core/TempFiles.h"
@@ -216,6 +218,49 @@ TEST_F(VezGridTextFormatTest, HiddenColumnsRoundTripWithSaveHiddenCells)
     Plain->SetSaveHiddenCells(true);
     Plain->LoadFromFile(File);
     ExpectSameCells(*grid, *Plain);
+}
+
+// With SaveHiddenCells the file's rows, like its columns, are real rows: the cells of rows a
+// filter hides are kept, and read back into a grid that hides nothing, and into the grid that
+// wrote them with the filter still on, the hidden rows among the file's.
+TEST_F(VezGridTextFormatTest, RowsAFilterHidesRoundTripWithSaveHiddenCells)
+{
+    grid->SetColCount(2);
+    grid->SetRowCount(5);
+    grid->SetFixedCols(0);
+    const std::vector<std::string> Kinds = {"kind", "keep", "drop", "keep", "drop"};
+    for (int R = 0; R < 5; ++R) {
+        grid->SetCells(0, R, Kinds[static_cast<std::size_t>(R)]);
+        grid->SetCells(1, R, "row " + std::to_string(R));
+    }
+    TFilterData& Item = grid->Filter().Add();
+    Item.SetColumn(0);
+    Item.SetCondition("keep");
+    grid->SetFilterActive(true);
+    ASSERT_EQ(grid->GetRowCount(), 3);
+    grid->SetSaveHiddenCells(true);
+    const std::string File = folder.File("filtered.txt");
+    grid->SaveToFile(File, false);
+
+    auto* Plain = new TProbeGrid(form);
+    Plain->SetSaveHiddenCells(true);
+    Plain->LoadFromFile(File);
+    ASSERT_EQ(Plain->GetRowCount(), 5);
+    for (int R = 0; R < 5; ++R) {
+        EXPECT_EQ(Plain->GetCells(0, R), Kinds[static_cast<std::size_t>(R)]) << R;
+        EXPECT_EQ(Plain->GetCells(1, R), "row " + std::to_string(R)) << R;
+    }
+
+    for (int R = 0; R < grid->GetRowCount(); ++R)
+        grid->SetCells(1, R, "old");
+    std::string Changed = ReadBytes(File);
+    Changed.replace(Changed.find("row 2"), 5, "new 2");
+    WriteBytes(File, Changed);
+    grid->LoadFromFile(File);
+    EXPECT_EQ(grid->GetRowCount(), 3);
+    EXPECT_EQ(grid->NumHiddenRows(), 2);
+    for (int R = 0; R < 5; ++R)
+        EXPECT_EQ(grid->GetAllCellText(1, R), R == 2 ? "new 2" : "row " + std::to_string(R)) << R;
 }
 
 TEST_F(VezGridTextFormatTest, SaveRangeFollowsTheFixedLines)

@@ -49,3 +49,30 @@ TEST(FileContents, OpeningRaisesAsTheFileStream)
         }
     }
 }
+
+// A system file the system tells no size for is read to its end, as any reader of it would; a
+// file of more than the bytes asked at most is refused, whether its size is told or not.
+TEST(FileContents, ReadsAFileOfNoToldSizeAndKeepsToTheCap)
+{
+    const TFileContents status("/proc/self/status");
+    EXPECT_TRUE(status.Bytes().starts_with("Name:")) << status.Bytes();
+    EXPECT_NE(status.Bytes().find("\nPid:"), std::string_view::npos);
+
+    TempFolder folder;
+    const std::string file = folder.File("ten.bin");
+    WriteBytes(file, "0123456789");
+    EXPECT_EQ(TFileContents(file, 10).Bytes(), "0123456789");
+    const struct {
+        std::string file;
+        std::size_t maxBytes;
+    } cases[] = {{file, 9}, {"/proc/self/status", 10}};
+    for (const auto& c : cases) {
+        try {
+            TFileContents contents(c.file, c.maxBytes);
+            ADD_FAILURE() << c.file << " read whole";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(),
+                      "Cannot open file \"" + c.file + "\". It holds more than " + std::to_string(c.maxBytes) + " bytes");
+        }
+    }
+}

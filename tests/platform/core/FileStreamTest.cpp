@@ -1,5 +1,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TStream.h"
+#include "tests/platform/core/ForkedCall.h"
+#include "tests/platform/core/NoFilePaths.h"
 #include "tests/platform/core/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,30 @@ TEST(FileStream, FailuresNameTheFileAndTheReason)
         ADD_FAILURE() << "created in a missing folder";
     } catch (const EFCreateError& e) {
         EXPECT_EQ(e.Message(), "Cannot create file \"" + nowhere + "\". No such file or directory");
+    }
+}
+
+// Only a regular file opens, and at once: a folder, a named pipe (without a writer its opening
+// would wait for one, with one it has no size and no end) and a device are refused in every mode,
+// saying what the path is. Each opening runs in a child of its own, so a wait cannot hang the test.
+TEST(FileStream, RefusesWhatIsNoFileWithoutWaiting)
+{
+    TempFolder folder;
+    const TNoFilePaths paths(folder);
+    for (const auto& path : paths.Paths()) {
+        for (const TFileMode mode : {fmOpenRead, fmOpenWrite, fmOpenReadWrite, fmCreate}) {
+            SCOPED_TRACE(path.Name + " in mode " + std::to_string(mode));
+            const std::string answer = CallInChild([&] {
+                try {
+                    TFileStream stream(path.Name, mode);
+                    return std::string("opened");
+                } catch (const EStreamError& e) {
+                    return e.Message();
+                }
+            });
+            EXPECT_EQ(answer, std::string(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") +
+                                  path.Name + "\". " + path.Reason);
+        }
     }
 }
 

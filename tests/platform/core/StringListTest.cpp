@@ -1,11 +1,14 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
+#include "tests/platform/core/ForkedCall.h"
 #include "tests/platform/core/TempFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace plat;
 
@@ -462,4 +465,16 @@ TEST(StringList, FileErrorsRaise)
     EXPECT_THROW(list.LoadFromFile(folder.File("")), EFOpenError);
     EXPECT_THROW(list.SaveToFile(folder.File("no/such/folder.txt")), EFCreateError);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{"kept"}));
+    // A named pipe is refused at once, not waited on for a writer.
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(CallInChild([&] {
+                  try {
+                      list.LoadFromFile(pipe);
+                      return std::string("loaded");
+                  } catch (const EFOpenError& e) {
+                      return e.Message();
+                  }
+              }),
+              "Cannot open file \"" + pipe + "\". Is a named pipe (FIFO)");
 }

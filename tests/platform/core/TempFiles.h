@@ -7,12 +7,16 @@
 #include <iterator>
 #include <string>
 
-// A folder of its own for each test, removed with everything in it afterwards.
+#include <unistd.h>
+
+// A folder of its own for each test, removed with everything in it afterwards. The process id
+// keeps apart the folders of the same test run at once by two builds or two ctest jobs.
 class TempFolder {
 public:
     TempFolder()
         : FPath(std::filesystem::temp_directory_path() /
-                ("skelda-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("skelda-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {

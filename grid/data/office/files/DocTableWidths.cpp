@@ -121,7 +121,8 @@ std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int 
     for (std::size_t i = kept; i < order.size(); ++i) {
         const std::size_t c = order[i];
         const std::int64_t share = more > 0 && left > 0 ? (needs[c] - least[c]) * left / more : 0;
-        widths[c] = static_cast<int>(least[c] + share);
+        // A column narrower than its margins and a character would show none of its text.
+        widths[c] = static_cast<int>(std::max(least[c] + share, std::min(needs[c], std::int64_t{DocMinColumnTwips})));
     }
     return widths;
 }

@@ -11,6 +11,11 @@ inline constexpr int DefaultPageTextTwips = 9000;
 // The left and right margins the word processor gives every cell by default, in twips.
 inline constexpr int DocCellMarginTwips = 2 * 108;
 
+// One character of the default fonts at its widest: a full em of the 11-point face.
+inline constexpr int DocCharacterTwips = 220;
+// The narrowest column that shows text: its cells' margins and one character.
+inline constexpr int DocMinColumnTwips = DocCellMarginTwips + DocCharacterTwips;
+
 // A font text is set in: its size in half-points, a serif or a sans-serif face.
 struct TDocFont {
     int HalfPoints = 20;
@@ -41,7 +46,8 @@ struct TDocColumnText {
 // no more than an even share of what is left keep what they need, so that short texts are not
 // broken for the sake of long ones that must break anyway; each of the others gets its longest
 // word or heading, capped at an even share of the page, and they share the rest in proportion to
-// how much more their longest lines need.
+// how much more their longest lines need. No column that holds text is narrower than
+// DocMinColumnTwips: a table of many columns rather grows past the page than shows none.
 std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int PageTwips);
 
 }  // namespace skelda::grid

@@ -2,8 +2,7 @@
 
 #include "grid/data/office/files/SelectTable.h"
 #include "platform/core/Exception.h"
-
-#include <fstream>
+#include "platform/core/TStream.h"
 
 namespace skelda::grid {
 
@@ -58,8 +57,9 @@ void TFileDbConnection::Open(const std::string& ConnectionString)
     const std::string file = DatabaseFileOf(ConnectionString);
     if (file.empty())
         throw plat::Exception("The connection string names no database file (DBQ=)");
-    if (!std::ifstream(file, std::ios::binary))
-        throw plat::Exception("Cannot open database \"" + file + "\"");
+    // Opened once, so that what cannot be read (missing, a folder, a pipe, a device) is refused
+    // here at once, saying why, before the exporter is run on it.
+    plat::TFileStream(file, plat::fmOpenRead);
     FFileName = file;
 }
 

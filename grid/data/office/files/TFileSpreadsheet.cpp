@@ -242,12 +242,23 @@ void TFileWorkbook::Close(bool SaveChanges)
 void TFileWorkbook::SaveAs(const std::string& FileName)
 {
     ReadSavedPackage();
-    std::string bytes =
-        FContent.Package.empty() ? WriteNewXlsx(FContent, FileName) : PatchXlsxPackage(FContent, FileName);
+    std::string bytes = FContent.Package.empty() ? NewPackage(FileName) : PatchXlsxPackage(FContent, FileName);
     ReplaceFileBytes(FileName, bytes);
     FSavedPackage = std::move(bytes);
     FFileName = FileName;
     FSaved = true;
+}
+
+std::string TFileWorkbook::NewPackage(const std::string& FileName)
+{
+    TNewXlsx written = WriteNewXlsx(FContent, FileName);
+    if (std::all_of(written.LeftOut.begin(), written.LeftOut.end(), [](const auto& Cells) { return Cells.empty(); }))
+        return std::move(written.Bytes);
+    // The cells the library could not take go into its package as into an existing workbook's.
+    AttachXlsxPackage(FContent, ReadPackage(written.Bytes, FileName), FileName);
+    for (std::size_t i = 0; i < FContent.Sheets.size(); ++i)
+        FContent.Sheets[i]->Written = std::move(written.LeftOut[i]);
+    return PatchXlsxPackage(FContent, FileName);
 }
 
 void TFileWorkbook::ReadSavedPackage()

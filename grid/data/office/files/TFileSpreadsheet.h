@@ -75,6 +75,9 @@ public:
     void ReadSavedPackage();
 
 private:
+    // The bytes of the workbook saved as a new package.
+    std::string NewPackage(const std::string& FileName);
+
     TFileSpreadsheet& FApp;
     TWorkbookContent FContent;
     std::vector<std::unique_ptr<TFileSheet>> FSheets;

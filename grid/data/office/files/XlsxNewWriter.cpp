@@ -3,6 +3,7 @@
 #include "grid/data/office/files/XlsxSheetXml.h"
 #include "grid/data/office/files/ZipPackage.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Utf8.h"
 
 #include <xlsxwriter.h>
 
@@ -38,6 +39,9 @@ private:
     std::string FPath;
 };
 
+// The characters libxlsxwriter takes for a text, counted in what it is given.
+constexpr int WriterTextLimit = 32'767;
+
 void Check(lxw_error Error, const std::string& Origin)
 {
     if (Error != LXW_NO_ERROR)
@@ -46,8 +50,10 @@ void Check(lxw_error Error, const std::string& Origin)
 
 }  // namespace
 
-std::string WriteNewXlsx(const TWorkbookContent& Content, const std::string& Origin)
+TNewXlsx WriteNewXlsx(const TWorkbookContent& Content, const std::string& Origin)
 {
+    TNewXlsx written;
+    written.LeftOut.resize(Content.Sheets.size());
     TScratchFile scratch;
     // Rows go out as they are written (the cells come in row order) and texts inline, so that
     // the library holds one row at a time instead of every cell and a table of all the texts.
@@ -89,14 +95,21 @@ std::string WriteNewXlsx(const TWorkbookContent& Content, const std::string& Ori
                     case TSheetValue::EKind::Boolean:
                         Check(worksheet_write_boolean(worksheet, row, col, Value.Boolean, nullptr), Origin);
                         break;
-                    default:
+                    default: {
                         // The library passes "_xHHHH_" through as it stands, which a reader decodes,
                         // and escapes the control characters itself.
-                        Check(worksheet_write_string(worksheet, row, col,
-                                                     EncodeOfficeEscapes(Value.Text, TControlEscapes::LeftToWriter).c_str(),
+                        const std::string text = EncodeOfficeEscapes(
+                            plat::IsValidUtf8(Value.Text) ? Value.Text : plat::Utf8Sanitize(Value.Text),
+                            TControlEscapes::LeftToWriter);
+                        if (plat::Utf8Length(text) > WriterTextLimit) {
+                            written.LeftOut[i].push_back({Row, Col, Row, Col});
+                            break;
+                        }
+                        Check(worksheet_write_string(worksheet, row, col, text.c_str(),
                                                      Value.Text.find('\n') != std::string::npos ? wrap : nullptr),
                               Origin);
                         break;
+                    }
                 }
             });
         }
@@ -105,7 +118,8 @@ std::string WriteNewXlsx(const TWorkbookContent& Content, const std::string& Ori
         throw;
     }
     Check(workbook_close(workbook), Origin);
-    return ReadFileBytes(scratch.Path(), MaxPackageBytes);
+    written.Bytes = ReadFileBytes(scratch.Path(), MaxPackageBytes);
+    return written;
 }
 
 }  // namespace skelda::grid

@@ -4,6 +4,7 @@
 #include "grid/data/office/files/PackageRelations.h"
 #include "grid/data/office/files/XlsxSheetXml.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -85,7 +86,9 @@ void WriteCell(pugi::xml_node Cell, int Row, int Col, const TSheetValue& Value)
             if (!Value.Text.empty() &&
                 (Value.Text.front() == ' ' || Value.Text.back() == ' ' || Value.Text.find('\n') != std::string::npos))
                 text.append_attribute("xml:space") = "preserve";
-            text.text() = EncodeOfficeEscapes(Value.Text).c_str();
+            // Bytes that are not UTF-8 would make the part no XML: written as U+FFFD.
+            text.text() =
+                EncodeOfficeEscapes(plat::IsValidUtf8(Value.Text) ? Value.Text : plat::Utf8Sanitize(Value.Text)).c_str();
             break;
         }
     }

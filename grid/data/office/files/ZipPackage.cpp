@@ -1,6 +1,7 @@
 #include "grid/data/office/files/ZipPackage.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/TFileContents.h"
 #include "platform/core/TStream.h"
 
 #include <zip.h>
@@ -146,17 +147,7 @@ TPackagePart* FindPart(TPackageParts& Parts, std::string_view Name)
 
 std::string ReadFileBytes(const std::string& FileName, std::size_t MaxBytes)
 {
-    // The platform's stream refuses what is no file, a folder among them, saying what it is.
-    plat::TFileStream in(FileName, plat::fmOpenRead);
-    const std::int64_t size = in.GetSize();
-    if (size < 0)
-        throw plat::Exception("Cannot read file \"" + FileName + "\"");
-    if (static_cast<std::uint64_t>(size) > MaxBytes)
-        throw plat::Exception("File \"" + FileName + "\" is too large");
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (in.Read(bytes.data(), size) != size)
-        throw plat::Exception("Cannot read file \"" + FileName + "\"");
-    return bytes;
+    return std::string(plat::TFileContents(FileName, MaxBytes).Bytes());
 }
 
 void ReplaceFileBytes(const std::string& FileName, std::string_view Bytes)

@@ -37,8 +37,8 @@ std::string WritePackage(const TPackageParts& Parts, const std::string& Origin);
 const TPackagePart* FindPart(const TPackageParts& Parts, std::string_view Name);
 TPackagePart* FindPart(TPackageParts& Parts, std::string_view Name);
 
-// A file's bytes, at most MaxBytes (plat::Exception naming the file when it cannot be read, is
-// larger, or is no file: a folder is refused as a folder).
+// A file's bytes, at most MaxBytes (TFileContents.h: plat::EFOpenError naming the file and why
+// when it cannot be read, is no file or is larger).
 std::string ReadFileBytes(const std::string& FileName, std::size_t MaxBytes);
 // Replaces the file with Bytes only once they are written whole; on failure the old file stays
 // as it was and the error names the file.

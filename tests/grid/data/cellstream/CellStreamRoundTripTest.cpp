@@ -404,6 +404,18 @@ TEST(CellStreamRoundTrip, TheBinaryFileIsReplacedOnlyOnceWholeAndReadBeforeTheGr
     std::ofstream(File, std::ios::binary | std::ios::app) << "xyz";
     EXPECT_THROW(TCellStream(Target).LoadFromBinFile(File), ECellStreamError);
     EXPECT_EQ(Target.Clears, 1);
+    // Nor does a file cut short after a whole cell, which says so and names the file.
+    const TBytes Half = THandStream().Header(3, 2, "64,64,64", "22,22", true).Cell(0, 0, "a").Cell(1, 0, "b").Bytes;
+    std::ofstream(File, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(Half.data()), static_cast<std::streamsize>(Half.size()));
+    try {
+        TCellStream(Target).LoadFromBinFile(File);
+        ADD_FAILURE() << "a half file loaded";
+    } catch (const ECellStreamError& E) {
+        EXPECT_EQ(E.Message(), "Invalid stream format in " + File + ": it ends after 2 of the 6 cells its header announces");
+    }
+    EXPECT_EQ(Target.Clears, 1);
+    EXPECT_EQ(Target.Row(1), (std::vector<std::string>{"0:1", "1:1", "2:1"}));
     EXPECT_THROW(TCellStream(Source).SaveToBinFile(Folder.File("no/such/folder.bin")), plat::Exception);
 }
 

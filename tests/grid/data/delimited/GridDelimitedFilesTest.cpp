@@ -99,9 +99,40 @@ TEST(GridCsvFile, ReadsBackWhatItWroteInEachForm)
     }
 }
 
-// Texts that hold other detection candidates more often than the "," written between them are
-// written as they stand (numbers and dates unquoted), and read back with "," given; detection
-// would take the candidate they hold most.
+// The Delimiter is a character of the ANSI code page: "€", "…" and "•" (0x80, 0x85, 0x95) are
+// written as those bytes in an ANSI file and as their characters in a UTF-8 one, and read back.
+TEST(GridCsvFile, ADelimiterIsACharacterOfTheAnsiCodePage)
+{
+    const struct {
+        char Delimiter;
+        std::string Utf8;
+    } Cases[] = {{'\x80', "\xE2\x82\xAC"}, {'\x85', "\xE2\x80\xA6"}, {'\x95', "\xE2\x80\xA2"}};
+    for (const auto& Case : Cases) {
+        for (const bool Unicode : {false, true}) {
+            SCOPED_TRACE(Case.Utf8 + (Unicode ? " in UTF-8" : " in ANSI"));
+            TempFolder Folder;
+            const std::string File = Folder.File("grid.csv");
+            FakeDelimitedGrid Grid;
+            Grid.Cols = 2;
+            Grid.Rows = 1;
+            Grid.SetRow(0, {"a", "b"});
+            Grid.Delim = Case.Delimiter;
+            Grid.Files.Csv.SaveToCSV(File, Unicode);
+            EXPECT_EQ(ReadBytes(File), Unicode ? "\xEF\xBB\xBF" "a" + Case.Utf8 + "b\r\n"
+                                               : "a" + std::string(1, Case.Delimiter) + "b\r\n");
+
+            FakeDelimitedGrid Loaded;
+            Loaded.Fill(1, 1);
+            Loaded.Delim = Case.Delimiter;
+            Loaded.Files.Csv.LoadFromCSV(File, 0);
+            EXPECT_EQ(Loaded.Row(0), (Texts{"a", "b"}));
+        }
+    }
+}
+
+// Texts that hold other detection candidates more often than the "," written between them read
+// back with default settings on both sides: where detection reads (the first two records) they
+// are quoted, below it they stand as they are.
 TEST(GridCsvFile, ReadsBackItsOwnDefaultFileWhateverTheCellsHold)
 {
     TempFolder Folder;
@@ -114,15 +145,52 @@ TEST(GridCsvFile, ReadsBackItsOwnDefaultFileWhateverTheCellsHold)
     Grid.SetRow(2, {"#@*", ";|\t,", ""});
     Grid.Files.Csv.SaveToCSV(File, false);
 
-    EXPECT_EQ(ReadBytes(File).substr(0, 23), "a;b;c;d,e|f|g|h,x\r\n1;2;");
+    EXPECT_EQ(ReadBytes(File), "\"a;b;c;d\",\"e|f|g|h\",x\r\n"
+                               "\"1;2;3;4\t5\",\"5,6,7,8\",\"-9-8+7&6\"\r\n"
+                               "#@*,\";|\t,\",\"\"\r\n");
 
     FakeDelimitedGrid Loaded;
     Loaded.Fill(1, 1);
-    Loaded.Delim = ',';
     Loaded.Files.Csv.LoadFromCSV(File, 0);
     ASSERT_EQ(Loaded.Rows, Grid.Rows);
     for (int R = 0; R < Grid.Rows; ++R)
         EXPECT_EQ(Loaded.Row(R), Grid.Row(R)) << "row " << R;
+}
+
+// Appended rows are among the records detection reads when the file holds fewer than two.
+TEST(GridCsvFile, AppendsWhatDetectionReadsBack)
+{
+    const struct {
+        const char* Name;
+        std::string Existing;
+        std::string Appended;
+    } Cases[] = {
+        {"an empty file", "", "\"2024-01-05\",\"-12\"\r\n\"a;b\",\"+3\"\r\n2024-01-07,-14\r\n"},
+        {"one record", "Date,Value", "\"2024-01-05\",\"-12\"\r\na;b,+3\r\n2024-01-07,-14\r\n"},
+        {"two records", "Date,Value\r\n2024-01-04,-11\r\n", "2024-01-05,-12\r\na;b,+3\r\n2024-01-07,-14\r\n"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TempFolder Folder;
+        const std::string File = Folder.File("grid.csv");
+        WriteBytes(File, Case.Existing);
+        FakeDelimitedGrid Grid;
+        Grid.Cols = 2;
+        Grid.Rows = 3;
+        Grid.SetRow(0, {"2024-01-05", "-12"});
+        Grid.SetRow(1, {"a;b", "+3"});
+        Grid.SetRow(2, {"2024-01-07", "-14"});
+        Grid.Files.Csv.AppendToCSV(File, false);
+        const std::string Bytes = ReadBytes(File);
+        ASSERT_TRUE(Bytes.ends_with(Case.Appended)) << Bytes;
+
+        FakeDelimitedGrid Loaded;
+        Loaded.Fill(1, 1);
+        Loaded.Files.Csv.LoadFromCSV(File, 0);
+        EXPECT_EQ(Loaded.Cols, 2);
+        for (int R = 0; R < 3; ++R)
+            EXPECT_EQ(Loaded.Row(Loaded.Rows - 3 + R), Grid.Row(R)) << "row " << R;
+    }
 }
 
 TEST(GridCsvFile, SizesOnceStoresEveryFieldAndEmptiesTheRestOfARow)

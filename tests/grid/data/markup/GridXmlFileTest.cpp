@@ -294,12 +294,15 @@ TEST(GridXmlFile, RefusesFilesItCannotTakeAndLeavesTheGridAsItWas)
     Grid.Cols = 1;
     Grid.Rows = 1;
     Grid.Texts[{0, 0}] = "kept";
-    EXPECT_EQ(LoadError(Grid, Folder.File("none.xml")), "XML file not found");
+    EXPECT_EQ(LoadError(Grid, Folder.File("none.xml")), "XML file " + Folder.File("none.xml") + " not found");
+    EXPECT_EQ(LoadError(Grid, Folder.File("")), "Cannot open file \"" + Folder.File("") + "\". Is a directory");
 
     WriteBytes(Folder.File("bad.xml"), "<l>\r\n<r>\r\n<a>1</b>\r\n</l>");
-    EXPECT_EQ(LoadError(Grid, Folder.File("bad.xml")), "XMLDOM Parsing error 14 on line 3");
+    EXPECT_EQ(LoadError(Grid, Folder.File("bad.xml")),
+              "XMLDOM Parsing error 14 on line 3 of " + Folder.File("bad.xml") + ": Start-end tags mismatch");
     WriteBytes(Folder.File("empty.xml"), "");
-    EXPECT_EQ(LoadError(Grid, Folder.File("empty.xml")), "XMLDOM Parsing error 16 on line 1");
+    EXPECT_EQ(LoadError(Grid, Folder.File("empty.xml")),
+              "XMLDOM Parsing error 16 on line 1 of " + Folder.File("empty.xml") + ": No document element found");
 
     // Nesting with LevelToRow indents each level by a column: a small file, a wide grid.
     std::string Deep = "<l>";
@@ -309,12 +312,13 @@ TEST(GridXmlFile, RefusesFilesItCannotTakeAndLeavesTheGridAsItWas)
     for (int I = 0; I < MaxXmlColumns + 10; ++I)
         Deep += "</g>";
     WriteBytes(Folder.File("deep.xml"), Deep + "</l>");
-    EXPECT_EQ(LoadError(Grid, Folder.File("deep.xml"), true), "XML file has more than 16777216 cells");
+    EXPECT_EQ(LoadError(Grid, Folder.File("deep.xml"), true),
+              "XML file " + Folder.File("deep.xml") + " has more than 16777216 cells");
     std::string Wide = "<l><r";
     for (int I = 0; I <= MaxXmlColumns; ++I)
         Wide += " a" + std::to_string(I) + "=\"\"";
     WriteBytes(Folder.File("wide.xml"), Wide + "/></l>");
-    EXPECT_EQ(LoadError(Grid, Folder.File("wide.xml")), "XML file has more than 16384 columns");
+    EXPECT_EQ(LoadError(Grid, Folder.File("wide.xml")), "XML file " + Folder.File("wide.xml") + " has more than 16384 columns");
 
     EXPECT_EQ(Grid.Cols, 1);
     EXPECT_EQ(Grid.Rows, 1);

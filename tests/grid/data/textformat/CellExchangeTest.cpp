@@ -50,7 +50,7 @@ TEST(CellExchange, SaveCellTakesTheTextThatTheSettingsName)
              G.Texts[{1, 1}] = "own";
          }, "own"},
         {"a box read at the real row", [](FakeTextFormatGrid& G) {
-             G.RealRowShift = 2;
+             G.HiddenRows = {0, 1};
              G.Boxes[{1, 3}] = {ctCheckBox, cbChecked};
          }, "Y"},
         {"mini-HTML kept", [](FakeTextFormatGrid& G) { G.Texts[{1, 1}] = "<B>a</B><BR>b"; }, "<B>a</B><BR>b"},

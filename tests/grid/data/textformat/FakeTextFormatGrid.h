@@ -1,8 +1,9 @@
 #pragma once
 
 // A grid for the save range, the cell hooks and the own text format: texts by real column and
-// shown row, counts with fixed lines and hidden columns, widths by real column, check boxes by
-// real row, the save settings, the owner's events and a log of the notices. Its SaveCell and
+// shown row, counts with fixed lines and hidden columns and rows (a hidden row's texts kept apart
+// by real row), widths by real column, check boxes by real row, the save settings, the owner's
+// events and a log of the notices. Its SaveCell and
 // LoadCell are the string grid's own answers (TCellExchange) unless a test overrides them.
 //
 // It answers its lines itself, from counts and the set of hidden columns, rather than from a flag
@@ -40,9 +41,9 @@ public:
     int FixedRight = 0;
     int Footers = 0;
     std::set<int> HiddenCols;  // real columns
-    // Shown row d is real row d + RealRowShift (hidden rows above, as far as check boxes care).
-    int RealRowShift = 0;
+    std::set<int> HiddenRows;  // real rows
     std::map<std::pair<int, int>, std::string> Texts;      // stored, by real column and shown row
+    std::map<std::pair<int, int>, std::string> HiddenTexts;  // of hidden rows, by real column and real row
     std::map<std::pair<int, int>, std::string> Display;    // display texts that differ from the stored ones
     std::map<std::pair<int, int>, std::string> Formatted;  // formatted texts that differ from the display ones
     std::map<int, int> Widths;                             // by real column
@@ -77,6 +78,21 @@ public:
 
     TTextFormat Format{*this};
 
+    // A line of one space in the other, given the hidden lines; a hidden line maps to the shown
+    // place it would take.
+    static int RealOf(const std::set<int>& Hidden, int Shown)
+    {
+        int Real = Shown;
+        for (const int Line : Hidden)
+            if (Line <= Real)
+                ++Real;
+        return Real;
+    }
+    static int ShownOf(const std::set<int>& Hidden, int Real)
+    {
+        return Real - static_cast<int>(std::distance(Hidden.begin(), Hidden.lower_bound(Real)));
+    }
+
     // ---- Helpers for tests ----
     std::string At(int ARealCol, int ARow) const
     {
@@ -108,30 +124,19 @@ public:
     int ColCount() const override { return TotalCols - NumHiddenColumns(); }
     int RowCount() const override { return Rows; }
     int TotalColCount() const override { return TotalCols; }
-    int TotalRowCount() const override { return Rows + RealRowShift; }
+    int TotalRowCount() const override { return Rows + NumHiddenRows(); }
     int NumHiddenColumns() const override { return static_cast<int>(HiddenCols.size()); }
-    int NumHiddenRows() const override { return RealRowShift; }
+    int NumHiddenRows() const override { return static_cast<int>(HiddenRows.size()); }
     int FixedCols() const override { return FixedC; }
     int FixedRightCols() const override { return FixedRight; }
     int FixedRows() const override { return FixedR; }
     int FixedFooters() const override { return Footers; }
-    TRealCol ToReal(TShownCol ACol) const override
-    {
-        int Real = ACol.Index();
-        for (const int Hidden : HiddenCols)
-            if (Hidden <= Real)
-                ++Real;
-        return TRealCol(Real);
-    }
-    TShownCol ToShown(TRealCol ACol) const override
-    {
-        const auto HiddenBefore = std::distance(HiddenCols.begin(), HiddenCols.lower_bound(ACol.Index()));
-        return TShownCol(ACol.Index() - static_cast<int>(HiddenBefore));
-    }
-    TRealRow ToReal(TShownRow ARow) const override { return TRealRow(ARow.Index() + RealRowShift); }
-    TShownRow ToShown(TRealRow ARow) const override { return TShownRow(std::max(ARow.Index() - RealRowShift, 0)); }
+    TRealCol ToReal(TShownCol ACol) const override { return TRealCol(RealOf(HiddenCols, ACol.Index())); }
+    TShownCol ToShown(TRealCol ACol) const override { return TShownCol(ShownOf(HiddenCols, ACol.Index())); }
+    TRealRow ToReal(TShownRow ARow) const override { return TRealRow(RealOf(HiddenRows, ARow.Index())); }
+    TShownRow ToShown(TRealRow ARow) const override { return TShownRow(ShownOf(HiddenRows, ARow.Index())); }
     bool IsHidden(TRealCol ACol) const override { return HiddenCols.contains(ACol.Index()); }
-    bool IsHidden(TRealRow ARow) const override { return ARow.Index() >= 0 && ARow.Index() < RealRowShift; }
+    bool IsHidden(TRealRow ARow) const override { return HiddenRows.contains(ARow.Index()); }
     // The current cell, the view and the blocks play no part in saving and loading.
     TShownCol CurrentCol() const override { return TShownCol(FixedC); }
     TShownRow CurrentRow() const override { return TShownRow(FixedR); }
@@ -219,6 +224,20 @@ public:
         const plat::TGridRect Range{ATopLeft.Col.Index(), ATopLeft.Row.Index(), ABottomRight.Col.Index(),
                                     ABottomRight.Row.Index()};
         std::erase_if(Texts, [&](const auto& Cell) { return Range.Contains(Cell.first.first, Cell.first.second); });
+    }
+    std::string HiddenRowText(TRealCol ACol, TRealRow ARow) const override
+    {
+        const auto It = HiddenTexts.find({ACol.Index(), ARow.Index()});
+        return It == HiddenTexts.end() ? std::string() : It->second;
+    }
+    void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) override
+    {
+        if (!IsHidden(ARow))
+            throw TGridError("a hidden row's text stored in a shown row");
+        if (Value.empty())
+            HiddenTexts.erase({ACol.Index(), ARow.Index()});
+        else
+            HiddenTexts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
     TCellType CellType(TRealCol ACol, TShownRow ARow) override
     {

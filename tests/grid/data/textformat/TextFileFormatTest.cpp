@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -119,6 +121,58 @@ TEST(TextFileFormat, HiddenColumnsAreWrittenOnlyWithSaveHiddenCells)
     Grid.Format.File.SaveToFile(File, false);
     EXPECT_EQ(ReadBytes(File),
               "4,1\r\ncw 0,64\r\ncw 1,30\r\ncw 2,64\r\ncw 3,64\r\n0,0,0:0\r\n1,0,1:0\r\n2,0,2:0\r\n3,0,3:0\r\n");
+}
+
+// With SaveHiddenCells the rows, like the columns, are real rows: a hidden row's cells are
+// written as stored (its mini-HTML treated as SaveCell treats it), without a notice or a hook,
+// and come back into a grid that hides nothing as shown rows, and into one that hides the same
+// rows as hidden ones, the texts they held before replaced or emptied.
+TEST(TextFileFormat, HiddenRowsAreWrittenAndReadBackWithSaveHiddenCells)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.txt");
+    FakeTextFormatGrid Grid;
+    Grid.Fill(2, 3);
+    Grid.HiddenRows = {1};
+    Grid.HiddenTexts[{0, 1}] = "<B>h0</B>";
+    Grid.WithHtml = false;
+    Grid.OnSaveCell = [](int, int, std::string& Value) { Value += "."; };
+
+    Grid.Format.File.SaveToFile(File, false);
+    EXPECT_EQ(ReadBytes(File), "2,3\r\ncw 0,64\r\ncw 1,64\r\n0,0,0:0.\r\n1,0,1:0.\r\n0,1,0:1.\r\n1,1,1:1.\r\n"
+                               "0,2,0:2.\r\n1,2,1:2.\r\n");
+
+    Grid.HiddenCells = true;
+    Grid.Notices.clear();
+    Grid.Format.File.SaveToFile(File, false);
+    EXPECT_EQ(ReadBytes(File), "2,4\r\ncw 0,64\r\ncw 1,64\r\n0,0,0:0.\r\n1,0,1:0.\r\n0,1,h0\r\n"
+                               "0,2,0:1.\r\n1,2,1:1.\r\n0,3,0:2.\r\n1,3,1:2.\r\n");
+    EXPECT_EQ(Grid.Notices, (std::vector<std::string>{"export start 0", "export next row 0", "export next row 1",
+                                                      "export next row 2", "export done -1"}));
+
+    for (const bool HidesTheRow : {false, true}) {
+        SCOPED_TRACE(HidesTheRow ? "the rows hidden" : "nothing hidden");
+        FakeTextFormatGrid Loaded;
+        Loaded.HiddenCells = true;
+        if (HidesTheRow) {
+            Loaded.Fill(2, 3, "old ");
+            Loaded.HiddenRows = {1};
+            Loaded.HiddenTexts[{0, 1}] = "old h0";
+            Loaded.HiddenTexts[{1, 1}] = "old h1";
+        }
+        Loaded.Format.File.LoadFromFile(File);
+        EXPECT_EQ(Loaded.TotalRowCount(), 4);
+        using TTexts = std::map<std::pair<int, int>, std::string>;
+        const TTexts Rows = {{{0, 0}, "0:0."}, {{1, 0}, "1:0."}, {{0, 1}, "0:1."},
+                             {{1, 1}, "1:1."}, {{0, 2}, "0:2."}, {{1, 2}, "1:2."}};
+        if (HidesTheRow) {
+            EXPECT_EQ(Loaded.Texts, Rows);
+            EXPECT_EQ(Loaded.HiddenTexts, (TTexts{{{0, 1}, "h0"}}));
+        } else {
+            EXPECT_EQ(Loaded.Texts, (TTexts{{{0, 0}, "0:0."}, {{1, 0}, "1:0."}, {{0, 1}, "h0"}, {{0, 2}, "0:1."},
+                                            {{1, 2}, "1:1."}, {{0, 3}, "0:2."}, {{1, 3}, "1:2."}}));
+        }
+    }
 }
 
 TEST(TextFileFormat, ABareLineFeedForgesNoCell)

@@ -37,7 +37,7 @@ TEST(DocTableWidths, ColumnsTakeWhatTheirTextsNeedWithinThePage)
         {"log with a long remark", log, 9000, 7},
         {"log on a landscape page", log, 13958, 7},
         {"two long columns", {2, 300, 100}, 9000, 1},
-        {"thirty short columns", std::vector<int>(30, 2), 9000, 0},
+        {"twenty short columns", std::vector<int>(20, 2), 9000, 0},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -61,8 +61,26 @@ TEST(DocTableWidths, ColumnsTakeWhatTheirTextsNeedWithinThePage)
     // Columns that cannot have what they need share in proportion to their texts.
     const std::vector<int> Shared = DocTableWidths(LinesOf({2, 300, 100}), 9000);
     EXPECT_NEAR(static_cast<double>(Shared[1] - DocCellMarginTwips) / (Shared[2] - DocCellMarginTwips), 3.0, 0.01);
-    const std::vector<int> Even = DocTableWidths(LinesOf(std::vector<int>(30, 2)), 9000);
+    const std::vector<int> Even = DocTableWidths(LinesOf(std::vector<int>(20, 2)), 9000);
     EXPECT_EQ(Even.front(), Even.back());
+}
+
+// An even share of the page below a column's margins and a character would show none of its
+// text: such a table rather grows past the page, each column showing a character a line. A
+// column that needs less (an empty one) keeps what it needs.
+TEST(DocTableWidths, AColumnShowsACharacterHoweverManyThereAre)
+{
+    for (const int Columns : {30, 60, 200}) {
+        SCOPED_TRACE(Columns);
+        std::vector<TDocColumnText> Texts = LinesOf(std::vector<int>(static_cast<std::size_t>(Columns), 2));
+        Texts.back() = {0, 0};
+        const std::vector<int> Widths = DocTableWidths(Texts, 9000);
+        for (std::size_t I = 0; I + 1 < Widths.size(); ++I)
+            EXPECT_EQ(Widths[I], DocCellMarginTwips + DocCharacterTwips) << "column " << I;
+        EXPECT_EQ(Widths.back(), Need(0));
+    }
+    EXPECT_GE(DocCharacterTwips, DefaultDocTextTwips("W"));
+    EXPECT_GE(DocCharacterTwips, DefaultDocTextTwips("\xE6\x97\xA5"));
 }
 
 // No column is narrower than its longest word or heading, up to an even share of the page; the

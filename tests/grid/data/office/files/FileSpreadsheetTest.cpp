@@ -2,6 +2,7 @@
 #include "tests/grid/data/office/files/OfficeFilesFixture.h"
 
 #include "grid/data/office/files/TFileSpreadsheet.h"
+#include "grid/data/office/files/ZipPackage.h"
 #include "platform/core/Exception.h"
 
 #include <xlsxwriter.h>
@@ -739,20 +740,43 @@ TEST_F(FileSpreadsheetTest, NumbersAreSavedAsNumbers)
 
 TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
 {
+    // A workbook whose sheet part lacks the sheet data it must hold: it reads as an empty sheet,
+    // and the save that would update the part is refused.
     const std::string file = Path("kept.xlsx");
     WriteForeignWorkbook(file);
+    TPackageParts parts = ReadPackage(FileBytes(file), file);
+    for (TPackagePart& part : parts)
+        if (part.Name == "xl/worksheets/sheet1.xml")
+            part.Bytes = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"/>";
+    WriteFile(file, WritePackage(parts, file));
     const std::string before = FileBytes(file);
     TFileSpreadsheet app;
-    IWorkbook& workbook = app.AddWorkbook();
-    // 12,000 characters fit a cell, but the escapes of their 6,000 "_x" ("_x005F_x", so that
-    // none reads as an escape) do not fit the string the writing library takes.
+    IWorkbook& workbook = app.OpenWorkbook(file);
+    workbook.Sheet(1).SetRangeValue("A1", Texts({{"text"}}));
+    EXPECT_THROW(workbook.Save(), plat::Exception) << "the sheet part holds no sheet data";
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_THROW(app.AddWorkbook().Save(), plat::Exception) << "a new workbook has no file yet";
+}
+
+// 12,000 characters fit a cell however long their escapes: those of 6,000 "_x" ("_x005F_x", so
+// that none reads as an escape) do not fit the string the library that writes new workbooks
+// takes, and are written into its package afterwards.
+TEST_F(FileSpreadsheetTest, ANewWorkbookHoldsTextsLongerInTheirEscapesThanItsLibraryTakes)
+{
     std::string underscores;
     for (int i = 0; i < 6000; ++i)
         underscores += "_x";
-    workbook.ActiveSheet().SetRangeValue("A1", Texts({{underscores}}));
-    EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "the library refuses the cell";
-    EXPECT_EQ(FileBytes(file), before);
-    EXPECT_THROW(workbook.Save(), plat::Exception) << "a new workbook has no file yet";
+    const std::string file = Path("escapes.xlsx");
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.AddWorkbook();
+        workbook.ActiveSheet().SetRangeValue("A1:B2", Texts({{"before", underscores}, {underscores + "!", "after"}}));
+        workbook.SaveAs(file);
+    }
+    TFileSpreadsheet app;
+    EXPECT_EQ(app.OpenWorkbook(file).ActiveSheet().RangeValue("A1:B2"),
+              Texts({{"before", underscores}, {underscores + "!", "after"}}));
+    EXPECT_EQ(app.OpenWorkbook(file).ActiveSheet().UsedRangeAddress(), "$A$1:$B$2");
 }
 
 TEST_F(FileSpreadsheetTest, RefusesRangesBeyondWhatCanBeHandedOut)
