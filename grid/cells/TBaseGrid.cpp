@@ -210,6 +210,13 @@ void TBaseGrid::MoveLevelIntoRecord(int ARow)
     const int Level = CellStore().GetLevel(ARow);
     if (Level < 0)
         return;
+    // A record the row holds already takes the level: one made in its place would lose what it
+    // holds. The level the row keeps is the one it answers with.
+    if (TCellProperties* Held = FindCellProperties(0, ARow)) {
+        Held->SetNodeLevel(Level);
+        CellStore().SetLevel(ARow, -1);
+        return;
+    }
     // Also beyond the counts, where the store keeps rows the count shrank over.
     std::unique_ptr<TCellProperties> Record = NewCellProperties(0, ARow);
     Record->SetNodeLevel(Level);

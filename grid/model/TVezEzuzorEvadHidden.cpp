@@ -88,12 +88,20 @@ void TVezEzuzorEvad::MoveLevelsIntoRecords()
 {
     TBaseGrid::MoveLevelsIntoRecords();
     for (const TRealRow Row : HiddenRealRows()) {
-        const int Level = FHidden->HiddenRowItem(Row)->GetRowLevel();
+        TGridItem& Item = *FHidden->HiddenRowItem(Row);
+        const int Level = Item.GetRowLevel();
         if (Level < 0)
             continue;
+        plat::TStrings& Cells = *FHidden->GetHiddenRowStrings(Row);
+        // As in a shown row, a record there already takes the level.
+        if (auto* Held = dynamic_cast<TCellProperties*>(Cells.GetObjects(0))) {
+            Held->SetNodeLevel(Level);
+            Item.SetRowLevel(-1);
+            continue;
+        }
         std::unique_ptr<TCellProperties> Record = NewCellProperties(0, Row.Index());
         Record->SetNodeLevel(Level);
-        FHidden->GetHiddenRowStrings(Row)->SetObjects(0, Record.release());
+        Cells.SetObjects(0, Record.release());
     }
 }
 

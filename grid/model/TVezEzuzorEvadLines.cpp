@@ -449,8 +449,8 @@ void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
 
 bool TVezEzuzorEvad::HoldsAnyRecord()
 {
-    // A row's level stands in for a record.
-    if (!CellStore().LevelRows().empty())
+    // A row's level stands in for a record; hidden rows keep theirs while they are parked.
+    if (!CellStore().LevelRows().empty() || FHidden->Rows().HoldsAnyRecord())
         return true;
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
     const int Rows = std::max(GetRowCount(), CellStore().RowExtent());

@@ -333,6 +333,103 @@ TEST_F(VezGridStructureTest, ClearingLeavesTheRecordFlagWhileRecordsRemainPastTh
     EXPECT_EQ(Column(0), Texts(8, ""));
 }
 
+// Records parked with hidden rows are records the grid holds: clearing every shown row leaves
+// it knowing so, and once the rows are back their records come through whatever puts levels into
+// records (column 0 moved, exchanged or opened at, after an outline or a grouping made levels).
+TEST_F(VezGridStructureTest, RecordsOfHiddenRowsOutliveClearingEveryShownRow)
+{
+    struct TCase {
+        const char* Name;
+        void (*Then)(TVezEzuzorEvad&);
+        // Where the cells of columns 0 and 1 are afterwards.
+        int Col0;
+        int Col1;
+    };
+    const TCase Cases[] = {
+        {"rows shown again", [](TVezEzuzorEvad&) {}, 0, 1},
+        {"an outline, column 0 exchanged", [](TVezEzuzorEvad& G) { G.AddNode(1, 6); G.SwapColumns(0, 2); }, 2, 1},
+        {"an outline removed, column 0 moved",
+         [](TVezEzuzorEvad& G) {
+             G.AddNode(1, 6);
+             G.RemoveAllNodes();
+             G.MoveColumn(0, 2);
+         },
+         2, 0},
+        {"grouped and ungrouped, column 0 exchanged",
+         [](TVezEzuzorEvad& G) {
+             G.Group(2);
+             G.UnGroup();
+             G.SwapColumns(0, 3);
+         },
+         3, 1},
+        {"grouped and ungrouped, a column opened at 0",
+         [](TVezEzuzorEvad& G) {
+             G.Group(2);
+             G.UnGroup();
+             G.InsertCols(0, 1);
+         },
+         1, 2},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        SetUp();
+        grid->SetCellText(2, 3, "k");
+        grid->SetCellText(2, 4, "k");
+        grid->SetCellColor(0, 3, plat::clRed);
+        grid->AddCheckBox(0, 3, true, false);
+        grid->SetCellObject(0, 3, 33);
+        grid->SetCellObject(1, 4, 14);
+        grid->HideRows(3, 4);
+        grid->ClearRows(0, grid->GetRowCount());
+        EXPECT_TRUE(grid->GetHasCellProps());
+        grid->UnHideRowsAll();
+        Case.Then(*grid);
+
+        const auto RowOf = [&](const std::string& ALabel) {
+            for (int R = 0; R < grid->GetRowCount(); ++R)
+                if (grid->GetRawCell(Case.Col0, R) == ALabel)
+                    return R;
+            ADD_FAILURE() << ALabel << " is not shown";
+            return 0;
+        };
+        const int Row3 = RowOf("r3");
+        bool Checked = false;
+        EXPECT_TRUE(grid->GetCheckBoxState(Case.Col0, grid->RealRowIndex(Row3), Checked));
+        EXPECT_TRUE(Checked);
+        EXPECT_EQ(grid->GetCellColor(Case.Col0, Row3), plat::clRed);
+        EXPECT_EQ(grid->GetCellObject(Case.Col0, Row3), 33);
+        EXPECT_EQ(grid->GetCellObject(Case.Col1, RowOf("r4")), 14);
+    }
+}
+
+// A row's level and its column-0 record meet where the grid was told it holds no record, as a
+// grouping then keeps the levels of its rows without looking for records: the level then goes
+// into the record the row holds when column 0 moves, shown or hidden, and the record keeps its
+// colour and check box.
+TEST_F(VezGridStructureTest, ALevelMovedIntoARecordKeepsWhatTheRecordHolds)
+{
+    for (const bool Hidden : {false, true}) {
+        SCOPED_TRACE(Hidden ? "the row hidden" : "the row shown");
+        SetUp();
+        grid->SetCellColor(0, 3, plat::clRed);
+        grid->AddCheckBox(0, 3, true, false);
+        grid->SetHasCellProps(false);
+        grid->Group(2);
+        grid->UnGroup();
+        const int Row3 = DisplRowOf(*grid, "r3");
+        if (Hidden)
+            grid->HideRow(Row3);
+        grid->MoveColumn(0, 2);
+        grid->UnHideRowsAll();
+        bool Checked = false;
+        EXPECT_TRUE(grid->GetCheckBoxState(2, grid->RealRowIndex(Row3), Checked));
+        EXPECT_TRUE(Checked);
+        EXPECT_EQ(grid->GetCellColor(2, Row3), plat::clRed);
+        ASSERT_TRUE(grid->HasCellProperties(2, Row3));
+        EXPECT_EQ(grid->GetRawCell(2, Row3), "r3");
+    }
+}
+
 TEST_F(VezGridStructureTest, MovesCarryRecordsSortColumnAndCurrentColumn)
 {
     struct Case {
