@@ -423,6 +423,7 @@ void TVezEzuzorEvad::ExchangeRowLines(TShownRow ARow1, TShownRow ARow2)
     SortOrderChanged();
     ExchangeSortRows(ARow1, ARow2);
     FSelection->RowsExchanged(ARow1, ARow2);
+    FRowMarks->ExchangeRows(ARow1.Index(), ARow2.Index());
     FOutline->Nodes.Index().Invalidate();
 }
 

@@ -4,6 +4,7 @@
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/model/TDisjunctSelection.h"
+#include "grid/model/TRowMarks.h"
 #include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
@@ -84,6 +85,11 @@ void TStructureHostAdapter::SelectedColsMoved(TShownCol AFrom, TShownCol ATo)
 void TStructureHostAdapter::SelectedRowsMoved(TShownRow AFrom, TShownRow ATo)
 {
     FGrid.FSelection->RowMoved(AFrom, ATo);
+}
+
+void TStructureHostAdapter::RowMarksMoved(TShownRow AFrom, TShownRow ATo)
+{
+    FGrid.FRowMarks->MoveRow(AFrom.Index(), ATo.Index());
 }
 
 void TStructureHostAdapter::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }

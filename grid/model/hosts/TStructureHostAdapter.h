@@ -94,6 +94,7 @@ public:
     void ColumnMoved(TRealCol AFrom, TRealCol ATo) override;
     void SelectedColsMoved(TShownCol AFrom, TShownCol ATo) override;
     void SelectedRowsMoved(TShownRow AFrom, TShownRow ATo) override;
+    void RowMarksMoved(TShownRow AFrom, TShownRow ATo) override;
     void UnHideColumnsAll() override { FGrid.UnHideColumnsAll(); }
     void ClearHiddenRowCells() override;
 

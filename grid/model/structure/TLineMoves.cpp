@@ -121,8 +121,10 @@ void TLineMoves::RowMoved(TShownRow FromIndex, TShownRow ToIndex)
     if (!Shifting && !FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](TShownRow R) { return FHost.RowHeight(R); },
                      [this](TShownRow R, int H) { FHost.SetRowHeight(R, H); });
-    if (!Shifting)
+    if (!Shifting) {
         FHost.SelectedRowsMoved(FromIndex, ToIndex);
+        FHost.RowMarksMoved(FromIndex, ToIndex);
+    }
     // Its handlers read the rows as the move leaves them, heights included; one may free the grid.
     if (FHost.RowMovedEvent(FromIndex, ToIndex) && !Shifting)
         FollowOnSyncedGrid(FromIndex, ToIndex);

@@ -70,8 +70,8 @@ public:
     // moved hook is told. Whether the grid lives after the owner's moved handler.
     virtual bool MoveColLine(TShownCol AFrom, TShownCol ATo) = 0;
     virtual bool MoveRowLine(TShownRow AFrom, TShownRow ATo) = 0;
-    // Cells and records of two whole rows (hidden columns included) or two real columns
-    // (hidden rows included).
+    // Cells and records of two whole rows (hidden columns included), with their marks and
+    // selection flags, or of two real columns (hidden rows included).
     virtual void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) = 0;
     virtual void ExchangeColLines(TRealCol ACol1, TRealCol ACol2) = 0;
     // True while the grid opens or closes lines by moving them: such a move is the store's
@@ -95,6 +95,8 @@ public:
     // A shown column (row) moved: the disjunct selection follows its lines.
     virtual void SelectedColsMoved(TShownCol AFrom, TShownCol ATo) = 0;
     virtual void SelectedRowsMoved(TShownRow AFrom, TShownRow ATo) = 0;
+    // A shown row moved: its modified and disabled marks go with it.
+    virtual void RowMarksMoved(TShownRow AFrom, TShownRow ATo) = 0;
     virtual void UnHideColumnsAll() = 0;
     // The cells parked with hidden rows are emptied.
     virtual void ClearHiddenRowCells() = 0;

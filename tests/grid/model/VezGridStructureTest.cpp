@@ -430,6 +430,52 @@ TEST_F(VezGridStructureTest, ALevelMovedIntoARecordKeepsWhatTheRecordHolds)
     }
 }
 
+// A row's modified and disabled marks are the row's, wherever it goes: moved, exchanged, sorted
+// (the owner's exchanges or the sort's own), grouped and ungrouped, whether the modified marks
+// show or not.
+TEST_F(VezGridStructureTest, MarksTravelWithTheirRows)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+    };
+    const TCase Cases[] = {
+        {"MoveRow", [](TVezEzuzorEvad& G) { G.MoveRow(2, 6); }},
+        {"MoveRow up", [](TVezEzuzorEvad& G) { G.MoveRow(6, 1); }},
+        {"SwapRows", [](TVezEzuzorEvad& G) { G.SwapRows(3, 5); }},
+        {"Sort", [](TVezEzuzorEvad& G) { G.Sort(1, sdDescending); }},
+        {"Sort with an exchange event",
+         [](TVezEzuzorEvad& G) {
+             G.OnRawCompare = [](plat::TObject*, int, int, int, int&) {};
+             G.Sort(1, sdDescending);
+         }},
+        {"Group and UnGroup",
+         [](TVezEzuzorEvad& G) {
+             G.Group(2);
+             G.UnGroup();
+         }},
+    };
+    for (const bool Shown : {false, true})
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + (Shown ? ", modified marks shown" : ""));
+            SetUp();
+            grid->ShowModified().SetEnabled(Shown);
+            for (int R = 1; R < 8; ++R) {
+                grid->SetCellText(1, R, std::to_string(R));
+                grid->SetCellText(2, R, R % 2 == 0 ? "even" : "odd");
+            }
+            grid->SetRowModified(2, true);
+            grid->SetRowModified(5, true);
+            grid->SetRowEnabled(3, false);
+            Case.Run(*grid);
+            for (int R = 0; R < grid->GetRowCount(); ++R) {
+                const std::string& Label = grid->GetRawCell(0, R);
+                EXPECT_EQ(grid->GetRowModified(R), Label == "r2" || Label == "r5") << Label << " at " << R;
+                EXPECT_EQ(grid->GetRowEnabled(R), Label != "r3") << Label << " at " << R;
+            }
+        }
+}
+
 TEST_F(VezGridStructureTest, MovesCarryRecordsSortColumnAndCurrentColumn)
 {
     struct Case {

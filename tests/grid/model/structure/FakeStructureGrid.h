@@ -352,6 +352,7 @@ public:
     }
     void SelectedColsMoved(TShownCol, TShownCol) override {}
     void SelectedRowsMoved(TShownRow, TShownRow) override {}
+    void RowMarksMoved(TShownRow, TShownRow) override {}
     void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
     void ClearHiddenRowCells() override
     {
