@@ -26,6 +26,14 @@ public:
     {
         return FGrid.GetRawCell(ACol.Index(), ARow.Index());
     }
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        FGrid.SetRawCell(ACol.Index(), ARow.Index(), Value);
+    }
+    bool IsCoveredCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        return FGrid.MergedCells().IsMergedNonBaseCell(TStoredCell{ACol, ARow});
+    }
     std::string CellText(TRealCol ACol, TShownRow ARow) override { return FGrid.GetCellText(ACol.Index(), ARow.Index()); }
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {

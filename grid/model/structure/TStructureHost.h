@@ -32,6 +32,10 @@ public:
     // ---- Cells --------------------------------------------------------------------------------
     // The stored text of exactly that cell, and the text the grid shows (display-text hooks).
     virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
+    virtual void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    // A cell of a merged block other than its base: it shows and takes the base's text, and
+    // keeps its own beneath it.
+    virtual bool IsCoveredCell(TRealCol ACol, TShownRow ARow) const = 0;
     virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
     virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The cells of a hidden row, one for each real column, read and written in its parked row.

@@ -1069,6 +1069,39 @@ TEST_F(VezGridColumnLinesTest, MergeColsJoinsTheTextsOfHiddenRowsToo)
     }
 }
 
+// Each row joins its own two cells, also where a merged block covers one of them: no row's value
+// lands in the block's base, and a covered cell's own text is joined, not the base's. A block
+// within the first column stays where no row leaves it.
+TEST_F(VezGridColumnLinesTest, MergeColsJoinsEachRowsOwnCellsUnderMergedBlocks)
+{
+    struct TCase {
+        const char* Name;
+        int Col;
+        int Row;
+        int SpanX;
+        int SpanY;
+        bool Stays;
+    };
+    for (const TCase& Case : {TCase{"a block down the first column", 1, 2, 1, 3, true},
+                              TCase{"a block down the second column", 2, 2, 1, 3, false},
+                              TCase{"a block over both columns", 1, 2, 2, 2, false},
+                              TCase{"a block reaching into the second column", 0, 3, 3, 1, false}})
+        for (const THiding& Hiding : Hidings) {
+            SCOPED_TRACE(std::string(Case.Name) + ", " + Hiding.Name);
+            SetUp();
+            grid->MergeCells(Case.Col, Case.Row, Case.SpanX, Case.SpanY);
+            Hiding.Hide(*grid);
+            grid->MergeCols(1, 2, "-");
+            Hiding.Show(*grid);
+            for (int R = 0; R < Rows; ++R) {
+                const std::string Joined = R < grid->GetFixedRows() ? Text(1, R) : Text(1, R) + "-" + Text(2, R);
+                EXPECT_EQ(grid->GetRawCell(1, R), Joined) << "row " << R;
+            }
+            if (&Hiding == &Hidings[0])
+                EXPECT_EQ(grid->GetMergeCount(), Case.Stays ? 1 : 0);
+        }
+}
+
 // Every block goes, also one in the last real columns while columns before it are hidden.
 TEST_F(VezGridColumnLinesTest, SplitAllCellsSplitsBlocksPastTheShownCount)
 {

@@ -150,6 +150,15 @@ public:
     {
         return Cell(ARow.Index()).Texts.at(static_cast<std::size_t>(ACol.Index()));
     }
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        Cell(ARow.Index()).Texts.at(static_cast<std::size_t>(ACol.Index())) = Value;
+    }
+    bool IsCoveredCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        const plat::TGridRect* B = BlockAt(ACol.Index(), ARow.Index());
+        return B && (B->Left != ACol.Index() || B->Top != ARow.Index());
+    }
     std::string CellText(TRealCol ACol, TShownRow ARow) override { return RawText(ACol, ARow); }
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
