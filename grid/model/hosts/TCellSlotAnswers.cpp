@@ -93,6 +93,11 @@ TCellProperties* TCellSlotAnswers::MakeParkedRecord(const TParkedCell& ACell)
     if (TCellProperties* Found = ParkedRecord(ACell))
         return Found;
     auto* Made = new TCellProperties(&FGrid, ACell.Col.Index(), ACell.Row.Index());
+    // A record made for column 0 takes the level the row kept, as in a shown row: writing the
+    // slot drops the row's own.
+    if (ACell.Col == TRealCol(0))
+        if (const int Level = FHidden.HiddenRowItem(ACell.Row)->GetRowLevel(); Level >= 0)
+            Made->SetNodeLevel(Level);
     Parked->SetObjects(ACell.Col.Index(), Made);
     return Made;
 }

@@ -563,6 +563,18 @@ TEST_F(VezGridOutlineTest, NodesBelowRowsRemovedAndInsertedStillExpand)
     EXPECT_EQ(grid->GetRowCount(), 40);
 }
 
+// A record made for the node column of a hidden row, as for a shown one, takes the level the
+// row kept without one.
+TEST_F(VezGridOutlineTest, ARecordMadeInAHiddenRowsNodeColumnTakesItsLevel)
+{
+    grid->AddNode(1, 5);
+    grid->HideRow(3);
+    grid->AddCheckBox(0, 3, true, false);
+    grid->UnHideRowsAll();
+    EXPECT_EQ(grid->GetRowLevel(3), 1);
+    EXPECT_EQ(grid->GetNodeIndent(3), grid->GetNodeIndent(2));
+}
+
 // With the node column hidden the first shown column holds data: a click selects its cell, Home
 // and Left reach it, and what is typed there lands in it.
 TEST_F(VezGridOutlineTest, AHiddenNodeColumnLeavesTheFirstShownColumnToItsData)
