@@ -181,6 +181,30 @@ void TBaseGrid::SetRowLevel(int ARow, int ALevel)
     FHasCellProps = true;
 }
 
+int TBaseGrid::TakeRowLevel(int ARow)
+{
+    CheckCell(0, ARow);
+    const int Level = GetRowLevel(ARow);
+    CellStore().SetLevel(ARow, -1);
+    if (TCellProperties* Record = FindCellProperties(0, ARow))
+        Record->SetNodeLevel(0);
+    return Level;
+}
+
+void TBaseGrid::PutRowLevel(int ARow, int ALevel)
+{
+    CheckCell(0, ARow);
+    if (TCellProperties* Record = FindCellProperties(0, ARow)) {
+        CellStore().SetLevel(ARow, -1);
+        Record->SetNodeLevel(std::max(ALevel, 0));
+        return;
+    }
+    CellStore().SetLevel(ARow, ALevel);
+    // As SetRowLevel: the passes that skip a grid without records must see the level.
+    if (ALevel >= 0)
+        FHasCellProps = true;
+}
+
 bool TBaseGrid::HasRecordsInColumn(int ACol, int AFirstRow, int AEndRow) const
 {
     if (!FHasCellProps)

@@ -7,12 +7,18 @@
 #include "grid/support/TGridItem.h"
 #include "platform/core/TStrings.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
 namespace skelda::grid {
 
 const TCellProperties* TCellSlotAnswers::Record(const TCellSlot& ASlot) const
+{
+    return FindRecord(ASlot);
+}
+
+TCellProperties* TCellSlotAnswers::FindRecord(const TCellSlot& ASlot) const
 {
     if (const auto* Stored = std::get_if<TStoredCell>(&ASlot)) {
         const int Col = Stored->Col.Index();
@@ -37,6 +43,20 @@ void TCellSlotAnswers::SetGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellG
     }
     if (TCellProperties* Parked = MakeParkedRecord(std::get<TParkedCell>(ASlot)))
         Parked->SetGraphicObject(Value.release());
+}
+
+std::unique_ptr<TCellGraphic> TCellSlotAnswers::TakeGraphic(const TCellSlot& ASlot)
+{
+    TCellProperties* Found = FindRecord(ASlot);
+    if (!Found || !dynamic_cast<TCellGraphic*>(Found->GetGraphicObject()))
+        return nullptr;
+    return std::unique_ptr<TCellGraphic>(static_cast<TCellGraphic*>(Found->ReleaseGraphicObject()));
+}
+
+bool TCellSlotAnswers::HoldsObject(const TCellSlot& ASlot) const
+{
+    const TCellProperties* Found = Record(ASlot);
+    return Found && Found->GetGraphicObject();
 }
 
 TCellSlot TCellSlotAnswers::RowSlot(TRealRow ARow) const
@@ -71,6 +91,34 @@ void TCellSlotAnswers::SetRowLevel(TRealRow ARow, int ALevel)
     }
     if (TCellProperties* Found = MakeParkedRecord(Parked))
         Found->SetNodeLevel(ALevel);
+}
+
+int TCellSlotAnswers::TakeRowLevel(TRealRow ARow)
+{
+    const TCellSlot Slot = RowSlot(ARow);
+    if (const auto* Stored = std::get_if<TStoredCell>(&Slot))
+        return FGrid.TakeRowLevel(Stored->Row.Index());
+    const int Level = RowLevel(ARow);
+    FHidden.HiddenRowItem(ARow)->SetRowLevel(-1);
+    if (TCellProperties* Found = ParkedRecord(std::get<TParkedCell>(Slot)))
+        Found->SetNodeLevel(0);
+    return Level;
+}
+
+void TCellSlotAnswers::PutRowLevel(TRealRow ARow, int ALevel)
+{
+    const TCellSlot Slot = RowSlot(ARow);
+    if (const auto* Stored = std::get_if<TStoredCell>(&Slot)) {
+        FGrid.PutRowLevel(Stored->Row.Index(), ALevel);
+        return;
+    }
+    TGridItem* Item = FHidden.HiddenRowItem(ARow);
+    if (TCellProperties* Found = ParkedRecord(std::get<TParkedCell>(Slot))) {
+        Item->SetRowLevel(-1);
+        Found->SetNodeLevel(std::max(ALevel, 0));
+        return;
+    }
+    Item->SetRowLevel(ALevel);
 }
 
 plat::TStrings* TCellSlotAnswers::ParkedRow(const TParkedCell& ACell) const

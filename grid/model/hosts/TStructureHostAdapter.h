@@ -90,10 +90,11 @@ public:
     void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(TRealCol ACol1, TRealCol ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
-    void MoveColCells(TRealCol AFrom, TRealCol ATo) override { FGrid.MoveColumnCells(AFrom, ATo); }
+    void MoveColCells(TRealCol AFrom, TRealCol ATo) override;
     void MoveRowCells(TShownRow AFrom, TShownRow ATo) override;
     bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) override;
     bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) override;
+    bool NodeColumnGivesWayTo(TRealCol ANext) override { return FGrid.NodeColumnGivesWayTo(ANext); }
 
     void RowsInserted(TRealRow ARow, int ACount) override;
     void RowsRemoved(const std::vector<TRealRow>& ASortedRows) override;

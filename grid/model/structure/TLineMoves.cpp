@@ -89,6 +89,10 @@ void TLineMoves::ColumnMoved(TShownCol FromIndex, TShownCol ToIndex)
         return;
     const TRealCol RF = FHost.ToReal(FromIndex);
     const TRealCol RT = FHost.ToReal(ToIndex);
+    // Column 0 moving right leaves its place to column 1.
+    if (RF != RT && (RF == TRealCol(0) || RT == TRealCol(0)) &&
+        !FHost.NodeColumnGivesWayTo(RF == TRealCol(0) ? TRealCol(1) : RF))
+        return;
     FHost.MoveColCells(RF, RT);
     FOrder.ColumnMoved(RF, RT);
     if (!FHost.EnhRowColMove())
@@ -147,6 +151,9 @@ void TLineMoves::FollowOnSyncedGrid(TLine FromIndex, TLine ToIndex)
 void TLineMoves::SwapColumns(TRealCol ACol1, TRealCol ACol2)
 {
     if (ACol1 == ACol2)
+        return;
+    if ((ACol1 == TRealCol(0) || ACol2 == TRealCol(0)) &&
+        !FHost.NodeColumnGivesWayTo(ACol1 == TRealCol(0) ? ACol2 : ACol1))
         return;
     FHost.ExchangeColLines(ACol1, ACol2);
     // A hidden column keeps the width it was hidden with where it stays hidden, its place; two

@@ -89,6 +89,10 @@ public:
     virtual void MoveRowCells(TShownRow AFrom, TShownRow ATo) = 0;
     virtual bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) = 0;
     virtual bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) = 0;
+    // Told before real column ANext's cells take the place of column 0's, before anything moves:
+    // the outline's nodes stay on their rows, and a node whose row's cell there holds an object
+    // of its own makes way, its rows shown. Whether the grid lives: rows coming back may free it.
+    virtual bool NodeColumnGivesWayTo(TRealCol ANext) = 0;
 
     // ---- Notices for the hidden lines ---------------------------------------------------------
     virtual void RowsInserted(TRealRow ARow, int ACount) = 0;

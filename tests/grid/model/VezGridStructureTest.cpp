@@ -862,10 +862,10 @@ TEST_F(VezGridColumnLinesTest, MovedAndExchangedColumnsTakeTheirCellsInParkedRow
     });
 }
 
-// Column 0's cells leave their rows in an exchange, and a row's outline level goes with them as
-// the record it stands for: alike in the rows a contracted node parks and in the shown ones. The
-// rows here have no record in column 0 but the nodes', so that their levels are the rows' own.
-TEST_F(VezGridColumnLinesTest, LevelsGoWithColumnZerosCellsInParkedRowsAsInShownOnes)
+// Column 0's cells leave their rows in an exchange while the outline stays with the rows: a row's
+// level stays on it, alike in the rows a contracted node parks and in the shown ones, kept in the
+// record that came into column 0; nothing of it leaves with the cells.
+TEST_F(VezGridColumnLinesTest, LevelsStayOnTheirRowsInParkedRowsAsInShownOnes)
 {
     grid->ClearCols(0, 1);
     grid->AddNode(0, 3);
@@ -875,12 +875,15 @@ TEST_F(VezGridColumnLinesTest, LevelsGoWithColumnZerosCellsInParkedRowsAsInShown
     grid->UnHideRowsAll();
     for (const int R : {1, 2}) {
         SCOPED_TRACE("row " + std::to_string(R));
-        EXPECT_EQ(grid->GetRowLevel(R), grid->GetRowLevel(R + 3));
-        ASSERT_TRUE(grid->HasCellProperties(2, R));
-        ASSERT_TRUE(grid->HasCellProperties(2, R + 3));
-        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), grid->FindCellProperties(2, R + 3)->GetNodeLevel());
-        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), 1);
+        EXPECT_EQ(grid->GetRowLevel(R), 1);
+        EXPECT_EQ(grid->GetRowLevel(R + 3), 1);
+        ASSERT_TRUE(grid->HasCellProperties(0, R));
+        EXPECT_EQ(grid->FindCellProperties(0, R)->GetNodeLevel(), 1);
+        EXPECT_EQ(grid->GetCellObject(0, R), Value(2, R));
+        EXPECT_FALSE(grid->HasCellProperties(2, R));
     }
+    for (const int R : {0, 3})
+        EXPECT_TRUE(grid->IsNode(R)) << "row " << R;
 }
 
 // Controls placed in cells keep their real columns through moves past a hidden column.

@@ -362,6 +362,11 @@ public:
     void SelectedColsMoved(TShownCol, TShownCol) override {}
     void SelectedRowsMoved(TShownRow, TShownRow) override {}
     void RowMarksMoved(TShownRow, TShownRow) override {}
+    bool NodeColumnGivesWayTo(TRealCol ANext) override
+    {
+        NodeColumnTakers.push_back(ANext.Index());
+        return true;
+    }
     void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
     void ClearHiddenRowCells() override
     {
@@ -451,6 +456,8 @@ public:
     int Freed = 0;
     bool MarkedRecordless = false;
     int LinePasses = 0;
+    // The columns told to take column 0's place, in turn.
+    std::vector<int> NodeColumnTakers;
     std::vector<std::string> Notices;
     std::vector<plat::TRect> Changed;
     // The owner frees the grid as the view scrolls while rows go, or as it hears of the cells.
