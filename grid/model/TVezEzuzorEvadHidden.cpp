@@ -99,9 +99,11 @@ void TVezEzuzorEvad::MoveLevelsIntoRecords()
             Item.SetRowLevel(-1);
             continue;
         }
-        std::unique_ptr<TCellProperties> Record = NewCellProperties(0, Row.Index());
+        // A parked cell has no look on the screen to take: the shown row at the real row's index
+        // is another row. The record starts plain, as any record made in a parked row does.
+        auto* Record = new TCellProperties(this, 0, Row.Index());
         Record->SetNodeLevel(Level);
-        Cells.SetObjects(0, Record.release());
+        Cells.SetObjects(0, Record);
     }
 }
 

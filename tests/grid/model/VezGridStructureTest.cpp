@@ -430,6 +430,23 @@ TEST_F(VezGridStructureTest, ALevelMovedIntoARecordKeepsWhatTheRecordHolds)
     }
 }
 
+// A hidden row's level goes into a plain record as column 0 moves: the row shown at the hidden
+// row's real index is another row, whose look is not the hidden row's.
+TEST_F(VezGridStructureTest, AHiddenRowsLevelGoesIntoAPlainRecord)
+{
+    grid->AddNode(1, 4);
+    grid->RemoveAllNodes();  // rows 2 to 4 keep their levels without records
+    grid->SetCellColor(0, 4, plat::clRed);
+    grid->HideRow(3);
+    // Away from the current cell, which shows the selection's colours rather than its own.
+    grid->SetRow(6);
+    grid->MoveColumn(0, 2);
+    grid->UnHideRowsAll();
+    ASSERT_TRUE(grid->HasCellProperties(2, 3));
+    EXPECT_NE(grid->GetCellColor(2, 3), plat::clRed);
+    EXPECT_EQ(grid->GetCellColor(2, 4), plat::clRed);
+}
+
 // A row's modified and disabled marks are the row's, wherever it goes: moved, exchanged, sorted
 // (the owner's exchanges or the sort's own), grouped and ungrouped, whether the modified marks
 // show or not.
