@@ -1,9 +1,10 @@
 // The load of legacy .xls workbooks, each file in a process of its own so that its peak memory
 // is its own: the workbook read as the spreadsheet answers it (TFileSpreadsheet::OpenWorkbook),
-// and the whole load of its active sheet into a string grid (LoadFromXLS). For each file and
-// each of the two: the file's size, the time, the process's peak resident size above the one it
-// had before the load, and what the load gave (cells, or the refusal's message). A load that
-// takes longer than the time-out is ended and reported as such.
+// the whole load of its active sheet into a string grid (LoadFromXLS), and beside it the plainest
+// code for that load's job: the workbook read and each cell of its active sheet copied into a
+// text of its own. For each file and each of the three: the file's size, the time, the process's
+// peak resident size above the one it had before the load, and what the load gave (cells, or the
+// refusal's message). A load that takes longer than the time-out is ended and reported as such.
 //
 //   xls_load_bench [-t SECONDS] FILE...
 
@@ -65,6 +66,22 @@ int LoadWorkbook(const std::string& File)
     });
 }
 
+int LoadTexts(const std::string& File)
+{
+    return Measure([&] {
+        skelda::grid::TFileSpreadsheet app;
+        skelda::grid::IWorkbook& book = app.OpenWorkbook(File);
+        std::vector<std::string> texts;
+        static_cast<skelda::grid::TFileSheet&>(book.ActiveSheet())
+            .Data()
+            .Cells.ForEach([&](int, int, const skelda::grid::TSheetValue& Value) {
+                texts.push_back(Value.Kind == skelda::grid::TSheetValue::EKind::Text ? Value.Text
+                                                                                     : std::to_string(Value.Number));
+            });
+        return std::to_string(texts.size()) + " texts";
+    });
+}
+
 int LoadGrid(int argc, char** argv, const std::string& File)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -107,6 +124,8 @@ int main(int argc, char** argv)
         return LoadWorkbook(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "--grid")
         return LoadGrid(argc, argv, argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--texts")
+        return LoadTexts(argv[2]);
     plat::TChildLimits limits;
     limits.Timeout = std::chrono::seconds(120);
     int first = 1;
@@ -119,7 +138,7 @@ int main(int argc, char** argv)
     for (int i = first; i < argc; ++i) {
         const std::string file = argv[i];
         const auto size = std::filesystem::file_size(file);
-        for (const char* load : {"--workbook", "--grid"}) {
+        for (const char* load : {"--workbook", "--grid", "--texts"}) {
             const plat::TChildResult result = plat::RunChildProcess(self, {load, file}, limits);
             std::printf("%-34s %10s %8s %s\n", std::filesystem::path(file).filename().c_str(),
                         (std::to_string(size) + " B").c_str(), load + 2, Row(result, limits).c_str());

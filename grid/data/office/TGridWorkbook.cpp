@@ -16,6 +16,7 @@
 #include <climits>
 #include <filesystem>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -30,17 +31,21 @@ const char* const IncorrectXLSFile = "Incorrect XLS file";
 
 // A sheet breaks lines in a cell with LF; the grid's other readers give CR LF, and so does this
 // one. A CR in the sheet is a character of the cell (written as the grid's lone CR) and stays,
-// also before a break, so that every cell the grid wrote comes back as it was.
-std::string GridLineBreaks(const std::string& Text)
+// also before a break, so that every cell the grid wrote comes back as it was. Out is built in
+// one allocation, the text between breaks copied whole: a million long texts take the time of
+// their bytes.
+void GridLineBreaks(std::string_view Text, std::string& Out)
 {
-    std::string Out;
-    Out.reserve(Text.size());
-    for (const char Ch : Text) {
-        if (Ch == '\n')
-            Out += '\r';
-        Out += Ch;
+    Out.clear();
+    Out.reserve(Text.size() + static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')));
+    for (std::size_t From = 0;;) {
+        const std::size_t Break = Text.find('\n', From);
+        Out.append(Text.substr(From, Break - From));
+        if (Break == std::string_view::npos)
+            return;
+        Out += "\r\n";
+        From = Break + 1;
     }
-    return Out;
 }
 
 // The grid's CR LF line breaks as the sheet's LF; any other CR is kept, so that a cell comes back
@@ -143,14 +148,14 @@ std::string DateText(double Serial)
 
 // The text the grid stores for a sheet value; false for an error value, which leaves the cell
 // as it was.
-bool StoredText(const TSheetValue& Value, std::string& Text)
+bool StoredText(const TSheetValueView& Value, std::string& Text)
 {
     switch (Value.Kind) {
     case TSheetValue::EKind::Empty:
         Text.clear();
         return true;
     case TSheetValue::EKind::Text:
-        Text = GridLineBreaks(Value.Text);
+        GridLineBreaks(Value.Text, Text);
         return true;
     case TSheetValue::EKind::Number:
         Text = plat::FloatToStr(Value.Number);
@@ -310,23 +315,27 @@ void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffs
 
 void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, TShownCol AFirstCol, TShownRow AFirstRow)
 {
+    // Each text is built where the grid keeps it and handed over, never copied on its way.
     std::string Text;
     if (Range.SingleCell) {
         const TSheetValue Value = ReadValues(
             [&] { return Sheet.CellValue(static_cast<int>(Range.FirstRow), static_cast<int>(Range.FirstCol)); });
-        if (StoredText(Value, Text))
-            FHost.LoadCell(FHost.ToReal(AFirstCol), AFirstRow, Text);
+        if (StoredText(ViewOf(Value), Text))
+            FHost.LoadCell(FHost.ToReal(AFirstCol), AFirstRow, std::move(Text));
         return;
     }
     const auto Cols = static_cast<std::size_t>(Range.LastCol - Range.FirstCol + 1);
     const auto Rows = static_cast<std::size_t>(Range.LastRow - Range.FirstRow + 1);
-    const TSheetValues Values = ReadValues([&] {
-        TSheetValues Read =
-            Sheet.RangeValue(RangeAddress(Range.FirstCol, Range.FirstRow, Range.LastCol, Range.LastRow));
+    // The values stay where the sheet keeps them: a million long texts are not held twice.
+    const std::unique_ptr<ISheetRange> Values = ReadValues([&] {
+        std::unique_ptr<ISheetRange> Read =
+            Sheet.RangeView(RangeAddress(Range.FirstCol, Range.FirstRow, Range.LastCol, Range.LastRow));
         // Checked whole before the first cell is stored.
-        if (Read.size() < Rows || std::any_of(Read.begin(), Read.begin() + static_cast<std::ptrdiff_t>(Rows),
-                                              [Cols](const auto& Row) { return Row.size() < Cols; }))
+        if (Read->RowCount() < Rows)
             throw plat::Exception(IncorrectXLSFile);
+        for (std::size_t I = 0; I < Rows; ++I)
+            if (Read->ColCount(I) < Cols)
+                throw plat::Exception(IncorrectXLSFile);
         return Read;
     });
     // The sheet's columns fill the shown columns, each at its real column.
@@ -335,8 +344,8 @@ void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, TS
         SheetCols.push_back(FHost.ToReal(C));
     for (std::size_t I = 0; I < Rows; ++I)
         for (std::size_t J = 0; J < Cols; ++J)
-            if (StoredText(Values[I][J], Text))
-                FHost.LoadCell(SheetCols[J], AFirstRow + static_cast<int>(I), Text);
+            if (StoredText(Values->Value(I, J), Text))
+                FHost.LoadCell(SheetCols[J], AFirstRow + static_cast<int>(I), std::move(Text));
 }
 
 void TGridWorkbook::ReportChange()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,42 @@ struct TSheetValue {
 // A rectangle of a sheet, rows of columns.
 using TSheetValues = std::vector<std::vector<TSheetValue>>;
 
+// A sheet value whose text stays where its owner keeps it: TSheetValue's fields otherwise.
+struct TSheetValueView {
+    TSheetValue::EKind Kind = TSheetValue::EKind::Empty;
+    std::string_view Text;
+    double Number = 0;
+    bool Boolean = false;
+};
+
+inline TSheetValueView ViewOf(const TSheetValue& Value)
+{
+    return {Value.Kind, Value.Text, Value.Number, Value.Boolean};
+}
+
+// A rectangle of a sheet's values read whole (ISheet::RangeView), rows of columns, both 0-based.
+// Nothing is left to read: Value never raises.
+class ISheetRange {
+public:
+    virtual ~ISheetRange() = default;
+    virtual std::size_t RowCount() const = 0;
+    // The values row Row holds, which a sheet may hand fewer of than the rectangle's columns.
+    virtual std::size_t ColCount(std::size_t Row) const = 0;
+    virtual TSheetValueView Value(std::size_t Row, std::size_t Col) const = 0;
+};
+
+// RangeValue's rectangle as an ISheetRange that holds it.
+class TSheetValuesRange final : public ISheetRange {
+public:
+    explicit TSheetValuesRange(TSheetValues Values) : FValues(std::move(Values)) {}
+    std::size_t RowCount() const override { return FValues.size(); }
+    std::size_t ColCount(std::size_t Row) const override { return FValues[Row].size(); }
+    TSheetValueView Value(std::size_t Row, std::size_t Col) const override { return ViewOf(FValues[Row][Col]); }
+
+private:
+    TSheetValues FValues;
+};
+
 // Rows handed to a sheet one at a time, read from their owner as the sheet asks for them.
 class ISheetRowSource {
 public:
@@ -52,6 +90,13 @@ public:
     // Range(Address).Value, Address in relative notation ("A1:D10", letters A … Z, AA …): the
     // rectangle's values, rows of columns.
     virtual TSheetValues RangeValue(const std::string& Address) const = 0;
+    // The same values, read whole before it answers and raising as RangeValue does; a sheet that
+    // keeps its cells hands their texts where it keeps them, valid while it stays unchanged, so
+    // that a million texts are not held twice while they move.
+    virtual std::unique_ptr<ISheetRange> RangeView(const std::string& Address) const
+    {
+        return std::make_unique<TSheetValuesRange>(RangeValue(Address));
+    }
     // Range(Address).Value := Values: texts, line feeds being line breaks in a cell, and numbers.
     virtual void SetRangeValue(const std::string& Address, const TSheetValues& Values) = 0;
     // The same for values the caller has no more use for: a sheet that keeps its cells may take

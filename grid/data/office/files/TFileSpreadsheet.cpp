@@ -67,6 +67,35 @@ std::size_t AreaCells(const TSheetArea& Area)
            static_cast<std::size_t>(Area.LastCol - Area.FirstCol + 1);
 }
 
+// The area of a range to be read, refused as RangeValue refuses it.
+TSheetArea ReadableArea(const std::string& Address)
+{
+    const TSheetArea area = RequireArea(Address);
+    if (AreaCells(area) > MaxRangeCells)
+        throw plat::Exception("Range \"" + Address + "\" holds more cells than can be read at once");
+    return area;
+}
+
+// An area of the sheet's cells read where they lie, cell by cell as asked for: every cell of the
+// area reads, so the whole is read once the area is accepted.
+class TSheetCellsRange final : public ISheetRange {
+public:
+    TSheetCellsRange(const TSheetCells& Cells, const TSheetArea& Area) : FCells(Cells), FArea(Area) {}
+    std::size_t RowCount() const override { return static_cast<std::size_t>(FArea.LastRow - FArea.FirstRow + 1); }
+    std::size_t ColCount(std::size_t) const override
+    {
+        return static_cast<std::size_t>(FArea.LastCol - FArea.FirstCol + 1);
+    }
+    TSheetValueView Value(std::size_t Row, std::size_t Col) const override
+    {
+        return FCells.View(FArea.FirstRow + static_cast<int>(Row), FArea.FirstCol + static_cast<int>(Col));
+    }
+
+private:
+    const TSheetCells& FCells;
+    const TSheetArea FArea;
+};
+
 }  // namespace
 
 void TFileSheet::SetName(const std::string& Value)
@@ -86,9 +115,7 @@ std::string TFileSheet::UsedRangeAddress() const
 
 TSheetValues TFileSheet::RangeValue(const std::string& Address) const
 {
-    const TSheetArea area = RequireArea(Address);
-    if (AreaCells(area) > MaxRangeCells)
-        throw plat::Exception("Range \"" + Address + "\" holds more cells than can be read at once");
+    const TSheetArea area = ReadableArea(Address);
     TSheetValues values(static_cast<std::size_t>(area.LastRow - area.FirstRow + 1));
     for (int r = area.FirstRow; r <= area.LastRow; ++r) {
         auto& row = values[static_cast<std::size_t>(r - area.FirstRow)];
@@ -97,6 +124,11 @@ TSheetValues TFileSheet::RangeValue(const std::string& Address) const
             row.push_back(FData.Cells.Get(r, c));
     }
     return values;
+}
+
+std::unique_ptr<ISheetRange> TFileSheet::RangeView(const std::string& Address) const
+{
+    return std::make_unique<TSheetCellsRange>(FData.Cells, ReadableArea(Address));
 }
 
 void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& Values)

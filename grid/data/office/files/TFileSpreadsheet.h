@@ -25,6 +25,8 @@ public:
     void SetName(const std::string& Value) override;
     std::string UsedRangeAddress() const override;
     TSheetValues RangeValue(const std::string& Address) const override;
+    // Its cells where the sheet keeps them, read as they are asked for.
+    std::unique_ptr<ISheetRange> RangeView(const std::string& Address) const override;
     void SetRangeValue(const std::string& Address, const TSheetValues& Values) override;
     void TakeRangeValue(const std::string& Address, TSheetValues Values) override;
     void PullRangeValue(const std::string& Address, ISheetRowSource& Rows) override;

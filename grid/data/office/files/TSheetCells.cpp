@@ -29,22 +29,27 @@ std::uint32_t TSheetCells::TextLength(const TCell& Cell)
     return HoldsText(static_cast<TSheetValue::EKind>(Cell.Kind)) ? Cell.Second : 0;
 }
 
-void TSheetCells::Decode(const TRow& Row, const TCell& Cell, TSheetValue& Value) const
+TSheetValueView TSheetCells::CellView(const TRow& Row, const TCell& Cell) const
 {
-    Value.Kind = static_cast<TSheetValue::EKind>(Cell.Kind & ~SharedKind);
-    Value.Number = 0;
-    Value.Boolean = false;
+    TSheetValueView value;
+    value.Kind = static_cast<TSheetValue::EKind>(Cell.Kind & ~SharedKind);
     if (Cell.Kind & SharedKind)
-        Value.Text.assign(FShared->At(Cell.First | static_cast<std::uint64_t>(Cell.Second) << 32));
-    else if (HoldsText(Value.Kind))
-        Value.Text.assign(Row.Texts, Cell.First, Cell.Second);
-    else {
-        Value.Text.clear();
-        if (Value.Kind == TSheetValue::EKind::Boolean)
-            Value.Boolean = Cell.First != 0;
-        else
-            Value.Number = std::bit_cast<double>(Cell.First | static_cast<std::uint64_t>(Cell.Second) << 32);
-    }
+        value.Text = FShared->At(Cell.First | static_cast<std::uint64_t>(Cell.Second) << 32);
+    else if (HoldsText(value.Kind))
+        value.Text = std::string_view(Row.Texts).substr(Cell.First, Cell.Second);
+    else if (value.Kind == TSheetValue::EKind::Boolean)
+        value.Boolean = Cell.First != 0;
+    else
+        value.Number = std::bit_cast<double>(Cell.First | static_cast<std::uint64_t>(Cell.Second) << 32);
+    return value;
+}
+
+void TSheetCells::Assign(TSheetValue& Value, const TSheetValueView& View)
+{
+    Value.Kind = View.Kind;
+    Value.Text.assign(View.Text);
+    Value.Number = View.Number;
+    Value.Boolean = View.Boolean;
 }
 
 void TSheetCells::Encode(TRow& Row, TCell& Cell, TSheetValue&& Value)
@@ -190,16 +195,22 @@ void TSheetCells::SetRow(int Row, int FirstCol, std::vector<TSheetValue>& Values
 TSheetValue TSheetCells::Get(int Row, int Col) const
 {
     TSheetValue value;
+    Assign(value, View(Row, Col));
+    return value;
+}
+
+TSheetValueView TSheetCells::View(int Row, int Col) const
+{
     if (!InsideSheet(Row, Col))
-        return value;
+        return {};
     const auto row = FRows.find(Row);
     if (row == FRows.end())
-        return value;
+        return {};
     const std::vector<TCell>& cells = row->second.Cells;
     const auto cell = std::lower_bound(cells.begin(), cells.end(), Col, ByCol);
-    if (cell != cells.end() && cell->Col == Col)
-        Decode(row->second, *cell, value);
-    return value;
+    if (cell == cells.end() || cell->Col != Col)
+        return {};
+    return CellView(row->second, *cell);
 }
 
 std::optional<TSheetArea> TSheetCells::UsedArea() const

@@ -62,6 +62,8 @@ public:
     // the sheet, and for an index the shared texts do not hold; an empty text removes the cell.
     void SetShared(int Row, int Col, std::size_t Index);
     TSheetValue Get(int Row, int Col) const;
+    // Get's value with its text where the sheet keeps it, valid until the sheet changes.
+    TSheetValueView View(int Row, int Col) const;
     std::size_t Count() const { return FCount; }
     // The bounding box of the filled cells; none for an empty sheet.
     std::optional<TSheetArea> UsedArea() const;
@@ -72,7 +74,7 @@ public:
         TSheetValue value;
         for (const auto& [row, cells] : FRows)
             for (const TCell& cell : cells.Cells) {
-                Decode(cells, cell, value);
+                Assign(value, CellView(cells, cell));
                 Visit(row, static_cast<int>(cell.Col), static_cast<const TSheetValue&>(value));
             }
     }
@@ -98,7 +100,9 @@ private:
     static constexpr std::uint8_t SharedKind = 0x80;
 
     static std::uint32_t TextLength(const TCell& Cell);
-    void Decode(const TRow& Row, const TCell& Cell, TSheetValue& Value) const;
+    TSheetValueView CellView(const TRow& Row, const TCell& Cell) const;
+    // Value takes the view's fields, its text copied into Value's own string.
+    static void Assign(TSheetValue& Value, const TSheetValueView& View);
     static void Encode(TRow& Row, TCell& Cell, TSheetValue&& Value);
     static void Forget(TRow& Row, std::uint32_t Length);
 

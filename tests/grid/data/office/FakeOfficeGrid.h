@@ -25,7 +25,7 @@ struct TOfficeGridError : std::runtime_error {
 // (TFakeGridLines), none to begin with.
 class FakeOfficeGrid final : public TOfficeHost, public TFakeGridLines, public FakeTextCells {
 public:
-    IOfficeServers& OfficeServers() override { return Servers; }
+    IOfficeServers& OfficeServers() override { return Programs ? *Programs : Servers; }
 
     FakeOfficeGrid() : TFakeGridLines(0, 0, 0, 0)
     {
@@ -105,6 +105,8 @@ public:
     int FooterCalcs = 0;
 
     TRecordingOfficeServers Servers;
+    // Other office programs than the recording ones, when set (files, for a load's memory).
+    IOfficeServers* Programs = nullptr;
     TOfficeExchange Office{*this};
 };
 

@@ -3,8 +3,11 @@
 // path quits the spreadsheet it started and puts the cursor back.
 
 #include "tests/grid/data/office/FakeOfficeGrid.h"
+#include "tests/grid/data/office/files/HeapUse.h"
+#include "tests/grid/data/office/files/LegacyWorkbookFixture.h"
 
 #include "grid/data/office/OfficeAddresses.h"
+#include "grid/data/office/files/TFileOfficeServers.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/TStringList.h"
@@ -120,6 +123,35 @@ TEST(GridWorkbook, UsedRangesSizeTheGridFromTheSaveRangesFirstCell)
                       std::to_string(Case.Rows - Case.FirstRow) + "," + std::to_string(Case.Cols - Case.FirstCol));
         }
     }
+}
+
+// A workbook whose many cells show one long shared text loads holding the grid's texts and
+// little more: the sheet's values are read where the workbook keeps them, not copied into a
+// rectangle of their own first (which doubled the memory of such a load).
+TEST(GridWorkbook, ALongTextSharedByManyCellsIsHeldOnlyByTheGrid)
+{
+    std::u16string Shared;
+    while (Shared.size() < 8'000)
+        Shared += u"DL1ABC 14.074 FT8 ";
+    constexpr int Shown = 2'048;
+    TempFolder Folder;
+    const std::string File = Folder.File("log.xls");
+    testing::TLegacySheet Sheet{u"Log", {}};
+    Sheet.Repeated = Shared;
+    Sheet.RepeatedCells = Shown;
+    WriteBytes(File, testing::LegacyWorkbookWriter::Write({Sheet}));
+    TFileOfficeServers Files;
+    FakeOfficeGrid Grid;
+    Grid.Programs = &Files;
+
+    const std::size_t Peak = testing::PeakHeapGrowth([&] { Grid.Office.Workbook.LoadFromXLS(File); });
+    const std::size_t GridBytes = Shown * Shared.size();
+    EXPECT_LT(Peak, GridBytes + (std::size_t{2} << 20)) << "the grid's texts take " << GridBytes << " bytes";
+    ASSERT_EQ(Grid.Cols, 256);
+    ASSERT_EQ(Grid.Rows, Shown / 256);
+    const std::string Text(Shared.begin(), Shared.end());
+    for (int R = 0; R < Grid.Rows; ++R)
+        EXPECT_EQ(Grid.Row(R), std::vector<std::string>(256, Text)) << "row " << R;
 }
 
 TEST(GridWorkbook, ValuesBecomeTextsAndErrorsLeaveTheirCells)

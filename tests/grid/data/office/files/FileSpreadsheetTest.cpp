@@ -779,6 +779,58 @@ TEST_F(FileSpreadsheetTest, ANewWorkbookHoldsTextsLongerInTheirEscapesThanItsLib
     EXPECT_EQ(app.OpenWorkbook(file).ActiveSheet().UsedRangeAddress(), "$A$1:$B$2");
 }
 
+// The values of a range read in place, copied out.
+TSheetValues Copied(const ISheetRange& Range)
+{
+    TSheetValues values(Range.RowCount());
+    for (std::size_t r = 0; r < Range.RowCount(); ++r)
+        for (std::size_t c = 0; c < Range.ColCount(r); ++c) {
+            const TSheetValueView view = Range.Value(r, c);
+            values[r].push_back({view.Kind, std::string(view.Text), view.Number, view.Boolean});
+        }
+    return values;
+}
+
+// A range read in place holds what RangeValue hands out, cell for cell: a legacy workbook's
+// shared texts and labels and its other kinds, a package's sheet, cells written since, the
+// empty cells around them.
+TEST_F(FileSpreadsheetTest, ARangeReadInPlaceHoldsWhatItsValuesHold)
+{
+    const std::string legacy = Path("legacy.xls");
+    WriteFile(legacy, testing::LegacyWorkbookWriter::Write({{u"Log",
+                                                             {{0, 0, u"Call"},
+                                                              {0, 1, u"Ort", 0, 0, -1, false, -1, true},
+                                                              {0, 2, {}, 0, 0, 1},
+                                                              {1, 0, {}, 14.25},
+                                                              {1, 1, u"DL1ABC \u00FC", 0, 0, -1, true},
+                                                              {1, 3, {}, 45368, 14},
+                                                              {2, 2, {}, 0, 0, -1, false, 0x07},
+                                                              {2, 4, u"Call"}}}}));
+    const std::string package = Path("foreign.xlsx");
+    WriteForeignWorkbook(package);
+    TFileSpreadsheet app;
+    ISheet& written = app.AddWorkbook().ActiveSheet();
+    written.SetRangeValue("B2:C3", Texts({{"a", "b\nc"}, {"", "d"}}));
+    struct TCase {
+        const char* What;
+        const ISheet& Sheet;
+        const char* Address;
+    };
+    const TCase cases[] = {
+        {"legacy", app.OpenWorkbook(legacy).Sheet(1), "A1:F4"},
+        {"legacy, one cell", app.OpenWorkbook(legacy).Sheet(1), "B2:B2"},
+        {"package", app.OpenWorkbook(package).Sheet(1), "A1:C4"},
+        {"written", written, "A1:D4"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TSheetValues values = c.Sheet.RangeValue(c.Address);
+        EXPECT_EQ(Copied(*c.Sheet.RangeView(c.Address)), values);
+        EXPECT_NE(values, TSheetValues(values.size(), std::vector<TSheetValue>(values[0].size())))
+            << "the range holds values";
+    }
+}
+
 TEST_F(FileSpreadsheetTest, RefusesRangesBeyondWhatCanBeHandedOut)
 {
     TFileSpreadsheet app;
@@ -788,6 +840,8 @@ TEST_F(FileSpreadsheetTest, RefusesRangesBeyondWhatCanBeHandedOut)
     EXPECT_EQ(sheet.UsedRangeAddress(), "$A$1:$XFD$1048576");
     EXPECT_THROW(sheet.RangeValue("A1:XFD1048576"), plat::Exception);
     EXPECT_THROW(sheet.RangeValue("A1:"), plat::Exception);
+    EXPECT_THROW(sheet.RangeView("A1:XFD1048576"), plat::Exception);
+    EXPECT_THROW(sheet.RangeView("A1:"), plat::Exception);
     EXPECT_THROW(sheet.SetRangeValue("1:2", Texts({{"x"}})), plat::Exception);
 }
 
