@@ -1104,12 +1104,14 @@ void TCustomGrid::UpdateText()
         SetEditText(FInplaceCol, FInplaceRow, FInplaceEdit->GetText());
 }
 
+// The character goes in at once, not through the queue: keys typed fast after it (a scanner, a
+// tool that types a paste) are already waiting there, and a posted one would come in behind them.
 void TCustomGrid::ShowEditorChar(char32_t Ch)
 {
     if (!FireAlive(*this, [this] { ShowEditor(); }))
         return;
     if (FInplaceEdit && FInplaceEdit->GetVisible())
-        PostMessage(FInplaceEdit, WM_CHAR, Ch, 0);
+        SendMessage(FInplaceEdit, WM_CHAR, Ch, 0);
 }
 
 void TCustomGrid::DoExit()

@@ -85,8 +85,11 @@ public:
                                    bool Force) = 0;
     // The grid's own key-down handling of a key.
     virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
-    // A WM_KEYDOWN of Key posted to the grid; it arrives after the present message.
-    virtual void PostKeyToGrid(unsigned Key) = 0;
+    // The grid takes Key as typed on it, now, as the message loop delivers a posted key: its own
+    // handling, then the form's dialog keys (a Tab it does not take moves the focus on), then the
+    // key's character. Not posted: keys typed fast after this one may already wait in the event
+    // queue, and must reach the control this key leads to. False when the grid went.
+    virtual bool PassKeyToGrid(unsigned Key) = 0;
     // A key message (WM_KEYDOWN or WM_KEYUP) sent to the grid at once.
     virtual bool SendKeyToGrid(unsigned Msg, unsigned Key) = 0;
     virtual bool TakeGridFocus() = 0;

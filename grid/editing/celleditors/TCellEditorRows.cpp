@@ -108,7 +108,7 @@ TCellEditorRows::TPlace TCellEditorRows::PlaceOf(TShownCol ACol, TShownRow ARow,
     return Place;
 }
 
-bool TCellEditorRows::Present(plat::TWinControl& Editor, plat::TColor Color, bool PostStartChar)
+bool TCellEditorRows::Present(plat::TWinControl& Editor, plat::TColor Color)
 {
     Editor.SetVisible(true);
     Editor.SetEnabled(true);
@@ -119,10 +119,18 @@ bool TCellEditorRows::Present(plat::TWinControl& Editor, plat::TColor Color, boo
         Editor.SetFocus();
     if (!Alive)
         return false;
-    if (PostStartChar && FHost.StartEditChar() != 0)
-        plat::PostMessage(&Editor, plat::WM_CHAR, FHost.StartEditChar());
     FHost.SetEditCtrl(&Editor);
     return true;
+}
+
+// Typed at once, not posted: keys typed fast after it (a scanner, a tool that types a paste) may
+// already wait in the event queue, and a posted character would come in behind them.
+bool TCellEditorRows::TypeStartChar(plat::TWinControl& Editor)
+{
+    const plat::TControlRef<> Alive(&Editor);
+    if (const char32_t Ch = FHost.StartEditChar(); Ch != 0)
+        plat::SendMessage(&Editor, plat::WM_CHAR, Ch);
+    return static_cast<bool>(Alive);
 }
 
 void TCellEditorRows::Conceal(plat::TWinControl& Editor)
@@ -197,14 +205,14 @@ bool TCellEditorRows::ShowSpin(TEditorType Kind, TShownCol ACol, TShownRow ARow)
     }
     FOpenedValue = Spin.GetText();
     const plat::TControlRef<> Alive(&Spin);
-    if (!Present(Spin, Place.Color, true))
+    if (!Present(Spin, Place.Color))
         return false;
     // A press on the cell's own spin button opened the editor: it also takes that step.
     if (FHost.SpinUpPressed())
         Spin.UpClick(&Spin);
     else if (FHost.SpinDownPressed())
         Spin.DownClick(&Spin);
-    return static_cast<bool>(Alive);
+    return Alive && TypeStartChar(Spin);
 }
 
 bool TCellEditorRows::ShowCombo(TEditorType Kind, TShownCol ACol, TShownRow ARow)
@@ -253,17 +261,17 @@ bool TCellEditorRows::ShowCombo(TEditorType Kind, TShownCol ACol, TShownRow ARow
         Combo.SetDroppedWidth(Combo.GetDropWidth());
     FOpenedValue = Combo.GetText();
     const plat::TControlRef<> Alive(&Combo);
-    if (!Present(Combo, Place.Color, true))
+    if (!Present(Combo, Place.Color))
         return false;
     const TMouseActions& Actions = FHost.MouseActions();
     if (Actions.GetDirectComboDrop() || FHost.ControlLook().GetDropDownAlwaysVisible())
         Combo.SetDroppedDown(true);
     if (Alive && Actions.GetDirectEdit() && Actions.GetDirectComboDrop() && !FHost.SelectionChangedNotify())
         return false;
-    if (Alive && ReportFirst)
-        return FHost.FireComboChange(Edited.Col, Edited.Row, 0, Combo.Items().GetStrings(0),
-                                     Combo.Items().GetObjects(0));
-    return static_cast<bool>(Alive);
+    if (Alive && ReportFirst &&
+        !FHost.FireComboChange(Edited.Col, Edited.Row, 0, Combo.Items().GetStrings(0), Combo.Items().GetObjects(0)))
+        return false;
+    return Alive && TypeStartChar(Combo);
 }
 
 bool TCellEditorRows::ShowEditBtn(TShownCol ACol, TShownRow ARow)
@@ -275,10 +283,10 @@ bool TCellEditorRows::ShowEditBtn(TShownCol ACol, TShownRow ARow)
     Edit.SetText(FHost.EditText(ACol, ARow));
     Edit.SetMaxLength(FHost.EditLimit());
     FOpenedValue = Edit.GetText();
-    if (!Present(Edit, Place.Color, true))
+    if (!Present(Edit, Place.Color))
         return false;
     Edit.SetHeight(Place.H);
-    return true;
+    return TypeStartChar(Edit);
 }
 
 bool TCellEditorRows::ShowUnitEdit(TShownCol ACol, TShownRow ARow)
@@ -295,10 +303,10 @@ bool TCellEditorRows::ShowUnitEdit(TShownCol ACol, TShownRow ARow)
         return false;
     Edit.LoadTextAndUnit(Text);
     FOpenedValue = Edit.GetText() + Edit.GetUnitID();
-    if (!Present(Edit, Place.Color, true))
+    if (!Present(Edit, Place.Color))
         return false;
     Edit.SetHeight(Place.H);
-    return true;
+    return TypeStartChar(Edit);
 }
 
 bool TCellEditorRows::ShowCheckBox(TShownCol ACol, TShownRow ARow)
@@ -326,7 +334,7 @@ bool TCellEditorRows::ShowButton(TShownCol ACol, TShownRow ARow)
     const TPlace Place = PlaceOf(ACol, ARow, Button);
     Button.SetBounds(Place.R.Left - 1, Place.R.Top - 1, Place.W + 2, Place.H + 2);
     Button.SetCaption(FHost.EditText(ACol, ARow));
-    return Present(Button, Button.GetColor(), false);
+    return Present(Button, Button.GetColor());
 }
 
 bool TCellEditorRows::ShowDatePicker(TEditorType Kind, TShownCol ACol, TShownRow ARow)
@@ -357,12 +365,14 @@ bool TCellEditorRows::ShowDatePicker(TEditorType Kind, TShownCol ACol, TShownRow
     Picker.SetBounds(Place.R.Left, Place.R.Top, Place.W, Place.H);
     FOpenedValue = Picker.CellText();
     const plat::TControlRef<> Alive(&Picker);
-    // A time picker takes no start character: a digit would land in whatever field has the caret.
-    if (!Present(Picker, Place.Color, Kind != edTimeEdit))
+    if (!Present(Picker, Place.Color))
         return false;
-    if (Kind != edTimeEdit && FHost.MouseActions().GetDirectDateDrop())
+    // A time picker takes no start character: a digit would land in whatever field has the caret.
+    if (Kind == edTimeEdit)
+        return true;
+    if (FHost.MouseActions().GetDirectDateDrop())
         Picker.Perform(plat::WM_KEYDOWN, plat::VK_F4, 0);
-    return static_cast<bool>(Alive);
+    return Alive && TypeStartChar(Picker);
 }
 
 bool TCellEditorRows::ShowDateTimePicker(TShownCol ACol, TShownRow ARow)
@@ -390,7 +400,7 @@ bool TCellEditorRows::ShowDateTimePicker(TShownCol ACol, TShownRow ARow)
         Picker.SetBounds(Left, Picker.GetTop(), WidthPx, Picker.GetHeight());
     }
     FOpenedValue = Picker.CellText();
-    return Present(Picker, Place.Color, false);
+    return Present(Picker, Place.Color);
 }
 
 // ---- Committing ---------------------------------------------------------------------------------

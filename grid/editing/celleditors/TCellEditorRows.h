@@ -54,8 +54,10 @@ private:
     };
 
     TPlace PlaceOf(TShownCol ACol, TShownRow ARow, plat::TWinControl& Editor);
-    // Shown, enabled, coloured, focused, handed the start character, the grid's editor.
-    bool Present(plat::TWinControl& Editor, plat::TColor Color, bool PostStartChar);
+    // Shown, enabled, coloured, focused, the grid's editor.
+    bool Present(plat::TWinControl& Editor, plat::TColor Color);
+    // The character that opened the editor, typed into it as the last step of opening.
+    bool TypeStartChar(plat::TWinControl& Editor);
     // Edit mode ends, then the editor is disabled and hidden.
     void Conceal(plat::TWinControl& Editor);
 

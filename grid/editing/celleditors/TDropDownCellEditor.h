@@ -178,14 +178,14 @@ private:
             return true;
         if (ValidatesKey(Key) && !SettleValue(false))
             return true;
-        if (Key == plat::VK_TAB && this->Host().WantTab()) {
+        const bool TabOut = Key == plat::VK_TAB && this->Host().WantTab();
+        if (TabOut) {
             if (!SettleValue(true))
                 return true;
             if (this->Host().Options().Contains(plat::goTabs)) {
                 this->TabToNextCell(Shift);
                 return true;
             }
-            this->Host().PostKeyToGrid(plat::VK_TAB);
         }
         // The popup goes with the editor.
         if (Dropped && !this->CloseValidated())
@@ -196,6 +196,9 @@ private:
         const TNavigation& Navigation = this->Host().Navigation();
         if (Done == plat::VK_RETURN && Navigation.GetAdvanceOnEnter() && Navigation.GetAdvanceAutoEdit())
             this->Host().ReopenEditor();
+        // After the edit ended, the grid takes the Tab, which leaves it.
+        if (TabOut)
+            this->Host().PassKeyToGrid(plat::VK_TAB);
         return true;
     }
 

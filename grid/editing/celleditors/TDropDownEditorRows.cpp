@@ -109,10 +109,18 @@ bool TDropDownEditorRows::Present(dropdowns::TVezCustomDropDown& Editor)
         Editor.SetFocus();
     if (!Alive)
         return false;
-    if (FHost.StartEditChar() != 0)
-        plat::PostMessage(&Editor, plat::WM_CHAR, FHost.StartEditChar());
     FHost.SetEditCtrl(&Editor);
     return true;
+}
+
+// Typed at once, not posted: keys typed fast after it (a scanner, a tool that types a paste) may
+// already wait in the event queue, and a posted character would come in behind them.
+bool TDropDownEditorRows::TypeStartChar(dropdowns::TVezCustomDropDown& Editor)
+{
+    const plat::TControlRef<> Alive(&Editor);
+    if (const char32_t Ch = FHost.StartEditChar(); Ch != 0)
+        plat::SendMessage(&Editor, plat::WM_CHAR, Ch);
+    return static_cast<bool>(Alive);
 }
 
 void TDropDownEditorRows::FillImagePicker(const TStoredCell& Edited)
@@ -231,7 +239,7 @@ bool TDropDownEditorRows::Show(TEditorType Kind, TShownCol ACol, TShownRow ARow)
         }
         if (Alive && FHost.MouseActions().GetDirectComboDrop())
             Control.ShowDropDown();
-        return static_cast<bool>(Alive);
+        return Alive && TypeStartChar(Control);
     });
 }
 

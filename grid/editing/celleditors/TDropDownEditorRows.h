@@ -22,8 +22,8 @@ class TVezGridDropDownEditor;
 // Opening dresses the editor in the grid's control look (header and footer bars copied, the
 // grid's style, the bars' buttons relayed to the grid's events), lets the owner set it up
 // (OnGetEditorProp), places it over the cell's whole block in the cell's colour and font, fills
-// it from the cell, focuses it, hands it the character that opened it and, with
-// MouseActions.DirectComboDrop, opens its popup. Committing writes the editor's value (the image
+// it from the cell, focuses it, with MouseActions.DirectComboDrop opens its popup, and last
+// types into it the character that opened it. Committing writes the editor's value (the image
 // picker: its image, as the cell keeps it; the colour picker: its text, then its colour as the
 // fill of a shape cell or else the cell's background) and hides the editor with its popup. A
 // value the user left as the editor opened (or put back with Escape) writes nothing, so that
@@ -62,8 +62,10 @@ private:
     bool WithEditor(TEditorType Kind, TStep Step);
 
     void Dress(dropdowns::TVezCustomDropDown& Editor);
-    // Shown, focused, handed the start character, the grid's editor.
+    // Shown, focused, the grid's editor.
     bool Present(dropdowns::TVezCustomDropDown& Editor);
+    // The character that opened the editor, typed into it as the last step of opening.
+    bool TypeStartChar(dropdowns::TVezCustomDropDown& Editor);
     // The image picker takes GridImages (and its images as items when it has none) for a cell
     // that keeps an image, and selects the cell's image.
     void FillImagePicker(const TStoredCell& Edited);

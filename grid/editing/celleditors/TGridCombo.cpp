@@ -202,7 +202,8 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
     }
     if (Key == plat::VK_RETURN && !SettleValue(Key, false))
         return;
-    if (Key == plat::VK_TAB && Host().WantTab()) {
+    const bool TabOut = Key == plat::VK_TAB && Host().WantTab();
+    if (TabOut) {
         if (!SettleValue(Key, true))
             return;
         if (Host().Options().Contains(plat::goTabs)) {
@@ -210,7 +211,6 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
             TabToNextCell(Shift);
             return;
         }
-        Host().PostKeyToGrid(plat::VK_TAB);
     }
     if (ListKeys) {
         if (!HideWhileListCloses())
@@ -236,6 +236,9 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
     TVeeComboBox::KeyDown(Handled, Shift);
     // Enter's character still follows, to the key press and its OnReturnKey.
     Key = Done == plat::VK_RETURN ? Done : 0;
+    // After the edit ended, the grid takes the Tab, which leaves it.
+    if (TabOut)
+        Host().PassKeyToGrid(plat::VK_TAB);
 }
 
 void TGridCombo::KeyUp(unsigned& Key, plat::TShiftState Shift)

@@ -3,7 +3,6 @@
 #include "grid/editing/celleditors/PickerDates.h"
 #include "grid/editing/controls/TCustomDateTimePicker.h"
 #include "platform/controls/core/ControlCanvas.h"
-#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Notifications.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/graphics/TCanvas.h"
@@ -122,7 +121,8 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
         LoadCellText(Host().CurrentCell());
     if (Key == plat::VK_RETURN && !SettleValue(Key))
         return;
-    if (Key == plat::VK_TAB && Host().WantTab()) {
+    const bool TabOut = Key == plat::VK_TAB && Host().WantTab();
+    if (TabOut) {
         if (!SettleValue(Key))
             return;
         if (Host().Options().Contains(plat::goTabs)) {
@@ -130,7 +130,6 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
             TabToNextCell(Shift);
             return;
         }
-        Host().PostKeyToGrid(plat::VK_TAB);
     }
     if (Key == plat::VK_RETURN && Host().Navigation().GetAdvanceOnEnter()) {
         Key = 0;
@@ -140,8 +139,11 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
     // The grid keys are not the picker's own.
     unsigned Done = Key;
     Key = 0;
-    if (!FOldDropped)
-        Host().DoneInplaceEdit(Done, Shift);
+    if (!FOldDropped && !Host().DoneInplaceEdit(Done, Shift))
+        return;
+    // After the edit ended, the grid takes the Tab, which leaves it.
+    if (TabOut)
+        Host().PassKeyToGrid(plat::VK_TAB);
 }
 
 void TGridDatePicker::RememberBeforeDigit()
@@ -173,7 +175,7 @@ void TGridDatePicker::DoShiftFocus()
         MovesOn = (Now.Day != Fd && Last != 'd') || (Now.Month != Fm && Last != 'm') || (Now.Year != Fy && Last != 'y');
     }
     if (MovesOn)
-        plat::PostMessage(this, plat::WM_KEYDOWN, plat::VK_RIGHT);
+        Perform(plat::WM_KEYDOWN, plat::VK_RIGHT);
 }
 
 void TGridDatePicker::KeyPress(char32_t& Key)
@@ -190,11 +192,14 @@ void TGridDatePicker::KeyPress(char32_t& Key)
     TVeeDateTimePicker::KeyPress(Key);
     if (!Alive)
         return;
-    if (Digit)
-        plat::PostMessage(this, ShiftFocusMessage());
     // The owner hears of the key as it was typed, after the picker took it.
     char32_t Heard = Typed;
     Host().KeyPressEvent(Owner(), Heard);
+    // The step follows the digit at once, not through the queue: the next digits typed fast (a
+    // scanner, a tool that types a paste) may already wait there, and would land in the field
+    // this one should have left.
+    if (Digit && Alive)
+        DoShiftFocus();
 }
 
 void TGridDatePicker::PaintWindow(plat::TPaintContext& Context)

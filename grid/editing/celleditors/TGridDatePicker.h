@@ -58,7 +58,8 @@ private:
     // Enter or a claimed Tab: false when the key ends here (refused, or the grid gone).
     bool SettleValue(unsigned& Key);
     void RememberBeforeDigit();
-    // The posted "DTPShiftFocus" arrived: a digit that changed a field other than the last moves on.
+    // After a digit (or a "DTPShiftFocus" sent to the picker): a digit that changed a field other
+    // than the last moves on.
     void DoShiftFocus();
     void KeepWithinLimits();
 

@@ -108,21 +108,23 @@ void TGridEditBtn::KeyDown(unsigned& Key, plat::TShiftState Shift)
         AdvanceFromCell();
         return;
     }
-    if (Key == plat::VK_TAB && Host().WantTab()) {
-        if (Host().Options().Contains(plat::goTabs)) {
-            Key = 0;
-            TabToNextCell(Shift);
-            return;
-        }
-        Host().PostKeyToGrid(plat::VK_TAB);
+    const bool TabOut = Key == plat::VK_TAB && Host().WantTab();
+    if (TabOut && Host().Options().Contains(plat::goTabs)) {
+        Key = 0;
+        TabToNextCell(Shift);
+        return;
     }
     if (Key == plat::VK_ESCAPE) {
         SetText(Host().OriginalCellValue());
         if (!Alive)
             return;
     }
-    if (Host().DoneInplaceEdit(Key, Shift))
-        Key = 0;
+    if (!Host().DoneInplaceEdit(Key, Shift))
+        return;
+    Key = 0;
+    // After the edit ended, the grid takes the Tab, which leaves it.
+    if (TabOut)
+        Host().PassKeyToGrid(plat::VK_TAB);
 }
 
 bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)

@@ -1,6 +1,5 @@
 #include "grid/editing/controls/TCustomDateTimePicker.h"
 
-#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 
@@ -45,19 +44,24 @@ void TCustomDateTimePicker::KeyPress(char32_t& Key)
         RememberBeforeDigit();
     const plat::TControlRef<> alive(this);
     TFramedDateTimePicker::KeyPress(Key);
+    // The step follows the digit at once, not through the queue: the next digits typed fast (a
+    // scanner, a tool that types a paste) may already wait there, and would land in the field
+    // this one should have left.
     if (digit && alive)
-        plat::PostMessage(this, ShiftFocusMessage());
+        DoShiftFocus();
 }
 
-void TCustomDateTimePicker::PostNextField()
+void TCustomDateTimePicker::NextField()
 {
-    plat::PostMessage(this, plat::WM_KEYDOWN, plat::VK_RIGHT);
+    // Right on the last field has nowhere to go: it would only end the number typed there.
+    if (CurrentField() < FieldCount() - 1)
+        Perform(plat::WM_KEYDOWN, plat::VK_RIGHT);
 }
 
 void TCustomDateTimePicker::DoShiftFocus()
 {
     if (GetKind() == plat::dtkTime && TimeChangedSinceDigit())
-        PostNextField();
+        NextField();
 }
 
 void TCustomDateTimePicker::Dispatch(plat::TMessage& Message)

@@ -6,8 +6,8 @@
 
 namespace skelda::grid {
 
-// The number of the registered message "DTPShiftFocus", which a picker posts to itself after a
-// digit typed with AutoTab.
+// The number of the registered message "DTPShiftFocus", which has a picker take the step that
+// follows a digit typed with AutoTab.
 unsigned ShiftFocusMessage();
 
 // The picker with AutoTab: after a digit that completed a time field (changed the hour, minute
@@ -25,7 +25,8 @@ public:
     void Dispatch(plat::TMessage& Message) override;
 
 protected:
-    // The posted "DTPShiftFocus" arrived: moves on when the digit changed a field.
+    // After a digit typed with AutoTab (or a "DTPShiftFocus" sent to the picker): moves on when
+    // the digit changed a field.
     virtual void DoShiftFocus();
     bool SuppressCustomLook() const override { return true; }
     int OverpaintIndentPx() const override { return 4; }
@@ -33,8 +34,8 @@ protected:
     void KeyPress(char32_t& Key) override;
     // What a digit is compared with: hour, minute, second and milliseconds of a time.
     virtual void RememberBeforeDigit();
-    // Has the native field handling move the caret to the next field.
-    void PostNextField();
+    // Has the native field handling move the caret to the next field, when there is one.
+    void NextField();
     bool TimeChangedSinceDigit();
 
 private:

@@ -341,7 +341,7 @@ void TVezDateTimePicker::DoShiftFocus()
     const std::string& format = GetFormat();
     if (format.empty()) {
         if (day || month)
-            PostNextField();
+            NextField();
         else if (year)
             toTimePicker();
         return;
@@ -350,7 +350,7 @@ void TVezDateTimePicker::DoShiftFocus()
     if ((day && last == 'd') || (month && last == 'm') || (year && last == 'y'))
         toTimePicker();
     else if (day || month || year)
-        PostNextField();
+        NextField();
 }
 
 void TVezDateTimePicker::Loaded()

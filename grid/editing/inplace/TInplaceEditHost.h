@@ -83,9 +83,13 @@ public:
                                    bool AutoEdit, bool Force) = 0;
     virtual bool SelectEditedCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
-    // The grid's own key-press handling, and a key posted to the grid.
+    // The grid's own key-press handling.
     virtual bool GridKeyPress(char32_t& Key) = 0;
-    virtual void PostKeyToGrid(unsigned Key) = 0;
+    // The grid takes Key as typed on it, now, as the message loop delivers a posted key: its own
+    // handling, then the form's dialog keys (a Tab it does not take moves the focus on), then the
+    // key's character. Not posted: keys typed fast after this one may already wait in the event
+    // queue, and must reach the control this key leads to. False when the grid went.
+    virtual bool PassKeyToGrid(unsigned Key) = 0;
     virtual void FocusGrid() = 0;
     // The grid's window, to tell a focus move to the grid from one elsewhere.
     virtual const void* GridWindow() const = 0;

@@ -139,7 +139,7 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
         if (FHost.Options().Contains(plat::goTabs))
             FHost.TabNavigation(shift);
         else
-            FHost.PostKeyToGrid(plat::VK_TAB);
+            FHost.PassKeyToGrid(plat::VK_TAB);
         return;
     }
     const bool walkLeft = key == plat::VK_LEFT && shift && CaretIndex() == 0;

@@ -41,9 +41,11 @@ void TLinkEditing::Show(TEditLink& Link, TShownCol ACol, TShownRow ARow)
     FHost.SetEditActive(true);
     FHost.SetStartEditChar(StartChar);
     plat::TWinControl* Control = Link.GetEditControl();
-    if (StartChar != 0 && Control)
-        plat::PostMessage(Control, plat::WM_CHAR, StartChar);
     FHost.SetEditCtrl(Control);
+    // Typed at once, not posted: keys typed fast after it (a scanner, a tool that types a paste)
+    // may already wait in the event queue, and a posted character would come in behind them.
+    if (StartChar != 0 && Control)
+        plat::SendMessage(Control, plat::WM_CHAR, StartChar);
 }
 
 void TLinkEditing::ShowPopup(TEditLink& Link, const plat::TRect& R)

@@ -39,11 +39,13 @@ bool TRichTextEditing::Show(TShownCol ACol, TShownRow ARow)
         Editor.SetFocus();
     if (!Alive)
         return false;
-    if (FHost.StartEditChar() != 0)
-        plat::PostMessage(&Editor, plat::WM_CHAR, FHost.StartEditChar());
     Editor.UnlockResize();
     FHost.SetEditCtrl(&Editor);
-    return true;
+    // Typed at once, not posted: keys typed fast after it (a scanner, a tool that types a paste)
+    // may already wait in the event queue, and a posted character would come in behind them.
+    if (FHost.StartEditChar() != 0)
+        plat::SendMessage(&Editor, plat::WM_CHAR, FHost.StartEditChar());
+    return static_cast<bool>(Alive);
 }
 
 bool TRichTextEditing::Commit(TRealCol ACol, TShownRow ARow)

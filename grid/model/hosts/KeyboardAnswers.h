@@ -7,6 +7,9 @@
 #include "foundation/text/TextKinds.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/support/GridLines.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/forms/DialogKeys.h"
+#include "platform/grids/FireAlive.h"
 
 #include <string>
 
@@ -31,6 +34,14 @@ inline void SwitchGridOption(TVezEzuzorEvad& AGrid, plat::TGridOption AOption, b
     else
         Options.Exclude(AOption);
     AGrid.SetOptions(Options);
+}
+
+// The grid takes Key now as the message loop delivers a posted key (the dialog keys included);
+// false when the grid went.
+inline bool PassKeyToGrid(TVezEzuzorEvad& AGrid, unsigned Key)
+{
+    plat::TMessage Message{plat::WM_KEYDOWN, Key, 0, 0};
+    return plat::FireAlive(AGrid, [&] { plat::PerformPosted(&AGrid, Message); });
 }
 
 }  // namespace skelda::grid

@@ -7,9 +7,9 @@
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/KeyboardAnswers.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
-#include "platform/controls/core/MessageDelivery.h"
 
 #include <string>
 
@@ -75,7 +75,7 @@ public:
     bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override;
     bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
-    void PostKeyToGrid(unsigned Key) override { plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key, 0); }
+    bool PassKeyToGrid(unsigned Key) override { return grid::PassKeyToGrid(FGrid, Key); }
     bool TakeGridFocus() override
     {
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });

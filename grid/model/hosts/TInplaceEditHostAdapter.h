@@ -12,7 +12,6 @@
 #include "grid/model/hosts/KeyboardAnswers.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
-#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 
 #include <string>
@@ -108,7 +107,7 @@ public:
     {
         return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
     }
-    void PostKeyToGrid(unsigned Key) override { plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key, 0); }
+    bool PassKeyToGrid(unsigned Key) override { return grid::PassKeyToGrid(FGrid, Key); }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
     bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) override

@@ -244,6 +244,9 @@ TWindowHost* TDateTimePicker::CreateHost(const TCreateParams&)
 void TDateTimePicker::CreateWnd()
 {
     TWinControl::CreateWnd();
+    // A window made again starts on its first field, as a new one does: digits typed into it
+    // must not go on where the last edit left the caret.
+    FFields.SetCurrent(0);
     Host()->Widget()->setFocusPolicy(Qt::StrongFocus);
     UpdateNativeColors();
     ShowValue();

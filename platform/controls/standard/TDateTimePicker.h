@@ -80,8 +80,9 @@ public:
     TSize CalendarSize() const;
     void SetCalendarSize(TSize Value);
 
-    // The field the caret is in and the text shown.
+    // The field the caret is in, the number of fields and the text shown.
     int CurrentField() const { return FFields.Current(); }
+    int FieldCount() const { return FFields.FieldCount(); }
     std::string Text() const { return FFields.Text(FValue); }
     // Where the text starts, from the left edge (after the check box when there is one).
     int TextLeftPx() const;

@@ -248,5 +248,22 @@ TEST_F(GridVezGridDropDownEditorTest, EnterWritesWhatTheUserChoseAndEscapeLeaves
         }
 }
 
+// Typed on the closed cell, a scanner's keys come faster than the event queue runs: the one that
+// opens the editor still goes in first, so that the letters complete the item they spell.
+TEST_F(GridVezGridDropDownEditorTest, TheCharacterThatOpensItStaysAheadOfTheKeysTypedAfterIt)
+{
+    for (const bool Fast : {false, true}) {
+        SCOPED_TRACE(Fast ? "typed fast" : "typed key by key");
+        if (Fast)
+            ui.Simulator().TypeText("Ch");
+        else
+            Type("Ch");
+        ui.Pump();
+        Key(plat::VK_RETURN);
+        EXPECT_EQ(grid->GetCells(2, 3), "Charlie");
+        Close();
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

@@ -699,6 +699,23 @@ TEST_F(VezGridCellEditorsTest, ADatePickerOpensOnTheCellsDateHeldWithinItsLimits
     }
 }
 
+// The picker's window is made again for each cell: typing starts on the first field, not on the
+// field where the edit before ended.
+TEST_F(VezGridCellEditorsTest, EveryDateCellOpensItsPickerOnTheFirstField)
+{
+    for (const char* Day : {"2", "4"}) {
+        SCOPED_TRACE(Day);
+        Open(edDateEdit, "15/03/2024");
+        EXPECT_EQ(grid->DateTimePicker().CurrentField(), 0);
+        Type(Day);
+        Key(plat::VK_RIGHT);
+        Key(plat::VK_RIGHT);
+        Key(plat::VK_RETURN);
+        EXPECT_EQ(Text(), std::string("0") + Day + "/03/2024");
+        BackToTheCell();
+    }
+}
+
 TEST_F(VezGridCellEditorsTest, AnUncheckedDatePickerWritesAnEmptyCell)
 {
     grid->OnGetEditorProp = [&](plat::TObject*, int, int, TEditLink*) {

@@ -165,7 +165,11 @@ public:
                                    (Nav.GetAdvanceDirection() == adLeftRight ? " LeftRight" : " TopBottom"));
     }
     bool GridKeyDown(unsigned& Key, plat::TShiftState) override { return Step("GridKeyDown", std::to_string(Key)); }
-    void PostKeyToGrid(unsigned Key) override { Log.push_back("PostKey " + std::to_string(Key)); }
+    bool PassKeyToGrid(unsigned Key) override
+    {
+        Log.push_back("PassKey " + std::to_string(Key));
+        return true;
+    }
     bool SendKeyToGrid(unsigned Msg, unsigned Key) override
     {
         return Step(Msg == plat::WM_KEYUP ? "SendKeyUp" : "SendKeyDown", std::to_string(Key));

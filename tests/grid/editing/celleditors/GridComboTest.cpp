@@ -64,12 +64,12 @@ TEST_F(GridComboTest, EachKeyOfAnOpenEditableComboGoesBackToTheGridAsDescribed)
     grid.Nav.SetComboGetUpDown(false);
     grid.Nav.SetAdvanceAutoEdit(false);
     ExpectKeys(cases, [&] { Start("Bravo"); });
-    // Tab the grid wants without goTabs is posted to the grid after the edit ends.
+    // Tab the grid wants without goTabs goes to the grid once the edit ended.
     SetTabs(false);
     grid.Tabs = true;
     Start("Bravo");
     Press(plat::VK_TAB);
-    EXPECT_EQ(grid.Handed(), "SetCurrentCell Bravo; Validate Bravo; PostKey 9; DoneInplaceEdit 9");
+    EXPECT_EQ(grid.Handed(), "SetCurrentCell Bravo; Validate Bravo; DoneInplaceEdit 9; PassKey 9");
     // Enter reopens the editor on the new cell when it advances into editing.
     grid.Nav.SetAdvanceOnEnter(true);
     grid.Nav.SetAdvanceAutoEdit(true);

@@ -162,6 +162,34 @@ TEST_F(PickerTest, AutoTabMovesOnAfterADigitThatChangedAField)
     }
 }
 
+// Digits typed faster than the event queue runs (a scanner, a tool that types a paste) each go
+// into the field the digits before them led to, as when typed one at a time.
+TEST_F(PickerTest, AutoTabKeepsUpWithDigitsTypedFasterThanTheQueueRuns)
+{
+    const struct {
+        TVezDateTimeKind Kind;
+        const char* Digits;
+        const char* Text;
+        int Field;
+    } cases[] = {
+        {dkDate, "13", "01/03/2013", 2},
+        {dkTime, "153", "01:05:03", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Digits);
+        TVezDateTimePicker* picker = AddPicker();
+        picker->SetKind(c.Kind);
+        picker->SetTimeFormat("HH:mm:ss");
+        picker->SetDateTime(kMay7 + plat::EncodeTime(10, 20, 30, 0));
+        picker->SetAutoTab(true);
+        picker->SetFocus();
+        Type(c.Digits);
+        EXPECT_EQ(picker->Text(), c.Text);
+        EXPECT_EQ(picker->CurrentField(), c.Field);
+        delete picker;
+    }
+}
+
 TEST_F(PickerTest, AutoTabInTheTimePartsMovesOnAfterAChangedHourMinuteOrSecond)
 {
     const struct {

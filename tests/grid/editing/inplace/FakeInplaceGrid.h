@@ -151,7 +151,11 @@ public:
         Log.push_back("GridKeyPress " + std::to_string(static_cast<unsigned>(Key)));
         return true;
     }
-    void PostKeyToGrid(unsigned Key) override { Log.push_back("PostKey " + std::to_string(Key)); }
+    bool PassKeyToGrid(unsigned Key) override
+    {
+        Log.push_back("PassKey " + std::to_string(Key));
+        return true;
+    }
     void FocusGrid() override { Log.push_back("FocusGrid"); }
     const void* GridWindow() const override { return GridControl; }
     void ReselectCurrentRow() override { Log.push_back("ReselectCurrentRow"); }

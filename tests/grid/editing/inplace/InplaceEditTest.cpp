@@ -286,7 +286,7 @@ TEST_F(InplaceEditTest, TabValidatesAndGoesToTheGrid)
     grid.Tabs = true;
     Start("v", 1);
     Press(plat::VK_TAB, {plat::ssShift});
-    EXPECT_THAT(grid.Log, ElementsAre("Validate v", "HideInplaceEdit", "PostKey 9", "EditKeyUpHook v 1"));
+    EXPECT_THAT(grid.Log, ElementsAre("Validate v", "HideInplaceEdit", "PassKey 9", "EditKeyUpHook v 1"));
     EXPECT_EQ(editor->GetText(), "v");
     grid.Opts = grid.Opts.Include(plat::goTabs);
     Start("v", 1);

@@ -252,9 +252,8 @@ TEST_F(EditLinkTest, ShowingInPlaceFillsFocusesAndRoutesTheControlOverTheCell)
     EXPECT_EQ(grid.Ctrl, &Edit);
     EXPECT_EQ(link->EditCell(), plat::Point(1, 1));
 
-    // The start character arrives in the control after the show, as if typed there.
-    EXPECT_EQ(Edit.GetText(), "cell");
-    ui.Pump();
+    // The start character is typed into the control as the show's last step, not left in the
+    // queue for keys typed after it to overtake.
     EXPECT_THAT(Edit.GetText(), EndsWith("q"));
 
     // Routed: the dialog code of goTabs, without asking the edit; restored: the edit's own.

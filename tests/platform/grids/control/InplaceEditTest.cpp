@@ -116,6 +116,19 @@ TEST_F(InplaceEditTest, TypingOnTheGridStartsAnEditWithThatCharacter)
     EXPECT_EQ(grid->GetCells(1, 1), "35");
 }
 
+// A scanner types faster than the event queue runs: the keys after the one that opened the
+// editor come in behind its character, not ahead of it.
+TEST_F(InplaceEditTest, KeysTypedBeforeTheQueueRunsComeInBehindTheCharacterThatOpenedTheEditor)
+{
+    grid->SetCells(1, 1, "");
+    ui.Simulator().TypeText("typed12345");
+    ui.Pump();
+    ASSERT_TRUE(Editing());
+    EXPECT_EQ(Editor()->GetText(), "typed12345");
+    Key(VK_RETURN);
+    EXPECT_EQ(grid->GetCells(1, 1), "typed12345");
+}
+
 TEST_F(InplaceEditTest, AnAlwaysShownEditorFollowsTheCurrentCell)
 {
     grid->SetOptions(grid->GetOptions().Include(goAlwaysShowEditor));
