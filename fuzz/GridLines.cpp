@@ -1,8 +1,10 @@
 // The string grid's lines stepped beside a plain-list model of them (tests'
 // ReferenceGridLines.h): hiding and showing rows and columns, filter passes and filters and their
-// undoing, inserting, removing, moving and swapping rows and columns, merging and splitting,
-// sorting and unsorting, grouping and ungrouping, zoom, outline nodes, row heights and scrolling.
-// After every step the grid must hold what the model says, with sound merged blocks and cell
+// undoing, inserting, removing, moving and swapping rows and columns (column 0 under an outline
+// too), merging and splitting, joining columns, exchanging cells, removing duplicates, clearing
+// while rows are hidden, sorting and unsorting, grouping and sub-grouping, zoom, outline nodes,
+// row heights and scrolling. After every step the grid must hold what the model says (every
+// cell's text, record and check box, every row's marks), with sound merged blocks and cell
 // rectangles and hit tests that agree with the row heights; a step that raises is a finding too.
 //
 // Input: a byte for the columns (2 .. 7), two bytes for the rows (3 .. 700, high byte first),

@@ -181,6 +181,30 @@ void TBaseGrid::SetRowLevel(int ARow, int ALevel)
     FHasCellProps = true;
 }
 
+int TBaseGrid::TakeRowLevel(int ARow)
+{
+    CheckCell(0, ARow);
+    const int Level = GetRowLevel(ARow);
+    CellStore().SetLevel(ARow, -1);
+    if (TCellProperties* Record = FindCellProperties(0, ARow))
+        Record->SetNodeLevel(0);
+    return Level;
+}
+
+void TBaseGrid::PutRowLevel(int ARow, int ALevel)
+{
+    CheckCell(0, ARow);
+    if (TCellProperties* Record = FindCellProperties(0, ARow)) {
+        CellStore().SetLevel(ARow, -1);
+        Record->SetNodeLevel(std::max(ALevel, 0));
+        return;
+    }
+    CellStore().SetLevel(ARow, ALevel);
+    // As SetRowLevel: the passes that skip a grid without records must see the level.
+    if (ALevel >= 0)
+        FHasCellProps = true;
+}
+
 bool TBaseGrid::HasRecordsInColumn(int ACol, int AFirstRow, int AEndRow) const
 {
     if (!FHasCellProps)
@@ -210,6 +234,13 @@ void TBaseGrid::MoveLevelIntoRecord(int ARow)
     const int Level = CellStore().GetLevel(ARow);
     if (Level < 0)
         return;
+    // A record the row holds already takes the level: one made in its place would lose what it
+    // holds. The level the row keeps is the one it answers with.
+    if (TCellProperties* Held = FindCellProperties(0, ARow)) {
+        Held->SetNodeLevel(Level);
+        CellStore().SetLevel(ARow, -1);
+        return;
+    }
     // Also beyond the counts, where the store keeps rows the count shrank over.
     std::unique_ptr<TCellProperties> Record = NewCellProperties(0, ARow);
     Record->SetNodeLevel(Level);

@@ -88,6 +88,11 @@ public:
     // place.
     int GetRowLevel(int ARow) const;
     void SetRowLevel(int ARow, int ALevel);
+    // The row's level taken out of it, -1 for none: the row keeps none, and a column-0 record
+    // level 0. PutRowLevel gives it back where a row keeps it: column 0's record when there is
+    // one (level 0 for none), else the row itself; no record is made.
+    int TakeRowLevel(int ARow);
+    void PutRowLevel(int ARow, int ALevel);
     // Whether a row of AFirstRow .. AEndRow - 1 keeps a record in column ACol: one pass over those
     // rows' cells, none in a grid that never had a record.
     bool HasRecordsInColumn(int ACol, int AFirstRow, int AEndRow) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -51,17 +52,29 @@ void TRowMarks::RowsInserted(int ARow, int ACount)
             Marks->insert(Marks->begin() + ARow, static_cast<std::size_t>(ACount), 0);
 }
 
-void TRowMarks::ExchangeModified(int ARow1, int ARow2)
+void TRowMarks::MoveRow(int AFrom, int ATo)
 {
-    const bool First = GetRowModified(ARow1);
-    const bool Second = GetRowModified(ARow2);
-    if (First == Second)
-        return;
-    const auto Last = static_cast<std::size_t>(std::max(ARow1, ARow2));
-    if (Last >= FModifiedRows.size())
-        FModifiedRows.resize(Last + 1, 0);
-    FModifiedRows[static_cast<std::size_t>(ARow1)] = Second ? 1 : 0;
-    FModifiedRows[static_cast<std::size_t>(ARow2)] = First ? 1 : 0;
+    ChangeLists(std::max(AFrom, ATo), [&](std::vector<int>& AMarks) { plat::MoveLine(AMarks.begin(), AFrom, ATo); });
+}
+
+void TRowMarks::ExchangeRows(int ARow1, int ARow2)
+{
+    ChangeLists(std::max(ARow1, ARow2), [&](std::vector<int>& AMarks) {
+        std::swap(AMarks[static_cast<std::size_t>(ARow1)], AMarks[static_cast<std::size_t>(ARow2)]);
+    });
+}
+
+// A list never written holds no mark to move.
+template <typename Change>
+void TRowMarks::ChangeLists(int ALastRow, Change AChange)
+{
+    for (std::vector<int>* Marks : {&FModifiedRows, &FDisabledRows}) {
+        if (Marks->empty())
+            continue;
+        if (static_cast<std::size_t>(ALastRow) >= Marks->size())
+            Marks->resize(static_cast<std::size_t>(ALastRow) + 1, 0);
+        AChange(*Marks);
+    }
 }
 
 void TRowMarks::SetRowEnabled(int ARow, bool State)

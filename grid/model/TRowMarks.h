@@ -25,8 +25,13 @@ public:
     bool GetRowEnabled(int ARow) const;
     // Rows opened: the marks stay with their rows (closed rows: TakeRows).
     void RowsInserted(int ARow, int ACount);
-    // Two rows' modified marks change places; nothing is repainted.
-    void ExchangeModified(int ARow1, int ARow2);
+    // Whether a row may carry a mark: false only while none was ever set since the modified
+    // marks were last cleared, when rows moving need not carry any.
+    bool AnyMarks() const { return !FModifiedRows.empty() || !FDisabledRows.empty(); }
+    // The marks go with their rows: row AFrom ends at ATo, the rows between close up behind it;
+    // or two rows change places. Nothing is repainted.
+    void MoveRow(int AFrom, int ATo);
+    void ExchangeRows(int ARow1, int ARow2);
     void SetRowEnabled(int ARow, bool State);
 
     // The marks of many rows out (ascending rows) and back in (at ascending final rows), each in
@@ -39,6 +44,10 @@ public:
     void PutRows(std::span<const int> AFinalRows, TMarks AMarks);
 
 private:
+    // AChange applied to each list that holds marks, grown to reach ALastRow first.
+    template <typename Change>
+    void ChangeLists(int ALastRow, Change AChange);
+
     TCellGridHost& FGrid;
     std::vector<int> FModifiedRows;
     std::vector<int> FDisabledRows;

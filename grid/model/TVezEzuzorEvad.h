@@ -2882,6 +2882,12 @@ private:
     void ExchangeColLines(TRealCol ACol1, TRealCol ACol2);
     bool HoldsAnyRecord();
     TLineMoves* SyncedMoves(bool AColumns);
+    // The outline belongs to its rows: while AMove moves column 0's cells apart from them
+    // (AZeroMoves), each row's node and level are lifted out of its column-0 cell and given to
+    // the cell standing there afterwards (TNodeColumnParts).
+    void KeepOutlineOnRows(bool AZeroMoves, const std::function<void()>& AMove);
+    // See TStructureHost::NodeColumnGivesWayTo.
+    bool NodeColumnGivesWayTo(TRealCol ANext);
 
     // The grid's row primitives, which the parts reach through their hosts: display rows taken
     // out into parked rows and parked rows put back at final display rows, each one pass over

@@ -88,12 +88,22 @@ void TVezEzuzorEvad::MoveLevelsIntoRecords()
 {
     TBaseGrid::MoveLevelsIntoRecords();
     for (const TRealRow Row : HiddenRealRows()) {
-        const int Level = FHidden->HiddenRowItem(Row)->GetRowLevel();
+        TGridItem& Item = *FHidden->HiddenRowItem(Row);
+        const int Level = Item.GetRowLevel();
         if (Level < 0)
             continue;
-        std::unique_ptr<TCellProperties> Record = NewCellProperties(0, Row.Index());
+        plat::TStrings& Cells = *FHidden->GetHiddenRowStrings(Row);
+        // As in a shown row, a record there already takes the level.
+        if (auto* Held = dynamic_cast<TCellProperties*>(Cells.GetObjects(0))) {
+            Held->SetNodeLevel(Level);
+            Item.SetRowLevel(-1);
+            continue;
+        }
+        // A parked cell has no look on the screen to take: the shown row at the real row's index
+        // is another row. The record starts plain, as any record made in a parked row does.
+        auto* Record = new TCellProperties(this, 0, Row.Index());
         Record->SetNodeLevel(Level);
-        FHidden->GetHiddenRowStrings(Row)->SetObjects(0, Record.release());
+        Cells.SetObjects(0, Record);
     }
 }
 

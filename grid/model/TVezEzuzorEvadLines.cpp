@@ -356,7 +356,7 @@ void TVezEzuzorEvad::InsertColLines(TRealCol ACol, int ACount)
     if (ACol < OldRealEnd)
         for (int I = 0; I < ACount; ++I) {
             plat::TCustomGrid::MoveColumn(OldDisplCount + I, (ShownAt + I).Index());
-            MoveColumnCells(OldRealEnd + I, ACol + I);
+            KeepOutlineOnRows(ACol + I == TRealCol(0), [&] { MoveColumnCells(OldRealEnd + I, ACol + I); });
             plat::TDrawGrid::ColumnMoved((OldRealEnd + I).Index(), (ACol + I).Index());
         }
     FSelection->ColsInserted(ACol, ACount);
@@ -394,7 +394,7 @@ void TVezEzuzorEvad::RemoveColLines(TRealCol ACol, int ACount)
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     // The last first: the columns before it keep the display places the hidden lines give them.
     for (auto It = RemovedCols.rbegin(); It != RemovedCols.rend(); ++It)
-        RemoveColLine(*It);
+        KeepOutlineOnRows(*It == TRealCol(0), [&] { RemoveColLine(*It); });
     FSelection->ColsRemoved(RemovedCols);
     FGrouping->Columns.ColsRemoved(RemovedCols);
     FGrouping->SubGroups.ColumnsRenumbered(
@@ -423,19 +423,25 @@ void TVezEzuzorEvad::ExchangeRowLines(TShownRow ARow1, TShownRow ARow2)
     SortOrderChanged();
     ExchangeSortRows(ARow1, ARow2);
     FSelection->RowsExchanged(ARow1, ARow2);
+    FRowMarks->ExchangeRows(ARow1.Index(), ARow2.Index());
     FOutline->Nodes.Index().Invalidate();
 }
 
 // The parked rows keep a cell of every real column too, and exchange theirs as well; column 0's
-// cells leave their rows, so the rows' levels first go into records, the parked rows' too. A
-// block lying in one of the columns goes along, in the parked rows too.
+// cells leave their rows, and an outline stays with the rows. A block lying in one of the columns
+// goes along, in the parked rows too.
 void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
 {
     for (const TRealCol Col : {ACol1, ACol2})
         plat::CheckGridIndex(Col.Index(), TotalColCount());
-    if (ACol1 == TRealCol(0) || ACol2 == TRealCol(0))
-        MoveLevelsIntoRecords();
-    ExchangeColumns(ACol1.Index(), ACol2.Index());
+    const bool ZeroMoves = ACol1 == TRealCol(0) || ACol2 == TRealCol(0);
+    KeepOutlineOnRows(ZeroMoves, [&] {
+        // Without an outline a row's level goes with column 0's cells, as a record would.
+        if (ZeroMoves)
+            MoveLevelsIntoRecords();
+        ExchangeColumns(ACol1.Index(), ACol2.Index());
+        FHidden->ColumnsExchanged(ACol1, ACol2);
+    });
     if (GetHasCellProps())
         RecordsNameTheirColumns(*this, {ACol1, ACol2});
     // The picks map the real columns to shown ones while the hidden columns are as they were.
@@ -444,13 +450,28 @@ void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
     FGrouping->SubGroups.ColumnsRenumbered([=](TRealCol C) {
         return std::optional(C == ACol1 ? ACol2 : C == ACol2 ? ACol1 : C);
     });
-    FHidden->ColumnsExchanged(ACol1, ACol2);
+}
+
+void TVezEzuzorEvad::KeepOutlineOnRows(bool AZeroMoves, const std::function<void()>& AMove)
+{
+    if (!AZeroMoves || !FOutline->Nodes.HasNodes()) {
+        AMove();
+        return;
+    }
+    FOutline->NodeColumn.TakeOut();
+    TOnExit PutBack([&] { FOutline->NodeColumn.PutBack(); });
+    AMove();
+}
+
+bool TVezEzuzorEvad::NodeColumnGivesWayTo(TRealCol ANext)
+{
+    return !FOutline->Nodes.HasNodes() || FOutline->NodeColumn.GiveWayTo(ANext);
 }
 
 bool TVezEzuzorEvad::HoldsAnyRecord()
 {
-    // A row's level stands in for a record.
-    if (!CellStore().LevelRows().empty())
+    // A row's level stands in for a record; hidden rows keep theirs while they are parked.
+    if (!CellStore().LevelRows().empty() || FHidden->Rows().HoldsAnyRecord())
         return true;
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
     const int Rows = std::max(GetRowCount(), CellStore().RowExtent());

@@ -146,7 +146,7 @@ TGridSort::TSwapPlan TGridSort::SwapPlan() const
 {
     const TSortSettings& Settings = FHost.SortSettings();
     return {&FHost.SortXRef(), Settings.GetSingleColumn(), TRealCol(Settings.GetColumn()),
-            FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.ShowModifiedEnabled(), FHost.RowHeightsDiffer()};
+            FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.RowsMayCarryMarks(), FHost.RowHeightsDiffer()};
 }
 
 bool TGridSort::InGrid(TRealCol ACol) const
@@ -462,7 +462,7 @@ void TGridSort::PlaceRows(TShownRow ALeft, const std::vector<int>& AOrigins)
             ALeft + static_cast<int>(std::find(AOrigins.begin(), AOrigins.end(), SortRowOrigin) - AOrigins.begin());
     // Where no height, flag or mark goes along, the stored rows follow their permutation in one
     // go; else each row moves by an exchange with what it carries.
-    if (!FPlan->Heights && !FPlan->Selection && !FPlan->Modified && FHost.PlaceStoredRows(ALeft, AOrigins))
+    if (!FPlan->Heights && !FPlan->Selection && !FPlan->Marks && FHost.PlaceStoredRows(ALeft, AOrigins))
         return;
     // By origin, where the row stands now; by position, the origin of the row there.
     std::vector<int>& At = Held;
@@ -528,8 +528,8 @@ void TGridSort::MoveRowContents(const TSwapPlan& Plan, TShownRow ARow1, TShownRo
     }
     if (Plan.Selection)
         FHost.ExchangeRowSelection(ARow1, ARow2);
-    if (Plan.Modified)
-        FHost.ExchangeRowModified(ARow1, ARow2);
+    if (Plan.Marks)
+        FHost.ExchangeRowMarks(ARow1, ARow2);
 }
 
 void TGridSort::ExchangeColumnCells(TRealCol ACol, TShownRow ARow1, TShownRow ARow2)

@@ -81,8 +81,8 @@ public:
 
     // An exchange for the sort: counted, recorded in the cross-reference, and then either the
     // sort column's stored texts and object slots (SingleColumn) or the whole rows with their
-    // heights, their selection flags (DisjunctRowSelect with MoveRowOnSort), their modified marks
-    // (ShowModified) and SortRow.
+    // heights, their selection flags (DisjunctRowSelect with MoveRowOnSort), their modified and
+    // disabled marks and SortRow.
     void SwapRows(TShownRow ARow1, TShownRow ARow2);
 
 private:
@@ -121,7 +121,8 @@ private:
         bool SingleColumn = false;
         TRealCol Column;
         bool Selection = false;
-        bool Modified = false;
+        // Rows may carry modified or disabled marks, which always go with them.
+        bool Marks = false;
         // Rows may differ in height: else exchanging heights changes nothing.
         bool Heights = true;
     };
@@ -129,7 +130,7 @@ private:
     class TPlannedSwaps;
     // SwapRows without the count.
     void MoveRows(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2);
-    // The rows themselves: cells, heights, selection flags and modified marks.
+    // The rows themselves: cells, heights, selection flags and marks.
     void MoveRowContents(const TSwapPlan& Plan, TShownRow ARow1, TShownRow ARow2);
     // After a pass whose exchanges moved its keys alone: each row to its place.
     void PlaceRows(TShownRow ALeft, const std::vector<int>& AOrigins);

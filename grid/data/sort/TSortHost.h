@@ -103,8 +103,8 @@ public:
     virtual void SetRowHeight(TShownRow ARow, int AHeight) = 0;
     // The rows' disjunct selection flags change places, without asking or telling the owner.
     virtual void ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2) = 0;
-    // The rows' modified marks change places.
-    virtual void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) = 0;
+    // The rows' modified and disabled marks change places.
+    virtual void ExchangeRowMarks(TShownRow ARow1, TShownRow ARow2) = 0;
     // The grid's sort cross-reference: the row each shown position held when it was initialised.
     virtual TIntList& SortXRef() = 0;
     // The hidden rows, ascending: the cross-reference tells where the shown rows were while the
@@ -121,8 +121,8 @@ public:
     // Navigation: the current row follows its data; TopRow comes back after a sort.
     virtual bool MoveRowOnSort() const = 0;
     virtual bool KeepScrollOnSort() const = 0;
-    // ShowModified.Enabled.
-    virtual bool ShowModifiedEnabled() const = 0;
+    // False while no row carries a modified or disabled mark, which no exchange then changes.
+    virtual bool RowsMayCarryMarks() const = 0;
 
     // ---- Outline -------------------------------------------------------------------------------
     virtual bool IsNode(TShownRow ARow) = 0;

@@ -42,6 +42,20 @@ const std::vector<TParkedCells::TBlock>& THiddenRows::Blocks(int AIndex) const
     return FParked.ParksBlocks() ? FParked.Blocks[At] : None;
 }
 
+bool THiddenRows::HoldsAnyRecord() const
+{
+    const auto Holds = [](const plat::TGridRow& ARow) {
+        return ARow.Level() >= 0 ||
+               std::ranges::any_of(ARow.Cells(), [](const plat::TGridCell& ACell) { return ACell.Object != nullptr; });
+    };
+    for (std::size_t I = 0; I < FRows.size(); ++I) {
+        const TGridItem* Item = ItemAt(I);
+        if (Holds(Item ? Item->Row() : FParked.Cells[I]))
+            return true;
+    }
+    return false;
+}
+
 TGridItem* THiddenRows::Find(int ARealRow) const
 {
     const auto At = std::lower_bound(FRows.begin(), FRows.end(), ARealRow);

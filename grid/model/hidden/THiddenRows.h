@@ -37,6 +37,8 @@ public:
     TShownRow ToShown(TRealRow ARow) const;
     // The parked row of a hidden real row as an item of its own; nullptr for a shown one.
     TGridItem* Find(int ARealRow) const;
+    // Whether a parked row keeps a record in any cell, or a level standing in for one.
+    bool HoldsAnyRecord() const;
     // The blocks parked with the row, in ascending real order.
     const std::vector<TParkedCells::TBlock>& Blocks(int AIndex) const;
 

@@ -7,12 +7,18 @@
 #include "grid/support/TGridItem.h"
 #include "platform/core/TStrings.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
 namespace skelda::grid {
 
 const TCellProperties* TCellSlotAnswers::Record(const TCellSlot& ASlot) const
+{
+    return FindRecord(ASlot);
+}
+
+TCellProperties* TCellSlotAnswers::FindRecord(const TCellSlot& ASlot) const
 {
     if (const auto* Stored = std::get_if<TStoredCell>(&ASlot)) {
         const int Col = Stored->Col.Index();
@@ -37,6 +43,20 @@ void TCellSlotAnswers::SetGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellG
     }
     if (TCellProperties* Parked = MakeParkedRecord(std::get<TParkedCell>(ASlot)))
         Parked->SetGraphicObject(Value.release());
+}
+
+std::unique_ptr<TCellGraphic> TCellSlotAnswers::TakeGraphic(const TCellSlot& ASlot)
+{
+    TCellProperties* Found = FindRecord(ASlot);
+    if (!Found || !dynamic_cast<TCellGraphic*>(Found->GetGraphicObject()))
+        return nullptr;
+    return std::unique_ptr<TCellGraphic>(static_cast<TCellGraphic*>(Found->ReleaseGraphicObject()));
+}
+
+bool TCellSlotAnswers::HoldsObject(const TCellSlot& ASlot) const
+{
+    const TCellProperties* Found = Record(ASlot);
+    return Found && Found->GetGraphicObject();
 }
 
 TCellSlot TCellSlotAnswers::RowSlot(TRealRow ARow) const
@@ -73,6 +93,34 @@ void TCellSlotAnswers::SetRowLevel(TRealRow ARow, int ALevel)
         Found->SetNodeLevel(ALevel);
 }
 
+int TCellSlotAnswers::TakeRowLevel(TRealRow ARow)
+{
+    const TCellSlot Slot = RowSlot(ARow);
+    if (const auto* Stored = std::get_if<TStoredCell>(&Slot))
+        return FGrid.TakeRowLevel(Stored->Row.Index());
+    const int Level = RowLevel(ARow);
+    FHidden.HiddenRowItem(ARow)->SetRowLevel(-1);
+    if (TCellProperties* Found = ParkedRecord(std::get<TParkedCell>(Slot)))
+        Found->SetNodeLevel(0);
+    return Level;
+}
+
+void TCellSlotAnswers::PutRowLevel(TRealRow ARow, int ALevel)
+{
+    const TCellSlot Slot = RowSlot(ARow);
+    if (const auto* Stored = std::get_if<TStoredCell>(&Slot)) {
+        FGrid.PutRowLevel(Stored->Row.Index(), ALevel);
+        return;
+    }
+    TGridItem* Item = FHidden.HiddenRowItem(ARow);
+    if (TCellProperties* Found = ParkedRecord(std::get<TParkedCell>(Slot))) {
+        Item->SetRowLevel(-1);
+        Found->SetNodeLevel(std::max(ALevel, 0));
+        return;
+    }
+    Item->SetRowLevel(ALevel);
+}
+
 plat::TStrings* TCellSlotAnswers::ParkedRow(const TParkedCell& ACell) const
 {
     plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ACell.Row.Index());
@@ -93,6 +141,11 @@ TCellProperties* TCellSlotAnswers::MakeParkedRecord(const TParkedCell& ACell)
     if (TCellProperties* Found = ParkedRecord(ACell))
         return Found;
     auto* Made = new TCellProperties(&FGrid, ACell.Col.Index(), ACell.Row.Index());
+    // A record made for column 0 takes the level the row kept, as in a shown row: writing the
+    // slot drops the row's own.
+    if (ACell.Col == TRealCol(0))
+        if (const int Level = FHidden.HiddenRowItem(ACell.Row)->GetRowLevel(); Level >= 0)
+            Made->SetNodeLevel(Level);
     Parked->SetObjects(ACell.Col.Index(), Made);
     return Made;
 }

@@ -31,6 +31,11 @@ public:
     // Stores Value (nullptr: none) in the slot's record, made when the cell has none, and frees
     // the object it held.
     void SetGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value);
+    // Hands the TCellGraphic the record holds over, the record keeping none; nullptr for none
+    // or an object of another class, which stays.
+    std::unique_ptr<TCellGraphic> TakeGraphic(const TCellSlot& ASlot);
+    // Whether the record holds an object, of whatever class.
+    bool HoldsObject(const TCellSlot& ASlot) const;
 
     // Column 0 of a real row, the node column: its parked cell while the row is hidden.
     TCellSlot RowSlot(TRealRow ARow) const;
@@ -40,8 +45,12 @@ public:
     // A row given its level without a record keeps it so; otherwise column 0's record takes it,
     // made when there is none.
     void SetRowLevel(TRealRow ARow, int ALevel);
+    // As TBaseGrid::TakeRowLevel and PutRowLevel, for shown and parked rows alike.
+    int TakeRowLevel(TRealRow ARow);
+    void PutRowLevel(TRealRow ARow, int ALevel);
 
 private:
+    TCellProperties* FindRecord(const TCellSlot& ASlot) const;
     // The parked cells of the cell's hidden row; nullptr when the row holds no such cell (a
     // parked row holds none past the last one it reaches).
     plat::TStrings* ParkedRow(const TParkedCell& ACell) const;

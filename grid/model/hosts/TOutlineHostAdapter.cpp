@@ -24,6 +24,22 @@ void TOutlineHostAdapter::SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraph
     Slots().SetGraphic(Slots().RowSlot(ARow), std::move(Value));
 }
 
+std::unique_ptr<TCellGraphic> TOutlineHostAdapter::TakeRowObject(TRealRow ARow)
+{
+    return Slots().TakeGraphic(Slots().RowSlot(ARow));
+}
+
+bool TOutlineHostAdapter::HoldsObject(TRealCol ACol, TRealRow ARow) const
+{
+    if (FGrid.IsHiddenRow(ARow.Index()))
+        return Slots().HoldsObject(TParkedCell{ACol, ARow});
+    return Slots().HoldsObject(TStoredCell{ACol, TShownRow(FGrid.DisplRowIndex(ARow.Index()))});
+}
+
+int TOutlineHostAdapter::TakeRowLevel(TRealRow ARow) { return Slots().TakeRowLevel(ARow); }
+
+void TOutlineHostAdapter::PutRowLevel(TRealRow ARow, int ALevel) { Slots().PutRowLevel(ARow, ALevel); }
+
 bool TOutlineHostAdapter::HasLevelRecord(TRealRow ARow) const { return Slots().RowLevel(ARow) >= 0; }
 
 int TOutlineHostAdapter::RowLevel(TRealRow ARow) const { return std::max(Slots().RowLevel(ARow), 0); }

@@ -20,6 +20,10 @@ public:
 
     TCellGraphic* RowObject(TRealRow ARow) const override;
     void SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value) override;
+    std::unique_ptr<TCellGraphic> TakeRowObject(TRealRow ARow) override;
+    bool HoldsObject(TRealCol ACol, TRealRow ARow) const override;
+    int TakeRowLevel(TRealRow ARow) override;
+    void PutRowLevel(TRealRow ARow, int ALevel) override;
     bool HasLevelRecord(TRealRow ARow) const override;
     int RowLevel(TRealRow ARow) const override;
     void SetRowLevel(TRealRow ARow, int ALevel) override;

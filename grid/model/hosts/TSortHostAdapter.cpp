@@ -146,9 +146,9 @@ void TSortHostAdapter::ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2)
     FGrid.FSelection->ExchangeRowFlags(ARow1, ARow2);
 }
 
-void TSortHostAdapter::ExchangeRowModified(TShownRow ARow1, TShownRow ARow2)
+void TSortHostAdapter::ExchangeRowMarks(TShownRow ARow1, TShownRow ARow2)
 {
-    FGrid.FRowMarks->ExchangeModified(ARow1.Index(), ARow2.Index());
+    FGrid.FRowMarks->ExchangeRows(ARow1.Index(), ARow2.Index());
 }
 
 TIntList& TSortHostAdapter::SortXRef() { return FGrid.SortXRef(); }
@@ -159,7 +159,7 @@ bool TSortHostAdapter::IsIgnoredColumn(TRealCol ACol) const { return FGrid.IsIgn
 bool TSortHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
 bool TSortHostAdapter::MoveRowOnSort() const { return FState.Navigation->GetMoveRowOnSort(); }
 bool TSortHostAdapter::KeepScrollOnSort() const { return FState.Navigation->GetKeepScrollOnSort(); }
-bool TSortHostAdapter::ShowModifiedEnabled() const { return FGrid.ModifiedMarksShown(); }
+bool TSortHostAdapter::RowsMayCarryMarks() const { return FGrid.FRowMarks->AnyMarks(); }
 
 bool TSortHostAdapter::IsNode(TShownRow ARow) { return FGrid.IsNode(ARow.Index()); }
 int TSortHostAdapter::NodeLevel(TShownRow ARow) { return std::max(FGrid.GetRowLevel(ARow.Index()), 0); }

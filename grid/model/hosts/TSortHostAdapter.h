@@ -54,7 +54,7 @@ public:
     bool RowHeightsDiffer() const override;
     void SetRowHeight(TShownRow ARow, int AHeight) override;
     void ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2) override;
-    void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) override;
+    void ExchangeRowMarks(TShownRow ARow1, TShownRow ARow2) override;
     TIntList& SortXRef() override;
     std::vector<TRealRow> HiddenRealRows() const override;
     void RowsReordered() override;
@@ -63,7 +63,7 @@ public:
     bool DisjunctRowSelect() const override;
     bool MoveRowOnSort() const override;
     bool KeepScrollOnSort() const override;
-    bool ShowModifiedEnabled() const override;
+    bool RowsMayCarryMarks() const override;
     bool IsNode(TShownRow ARow) override;
     int NodeLevel(TShownRow ARow) override;
     int NodeSpan(TShownRow ARow) override;

@@ -4,6 +4,7 @@
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/model/TDisjunctSelection.h"
+#include "grid/model/TRowMarks.h"
 #include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
@@ -18,6 +19,16 @@
 #include <vector>
 
 namespace skelda::grid {
+
+namespace {
+
+// A column moved from or to the node column takes column 0's cells from their rows.
+bool MovesNodeColumn(TRealCol AFrom, TRealCol ATo)
+{
+    return AFrom != ATo && (AFrom == TRealCol(0) || ATo == TRealCol(0));
+}
+
+}  // namespace
 
 void TStructureHostAdapter::SetHiddenCellText(TRealCol ACol, TRealRow ARow, const std::string& Value)
 {
@@ -37,6 +48,11 @@ bool TStructureHostAdapter::MoveRowLine(TShownRow AFrom, TShownRow ATo)
         return false;
     FGrid.FOutline->Nodes.Index().Invalidate();
     return true;
+}
+
+void TStructureHostAdapter::MoveColCells(TRealCol AFrom, TRealCol ATo)
+{
+    FGrid.KeepOutlineOnRows(MovesNodeColumn(AFrom, ATo), [&] { FGrid.MoveColumnCells(AFrom, ATo); });
 }
 
 void TStructureHostAdapter::MoveRowCells(TShownRow AFrom, TShownRow ATo)
@@ -64,13 +80,20 @@ void TStructureHostAdapter::RowsRemoved(const std::vector<TRealRow>& ASortedRows
     FGrid.FHidden->RowsRemoved(ASortedRows);
 }
 
-void TStructureHostAdapter::ColsInserted(TRealCol ACol, int ACount) { FGrid.FHidden->ColumnsInserted(ACol, ACount); }
+// The parked rows' cells move as the shown rows' did, and the outline stays on them too.
+void TStructureHostAdapter::ColsInserted(TRealCol ACol, int ACount)
+{
+    FGrid.KeepOutlineOnRows(ACol == TRealCol(0), [&] { FGrid.FHidden->ColumnsInserted(ACol, ACount); });
+}
 
-void TStructureHostAdapter::ColsRemoved(TRealCol ACol, int ACount) { FGrid.FHidden->ColumnsRemoved(ACol, ACount); }
+void TStructureHostAdapter::ColsRemoved(TRealCol ACol, int ACount)
+{
+    FGrid.KeepOutlineOnRows(ACol == TRealCol(0), [&] { FGrid.FHidden->ColumnsRemoved(ACol, ACount); });
+}
 
 void TStructureHostAdapter::ColumnMoved(TRealCol AFrom, TRealCol ATo)
 {
-    FGrid.FHidden->ColumnMoved(AFrom, ATo);
+    FGrid.KeepOutlineOnRows(MovesNodeColumn(AFrom, ATo), [&] { FGrid.FHidden->ColumnMoved(AFrom, ATo); });
     FGrid.FGrouping->Columns.ColumnMoved(AFrom, ATo);
     FGrid.FGrouping->SubGroups.ColumnsRenumbered(
         [=](TRealCol C) { return std::optional(IndexAfterMove(C, AFrom, ATo)); });
@@ -84,6 +107,11 @@ void TStructureHostAdapter::SelectedColsMoved(TShownCol AFrom, TShownCol ATo)
 void TStructureHostAdapter::SelectedRowsMoved(TShownRow AFrom, TShownRow ATo)
 {
     FGrid.FSelection->RowMoved(AFrom, ATo);
+}
+
+void TStructureHostAdapter::RowMarksMoved(TShownRow AFrom, TShownRow ATo)
+{
+    FGrid.FRowMarks->MoveRow(AFrom.Index(), ATo.Index());
 }
 
 void TStructureHostAdapter::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }

@@ -26,6 +26,14 @@ public:
     {
         return FGrid.GetRawCell(ACol.Index(), ARow.Index());
     }
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        FGrid.SetRawCell(ACol.Index(), ARow.Index(), Value);
+    }
+    bool IsCoveredCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        return FGrid.MergedCells().IsMergedNonBaseCell(TStoredCell{ACol, ARow});
+    }
     std::string CellText(TRealCol ACol, TShownRow ARow) override { return FGrid.GetCellText(ACol.Index(), ARow.Index()); }
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
@@ -82,10 +90,11 @@ public:
     void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(TRealCol ACol1, TRealCol ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
-    void MoveColCells(TRealCol AFrom, TRealCol ATo) override { FGrid.MoveColumnCells(AFrom, ATo); }
+    void MoveColCells(TRealCol AFrom, TRealCol ATo) override;
     void MoveRowCells(TShownRow AFrom, TShownRow ATo) override;
     bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) override;
     bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) override;
+    bool NodeColumnGivesWayTo(TRealCol ANext) override { return FGrid.NodeColumnGivesWayTo(ANext); }
 
     void RowsInserted(TRealRow ARow, int ACount) override;
     void RowsRemoved(const std::vector<TRealRow>& ASortedRows) override;
@@ -94,6 +103,7 @@ public:
     void ColumnMoved(TRealCol AFrom, TRealCol ATo) override;
     void SelectedColsMoved(TShownCol AFrom, TShownCol ATo) override;
     void SelectedRowsMoved(TShownRow AFrom, TShownRow ATo) override;
+    void RowMarksMoved(TShownRow AFrom, TShownRow ATo) override;
     void UnHideColumnsAll() override { FGrid.UnHideColumnsAll(); }
     void ClearHiddenRowCells() override;
 

@@ -3,6 +3,7 @@
 #include "grid/support/ScopedUpdate.h"
 #include "grid/model/outline/NodeGlyphHit.h"
 #include "grid/model/outline/TExpandCells.h"
+#include "grid/model/outline/TNodeColumnParts.h"
 #include "grid/model/outline/TNodeFolding.h"
 #include "grid/model/outline/TOutlineHost.h"
 #include "grid/model/outline/TOutlineNodes.h"
@@ -11,11 +12,16 @@
 
 namespace skelda::grid {
 
-// The outline of one grid: its nodes, their contraction, the rows of their spans and the
-// expand cells, all on the grid's host.
+// The outline of one grid: its nodes, their contraction, the rows of their spans, the expand
+// cells and the nodes kept on their rows through column operations, all on the grid's host.
 struct TOutline {
     explicit TOutline(TOutlineHost& AHost)
-        : Host(AHost), Nodes(AHost), Folding(AHost, Nodes), Rows(AHost, Nodes, Folding), Expands(AHost)
+        : Host(AHost),
+          Nodes(AHost),
+          Folding(AHost, Nodes),
+          Rows(AHost, Nodes, Folding),
+          Expands(AHost),
+          NodeColumn(AHost, Nodes, Folding)
     {
     }
 
@@ -51,6 +57,7 @@ struct TOutline {
     TNodeFolding Folding;
     TOutlineRows Rows;
     TExpandCells Expands;
+    TNodeColumnParts NodeColumn;
 };
 
 }  // namespace skelda::grid

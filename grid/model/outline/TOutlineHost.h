@@ -24,11 +24,21 @@ public:
     virtual TCellGraphic* RowObject(TRealRow ARow) const = 0;
     // Stores Value (nullptr: none) in the row's column-0 record, freeing the object it held.
     virtual void SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value) = 0;
+    // Hands the row's column-0 object over, the record keeping none; nullptr for none.
+    virtual std::unique_ptr<TCellGraphic> TakeRowObject(TRealRow ARow) = 0;
+    // Whether the cell of a real row keeps an object in its record, of whatever class.
+    virtual bool HoldsObject(TRealCol ACol, TRealRow ARow) const = 0;
     virtual bool HasLevelRecord(TRealRow ARow) const = 0;
     // 0 for a row without a record.
     virtual int RowLevel(TRealRow ARow) const = 0;
     // Makes the record when the row has none.
     virtual void SetRowLevel(TRealRow ARow, int ALevel) = 0;
+    // The row's level, -1 for none, taken out of it: the row keeps none, and a column-0 record
+    // level 0.
+    virtual int TakeRowLevel(TRealRow ARow) = 0;
+    // Gives the row ALevel (-1: none) where a row keeps it: in column 0's record when there is
+    // one (level 0 for none), else in the row, making no record.
+    virtual void PutRowLevel(TRealRow ARow, int ALevel) = 0;
     // The levels of real rows AFirst .. AEnd - 1 moved by ADelta, none below 0, as
     // SetRowLevel(R, max(0, RowLevel(R) + ADelta)) would move them, in one pass over the rows.
     virtual void ShiftLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) = 0;

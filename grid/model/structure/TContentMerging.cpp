@@ -76,12 +76,25 @@ void TContentMerging::SplitAllCells()
             FHost.SplitCells(C, R);
 }
 
+// A row's own cell: where a merged block covers it, the text it keeps beneath the block's, which
+// the block's base would answer for every row of the block.
+std::string TContentMerging::OwnText(TRealCol ACol, TShownRow ARow)
+{
+    return FHost.IsCoveredCell(ACol, ARow) ? FHost.RawText(ACol, ARow) : FHost.CellText(ACol, ARow);
+}
+
 // A filter hides rows, it does not drop their cells: a hidden row keeps its cell of every real
-// column, so its texts are joined too before the second column goes from every row.
+// column, so its texts are joined too before the second column goes from every row. Each row
+// joins its own cells, also beneath a merged block.
 void TContentMerging::MergeCols(TRealCol ColIndex1, TRealCol ColIndex2, const std::string& Separator)
 {
-    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
-        FHost.SetCellText(ColIndex1, R, Joined(FHost.CellText(ColIndex1, R), Separator, FHost.CellText(ColIndex2, R)));
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R) {
+        const std::string Text = Joined(OwnText(ColIndex1, R), Separator, OwnText(ColIndex2, R));
+        if (FHost.IsCoveredCell(ColIndex1, R))
+            FHost.SetRawText(ColIndex1, R, Text);
+        else
+            FHost.SetCellText(ColIndex1, R, Text);
+    }
     for (TRealRow R(0); R.Index() < FHost.TotalRowCount(); ++R)
         if (FHost.IsHidden(R) && FHost.ToShown(R).Index() >= FHost.FixedRows())
             FHost.SetHiddenCellText(

@@ -28,11 +28,13 @@ public:
     // Every block of the shown rows, one of a single cell and one in hidden columns too.
     void SplitAllCells();
     // Each normal row's cell in ColIndex1 becomes its trimmed text, Separator and the text in
-    // ColIndex2; then ColIndex2 goes. The rows hidden below the fixed rows are joined too: they
+    // ColIndex2, each row's own cells where a merged block covers them; then ColIndex2 goes. The rows hidden below the fixed rows are joined too: they
     // lose ColIndex2 as well.
     void MergeCols(TRealCol ColIndex1, TRealCol ColIndex2, const std::string& Separator);
 
 private:
+    std::string OwnText(TRealCol ACol, TShownRow ARow);
+
     TStructureHost& FHost;
     TLineInsertion& FLines;
 };

@@ -108,6 +108,9 @@ void TLineInsertion::RemoveCols(TRealCol ColIndex, int CCount)
     CCount = std::min(CCount, FHost.TotalColCount() - ColIndex.Index());
     if (CCount <= 0)
         return;
+    // The first column past the removed ones becomes column 0.
+    if (ColIndex == TRealCol(0) && CCount < FHost.TotalColCount() && !FHost.NodeColumnGivesWayTo(TRealCol(CCount)))
+        return;
     FHost.BeginUpdate();
     FHost.RemoveColLines(ColIndex, CCount);
     FHost.ColsRemoved(ColIndex, CCount);

@@ -89,6 +89,10 @@ void TLineMoves::ColumnMoved(TShownCol FromIndex, TShownCol ToIndex)
         return;
     const TRealCol RF = FHost.ToReal(FromIndex);
     const TRealCol RT = FHost.ToReal(ToIndex);
+    // Column 0 moving right leaves its place to column 1.
+    if (RF != RT && (RF == TRealCol(0) || RT == TRealCol(0)) &&
+        !FHost.NodeColumnGivesWayTo(RF == TRealCol(0) ? TRealCol(1) : RF))
+        return;
     FHost.MoveColCells(RF, RT);
     FOrder.ColumnMoved(RF, RT);
     if (!FHost.EnhRowColMove())
@@ -121,8 +125,10 @@ void TLineMoves::RowMoved(TShownRow FromIndex, TShownRow ToIndex)
     if (!Shifting && !FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](TShownRow R) { return FHost.RowHeight(R); },
                      [this](TShownRow R, int H) { FHost.SetRowHeight(R, H); });
-    if (!Shifting)
+    if (!Shifting) {
         FHost.SelectedRowsMoved(FromIndex, ToIndex);
+        FHost.RowMarksMoved(FromIndex, ToIndex);
+    }
     // Its handlers read the rows as the move leaves them, heights included; one may free the grid.
     if (FHost.RowMovedEvent(FromIndex, ToIndex) && !Shifting)
         FollowOnSyncedGrid(FromIndex, ToIndex);
@@ -145,6 +151,9 @@ void TLineMoves::FollowOnSyncedGrid(TLine FromIndex, TLine ToIndex)
 void TLineMoves::SwapColumns(TRealCol ACol1, TRealCol ACol2)
 {
     if (ACol1 == ACol2)
+        return;
+    if ((ACol1 == TRealCol(0) || ACol2 == TRealCol(0)) &&
+        !FHost.NodeColumnGivesWayTo(ACol1 == TRealCol(0) ? ACol2 : ACol1))
         return;
     FHost.ExchangeColLines(ACol1, ACol2);
     // A hidden column keeps the width it was hidden with where it stays hidden, its place; two

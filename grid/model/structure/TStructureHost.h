@@ -32,6 +32,10 @@ public:
     // ---- Cells --------------------------------------------------------------------------------
     // The stored text of exactly that cell, and the text the grid shows (display-text hooks).
     virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
+    virtual void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    // A cell of a merged block other than its base: it shows and takes the base's text, and
+    // keeps its own beneath it.
+    virtual bool IsCoveredCell(TRealCol ACol, TShownRow ARow) const = 0;
     virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
     virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The cells of a hidden row, one for each real column, read and written in its parked row.
@@ -70,8 +74,8 @@ public:
     // moved hook is told. Whether the grid lives after the owner's moved handler.
     virtual bool MoveColLine(TShownCol AFrom, TShownCol ATo) = 0;
     virtual bool MoveRowLine(TShownRow AFrom, TShownRow ATo) = 0;
-    // Cells and records of two whole rows (hidden columns included) or two real columns
-    // (hidden rows included).
+    // Cells and records of two whole rows (hidden columns included), with their marks and
+    // selection flags, or of two real columns (hidden rows included).
     virtual void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) = 0;
     virtual void ExchangeColLines(TRealCol ACol1, TRealCol ACol2) = 0;
     // True while the grid opens or closes lines by moving them: such a move is the store's
@@ -85,6 +89,10 @@ public:
     virtual void MoveRowCells(TShownRow AFrom, TShownRow ATo) = 0;
     virtual bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) = 0;
     virtual bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) = 0;
+    // Told before real column ANext's cells take the place of column 0's, before anything moves:
+    // the outline's nodes stay on their rows, and a node whose row's cell there holds an object
+    // of its own makes way, its rows shown. Whether the grid lives: rows coming back may free it.
+    virtual bool NodeColumnGivesWayTo(TRealCol ANext) = 0;
 
     // ---- Notices for the hidden lines ---------------------------------------------------------
     virtual void RowsInserted(TRealRow ARow, int ACount) = 0;
@@ -95,6 +103,8 @@ public:
     // A shown column (row) moved: the disjunct selection follows its lines.
     virtual void SelectedColsMoved(TShownCol AFrom, TShownCol ATo) = 0;
     virtual void SelectedRowsMoved(TShownRow AFrom, TShownRow ATo) = 0;
+    // A shown row moved: its modified and disabled marks go with it.
+    virtual void RowMarksMoved(TShownRow AFrom, TShownRow ATo) = 0;
     virtual void UnHideColumnsAll() = 0;
     // The cells parked with hidden rows are emptied.
     virtual void ClearHiddenRowCells() = 0;

@@ -323,6 +323,48 @@ const TSequence MendedCases[] = {
       {TKind::ExpandAll, 25173, 3344}}},
     // AddNode(23, 5); MergeCells(1, 5, 2, 1); ContractNode(23); AddNode(1, 0); RemoveRows(2, 3);
     // InsertRows(33, 3); ExpandAll(): every node expanded, 40 rows shown
+
+    // The outline belongs to its rows: column 0's cells move, the nodes stay on their rows.
+    {"NodesStayOnTheirRowsThroughColumnZerosMoves", 5, 12,
+     {{TKind::AddNode, 4, 5}, {TKind::AddNode, 30, 3}, {TKind::ContractNode, 2, 0}, {TKind::ContractNode, 1, 0},
+      {TKind::MoveColumn, 0, 10}, {TKind::InsertCols, 0, 0}, {TKind::SwapColumns, 0, 18}, {TKind::RemoveCols, 0, 0},
+      {TKind::ExpandAll, 0, 0}}},
+    // AddNode(1, 5); AddNode(7, 3); ContractNode(1); ContractNode(7); MoveColumn(0, 2) (row 7's
+    // check box comes into column 0: its node is expanded and removed first); InsertCols(0, 1);
+    // SwapColumns(0, 4); RemoveCols(0, 1); ExpandAll(): node 1 kept its span and state throughout
+
+    // Records parked with hidden rows stay the grid's through a clear of every shown row.
+    {"RecordsOfHiddenRowsThroughAClearOfEveryShownRow", 5, 12,
+     {{TKind::HideRows, 10, 1}, {TKind::Clear, 0, 0}, {TKind::UnHideAll, 0, 0}, {TKind::GroupAndUnGroup, 0, 1},
+      {TKind::SwapColumns, 0, 10}, {TKind::MoveColumn, 0, 6}}},
+    // HideRows(2, 3); ClearRows(0, 10); UnHideRowsAll(); Group(1); UnGroup(); SwapColumns(0, 2);
+    // MoveColumn(0, 1): rows 2 and 3 keep their tags, colour and check box
+    {"AHiddenRowsLevelGoesIntoAPlainRecord", 7, 3,
+     {{TKind::HideColumn, 47420, 20772}, {TKind::MergeCols, 50472, 36703}, {TKind::MergeCols, 46947, 65031},
+      {TKind::RemoveCols, 26095, 1431}, {TKind::SwapColumns, 30235, 3737}, {TKind::GroupAndUnGroup, 56253, 34279},
+      {TKind::FilterOn, 25642, 45671}, {TKind::InsertCols, 61810, 4552}}},
+    // HideColumn(2); MergeCols(0, 5, "_"); MergeCols(0, 3, ""); RemoveCols(3, 2); SwapColumns(0, 1);
+    // Group(1); UnGroup() (levels without records); filter column 2 by "k3|k0" (row 1 hidden);
+    // InsertCols(0, 1): row 1's level goes into a record without row 2's colour
+
+    // Joined columns, exchanged cells and removed duplicates beside merged blocks.
+    {"MergeColsJoinsEachRowsOwnCellsBeneathBlocks", 5, 12,
+     {{TKind::Merge, 6, 15}, {TKind::MergeCols, 6, 10}, {TKind::Merge, 2, 15}, {TKind::MergeCols, 1, 6}}},
+    // MergeCells(1, 3, 1, 3); MergeCols(1, 2, "_"); MergeCells(0, 3, 2, 3); MergeCols(3, 1, "")
+    {"SwapCellsSplitsTheBlockHoldingOne", 5, 12, {{TKind::Merge, 6, 15}, {TKind::SwapCells, 76, 154}}},
+    // MergeCells(1, 3, 1, 3); SwapCells((1, 3), (3, 7)): the block goes, the check box moves
+    {"RemoveDuplicatesReadsEveryRowFirst", 5, 12, {{TKind::Merge, 6, 15}, {TKind::RemoveDuplicates, 10, 0}}},
+    // MergeCells(1, 3, 1, 3); RemoveDuplicates(2, without case)
+
+    // Marks travel with their rows.
+    {"MarksTravelWithTheirRows", 5, 12,
+     {{TKind::MoveRow, 14, 38}, {TKind::SwapRows, 22, 6}, {TKind::Sort, 6, 1}, {TKind::UnSort, 0, 0}}},
+    // MoveRow(3, 9); SwapRows(5, 1); Sort(1, descending); QUnSort(): rows 3 and 10 stay modified,
+    // row 5 disabled
+
+    // Sub-groups are undone with every cell back in its row.
+    {"SubGroupRoundTripWithAContractedGroup", 5, 12, {{TKind::SubGroupAndUnGroup, 9, 18}}},
+    // Group(2); SubGroup(2); ContractNode(1); SubUnGroup(2); UnGroup()
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

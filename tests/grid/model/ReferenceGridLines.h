@@ -1,13 +1,15 @@
 #pragma once
 
 // A plain-list model of the string grid's lines, stepped beside a real grid. Rows are entries in
-// real order, each with its cells (one text and one record tag per real column), its height,
-// whether it is hidden (and by which filter pass) and its outline node; columns are entries in
-// real order with their hidden flag; merged blocks name the rows and columns they cover, shown
-// or parked with hidden rows. Cells hold "r<row>c<column>" (zero-padded, so that text order is
-// number order) or, in every third column, one of four keys "k0" .. "k3" that sorting, grouping
-// and filtering can find runs of. The column with id 0 carries a record tag of row id + 1 in
-// every row: it tells rows apart after the grid reorders them itself.
+// real order, each with its cells (one text and one record per real column: the record's tag and
+// colour and the cell's check box), its height, its modified and disabled marks, whether it is
+// hidden (and by which filter pass) and its outline node; columns are entries in real order with
+// their hidden flag; merged blocks name the rows and columns they cover, shown or parked with
+// hidden rows. Cells hold "r<row>c<column>" (zero-padded, so that text order is number order) or,
+// in every third column, one of four keys "k0" .. "k3" that sorting, grouping and filtering can
+// find runs of. The column with id 0 carries a record tag of row id + 1 in every row: it tells
+// rows apart after the grid reorders them itself. The column with id 1 is coloured in some rows
+// and holds check boxes in others.
 //
 // Where the order the grid chooses is free (a quick sort is not stable), the model checks the
 // grid's result as a property - whole rows, in the order asked - and takes that order over.
@@ -15,13 +17,17 @@
 // Steps are numbered so that fuzzers and random tests drive both alike; a new step is one more
 // TKind.
 
+#include "grid/cells/TCellProperties.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterData.h"
 #include "grid/settings/TSortSettings.h"
+#include "grid/support/TCellGraphic.h"
 #include "grid/support/TIntList.h"
+#include "platform/core/TStrings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -66,6 +72,11 @@ public:
         ExpandAll,
         RowHeight,
         Scroll,
+        Clear,
+        MergeCols,
+        SwapCells,
+        RemoveDuplicates,
+        SubGroupAndUnGroup,
         KindCount
     };
     static constexpr int StepKinds = KindCount;
@@ -96,7 +107,8 @@ public:
             "Merge",        "SplitAll",    "InsertCols",      "RemoveCols",   "AddColumn",    "SwapColumns",
             "Sort",         "UnSort",      "GroupAndUnGroup", "FilterOn",     "FilterOff",    "RemoveAllFilters",
             "Zoom",         "AddNode",     "RemoveNode",      "ContractNode", "ExpandNode",   "ContractAll",
-            "ExpandAll",    "RowHeight",   "Scroll"};
+            "ExpandAll",    "RowHeight",   "Scroll",          "Clear",        "MergeCols",    "SwapCells",
+            "RemoveDuplicates", "SubGroupAndUnGroup"};
         return AKind >= 0 && AKind < KindCount ? Names[AKind] : "?";
     }
 
@@ -133,7 +145,8 @@ private:
         case SwapColumns: return DoSwapColumns(A, B);
         case Sort: return DoSort(A, B);
         case UnSort: return DoUnSort();
-        case GroupAndUnGroup: return DoGroup(A, B);
+        case GroupAndUnGroup: return DoGroup(A, B, false);
+        case SubGroupAndUnGroup: return DoGroup(A, B, true);
         case FilterOn: return DoFilterOn(A, B);
         case FilterOff: return DoFilterOff();
         case RemoveAllFilters: return DoRemoveAllFilters();
@@ -146,6 +159,10 @@ private:
         case ExpandAll: return DoExpandAll();
         case RowHeight: return DoRowHeight(A, B);
         case Scroll: return DoScroll(A);
+        case Clear: return DoClear(A, B);
+        case MergeCols: return DoMergeCols(A, B);
+        case SwapCells: return DoSwapCells(A, B);
+        case RemoveDuplicates: return DoRemoveDuplicates(A, B);
         case KindCount: break;
         }
         return {};
@@ -185,14 +202,24 @@ public:
                 if (Text != Want)
                     return "row " + std::to_string(R.Id) + (Hidden ? " (hidden)" : "") + " column " + std::to_string(C) +
                            " holds \"" + Text + "\", not \"" + Want + "\"";
-                const int Tag = Hidden ? FGrid.GetAllCellObject(C, Real) : FGrid.GetCellObject(C, D);
-                if (Tag != R.Tags[static_cast<std::size_t>(C)])
-                    return "record of row " + std::to_string(R.Id) + (Hidden ? " (hidden)" : "") + " column " +
-                           std::to_string(C) + " holds " + std::to_string(Tag) + ", not " +
-                           std::to_string(R.Tags[static_cast<std::size_t>(C)]);
+                const TRecord& Kept = R.Records[static_cast<std::size_t>(C)];
+                const TRecord Have = RecordOf(C, Real, Hidden ? -1 : D);
+                const std::string Where = " row " + std::to_string(R.Id) + (Hidden ? " (hidden)" : "") + " column " +
+                                          std::to_string(C);
+                if (Have.Tag != Kept.Tag)
+                    return "record of" + Where + " holds " + std::to_string(Have.Tag) + ", not " + std::to_string(Kept.Tag);
+                if (Have.Coloured != Kept.Coloured)
+                    return "record of" + Where + (Kept.Coloured ? " lost its colour" : " took a colour");
+                if (Have.Box != Kept.Box)
+                    return "check box of" + Where + " is " + BoxText(Have.Box) + ", not " + BoxText(Kept.Box);
             }
             if (Hidden)
                 continue;
+            if (FGrid.GetRowModified(D) != R.Modified || FGrid.GetRowEnabled(D) == R.Disabled)
+                return "row " + std::to_string(R.Id) + " at " + std::to_string(D) + " is " +
+                       (FGrid.GetRowModified(D) ? "modified" : "unmodified") + " and " +
+                       (FGrid.GetRowEnabled(D) ? "enabled" : "disabled") + ", the model " +
+                       (R.Modified ? "modified" : "unmodified") + " and " + (R.Disabled ? "disabled" : "enabled");
             if (FGrid.GetRowHeights(D) != R.HeightPx)
                 return "height of row " + std::to_string(R.Id) + " is " + std::to_string(FGrid.GetRowHeights(D)) +
                        ", not " + std::to_string(R.HeightPx);
@@ -215,6 +242,13 @@ public:
     }
 
 private:
+    // What a cell keeps besides its text: its record's application value and colour, and its
+    // check box (-1 none, 0 unchecked, 1 checked).
+    struct TRecord {
+        int Tag = 0;
+        bool Coloured = false;
+        int Box = -1;
+    };
     struct TRow;
     using TRows = std::vector<TRow>;
     struct TRow {
@@ -222,10 +256,12 @@ private:
         int HeightPx = 0;
         int Level = -1;  // -1 shown, 0 hidden otherwise, 1.. the filter pass
         std::vector<std::string> Cells;
-        std::vector<int> Tags;
+        std::vector<TRecord> Records;
         bool Node = false;
         int Span = 0;
         bool Contracted = false;
+        bool Modified = false;
+        bool Disabled = false;
     };
     struct TCol {
         int Id;
@@ -248,6 +284,8 @@ private:
         std::snprintf(Text, sizeof Text, "r%04dc%02d", ARowId, AColId);
         return Text;
     }
+    // Column 0 tags its rows; the column of id 1 is coloured in some rows and has check boxes in
+    // others; some rows are marked modified or disabled.
     TRow NewRow()
     {
         TRow R;
@@ -255,21 +293,55 @@ private:
         R.HeightPx = R.Id % 3 == 0 ? FGrid.GetDefaultRowHeight() : 18 + R.Id % 9;
         for (const TCol& C : FCols) {
             R.Cells.push_back(Label(R.Id, C.Id));
-            R.Tags.push_back(C.Id == 0 ? R.Id + 1 : 0);
+            TRecord Record;
+            Record.Tag = C.Id == 0 ? R.Id + 1 : 0;
+            Record.Coloured = C.Id == 1 && R.Id % 5 == 2;
+            Record.Box = C.Id == 1 && R.Id % 4 == 3 ? R.Id % 8 / 4 : -1;
+            R.Records.push_back(Record);
         }
+        R.Modified = R.Id % 7 == 3;
+        R.Disabled = R.Id % 11 == 5;
         return R;
     }
-    // Writes a new row's cells, tag and height through the grid, at display row D.
+    // Writes a new row's cells, records, marks and height through the grid, at display row D.
     void Fill(int D, const TRow& R)
     {
         for (int C = 0; C < static_cast<int>(FCols.size()); ++C) {
             FGrid.SetRawCell(C, D, R.Cells[static_cast<std::size_t>(C)]);
-            if (R.Tags[static_cast<std::size_t>(C)] != 0)
-                FGrid.SetCellObject(C, D, R.Tags[static_cast<std::size_t>(C)]);
+            const TRecord& Record = R.Records[static_cast<std::size_t>(C)];
+            if (Record.Tag != 0)
+                FGrid.SetCellObject(C, D, Record.Tag);
+            if (Record.Coloured)
+                FGrid.SetCellColor(C, D, plat::clRed);
+            if (Record.Box >= 0)
+                FGrid.AddCheckBox(C, FGrid.RealRowIndex(D), Record.Box == 1, false);
         }
+        if (R.Modified)
+            FGrid.SetRowModified(D, true);
+        if (R.Disabled)
+            FGrid.SetRowEnabled(D, false);
         if (R.Id % 3 != 0)
             FGrid.SetRowHeights(D, R.HeightPx);
     }
+    // What the cell's own record, shown at display row ADispl or parked (-1), keeps.
+    TRecord RecordOf(int ACol, int AReal, int ADispl) const
+    {
+        const TCellProperties* Record = nullptr;
+        if (ADispl >= 0)
+            Record = FGrid.FindCellProperties(ACol, ADispl);
+        else if (const plat::TStrings* Parked = FGrid.GetHiddenRowStrings(AReal); Parked && ACol < Parked->Count())
+            Record = dynamic_cast<const TCellProperties*>(Parked->GetObjects(ACol));
+        TRecord Kept;
+        if (!Record)
+            return Kept;
+        Kept.Tag = Record->GetCellObject();
+        Kept.Coloured = Record->GetBrushColor() == plat::clRed;
+        if (const auto* Box = dynamic_cast<const TCellGraphic*>(Record->GetGraphicObject());
+            Box && Box->GetCellType() == ctCheckBox)
+            Kept.Box = Box->GetCellBoolean() ? 1 : 0;
+        return Kept;
+    }
+    static std::string BoxText(int ABox) { return ABox < 0 ? "none" : ABox ? "checked" : "unchecked"; }
     int Shown() const
     {
         return static_cast<int>(std::count_if(FRows.begin(), FRows.end(), [](const TRow& R) { return R.Level < 0; }));
@@ -359,11 +431,21 @@ private:
                    (Holds(B, AColumn, AId2) && !LiesIn(B, AColumn, AId2));
         });
     }
-    // The outline's nodes are objects of real column 0's cells: a column moving into or out of
-    // place 0 takes them along, away from their rows, which the model does not follow.
-    bool MovesNodes(std::initializer_list<int> ARealCols) const
+    // The outline belongs to its rows: column operations leave the nodes on them. The cells of
+    // real column AIncoming are about to take column 0's place: a node whose row's cell there
+    // holds a check box has no room left and is removed first, its rows shown, the last first.
+    void NodeColumnGivesWayTo(int AIncoming)
     {
-        return AnyNode() && std::find(ARealCols.begin(), ARealCols.end(), 0) != ARealCols.end();
+        const std::vector<int> Nodes = NodeRows();
+        for (auto It = Nodes.rbegin(); It != Nodes.rend(); ++It) {
+            TRow& N = FRows[static_cast<std::size_t>(*It)];
+            if (N.Records[static_cast<std::size_t>(AIncoming)].Box < 0)
+                continue;
+            ShowSet(ExpandRows(*It));
+            N.Node = false;
+            N.Span = 0;
+            N.Contracted = false;
+        }
     }
     bool AnyNode() const
     {
@@ -684,7 +766,7 @@ private:
         };
         for (TRow& R : FRows) {
             Rotate(R.Cells);
-            Rotate(R.Tags);
+            Rotate(R.Records);
         }
         Rotate(FCols);
     }
@@ -698,8 +780,8 @@ private:
         const int ToDisplCol = Place(B, Cols);
         const int FromRealCol = RealColOf(FromDisplCol);
         const int ToRealCol = RealColOf(ToDisplCol);
-        if (MovesNodes({FromRealCol, ToRealCol}) && FromRealCol != ToRealCol)
-            return {};
+        if (FromRealCol != ToRealCol && (FromRealCol == 0 || ToRealCol == 0))
+            NodeColumnGivesWayTo(FromRealCol == 0 ? 1 : FromRealCol);
         MoveCells(FromRealCol, ToRealCol);
         FGrid.MoveColumn(FromDisplCol, ToDisplCol);
         NormaliseBlocks();
@@ -753,13 +835,13 @@ private:
     {
         const int AtRealCol = AAdd ? static_cast<int>(FCols.size()) : Place(A, static_cast<int>(FCols.size()) + 1);
         const int Count = AAdd ? 1 : 1 + B % 2;
-        if (static_cast<int>(FCols.size()) + Count > 9 || MovesNodes({AtRealCol}))
+        if (static_cast<int>(FCols.size()) + Count > 9)
             return {};
         for (int K = 0; K < Count; ++K) {
             FCols.insert(FCols.begin() + AtRealCol + K, TCol{FNextCol++, false});
             for (TRow& R : FRows) {
                 R.Cells.insert(R.Cells.begin() + AtRealCol + K, std::string());
-                R.Tags.insert(R.Tags.begin() + AtRealCol + K, 0);
+                R.Records.insert(R.Records.begin() + AtRealCol + K, TRecord{});
             }
         }
         if (AAdd)
@@ -788,25 +870,36 @@ private:
             Ids.insert(FCols[static_cast<std::size_t>(C)].Id);
             ShownGoing += FCols[static_cast<std::size_t>(C)].Hidden ? 0 : 1;
         }
-        if (Ids.count(0) > 0 || ShownGoing >= ShownCols() || MovesNodes({At}))
+        if (Ids.count(0) > 0 || ShownGoing >= ShownCols())
             return {};
-        SplitBlocksOfCols(Ids);
-        FCols.erase(FCols.begin() + At, FCols.begin() + At + Count);
-        for (TRow& R : FRows) {
-            R.Cells.erase(R.Cells.begin() + At, R.Cells.begin() + At + Count);
-            R.Tags.erase(R.Tags.begin() + At, R.Tags.begin() + At + Count);
-        }
+        RemoveColumns(At, Count);
         FGrid.RemoveCols(At, Count);
         NormaliseBlocks();
         return "RemoveCols(" + std::to_string(At) + ", " + std::to_string(Count) + ")";
+    }
+    // Real columns AAt .. AAt + ACount - 1 go from every row; the column after them takes column
+    // 0's place when they begin there.
+    void RemoveColumns(int AAt, int ACount)
+    {
+        if (AAt == 0 && ACount < static_cast<int>(FCols.size()))
+            NodeColumnGivesWayTo(ACount);
+        std::set<int> Ids;
+        for (int C = AAt; C < AAt + ACount; ++C)
+            Ids.insert(FCols[static_cast<std::size_t>(C)].Id);
+        SplitBlocksOfCols(Ids);
+        FCols.erase(FCols.begin() + AAt, FCols.begin() + AAt + ACount);
+        for (TRow& R : FRows) {
+            R.Cells.erase(R.Cells.begin() + AAt, R.Cells.begin() + AAt + ACount);
+            R.Records.erase(R.Records.begin() + AAt, R.Records.begin() + AAt + ACount);
+        }
     }
     // Two shown columns exchange their cells in every row, shown or hidden.
     std::string DoSwapColumns(int A, int B)
     {
         const int RealCol1 = RealColOf(Place(A, FGrid.GetColCount()));
         const int RealCol2 = RealColOf(Place(B, FGrid.GetColCount()));
-        if (MovesNodes({RealCol1, RealCol2}) && RealCol1 != RealCol2)
-            return {};
+        if (RealCol1 != RealCol2 && (RealCol1 == 0 || RealCol2 == 0))
+            NodeColumnGivesWayTo(RealCol1 == 0 ? RealCol2 : RealCol1);
         const int Id1 = FCols[static_cast<std::size_t>(RealCol1)].Id;
         const int Id2 = FCols[static_cast<std::size_t>(RealCol2)].Id;
         if (RealCol1 != RealCol2)
@@ -814,7 +907,7 @@ private:
         std::swap(FCols[static_cast<std::size_t>(RealCol1)].Id, FCols[static_cast<std::size_t>(RealCol2)].Id);
         for (TRow& R : FRows) {
             std::swap(R.Cells[static_cast<std::size_t>(RealCol1)], R.Cells[static_cast<std::size_t>(RealCol2)]);
-            std::swap(R.Tags[static_cast<std::size_t>(RealCol1)], R.Tags[static_cast<std::size_t>(RealCol2)]);
+            std::swap(R.Records[static_cast<std::size_t>(RealCol1)], R.Records[static_cast<std::size_t>(RealCol2)]);
         }
         FGrid.SwapColumns(RealCol1, RealCol2);
         NormaliseBlocks();
@@ -871,6 +964,13 @@ private:
                 Keys[FRows[Real].Id] = ShownText(static_cast<int>(Real), ARealCol);
         return Keys;
     }
+    // A sort compares check boxes by their states, a column holding one in no text order.
+    bool AnyBoxIn(int ARealCol) const
+    {
+        return std::any_of(FRows.begin(), FRows.end(), [&](const TRow& R) {
+            return R.Level < 0 && R.Records[static_cast<std::size_t>(ARealCol)].Box >= 0;
+        });
+    }
     // The keys AKeys of real column ARealCol (by row id) in the shown rows from AFirst on rise (or
     // fall) with blanks at one end; "" or the first row out of order.
     std::string CheckOrder(const std::map<int, std::string>& AKeys, int ARealCol, int AFirst, bool AEitherWay,
@@ -906,6 +1006,7 @@ private:
     }
     std::string DoSort(int A, int B)
     {
+        const std::string Tagged = TagRows();
         const int RealCol = Place(A, static_cast<int>(FCols.size()));
         const bool Descending = B % 2 == 1;
         // The cross-reference is made here unless the grid keeps one that counts its rows.
@@ -925,12 +1026,12 @@ private:
             FGrid.SortSettings().SetDirection(Descending ? sdDescending : sdAscending);
             FGrid.SortByColumn(RealCol);
         }
-        const std::string What = std::string(B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(RealCol) + ", " +
+        const std::string What = Tagged + (B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(RealCol) + ", " +
                                   (Descending ? "descending" : "ascending") + ")";
         if (Shown() <= FGrid.GetFixedRows() + 1)
             return What;
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
-        if (FDifference.empty())
+        if (FDifference.empty() && !AnyBoxIn(RealCol))
             FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), false, Descending);
         return What;
     }
@@ -953,6 +1054,7 @@ private:
     }
     std::string DoUnSort()
     {
+        const std::string Tagged = TagRows();
         const std::vector<int> Before = ShownIds();
         FGrid.QUnSort();
         const std::vector<int> After = GridShownIds();
@@ -971,12 +1073,12 @@ private:
             FDifference = After == Before ? "the unsort left the sorted order" : "the unsort gave an order no sort left";
         FOrigins = {ShownIds()};
         FOriginExact = true;
-        return "QUnSort()";
+        return Tagged + "QUnSort()";
     }
     // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
     // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
     // for grouping, every cell where it was.
-    std::string DoGroup(int A, int B)
+    std::string DoGroup(int A, int B, bool ASub)
     {
         const int DisplCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
         const int RealCol = RealColOf(std::min(DisplCol, FGrid.GetColCount() - 1));
@@ -985,6 +1087,7 @@ private:
         // The outline's own nodes would nest with the groups'; the model keeps them apart.
         if (AnyNode())
             return {};
+        std::string What = TagRows();
         const bool Contract = B % 3 == 0 && !AnyHiddenRow();
         // Grouping sorts the rows, takes the group column out while grouped and opens a header
         // row before each group.
@@ -992,17 +1095,54 @@ private:
         const std::map<int, std::string> Keys = SortKeys(RealCol);
         SplitBlocksOfCols({FCols[static_cast<std::size_t>(RealCol)].Id});
         FGrid.Group(RealCol);
-        std::string What = "Group(" + std::to_string(RealCol) + ")";
+        What += "Group(" + std::to_string(RealCol) + ")";
+        // Sub-groups by a shown column of the grouped grid with a column after it, which takes
+        // the sub-headers' texts; their cells are emptied while sub-grouped and written back.
+        int SubCol = -1;
+        if (ASub && FGrid.GetColCount() > 1) {
+            const int SubDisplCol = 1 + Place(B / 3, FGrid.GetColCount() - 1);
+            SubCol = FGrid.RealColIndex(std::min(SubDisplCol, FGrid.GetColCount() - 1));
+            if (SubCol >= 1 && SubCol + 1 < FGrid.TotalColCount()) {
+                FGrid.SubGroup(SubCol);
+                What += "; SubGroup(" + std::to_string(SubCol) + ")";
+            } else {
+                SubCol = -1;
+            }
+        }
         if (Contract && FGrid.GetRowCount() > FGrid.GetFixedRows()) {
             FGrid.ContractNode(FGrid.RealRowIndex(FGrid.GetFixedRows()));
             What += "; ContractNode(" + std::to_string(FGrid.GetFixedRows()) + ")";
+        }
+        if (SubCol >= 0) {
+            FGrid.SubUnGroup(SubCol);
+            What += "; SubUnGroup(" + std::to_string(SubCol) + ")";
         }
         FGrid.UnGroup();
         What += "; UnGroup()";
         RowsChanged();
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
-        if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping())
+        if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping() && !AnyBoxIn(RealCol))
             FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), true, false);
+        return What;
+    }
+    // The shown rows whose record column lost its tag (cleared) are tagged again through the grid,
+    // as an application fills its cells again, so that the rows a sort reorders can be told apart.
+    std::string TagRows()
+    {
+        const int RecordCol = ColIndexOf(0);
+        std::string What;
+        int D = 0;
+        for (TRow& R : FRows) {
+            if (R.Level >= 0)
+                continue;
+            TRecord& Record = R.Records[static_cast<std::size_t>(RecordCol)];
+            if (Record.Tag == 0) {
+                Record.Tag = R.Id + 1;
+                FGrid.SetCellObject(RecordCol, D, Record.Tag);
+                What = "row tags written; ";
+            }
+            ++D;
+        }
         return What;
     }
     // One filter pass over the shown normal rows by a condition on one column.
@@ -1123,6 +1263,8 @@ private:
         R.Node = true;
         R.Span = Span;
         R.Contracted = false;
+        // The node takes the place of any cell object of column 0.
+        R.Records.front().Box = -1;
         FGrid.AddNode(Real, B % 7);
         return "AddNode(" + std::to_string(Real) + ", " + std::to_string(B % 7) + ")";
     }
@@ -1197,6 +1339,132 @@ private:
         HideSet(Rows, 0);
         FGrid.ContractAll();
         return "ContractAll()";
+    }
+    // Shown rows cleared, maybe every one while others are hidden: whole rows (ClearRows) or a
+    // block of real columns (ClearRect). Clearing frees the cells' records with their check boxes,
+    // which splits a block holding a cleared cell. With an outline, column 0 stays: a cleared node
+    // cell would take its node along.
+    std::string DoClear(int A, int B)
+    {
+        const int Rows = Shown();
+        const int Cols = static_cast<int>(FCols.size());
+        const bool Nodes = AnyNode();
+        if (Rows == 0 || (Nodes && Cols < 2))
+            return {};
+        const bool AllRows = A % 3 == 0;
+        const int First = AllRows ? 0 : Place(A / 3, Rows);
+        const int Count = AllRows ? Rows : std::min(1 + B % 3, Rows - First);
+        const bool WholeRows = !Nodes && B % 2 == 0;
+        const int Col1 = WholeRows ? 0 : std::max(Place(B / 2, Cols), Nodes ? 1 : 0);
+        const int Col2 = WholeRows ? Cols - 1 : std::min(Col1 + (B / 8) % 3, Cols - 1);
+        std::set<std::pair<int, int>> Cleared;
+        for (int D = First; D < First + Count; ++D) {
+            TRow& R = FRows[static_cast<std::size_t>(RealOf(D))];
+            for (int C = Col1; C <= Col2; ++C) {
+                R.Cells[static_cast<std::size_t>(C)].clear();
+                R.Records[static_cast<std::size_t>(C)] = TRecord{};
+                Cleared.insert({FCols[static_cast<std::size_t>(C)].Id, R.Id});
+            }
+        }
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            if (B.Parked)
+                return false;
+            for (int ColId : B.ColIds)
+                for (int RowId : B.RowIds)
+                    if (Cleared.count({ColId, RowId}) > 0)
+                        return true;
+            return false;
+        });
+        if (WholeRows) {
+            FGrid.ClearRows(First, Count);
+            return "ClearRows(" + std::to_string(First) + ", " + std::to_string(Count) + ")";
+        }
+        FGrid.ClearRect(Col1, First, Col2, First + Count - 1);
+        return "ClearRect(" + std::to_string(Col1) + ", " + std::to_string(First) + ", " + std::to_string(Col2) + ", " +
+               std::to_string(First + Count - 1) + ")";
+    }
+    // Two real columns joined: each normal row's own cell of the first, shown or hidden, takes the
+    // second's text after a separator, and the second goes. The record column stays, and so
+    // does one shown column.
+    std::string DoMergeCols(int A, int B)
+    {
+        const int Cols = static_cast<int>(FCols.size());
+        const int Col1 = Place(A, Cols);
+        const int Col2 = Place(B, Cols);
+        const TCol& Second = FCols[static_cast<std::size_t>(Col2)];
+        if (Col1 == Col2 || Second.Id == 0 || (!Second.Hidden && ShownCols() <= 1))
+            return {};
+        // A separator the sort takes for no sign, date or time.
+        const std::string Separator = A % 2 == 0 ? "_" : "";
+        for (std::size_t Real = 0; Real < FRows.size(); ++Real) {
+            TRow& R = FRows[Real];
+            if (DisplOf(static_cast<int>(Real)) >= FGrid.GetFixedRows())
+                R.Cells[static_cast<std::size_t>(Col1)] += Separator + R.Cells[static_cast<std::size_t>(Col2)];
+        }
+        RemoveColumns(Col2, 1);
+        FGrid.MergeCols(Col1, Col2, Separator);
+        NormaliseBlocks();
+        return "MergeCols(" + std::to_string(Col1) + ", " + std::to_string(Col2) + ", \"" + Separator + "\")";
+    }
+    // Two shown cells exchange their texts and records; a block holding either is split. The
+    // record column's cells stay, and with an outline so do column 0's: a node's would leave
+    // its row.
+    std::string DoSwapCells(int A, int B)
+    {
+        const int Rows = Shown();
+        const int Cols = static_cast<int>(FCols.size());
+        if (Rows == 0)
+            return {};
+        const int Col1 = Place(A, Cols);
+        const int Col2 = Place(B, Cols);
+        const int D1 = Place(A / 5, Rows);
+        const int D2 = Place(B / 5, Rows);
+        if (FCols[static_cast<std::size_t>(Col1)].Id == 0 || FCols[static_cast<std::size_t>(Col2)].Id == 0 ||
+            (AnyNode() && (Col1 == 0 || Col2 == 0)))
+            return {};
+        if (Col1 != Col2 || D1 != D2) {
+            TRow& R1 = FRows[static_cast<std::size_t>(RealOf(D1))];
+            TRow& R2 = FRows[static_cast<std::size_t>(RealOf(D2))];
+            const auto Splits = [&](const TBlock& Block) {
+                return !Block.Parked && ((Holds(Block, true, FCols[static_cast<std::size_t>(Col1)].Id) &&
+                                          Holds(Block, false, R1.Id)) ||
+                                         (Holds(Block, true, FCols[static_cast<std::size_t>(Col2)].Id) &&
+                                          Holds(Block, false, R2.Id)));
+            };
+            std::erase_if(FBlocks, Splits);
+            std::swap(R1.Cells[static_cast<std::size_t>(Col1)], R2.Cells[static_cast<std::size_t>(Col2)]);
+            std::swap(R1.Records[static_cast<std::size_t>(Col1)], R2.Records[static_cast<std::size_t>(Col2)]);
+        }
+        FGrid.SwapCells({Col1, D1}, {Col2, D2});
+        return "SwapCells((" + std::to_string(Col1) + ", " + std::to_string(D1) + "), (" + std::to_string(Col2) +
+               ", " + std::to_string(D2) + "))";
+    }
+    // The normal rows showing a text of the column seen in a row above go, all read before any
+    // goes: a block shows its base's text in every cell, and the rows a node parks stay.
+    std::string DoRemoveDuplicates(int A, int B)
+    {
+        const int DisplCol = Place(A, FGrid.GetColCount());
+        const int Col = RealColOf(DisplCol);
+        const bool DoCase = B % 2 == 1;
+        std::set<std::string> Seen;
+        std::vector<int> Going;
+        std::set<int> Ids;
+        for (int D = FGrid.GetFixedRows(); D < Shown(); ++D) {
+            const int Real = RealOf(D);
+            std::string Text = ShownText(Real, Col);
+            if (!DoCase)
+                std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char Ch) { return std::toupper(Ch); });
+            if (Seen.insert(Text).second)
+                continue;
+            Going.push_back(Real);
+            Ids.insert(FRows[static_cast<std::size_t>(Real)].Id);
+        }
+        SplitBlocksOfRows(Ids);
+        for (auto It = Going.rbegin(); It != Going.rend(); ++It)
+            FRows.erase(FRows.begin() + *It);
+        FGrid.RemoveDuplicates(DisplCol, DoCase);
+        RowsChanged();
+        return "RemoveDuplicates(" + std::to_string(DisplCol) + (DoCase ? ", with case)" : ", without case)");
     }
     std::string DoRowHeight(int A, int B)
     {

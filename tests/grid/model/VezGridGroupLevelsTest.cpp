@@ -233,25 +233,26 @@ TEST_F(VezGridGroupLevelsTest, RowsLevelsAndTheSavedStreamAreThoseGroupingHasAlw
          "D12:,x,2\n"
          "D11:,y,8\n",
          0x7d90cccbd91e4097ull},
+        // Column operations on column 0 leave every node, summary mark and level on its row.
         {"a column opened at 0",
          [&](TVezEzuzorEvad& G) {
              Sorted(G);
              G.Group(1);
              G.InsertCols(0, 1);
          },
-         "D01:,,Sub,Number\n"
-         "D01:,,A,\n"
-         "D01:,,x,5\n"
-         "D01:,,y,1\n"
-         "D01:,,y,6\n"
-         "D01:,,B,\n"
-         "D01:,,x,3\n"
-         "D01:,,x,4\n"
-         "D01:,,y,7\n"
-         "D01:,,C,\n"
-         "D01:,,x,2\n"
-         "D01:,,y,8\n",
-         0xf7679ed5d6932b59ull},
+         "D02:,,Sub,Number\n"
+         "H10(1+4):,,A,\n"
+         "D12:,,x,5\n"
+         "D12:,,y,1\n"
+         "D12:,,y,6\n"
+         "H10(1+4):,,B,\n"
+         "D12:,,x,3\n"
+         "D12:,,x,4\n"
+         "D12:,,y,7\n"
+         "H10(1+3):,,C,\n"
+         "D12:,,x,2\n"
+         "D11:,,y,8\n",
+         0x3adb74acd4edbcf1ull},
         {"a column opened at 0 while a group is contracted, then all shown",
          [&](TVezEzuzorEvad& G) {
              Sorted(G);
@@ -261,60 +262,60 @@ TEST_F(VezGridGroupLevelsTest, RowsLevelsAndTheSavedStreamAreThoseGroupingHasAlw
              G.InsertCols(0, 1);
              G.UnHideRowsAll();
          },
-         "D01:,,Sub,Number\n"
-         "D01:,,A,\n"
-         "D01:,,x,5\n"
-         "D01:,,y,1\n"
-         "D01:,,y,6\n"
-         "D01:,,,\n"
-         "D01:,,B,\n"
-         "D01:,,x,3\n"
-         "D01:,,x,4\n"
-         "D01:,,y,7\n"
-         "D01:,,,\n"
-         "D01:,,C,\n"
-         "D01:,,x,2\n"
-         "D01:,,y,8\n"
-         "D01:,,,\n",
-         0xb863aaff6e7c71c7ull},
+         "D02:,,Sub,Number\n"
+         "H10(1-4):,,A,\n"
+         "D12:,,x,5\n"
+         "D12:,,y,1\n"
+         "D11:,,y,6\n"
+         "S02:,,,\n"
+         "H10(1+4):,,B,\n"
+         "D12:,,x,3\n"
+         "D12:,,x,4\n"
+         "D11:,,y,7\n"
+         "S02:,,,\n"
+         "H10(1+3):,,C,\n"
+         "D12:,,x,2\n"
+         "D11:,,y,8\n"
+         "S01:,,,\n",
+         0x891303b4bdafacfdull},
         {"the first column removed",
          [&](TVezEzuzorEvad& G) {
              Sorted(G);
              G.Group(1);
              G.RemoveCols(0, 1);
          },
-         "D01:Sub,Number\n"
-         "D01:A,\n"
-         "D01:x,5\n"
-         "D01:y,1\n"
-         "D01:y,6\n"
-         "D01:B,\n"
-         "D01:x,3\n"
-         "D01:x,4\n"
-         "D01:y,7\n"
-         "D01:C,\n"
-         "D01:x,2\n"
-         "D01:y,8\n",
-         0xbcafae46299cd36full},
+         "D02:Sub,Number\n"
+         "H10(1+4):A,\n"
+         "D12:x,5\n"
+         "D12:y,1\n"
+         "D12:y,6\n"
+         "H10(1+4):B,\n"
+         "D12:x,3\n"
+         "D12:x,4\n"
+         "D12:y,7\n"
+         "H10(1+3):C,\n"
+         "D12:x,2\n"
+         "D11:y,8\n",
+         0x372e16bc9d996fa9ull},
         {"the first column moved",
          [&](TVezEzuzorEvad& G) {
              Sorted(G);
              G.Group(1);
              G.MoveColumn(2, 0);
          },
-         "D01:Number,,Sub\n"
-         "D01:,,A\n"
-         "D01:5,,x\n"
-         "D01:1,,y\n"
-         "D01:6,,y\n"
-         "D01:,,B\n"
-         "D01:3,,x\n"
-         "D01:4,,x\n"
-         "D01:7,,y\n"
-         "D01:,,C\n"
-         "D01:2,,x\n"
-         "D01:8,,y\n",
-         0xfde1025eeccf0b26ull},
+         "D02:Number,,Sub\n"
+         "H10(1+4):,,A\n"
+         "D12:5,,x\n"
+         "D12:1,,y\n"
+         "D12:6,,y\n"
+         "H10(1+4):,,B\n"
+         "D12:3,,x\n"
+         "D12:4,,x\n"
+         "D12:7,,y\n"
+         "H10(1+3):,,C\n"
+         "D12:2,,x\n"
+         "D11:8,,y\n",
+         0xc81f375515946828ull},
         {"child rows swapped and moved",
          [&](TVezEzuzorEvad& G) {
              Sorted(G);

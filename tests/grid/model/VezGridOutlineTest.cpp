@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -561,6 +562,99 @@ TEST_F(VezGridOutlineTest, NodesBelowRowsRemovedAndInsertedStillExpand)
     grid->ExpandAll();
     EXPECT_EQ(grid->NumHiddenRows(), 0);
     EXPECT_EQ(grid->GetRowCount(), 40);
+}
+
+// The outline belongs to its rows: whatever takes real column 0's cells elsewhere, or puts other
+// cells there, every node stays on its row with its span, state and level, the rows it parks
+// among them, and the cells go where the column operation takes them. A node whose row's new
+// column-0 cell holds an object of its own cannot stay: it is expanded and removed first, so that
+// no row is left hidden without a node to show it.
+TEST_F(VezGridOutlineTest, ColumnOperationsOnTheNodeColumnLeaveEveryNodeOnItsRow)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(TOutlineGrid&);
+        // Each real column afterwards: the column its cells came from, -1 for a new one.
+        std::vector<int> From;
+        // Whether node row 8 keeps its node (its row's cell coming to column 0 holds a check box).
+        bool Row8Stays = true;
+    };
+    const TCase Cases[] = {
+        {"InsertCols(0, 1)", [](TOutlineGrid& G) { G.InsertCols(0, 1); }, {-1, 0, 1, 2, 3}},
+        {"RemoveCols(0, 1)", [](TOutlineGrid& G) { G.RemoveCols(0, 1); }, {1, 2, 3}},
+        {"RemoveCols(0, 2)", [](TOutlineGrid& G) { G.RemoveCols(0, 2); }, {2, 3}, false},
+        {"SwapColumns(0, 3)", [](TOutlineGrid& G) { G.SwapColumns(0, 3); }, {3, 1, 2, 0}},
+        {"SwapColumns(2, 0)", [](TOutlineGrid& G) { G.SwapColumns(2, 0); }, {2, 1, 0, 3}, false},
+        {"MoveColumn of real 0 to real 3",
+         [](TOutlineGrid& G) { G.MoveColumn(G.DisplColIndex(0), G.DisplColIndex(3)); }, {1, 2, 3, 0}},
+        {"MoveColumn of real 2 to real 0",
+         [](TOutlineGrid& G) { G.MoveColumn(G.DisplColIndex(2), G.DisplColIndex(0)); }, {2, 0, 1, 3}, false},
+        {"MergeCols(1, 0)", [](TOutlineGrid& G) { G.MergeCols(1, 0, "+"); }, {1, 2, 3}},
+    };
+    const auto Text = [](int ACol, int ARow) { return "c" + std::to_string(ACol) + "r" + std::to_string(ARow); };
+    for (const bool ColumnHidden : {false, true})
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + (ColumnHidden ? ", column 1 hidden" : ""));
+            auto* Grid = new TOutlineGrid(form);
+            Grid->SetColCount(4);
+            Grid->SetRowCount(12);
+            Grid->SetFixedCols(0);
+            for (int C = 0; C < 4; ++C)
+                for (int R = 0; R < 12; ++R)
+                    Grid->SetCellText(C, R, Text(C, R));
+            Grid->AddCheckBox(2, 8, true, false);
+            Grid->AddNode(1, 6);
+            Grid->AddNode(3, 2);
+            Grid->AddNode(8, 3);
+            Grid->ContractNode(3);
+            Grid->ContractNode(8);
+            if (ColumnHidden)
+                Grid->HideColumn(1);
+            Case.Run(*Grid);
+
+            // Rows 4, 9 and 10 stay parked.
+            EXPECT_EQ(Grid->GetRowCount(), Case.Row8Stays ? 9 : 11);
+            const auto Shown = [&](int ARealRow) { return Grid->DisplRowIndex(ARealRow); };
+            EXPECT_TRUE(Grid->IsNode(Shown(1)));
+            EXPECT_EQ(Grid->GetNodeSpan(Shown(1)), 6);
+            EXPECT_FALSE(Grid->GetNodeState(Shown(1)));
+            EXPECT_TRUE(Grid->IsNode(Shown(3)));
+            EXPECT_EQ(Grid->GetNodeSpan(Shown(3)), 2);
+            EXPECT_TRUE(Grid->GetNodeState(Shown(3)));
+            EXPECT_EQ(Grid->GetNodeLevel(Shown(3)), 2);
+            EXPECT_EQ(Grid->IsNode(Shown(8)), Case.Row8Stays);
+            EXPECT_EQ(Grid->GetNodeState(Shown(8)), Case.Row8Stays);
+            EXPECT_EQ(Grid->GetNumNodes(), Case.Row8Stays ? 3 : 2);
+            Grid->ExpandAll();
+            ASSERT_EQ(Grid->GetRowCount(), 12);
+            for (int R = 0; R < 12; ++R) {
+                const bool InNode8 = Case.Row8Stays && R >= 8 && R <= 10;
+                const int Level = R >= 3 && R <= 4 ? 2 : (R >= 1 && R <= 6) || InNode8 ? 1 : 0;
+                EXPECT_EQ(std::max(Grid->GetRowLevel(R), 0), Level) << "row " << R;
+            }
+            ASSERT_EQ(Grid->TotalColCount(), static_cast<int>(Case.From.size()));
+            for (int C = 0; C < Grid->TotalColCount(); ++C)
+                for (int R = 0; R < 12; ++R) {
+                    const int Was = Case.From[static_cast<std::size_t>(C)];
+                    std::string Want = Was < 0 ? "" : Text(Was, R);
+                    if (std::string(Case.Name).starts_with("MergeCols") && C == 0 && R >= Grid->GetFixedRows())
+                        Want += "+" + Text(0, R);
+                    EXPECT_EQ(Grid->GetAllCellText(C, R), Want) << "column " << C << ", row " << R;
+                }
+            delete Grid;
+        }
+}
+
+// A record made for the node column of a hidden row, as for a shown one, takes the level the
+// row kept without one.
+TEST_F(VezGridOutlineTest, ARecordMadeInAHiddenRowsNodeColumnTakesItsLevel)
+{
+    grid->AddNode(1, 5);
+    grid->HideRow(3);
+    grid->AddCheckBox(0, 3, true, false);
+    grid->UnHideRowsAll();
+    EXPECT_EQ(grid->GetRowLevel(3), 1);
+    EXPECT_EQ(grid->GetNodeIndent(3), grid->GetNodeIndent(2));
 }
 
 // With the node column hidden the first shown column holds data: a click selects its cell, Home

@@ -333,6 +333,166 @@ TEST_F(VezGridStructureTest, ClearingLeavesTheRecordFlagWhileRecordsRemainPastTh
     EXPECT_EQ(Column(0), Texts(8, ""));
 }
 
+// Records parked with hidden rows are records the grid holds: clearing every shown row leaves
+// it knowing so, and once the rows are back their records come through whatever puts levels into
+// records (column 0 moved, exchanged or opened at, after an outline or a grouping made levels).
+TEST_F(VezGridStructureTest, RecordsOfHiddenRowsOutliveClearingEveryShownRow)
+{
+    struct TCase {
+        const char* Name;
+        void (*Then)(TVezEzuzorEvad&);
+        // Where the cells of columns 0 and 1 are afterwards.
+        int Col0;
+        int Col1;
+    };
+    const TCase Cases[] = {
+        {"rows shown again", [](TVezEzuzorEvad&) {}, 0, 1},
+        {"an outline, column 0 exchanged", [](TVezEzuzorEvad& G) { G.AddNode(1, 6); G.SwapColumns(0, 2); }, 2, 1},
+        {"an outline removed, column 0 moved",
+         [](TVezEzuzorEvad& G) {
+             G.AddNode(1, 6);
+             G.RemoveAllNodes();
+             G.MoveColumn(0, 2);
+         },
+         2, 0},
+        {"grouped and ungrouped, column 0 exchanged",
+         [](TVezEzuzorEvad& G) {
+             G.Group(2);
+             G.UnGroup();
+             G.SwapColumns(0, 3);
+         },
+         3, 1},
+        {"grouped and ungrouped, a column opened at 0",
+         [](TVezEzuzorEvad& G) {
+             G.Group(2);
+             G.UnGroup();
+             G.InsertCols(0, 1);
+         },
+         1, 2},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        SetUp();
+        grid->SetCellText(2, 3, "k");
+        grid->SetCellText(2, 4, "k");
+        grid->SetCellColor(0, 3, plat::clRed);
+        grid->AddCheckBox(0, 3, true, false);
+        grid->SetCellObject(0, 3, 33);
+        grid->SetCellObject(1, 4, 14);
+        grid->HideRows(3, 4);
+        grid->ClearRows(0, grid->GetRowCount());
+        EXPECT_TRUE(grid->GetHasCellProps());
+        grid->UnHideRowsAll();
+        Case.Then(*grid);
+
+        const auto RowOf = [&](const std::string& ALabel) {
+            for (int R = 0; R < grid->GetRowCount(); ++R)
+                if (grid->GetRawCell(Case.Col0, R) == ALabel)
+                    return R;
+            ADD_FAILURE() << ALabel << " is not shown";
+            return 0;
+        };
+        const int Row3 = RowOf("r3");
+        bool Checked = false;
+        EXPECT_TRUE(grid->GetCheckBoxState(Case.Col0, grid->RealRowIndex(Row3), Checked));
+        EXPECT_TRUE(Checked);
+        EXPECT_EQ(grid->GetCellColor(Case.Col0, Row3), plat::clRed);
+        EXPECT_EQ(grid->GetCellObject(Case.Col0, Row3), 33);
+        EXPECT_EQ(grid->GetCellObject(Case.Col1, RowOf("r4")), 14);
+    }
+}
+
+// A row's level and its column-0 record meet where the grid was told it holds no record, as a
+// grouping then keeps the levels of its rows without looking for records: the level then goes
+// into the record the row holds when column 0 moves, shown or hidden, and the record keeps its
+// colour and check box.
+TEST_F(VezGridStructureTest, ALevelMovedIntoARecordKeepsWhatTheRecordHolds)
+{
+    for (const bool Hidden : {false, true}) {
+        SCOPED_TRACE(Hidden ? "the row hidden" : "the row shown");
+        SetUp();
+        grid->SetCellColor(0, 3, plat::clRed);
+        grid->AddCheckBox(0, 3, true, false);
+        grid->SetHasCellProps(false);
+        grid->Group(2);
+        grid->UnGroup();
+        const int Row3 = DisplRowOf(*grid, "r3");
+        if (Hidden)
+            grid->HideRow(Row3);
+        grid->MoveColumn(0, 2);
+        grid->UnHideRowsAll();
+        bool Checked = false;
+        EXPECT_TRUE(grid->GetCheckBoxState(2, grid->RealRowIndex(Row3), Checked));
+        EXPECT_TRUE(Checked);
+        EXPECT_EQ(grid->GetCellColor(2, Row3), plat::clRed);
+        ASSERT_TRUE(grid->HasCellProperties(2, Row3));
+        EXPECT_EQ(grid->GetRawCell(2, Row3), "r3");
+    }
+}
+
+// A hidden row's level goes into a plain record as column 0 moves: the row shown at the hidden
+// row's real index is another row, whose look is not the hidden row's.
+TEST_F(VezGridStructureTest, AHiddenRowsLevelGoesIntoAPlainRecord)
+{
+    grid->AddNode(1, 4);
+    grid->RemoveAllNodes();  // rows 2 to 4 keep their levels without records
+    grid->SetCellColor(0, 4, plat::clRed);
+    grid->HideRow(3);
+    // Away from the current cell, which shows the selection's colours rather than its own.
+    grid->SetRow(6);
+    grid->MoveColumn(0, 2);
+    grid->UnHideRowsAll();
+    ASSERT_TRUE(grid->HasCellProperties(2, 3));
+    EXPECT_NE(grid->GetCellColor(2, 3), plat::clRed);
+    EXPECT_EQ(grid->GetCellColor(2, 4), plat::clRed);
+}
+
+// A row's modified and disabled marks are the row's, wherever it goes: moved, exchanged, sorted
+// (the owner's exchanges or the sort's own), grouped and ungrouped, whether the modified marks
+// show or not.
+TEST_F(VezGridStructureTest, MarksTravelWithTheirRows)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+    };
+    const TCase Cases[] = {
+        {"MoveRow", [](TVezEzuzorEvad& G) { G.MoveRow(2, 6); }},
+        {"MoveRow up", [](TVezEzuzorEvad& G) { G.MoveRow(6, 1); }},
+        {"SwapRows", [](TVezEzuzorEvad& G) { G.SwapRows(3, 5); }},
+        {"Sort", [](TVezEzuzorEvad& G) { G.Sort(1, sdDescending); }},
+        {"Sort with an exchange event",
+         [](TVezEzuzorEvad& G) {
+             G.OnRawCompare = [](plat::TObject*, int, int, int, int&) {};
+             G.Sort(1, sdDescending);
+         }},
+        {"Group and UnGroup",
+         [](TVezEzuzorEvad& G) {
+             G.Group(2);
+             G.UnGroup();
+         }},
+    };
+    for (const bool Shown : {false, true})
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + (Shown ? ", modified marks shown" : ""));
+            SetUp();
+            grid->ShowModified().SetEnabled(Shown);
+            for (int R = 1; R < 8; ++R) {
+                grid->SetCellText(1, R, std::to_string(R));
+                grid->SetCellText(2, R, R % 2 == 0 ? "even" : "odd");
+            }
+            grid->SetRowModified(2, true);
+            grid->SetRowModified(5, true);
+            grid->SetRowEnabled(3, false);
+            Case.Run(*grid);
+            for (int R = 0; R < grid->GetRowCount(); ++R) {
+                const std::string& Label = grid->GetRawCell(0, R);
+                EXPECT_EQ(grid->GetRowModified(R), Label == "r2" || Label == "r5") << Label << " at " << R;
+                EXPECT_EQ(grid->GetRowEnabled(R), Label != "r3") << Label << " at " << R;
+            }
+        }
+}
+
 TEST_F(VezGridStructureTest, MovesCarryRecordsSortColumnAndCurrentColumn)
 {
     struct Case {
@@ -719,10 +879,10 @@ TEST_F(VezGridColumnLinesTest, MovedAndExchangedColumnsTakeTheirCellsInParkedRow
     });
 }
 
-// Column 0's cells leave their rows in an exchange, and a row's outline level goes with them as
-// the record it stands for: alike in the rows a contracted node parks and in the shown ones. The
-// rows here have no record in column 0 but the nodes', so that their levels are the rows' own.
-TEST_F(VezGridColumnLinesTest, LevelsGoWithColumnZerosCellsInParkedRowsAsInShownOnes)
+// Column 0's cells leave their rows in an exchange while the outline stays with the rows: a row's
+// level stays on it, alike in the rows a contracted node parks and in the shown ones, kept in the
+// record that came into column 0; nothing of it leaves with the cells.
+TEST_F(VezGridColumnLinesTest, LevelsStayOnTheirRowsInParkedRowsAsInShownOnes)
 {
     grid->ClearCols(0, 1);
     grid->AddNode(0, 3);
@@ -732,12 +892,15 @@ TEST_F(VezGridColumnLinesTest, LevelsGoWithColumnZerosCellsInParkedRowsAsInShown
     grid->UnHideRowsAll();
     for (const int R : {1, 2}) {
         SCOPED_TRACE("row " + std::to_string(R));
-        EXPECT_EQ(grid->GetRowLevel(R), grid->GetRowLevel(R + 3));
-        ASSERT_TRUE(grid->HasCellProperties(2, R));
-        ASSERT_TRUE(grid->HasCellProperties(2, R + 3));
-        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), grid->FindCellProperties(2, R + 3)->GetNodeLevel());
-        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), 1);
+        EXPECT_EQ(grid->GetRowLevel(R), 1);
+        EXPECT_EQ(grid->GetRowLevel(R + 3), 1);
+        ASSERT_TRUE(grid->HasCellProperties(0, R));
+        EXPECT_EQ(grid->FindCellProperties(0, R)->GetNodeLevel(), 1);
+        EXPECT_EQ(grid->GetCellObject(0, R), Value(2, R));
+        EXPECT_FALSE(grid->HasCellProperties(2, R));
     }
+    for (const int R : {0, 3})
+        EXPECT_TRUE(grid->IsNode(R)) << "row " << R;
 }
 
 // Controls placed in cells keep their real columns through moves past a hidden column.
@@ -924,6 +1087,39 @@ TEST_F(VezGridColumnLinesTest, MergeColsJoinsTheTextsOfHiddenRowsToo)
             EXPECT_EQ(grid->GetCellText(2, R), Text(3, R)) << "row " << R;
         }
     }
+}
+
+// Each row joins its own two cells, also where a merged block covers one of them: no row's value
+// lands in the block's base, and a covered cell's own text is joined, not the base's. A block
+// within the first column stays where no row leaves it.
+TEST_F(VezGridColumnLinesTest, MergeColsJoinsEachRowsOwnCellsUnderMergedBlocks)
+{
+    struct TCase {
+        const char* Name;
+        int Col;
+        int Row;
+        int SpanX;
+        int SpanY;
+        bool Stays;
+    };
+    for (const TCase& Case : {TCase{"a block down the first column", 1, 2, 1, 3, true},
+                              TCase{"a block down the second column", 2, 2, 1, 3, false},
+                              TCase{"a block over both columns", 1, 2, 2, 2, false},
+                              TCase{"a block reaching into the second column", 0, 3, 3, 1, false}})
+        for (const THiding& Hiding : Hidings) {
+            SCOPED_TRACE(std::string(Case.Name) + ", " + Hiding.Name);
+            SetUp();
+            grid->MergeCells(Case.Col, Case.Row, Case.SpanX, Case.SpanY);
+            Hiding.Hide(*grid);
+            grid->MergeCols(1, 2, "-");
+            Hiding.Show(*grid);
+            for (int R = 0; R < Rows; ++R) {
+                const std::string Joined = R < grid->GetFixedRows() ? Text(1, R) : Text(1, R) + "-" + Text(2, R);
+                EXPECT_EQ(grid->GetRawCell(1, R), Joined) << "row " << R;
+            }
+            if (&Hiding == &Hidings[0])
+                EXPECT_EQ(grid->GetMergeCount(), Case.Stays ? 1 : 0);
+        }
 }
 
 // Every block goes, also one in the last real columns while columns before it are hidden.

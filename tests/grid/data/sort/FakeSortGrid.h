@@ -80,6 +80,7 @@ public:
     std::vector<int> Heights;
     std::vector<char> Selected;
     std::vector<char> Modified;
+    std::vector<char> Disabled;
     TIntList XRef{-1, -1};
     TSortIndexList Indexes{-1, -1};
     TSortSettings Settings{this};
@@ -87,7 +88,6 @@ public:
     bool Disjunct = false;
     bool MoveRow = false;
     bool KeepScroll = false;
-    bool ShowModified = false;
     // Forces the comparisons read cell by cell, as an assigned compare event does.
     bool CellByCell = false;
     // The styles a descendant's GetCellFormat gives by column, without any event.
@@ -270,7 +270,11 @@ public:
     void SetRowHeight(TShownRow ARow, int AHeight) override { At(Heights, ARow.Index(), 20) = AHeight; }
     bool RowHeightsDiffer() const override { return !Heights.empty(); }
     void ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2) override { ExchangeFlags(Selected, ARow1, ARow2); }
-    void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) override { ExchangeFlags(Modified, ARow1, ARow2); }
+    void ExchangeRowMarks(TShownRow ARow1, TShownRow ARow2) override
+    {
+        ExchangeFlags(Modified, ARow1, ARow2);
+        ExchangeFlags(Disabled, ARow1, ARow2);
+    }
     TIntList& SortXRef() override { return XRef; }
     std::vector<TRealRow> HiddenRealRows() const override
     {
@@ -286,7 +290,7 @@ public:
     bool DisjunctRowSelect() const override { return Disjunct; }
     bool MoveRowOnSort() const override { return MoveRow; }
     bool KeepScrollOnSort() const override { return KeepScroll; }
-    bool ShowModifiedEnabled() const override { return ShowModified; }
+    bool RowsMayCarryMarks() const override { return !Modified.empty() || !Disabled.empty(); }
     bool IsNode(TShownRow ARow) override
     {
         const TFakeCell* Found = FindCell(TRealCol(0), ARow);

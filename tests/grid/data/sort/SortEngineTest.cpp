@@ -59,8 +59,8 @@ TEST_F(SortEngineTest, WholeRowsMoveWithTheirObjectsHeightsAndMarks)
 {
     G.Cell(2, 4).Checked = true;  // row "a"
     G.SetRowHeight(TShownRow(4), 40);
-    G.ShowModified = true;
     G.Modified = {0, 0, 0, 0, 1};
+    G.Disabled = {0, 0, 0, 1};  // row "e"
     G.Disjunct = true;
     G.MoveRow = true;
     G.Selected = {0, 1};  // row "d"
@@ -71,6 +71,9 @@ TEST_F(SortEngineTest, WholeRowsMoveWithTheirObjectsHeightsAndMarks)
     EXPECT_EQ(G.RowHeight(TShownRow(1)), 40);
     EXPECT_EQ(G.RowHeight(TShownRow(4)), 20);
     EXPECT_TRUE(TFakeSortGrid::Flag(G.Modified, 1));
+    EXPECT_FALSE(TFakeSortGrid::Flag(G.Modified, 4));
+    EXPECT_TRUE(TFakeSortGrid::Flag(G.Disabled, 5));
+    EXPECT_FALSE(TFakeSortGrid::Flag(G.Disabled, 3));
     EXPECT_TRUE(TFakeSortGrid::Flag(G.Selected, 4));
     EXPECT_FALSE(TFakeSortGrid::Flag(G.Selected, 1));
     // The cross-reference tells where each row came from.
@@ -79,13 +82,16 @@ TEST_F(SortEngineTest, WholeRowsMoveWithTheirObjectsHeightsAndMarks)
     ExpectFrameClosed();
 }
 
-TEST_F(SortEngineTest, FlagsStayWithTheirPlacesUnlessAskedToFollow)
+// The selection follows its rows only when asked to (MoveRowOnSort); the marks are the rows'
+// own and always follow.
+TEST_F(SortEngineTest, SelectionFlagsStayWithTheirPlacesUnlessAskedToFollow)
 {
     G.Modified = {0, 0, 0, 0, 1};
     G.Selected = {0, 1};
     G.Disjunct = true;  // without MoveRowOnSort
     Sort.QSort();
-    EXPECT_TRUE(TFakeSortGrid::Flag(G.Modified, 4));
+    EXPECT_TRUE(TFakeSortGrid::Flag(G.Modified, 1));
+    EXPECT_FALSE(TFakeSortGrid::Flag(G.Modified, 4));
     EXPECT_TRUE(TFakeSortGrid::Flag(G.Selected, 1));
 }
 

@@ -91,6 +91,25 @@ public:
         else
             Real(ARow).Objects.erase(0);
     }
+    std::unique_ptr<TCellGraphic> TakeRowObject(TRealRow ARow) override
+    {
+        std::unique_ptr<TCellGraphic> Taken;
+        if (const auto Found = Real(ARow).Objects.find(0); Found != Real(ARow).Objects.end()) {
+            Taken = std::move(Found->second);
+            Real(ARow).Objects.erase(Found);
+        }
+        return Taken;
+    }
+    bool HoldsObject(TRealCol ACol, TRealRow ARow) const override { return Real(ARow).Objects.contains(ACol.Index()); }
+    int TakeRowLevel(TRealRow ARow) override { return std::exchange(Real(ARow).Level, std::nullopt).value_or(-1); }
+    // A cell with an object stands for a row with a record, which keeps a level.
+    void PutRowLevel(TRealRow ARow, int ALevel) override
+    {
+        if (ALevel >= 0 || Real(ARow).Objects.contains(0))
+            Real(ARow).Level = std::max(ALevel, 0);
+        else
+            Real(ARow).Level.reset();
+    }
     bool HasLevelRecord(TRealRow ARow) const override { return Real(ARow).Level.has_value(); }
     int RowLevel(TRealRow ARow) const override { return Real(ARow).Level.value_or(0); }
     void SetRowLevel(TRealRow ARow, int ALevel) override { Real(ARow).Level = ALevel; }

@@ -76,6 +76,62 @@ TEST_F(OutlineTest, OuterContractionTakesOverInnerOneAndExpandsAll)
     EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 2, 2, 2, 1, 1, 0, 0, 0}));
 }
 
+// Column 0's cells of every row change places with column 2's between TakeOut and PutBack, as
+// an exchange of the columns moves them: the nodes, the summary mark and the levels stay on their
+// rows, shown or hidden, and come out of the cells that left. A node whose row's column-2 cell
+// holds an object gives way before, its rows shown; a summary mark meeting one is dropped.
+TEST_F(OutlineTest, NodesStayOnTheirRowsWhileTheNodeColumnsCellsMove)
+{
+    Outline.Nodes.AddNode(TRealRow(1), 4);  // rows 1 .. 4
+    Outline.Nodes.AddNode(TRealRow(2), 2);  // rows 2 .. 3
+    Outline.Nodes.AddNode(TRealRow(6), 2);  // rows 6 .. 7
+    Host.Real(TRealRow(5)).Objects[0] = std::make_unique<TCellGraphic>();
+    Host.Real(TRealRow(5)).Objects[0]->SetCellType(ctSummary);
+    Host.Real(TRealRow(8)).Objects[0] = std::make_unique<TCellGraphic>();
+    Host.Real(TRealRow(8)).Objects[0]->SetCellType(ctSummary);
+    Host.Real(TRealRow(8)).Objects[2] = std::make_unique<TCellGraphic>();  // a check box, say
+    Host.Real(TRealRow(6)).Objects[2] = std::make_unique<TCellGraphic>();
+    Host.Real(TRealRow(0)).Objects[2] = std::make_unique<TCellGraphic>();
+    Outline.Folding.ContractNode(TRealRow(2));
+    Outline.Folding.ContractNode(TRealRow(6));
+    ASSERT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 2, 4, 5, 6, 8, 9}));
+    const std::vector<int> LevelsBefore = Levels();
+
+    ASSERT_TRUE(Outline.NodeColumn.GiveWayTo(TRealCol(2)));
+    EXPECT_EQ(Outline.Nodes.NumNodes(), 2) << "the node whose row brings a check box goes";
+    EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9}));
+    Outline.NodeColumn.TakeOut();
+    for (auto& Row : Host.Rows) {
+        std::swap(Row.Objects[0], Row.Objects[2]);
+        std::erase_if(Row.Objects, [](const auto& AObject) { return !AObject.second; });
+    }
+    Outline.NodeColumn.PutBack();
+    const auto ObjectAt = [&](int ARow, int ACol) -> TCellGraphic* {
+        const auto& Objects = Host.Real(TRealRow(ARow)).Objects;
+        const auto Found = Objects.find(ACol);
+        return Found == Objects.end() ? nullptr : Found->second.get();
+    };
+
+    for (const int Node : {1, 2}) {
+        SCOPED_TRACE("node row " + std::to_string(Node));
+        ASSERT_NE(Outline.Nodes.NodeAt(TRealRow(Node)), nullptr);
+        EXPECT_EQ(Outline.Nodes.NodeAt(TRealRow(Node))->GetCellIndex(), Node == 1 ? 4 : 2);
+        EXPECT_EQ(Outline.Nodes.NodeAt(TRealRow(Node))->GetCellBoolean(), Node == 2);
+        EXPECT_EQ(ObjectAt(Node, 2), nullptr) << "nothing of the node left with the cells";
+    }
+    ASSERT_NE(ObjectAt(5, 0), nullptr);
+    EXPECT_EQ(ObjectAt(5, 0)->GetCellType(), ctSummary);
+    ASSERT_NE(ObjectAt(8, 0), nullptr);
+    EXPECT_NE(ObjectAt(8, 0)->GetCellType(), ctSummary) << "the row's own object stays";
+    EXPECT_EQ(ObjectAt(8, 2), nullptr);
+    EXPECT_NE(ObjectAt(0, 0), nullptr);
+    std::vector<int> LevelsAfter = LevelsBefore;
+    LevelsAfter[6] = LevelsAfter[7] = 0;
+    EXPECT_EQ(Levels(), LevelsAfter);
+    Outline.Folding.ExpandAll();
+    EXPECT_EQ(Host.RowCount(), 10);
+}
+
 TEST_F(OutlineTest, SpanZeroReachesToTheNextNodeAndSpansAreCut)
 {
     Outline.Nodes.AddNode(TRealRow(2), 0);

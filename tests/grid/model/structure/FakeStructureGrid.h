@@ -150,6 +150,15 @@ public:
     {
         return Cell(ARow.Index()).Texts.at(static_cast<std::size_t>(ACol.Index()));
     }
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        Cell(ARow.Index()).Texts.at(static_cast<std::size_t>(ACol.Index())) = Value;
+    }
+    bool IsCoveredCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        const plat::TGridRect* B = BlockAt(ACol.Index(), ARow.Index());
+        return B && (B->Left != ACol.Index() || B->Top != ARow.Index());
+    }
     std::string CellText(TRealCol ACol, TShownRow ARow) override { return RawText(ACol, ARow); }
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
@@ -352,6 +361,12 @@ public:
     }
     void SelectedColsMoved(TShownCol, TShownCol) override {}
     void SelectedRowsMoved(TShownRow, TShownRow) override {}
+    void RowMarksMoved(TShownRow, TShownRow) override {}
+    bool NodeColumnGivesWayTo(TRealCol ANext) override
+    {
+        NodeColumnTakers.push_back(ANext.Index());
+        return true;
+    }
     void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
     void ClearHiddenRowCells() override
     {
@@ -441,6 +456,8 @@ public:
     int Freed = 0;
     bool MarkedRecordless = false;
     int LinePasses = 0;
+    // The columns told to take column 0's place, in turn.
+    std::vector<int> NodeColumnTakers;
     std::vector<std::string> Notices;
     std::vector<plat::TRect> Changed;
     // The owner frees the grid as the view scrolls while rows go, or as it hears of the cells.

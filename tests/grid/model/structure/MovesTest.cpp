@@ -164,6 +164,34 @@ TEST(LineMoves, SwapsCarryHiddenCellsSizesAndControls)
     EXPECT_EQ(Cols.SortCol, 0);
 }
 
+// Before column 0's cells go, the grid hears which real column takes their place, so that the
+// outline can keep to its rows; operations that leave column 0 alone tell nothing.
+TEST(LineMoves, TheColumnTakingColumnZerosPlaceIsNamedFirst)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(TGridStructure&);
+        std::vector<int> Takers;
+    };
+    const TCase Cases[] = {
+        {"RemoveCols(0, 2)", [](TGridStructure& S) { S.Lines.RemoveCols(TRealCol(0), 2); }, {2}},
+        {"RemoveCols of every column", [](TGridStructure& S) { S.Lines.RemoveCols(TRealCol(0), 9); }, {}},
+        {"RemoveCols(1, 1)", [](TGridStructure& S) { S.Lines.RemoveCols(TRealCol(1), 1); }, {}},
+        {"SwapColumns(0, 2)", [](TGridStructure& S) { S.Moves.SwapColumns(TRealCol(0), TRealCol(2)); }, {2}},
+        {"SwapColumns(3, 0)", [](TGridStructure& S) { S.Moves.SwapColumns(TRealCol(3), TRealCol(0)); }, {3}},
+        {"SwapColumns(1, 2)", [](TGridStructure& S) { S.Moves.SwapColumns(TRealCol(1), TRealCol(2)); }, {}},
+        {"MoveColumn(0, 3)", [](TGridStructure& S) { S.Moves.MoveColumn(TShownCol(0), TShownCol(3)); }, {1}},
+        {"MoveColumn(3, 0)", [](TGridStructure& S) { S.Moves.MoveColumn(TShownCol(3), TShownCol(0)); }, {3}},
+        {"MoveColumn(1, 3)", [](TGridStructure& S) { S.Moves.MoveColumn(TShownCol(1), TShownCol(3)); }, {}},
+        {"MergeCols(1, 0)", [](TGridStructure& S) { S.Merging.MergeCols(TRealCol(1), TRealCol(0), "-"); }, {1}},
+    };
+    for (const TCase& Case : Cases) {
+        TFakeStructureGrid Grid(Headers({"a", "b", "c", "d", "e"}));
+        Case.Run(Grid.S);
+        EXPECT_EQ(Grid.NodeColumnTakers, Case.Takers) << Case.Name;
+    }
+}
+
 TEST(LineMoves, NoRowTakesThePlaceOfTheFloatingFooter)
 {
     TFakeStructureGrid Grid({{"a"}, {"b"}, {"sum"}});

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "grid/support/GridLines.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid {
+
+class TCellGraphic;
+class TNodeFolding;
+class TOutlineHost;
+class TOutlineNodes;
+
+// The outline lives in the node column, real column 0, yet belongs to the rows. Column
+// operations that move column 0's cells elsewhere, or other cells into it, keep each row's node
+// (or summary mark, with its span, state and sub-nodes) and its level on the row: TakeOut lifts
+// them out of every row's column-0 cell, shown or parked, and PutBack gives them to whatever
+// cell stands in column 0 then, every row's level set anew (a record that came into column 0
+// brings none along). The pair brackets the move of the cells alone, so that whatever else the
+// operation does finds the nodes in place.
+//
+// A cell coming into column 0 that holds an object of its own leaves no room for a node: GiveWayTo
+// removes such nodes beforehand, their rows shown first, so that no row stays hidden without a
+// node to show it. A summary mark meeting such an object is dropped.
+//
+// Each call is one pass over every real row.
+class TNodeColumnParts {
+public:
+    TNodeColumnParts(TOutlineHost& AHost, TOutlineNodes& ANodes, TNodeFolding& AFolding)
+        : FHost(AHost), FNodes(ANodes), FFolding(AFolding)
+    {
+    }
+    ~TNodeColumnParts();
+    TNodeColumnParts(const TNodeColumnParts&) = delete;
+    TNodeColumnParts& operator=(const TNodeColumnParts&) = delete;
+
+    // Before real column ANext's cells take column 0's place. Whether the grid lives: the rows
+    // coming back may free it, and nothing more is done then.
+    [[nodiscard]] bool GiveWayTo(TRealCol ANext);
+    void TakeOut();
+    void PutBack();
+
+private:
+    TOutlineHost& FHost;
+    TOutlineNodes& FNodes;
+    TNodeFolding& FFolding;
+    // Each real row's level, -1 for a row that kept none.
+    std::vector<int> FLevels;
+    std::vector<std::pair<TRealRow, std::unique_ptr<TCellGraphic>>> FObjects;
+};
+
+}  // namespace skelda::grid
