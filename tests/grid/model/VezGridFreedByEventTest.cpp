@@ -919,6 +919,7 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayShrinkOrRefillTheGrid)
                 MakeGrid();
                 Input.Prepare(*this);
                 Event.Install(*this, &Reshape.Run);
+                const std::size_t BoxesBefore = ui.ErrorBoxes().size();
                 Input.Act(*this);
                 Settle();
                 ASSERT_NE(grid, nullptr);
@@ -928,6 +929,8 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayShrinkOrRefillTheGrid)
                 EXPECT_TRUE(Inside(grid->GetCol(), grid->GetRow()))
                     << "current " << CellName(grid->GetCol(), grid->GetRow()) << " of " << grid->GetColCount()
                     << " x " << grid->GetRowCount();
+                // A box would take the keys typed next.
+                EXPECT_EQ(ui.ErrorBoxes().size(), BoxesBefore) << ::testing::PrintToString(ui.ErrorBoxes());
                 std::vector<std::string> Outside;
                 grid->OnWrite = [&](int ACol, int ARow) {
                     if (!Inside(ACol, ARow))
