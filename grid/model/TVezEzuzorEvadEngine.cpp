@@ -347,6 +347,8 @@ void TVezEzuzorEvad::ComboCommand(plat::TControl* Sender, unsigned Code)
             // Closing the editor tells the owner, which may free the grid.
             if (FState->MouseActions->GetDirectComboClose() && !CloseComboEditor(*Combo))
                 return;
+            // The message's last step: nothing of the grid runs after it here, and a hide of the
+            // combo that closed the list learns of a freed grid from the combo's own end.
             ComboCloseUp(RealCol, GetRow());
         } else if (Code == plat::CBN_DROPDOWN) {
             ComboDropDown(RealCol, GetRow());

@@ -348,9 +348,11 @@ void TVezEzuzorEvad::ButtonClick(int ARealCol, int ADisplRow)
 
 void TVezEzuzorEvad::ExpandClick(int ARealCol, int ADisplRow, bool Expanded)
 {
-    if (OnExpandClick)
-        OnExpandClick(this, ARealCol, ADisplRow, Expanded);
-    SetRowHeights(ADisplRow, GetExpandHeight(ARealCol, ADisplRow, Expanded));
+    if (OnExpandClick && !FireAlive([&] { OnExpandClick(this, ARealCol, ADisplRow, Expanded); }))
+        return;
+    // A handler that took the row away leaves none to size.
+    if (ADisplRow < GetRowCount())
+        SetRowHeights(ADisplRow, GetExpandHeight(ARealCol, ADisplRow, Expanded));
 }
 
 int TVezEzuzorEvad::GetExpandHeight(int ARealCol, int ADisplRow, bool Expanded)

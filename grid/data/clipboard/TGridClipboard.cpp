@@ -366,18 +366,20 @@ bool TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows,
         int Each = 0;
         const TShownCol Left(Sel.Left);
         const TShownRow Top(Sel.Top);
+        // The owner may shrink the grid as the current cell moves: the repeat ends at its edge.
         if (Rows == 1) {
-            for (TShownRow Row = Top + 1; Row.Index() <= Sel.Bottom; ++Row) {
+            for (TShownRow Row = Top + 1; Row.Index() <= Sel.Bottom && Row.Index() < FHost.RowCount(); ++Row) {
                 if (!FHost.SetCurrentRow(Row) || !PasteAt(Source, Left, Row, R, C, Each))
                     return false;
             }
         } else {
-            for (TShownCol Col = Left + 1; Col.Index() <= Sel.Right; ++Col) {
+            for (TShownCol Col = Left + 1; Col.Index() <= Sel.Right && Col.Index() < FHost.ColCount(); ++Col) {
                 if (!FHost.SetCurrentCol(Col) || !PasteAt(Source, Col, Top, R, C, Each))
                     return false;
             }
         }
-        FHost.SetSelection(Sel);
+        FHost.SetSelection({Sel.Left, Sel.Top, std::min(Sel.Right, FHost.ColCount() - 1),
+                            std::min(Sel.Bottom, FHost.RowCount() - 1)});
     }
     return true;
 }

@@ -133,11 +133,21 @@ bool TCellEditorRows::TypeStartChar(plat::TWinControl& Editor)
     return static_cast<bool>(Alive);
 }
 
-void TCellEditorRows::Conceal(plat::TWinControl& Editor)
+bool TCellEditorRows::Conceal(plat::TWinControl& Editor)
 {
     FHost.SetEditMode(false);
+    const plat::TControlRef<> Alive(&Editor);
+    // A combo's open list closes first, as a step of its own: the owner hears of it
+    // (OnComboCloseUp), and its handler may free the grid with its editors, which disabling the
+    // combo with the list open would go on touching.
+    if (auto* Combo = dynamic_cast<TGridCombo*>(&Editor)) {
+        Combo->SetDroppedDown(false);
+        if (!Alive)
+            return false;
+    }
     Editor.SetEnabled(false);
     Editor.SetVisible(false);
+    return static_cast<bool>(Alive);
 }
 
 bool TCellEditorRows::Show(TEditorType Kind, TShownCol ACol, TShownRow ARow)
@@ -415,9 +425,7 @@ bool TCellEditorRows::CommitText(plat::TWinControl& Editor, const std::string& V
     const plat::TControlRef<> Alive(&Editor);
     if (FHost.EditMode() && !Unchanged(Value) && !FHost.WriteEditText(Edited.Col, Edited.Row, Value))
         return false;
-    if (Alive)
-        Conceal(Editor);
-    return true;
+    return !Alive || Conceal(Editor);
 }
 
 bool TCellEditorRows::Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow)
@@ -444,8 +452,7 @@ bool TCellEditorRows::Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow)
     case edCheckBox:
         return CommitCheckBox(Edited);
     case edButton:
-        Conceal(FHost.ButtonEditor());
-        return true;
+        return Conceal(FHost.ButtonEditor());
     case edDateEdit:
     case edDateEditUpDown:
     case edTimeEdit:
@@ -485,9 +492,7 @@ bool TCellEditorRows::CommitSpin(TEditorType Kind, const TStoredCell& Edited)
     }
     if (!GridAlive)
         return false;
-    if (Alive)
-        Conceal(Spin);
-    return true;
+    return !Alive || Conceal(Spin);
 }
 
 bool TCellEditorRows::CommitCheckBox(const TStoredCell& Edited)
@@ -498,9 +503,7 @@ bool TCellEditorRows::CommitCheckBox(const TStoredCell& Edited)
     if (Box.GetToggled() &&
         !FHost.WriteEditText(Edited.Col, Edited.Row, FHost.CheckText(Edited.Col, Edited.Row, Box.GetChecked())))
         return false;
-    if (Alive)
-        Conceal(Box);
-    return true;
+    return !Alive || Conceal(Box);
 }
 
 bool TCellEditorRows::CommitDatePicker(const TStoredCell& Edited)
@@ -512,7 +515,8 @@ bool TCellEditorRows::CommitDatePicker(const TStoredCell& Edited)
         return false;
     if (!Alive)
         return true;
-    Conceal(Picker);
+    if (!Conceal(Picker))
+        return false;
     if (Picker.GetDropped())
         Picker.CloseUp();
     return true;
@@ -525,9 +529,7 @@ bool TCellEditorRows::CommitDateTimePicker(const TStoredCell& Edited)
     const plat::TControlRef<> Alive(&Picker);
     if (!Unchanged(Text) && !FHost.WriteEditText(Edited.Col, Edited.Row, Text))
         return false;
-    if (Alive)
-        Conceal(Picker);
-    return true;
+    return !Alive || Conceal(Picker);
 }
 
 bool TCellEditorRows::TypesLive(TEditorType Kind)

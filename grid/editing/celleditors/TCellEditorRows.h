@@ -58,8 +58,9 @@ private:
     bool Present(plat::TWinControl& Editor, plat::TColor Color);
     // The character that opened the editor, typed into it as the last step of opening.
     bool TypeStartChar(plat::TWinControl& Editor);
-    // Edit mode ends, then the editor is disabled and hidden.
-    void Conceal(plat::TWinControl& Editor);
+    // Edit mode ends, then the editor is disabled and hidden: whether the editor (and the grid
+    // that owns it) still lives.
+    [[nodiscard]] bool Conceal(plat::TWinControl& Editor);
 
     bool ShowSpin(TEditorType Kind, TShownCol ACol, TShownRow ARow);
     bool ShowCombo(TEditorType Kind, TShownCol ACol, TShownRow ARow);

@@ -449,22 +449,23 @@ bool TKeyNavigation::WrapCursor(unsigned Key)
     const TShownCell At = *FState.LastKeyCell;
     const TShownCol FirstCol(FHost.FixedCols());
     const TShownRow FirstRow(FHost.FixedRows());
-    const TShownCol LastCol(FHost.ColCount() - FHost.FixedRightCols() - 1);
-    const TShownRow LastRow(FHost.RowCount() - FHost.FixedFooters() - 1);
+    // Measured at each step: the owner may shrink the grid as the wrap's first step moves.
+    const auto LastCol = [this] { return TShownCol(FHost.ColCount() - FHost.FixedRightCols() - 1); };
+    const auto LastRow = [this] { return TShownRow(FHost.RowCount() - FHost.FixedFooters() - 1); };
     // Fixed lines and footers only: there is nowhere to wrap to.
-    if (LastCol < FirstCol || LastRow < FirstRow)
+    if (LastCol() < FirstCol || LastRow() < FirstRow)
         return true;
     switch (Key) {
     case plat::VK_LEFT:
         if (At.Col != FirstCol)
             return true;
-        if (!FHost.SetCol(LastCol))
+        if (!FHost.SetCol(LastCol()))
             return false;
         return !(Snake && FHost.CurrentRow() > FirstRow) || FHost.SetRow(FHost.CurrentRow() - 1);
     case plat::VK_UP:
         if (At.Row != FirstRow)
             return true;
-        if (!FHost.SetRow(LastRow))
+        if (!FHost.SetRow(LastRow()))
             return false;
         return !(Snake && FHost.CurrentCol() > FirstCol) || FHost.SetCol(FHost.CurrentCol() - 1);
     case plat::VK_RIGHT:
@@ -472,13 +473,13 @@ bool TKeyNavigation::WrapCursor(unsigned Key)
             return true;
         if (!FHost.SetCol(FirstCol))
             return false;
-        return !(Snake && FHost.CurrentRow() < LastRow) || FHost.SetRow(FHost.CurrentRow() + 1);
+        return !(Snake && FHost.CurrentRow() < LastRow()) || FHost.SetRow(FHost.CurrentRow() + 1);
     case plat::VK_DOWN:
         if (At.Row.Index() != FHost.RowCount() - 1)
             return true;
         if (!FHost.SetRow(FirstRow))
             return false;
-        return !(Snake && FHost.CurrentCol() < LastCol) || FHost.SetCol(FHost.CurrentCol() + 1);
+        return !(Snake && FHost.CurrentCol() < LastCol()) || FHost.SetCol(FHost.CurrentCol() + 1);
     default:
         return true;
     }

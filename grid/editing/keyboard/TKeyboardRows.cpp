@@ -87,12 +87,17 @@ bool TKeyboardRows::DeleteRow()
         return false;
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
     bool CanDelete = true;
-    if (!FHost.CanDeleteRow(RealR, CanDelete) || (CanDelete && !FHost.RemoveRowAt(RealR))) {
+    if (!FHost.CanDeleteRow(RealR, CanDelete)) {
         Restore.Dismiss();
         return false;
     }
-    if (!CanDelete)
+    // A handler that shrank or refilled the grid took the row away: no other row goes in its place.
+    if (!CanDelete || FHost.ToReal(FHost.CurrentRow()) != RealR)
         return true;
+    if (!FHost.RemoveRowAt(RealR)) {
+        Restore.Dismiss();
+        return false;
+    }
     Restore.Dismiss();
     if (!FHost.SetFilterActive(WasFiltered))
         return false;

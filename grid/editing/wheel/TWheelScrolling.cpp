@@ -132,8 +132,10 @@ bool TWheelScrolling::MoveRow(bool TowardsUser, TShownRow Target, int& Moved)
     const unsigned Refusals = FHost.RefusedValues();
     if (!FHost.SetRow(Target))
         return false;
-    // An edited value the move refused keeps its cell current.
-    if (FHost.CurrentRow() == Target || FHost.RefusedValues() != Refusals)
+    // An edited value the move refused keeps its cell current. A target the owner's handler took
+    // away as it shrank the grid was no refusal: the step ends on the cell the grid kept current.
+    const bool TargetGone = Target.Index() >= FHost.RowCount() - FHost.FixedFooters();
+    if (FHost.CurrentRow() == Target || FHost.RefusedValues() != Refusals || TargetGone)
         return true;
     // The selection check refused the target: go half the way there instead.
     const int Half = static_cast<int>(std::nearbyint((Target - FHost.CurrentRow()) / 2.0));

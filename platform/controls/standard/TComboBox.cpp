@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -34,9 +35,12 @@ public:
 
     void showPopup() override
     {
+        // The owner hears of the opening first, and may free the control with this widget.
+        const QPointer<QComboBox> alive(this);
         if (PopupChanged)
             PopupChanged(true);
-        QComboBox::showPopup();
+        if (alive)
+            QComboBox::showPopup();
     }
     void hidePopup() override
     {

@@ -10,6 +10,10 @@
 #include "foundation/text/TextKinds.h"
 #include "grid/controls/TDropCheckList.h"
 #include "grid/controls/TDropList.h"
+#include "grid/editing/celleditors/TGridCombo.h"
+#include "grid/editing/celleditors/TGridSpin.h"
+#include "grid/editing/controls/TVeeSpinButton.h"
+#include "grid/editing/controls/TVezTimerSpeedButton.h"
 #include "grid/painting/NodeGlyphPlacement.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TDragScrollOptions.h"
@@ -223,11 +227,34 @@ public:
         grid->Navigation().SetAllowSmartClipboard(true);
         grid->SetSelection(Block);
     }
-    // The grid or its in-place editor has the focus.
+    // Cell (1, 1) opened by F2 in a combo editor of AKind over the items a, b and c; with
+    // DropOnOpen its list opens with it.
+    void OpenCombo(TEditorType AKind, bool DropOnOpen)
+    {
+        Editing();
+        grid->SetDefaultEditor(AKind);
+        grid->Combobox().Items().SetCommaText("a,b,c");
+        grid->SetCells(1, 1, "a");
+        grid->MouseActions().SetDirectComboDrop(DropOnOpen);
+        Key(plat::VK_F2);
+        ui.Pump();
+    }
+    // A click on the open spin editor's up (down) button.
+    void ClickSpinButton(bool Up)
+    {
+        TVeeSpinButton& Buttons = grid->SpinEdit().Button();
+        plat::TControl& Button = Up ? static_cast<plat::TControl&>(Buttons.UpButton())
+                                    : static_cast<plat::TControl&>(Buttons.DownButton());
+        ui.Simulator().MouseDown(Button, {3, 3});
+        if (grid)
+            ui.Simulator().MouseUp(Button, {3, 3});
+    }
+
+    // The grid or one of its editors has the focus.
     bool KeysGoToTheGrid() const
     {
         const plat::TInplaceEdit* Editor = grid->InplaceEditor();
-        return grid->Focused() || (Editor && Editor->Focused());
+        return grid->Focused() || (Editor && Editor->Focused()) || grid->ContainsControl(form->FocusedControl());
     }
 
     const plat::TPoint PanOrigin{150, 120};
@@ -321,6 +348,16 @@ std::vector<TOwnerEvent> OwnerEvents()
         Owner("OnExit", &TProbeGrid::OnExit),
         Owner("OnDragScroll", &TProbeGrid::OnDragScroll),
         Owner("OnDateTimeChange", &TProbeGrid::OnDateTimeChange),
+        Owner("OnComboCloseUp", &TProbeGrid::OnComboCloseUp),
+        Owner("OnComboDropDown", &TProbeGrid::OnComboDropDown),
+        Owner("OnComboChange", &TProbeGrid::OnComboChange),
+        Owner("OnSpinClick", &TProbeGrid::OnSpinClick),
+        Owner("OnFloatSpinClick", &TProbeGrid::OnFloatSpinClick),
+        Owner("OnDateSpinClick", &TProbeGrid::OnDateSpinClick),
+        Owner("OnTimeSpinClick", &TProbeGrid::OnTimeSpinClick),
+        Owner("OnExpandClick", &TProbeGrid::OnExpandClick),
+        Owner("OnCanSort", &TProbeGrid::OnCanSort),
+        Owner("OnClickSort", &TProbeGrid::OnClickSort),
         Owner("OnBeforeExpandNode", &TProbeGrid::OnBeforeExpandNode),
         Owner("OnBeforeContractNode", &TProbeGrid::OnBeforeContractNode),
         Owner("OnExpandNode", &TProbeGrid::OnExpandNode),
@@ -455,6 +492,36 @@ std::vector<TInput> WheelInputs()
                                       F.RefuseOnce();
                               },
                               [Way](T& F) { F.Notch(Way.Delta); }, Refused ? std::set<std::string>{} : Way.Fires});
+    return Inputs;
+}
+
+// A click on each button of the open spin editor of each kind, each kind telling its own event.
+std::vector<TInput> SpinInputs()
+{
+    struct TKind {
+        TEditorType Kind;
+        const char* Text;
+        const char* Event;
+    };
+    const TKind Kinds[] = {
+        {edSpinEdit, "12", "OnSpinClick"},
+        {edFloatSpinEdit, "2.5", "OnFloatSpinClick"},
+        {edDateSpinEdit, "15/03/2024", "OnDateSpinClick"},
+        {edTimeSpinEdit, "10:20:00", "OnTimeSpinClick"},
+    };
+    std::vector<TInput> Inputs;
+    for (const TKind& Kind : Kinds)
+        for (const bool Up : {true, false})
+            Inputs.push_back({std::string("a click on the ") + (Up ? "up" : "down") + " button of a spin editor, " +
+                                  Kind.Event,
+                              [Kind](T& F) {
+                                  F.Editing();
+                                  F.grid->SetDefaultEditor(Kind.Kind);
+                                  F.grid->SetCells(1, 1, Kind.Text);
+                                  F.Key(plat::VK_F2);
+                                  F.ui.Pump();
+                              },
+                              [Up](T& F) { F.ClickSpinButton(Up); }, {Kind.Event}});
     return Inputs;
 }
 
@@ -707,6 +774,29 @@ std::vector<TInput> Inputs()
                  F.Key(plat::VK_UP);
          },
          {"OnDateTimeChange", "OnEditChange"}},
+        // The combo hides with its list open, which closes the list.
+        {"Enter in a combo list open with its list", [](T& F) { F.OpenCombo(edComboList, true); },
+         [](T& F) { F.Key(plat::VK_RETURN); }, {"OnComboCloseUp"}},
+        {"Escape in a combo list open with its list", [](T& F) { F.OpenCombo(edComboList, true); },
+         [](T& F) { F.Key(plat::VK_ESCAPE); }, {"OnComboCloseUp"}},
+        {"Enter in a combo edit open with its list", [](T& F) { F.OpenCombo(edComboEdit, true); },
+         [](T& F) { F.Key(plat::VK_RETURN); }, {"OnComboCloseUp"}},
+        {"F2 on a combo that opens its list",
+         [](T& F) {
+             F.Editing();
+             F.grid->SetDefaultEditor(edComboList);
+             F.grid->Combobox().Items().SetCommaText("a,b,c");
+             F.grid->MouseActions().SetDirectComboDrop(true);
+         },
+         [](T& F) { F.Key(plat::VK_F2); }, {"OnComboDropDown"}},
+        {"Down in a combo list",
+         [](T& F) {
+             F.grid->Navigation().SetComboGetUpDown(true);
+             F.OpenCombo(edComboList, false);
+         },
+         [](T& F) { F.Key(plat::VK_DOWN); }, {"OnComboChange"}},
+        {"a letter typed into a combo edit", [](T& F) { F.OpenCombo(edComboEdit, false); },
+         [](T& F) { F.Key('B'); }, {"OnComboChange"}},
         {"a node's glyph clicked",
          [](T& F) { F.grid->AddNode(2, 4); },
          [](T& F) { F.ClickNodeGlyph(2); }, {"OnBeforeContractNode", "OnContractNode", "OnCellsChanged"}},
@@ -725,6 +815,31 @@ std::vector<TInput> Inputs()
              F.grid->CellNode().SetExpandOne(true);
          },
          [](T& F) { F.ClickNodeGlyph(2); }, {"OnBeforeExpandNode", "OnExpandNode", "OnCellsChanged"}},
+        {"a click on an expand cell's glyph",
+         [](T& F) {
+             F.Editing();
+             F.grid->AddExpand(2, 5, 60);
+         },
+         [](T& F) {
+             const plat::TRect Glyph = F.grid->GetExpandRect(2, 5);
+             F.ClickAt({(Glyph.Left + Glyph.Right) / 2, (Glyph.Top + Glyph.Bottom) / 2});
+         },
+         {"OnExpandClick"}},
+        // The header's click sorts the rows within each group.
+        {"a header click on a grouped grid",
+         [](T& F) {
+             for (int R = 1; R < GridRows; ++R) {
+                 F.grid->SetCells(2, R, R < GridRows / 2 ? "x" : "y");
+                 F.grid->SetCells(3, R, std::to_string(GridRows - R));
+             }
+             F.grid->Group(2);
+             F.grid->SortSettings().SetShow(true);
+         },
+         [](T& F) {
+             F.ui.Clock().Advance(1000);
+             F.ClickAt(F.CentreOf(2, 0));
+         },
+         {"OnCanSort", "OnClickSort"}},
         {"a drag held at the bottom edge",
          [](T& F) { F.grid->DragScrollOptions().SetActive(true); },
          [](T& F) {
@@ -754,7 +869,7 @@ std::vector<TInput> Inputs()
          [](T& F) { F.Key('V', {plat::ssCtrl}); },
          {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
     };
-    for (std::vector<TInput> More : {WrapInputs(), WheelInputs()})
+    for (std::vector<TInput> More : {WrapInputs(), WheelInputs(), SpinInputs()})
         All.insert(All.end(), More.begin(), More.end());
     return All;
 }
@@ -804,6 +919,7 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayShrinkOrRefillTheGrid)
                 MakeGrid();
                 Input.Prepare(*this);
                 Event.Install(*this, &Reshape.Run);
+                const std::size_t BoxesBefore = ui.ErrorBoxes().size();
                 Input.Act(*this);
                 Settle();
                 ASSERT_NE(grid, nullptr);
@@ -813,6 +929,8 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayShrinkOrRefillTheGrid)
                 EXPECT_TRUE(Inside(grid->GetCol(), grid->GetRow()))
                     << "current " << CellName(grid->GetCol(), grid->GetRow()) << " of " << grid->GetColCount()
                     << " x " << grid->GetRowCount();
+                // A box would take the keys typed next.
+                EXPECT_EQ(ui.ErrorBoxes().size(), BoxesBefore) << ::testing::PrintToString(ui.ErrorBoxes());
                 std::vector<std::string> Outside;
                 grid->OnWrite = [&](int ACol, int ARow) {
                     if (!Inside(ACol, ARow))
