@@ -57,21 +57,23 @@ public:
     bool IsEditable(grid::TShownCol ACol, grid::TShownRow) override { return !ReadOnlyOdd || ACol.Index() % 2 == 0; }
 
     grid::TClipboardSettings ClipboardSettings() const override { return Settings; }
-    void SetColCount(int ACount) override
+    bool SetColCount(int ACount) override
     {
         Check(ACount >= 0, "a negative column count");
         HiddenCols.resize(static_cast<std::size_t>(ACount));
+        return true;
     }
-    void SetRowCount(int Value) override
+    bool SetRowCount(int Value) override
     {
         Check(Value >= 0, "a negative row count");
         HiddenRows.resize(static_cast<std::size_t>(Value));
+        return true;
     }
-    void InsertRows(grid::TShownRow ARow, int RCount, bool) override
+    bool InsertRows(grid::TShownRow ARow, int RCount, bool) override
     {
         Check(ARow.Index() >= 0 && ARow.Index() <= RowCount() && RCount >= 0, "rows inserted outside the grid");
-        SetRowCount(RowCount() + RCount);
         Inserted += RCount;
+        return SetRowCount(RowCount() + RCount);
     }
     void SetRowModified(grid::TShownRow, bool) override {}
     grid::TShownCol SaveStartCol() const override { return grid::TShownCol(1); }

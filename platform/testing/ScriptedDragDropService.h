@@ -28,7 +28,8 @@ struct TOfferedDrag {
 // drag scripted with DropOn is carried over a window of the test instead, as a drag from this
 // program reaches it (SyntheticDrag: enter, move, drop), and ends with the effect that window
 // gave; the feedback hears the move's answer, and the drop the key state without its buttons.
-// DropOn scripts hold for one drag each, in order.
+// DropOn scripts hold for one drag each, in order. A window freed on the way ends the drag with no
+// effect, as a window system's drag that finds no target there.
 class ScriptedDragDropService : public IDragDropService {
 public:
     std::uint32_t Execute(const TDragRequest& Request) override;
@@ -36,6 +37,8 @@ public:
     void SetEffect(std::uint32_t Effect) { FEffect = Effect; }
     // The target must still be there when the drag runs.
     void DropOn(TWinControl& Target, TPoint ClientPoint, std::uint32_t KeyState);
+    // The scripts no drag took, whose targets may be gone: a test whose drag never started.
+    void ForgetDrops() { FDrops.clear(); }
     const std::vector<TOfferedDrag>& Offered() const { return FOffered; }
 
 private:

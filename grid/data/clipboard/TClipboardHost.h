@@ -40,10 +40,11 @@ public:
     virtual TClipboardSettings ClipboardSettings() const = 0;
 
     // ---- Lines ----------------------------------------------------------------------------------
-    virtual void SetColCount(int ACount) = 0;
-    virtual void SetRowCount(int Value) = 0;
+    // Each answers whether the grid lives after it: the owner hears of the changed cells.
+    [[nodiscard]] virtual bool SetColCount(int ACount) = 0;
+    [[nodiscard]] virtual bool SetRowCount(int Value) = 0;
     // RCount empty rows before ARow, the cell controls following their rows when asked.
-    virtual void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
+    [[nodiscard]] virtual bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
     virtual void SetRowModified(TShownRow ARow, bool State) = 0;
 
     // ---- Save range -----------------------------------------------------------------------------

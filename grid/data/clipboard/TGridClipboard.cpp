@@ -243,24 +243,29 @@ bool TGridClipboard::PasteCells(const std::string& Bytes, TShownCol ACol, TShown
     std::int64_t ID = 0;
     FHost.ReadCellStreamHeader(Bytes, BlockCols, BlockRows, ID);
     const bool Insert = Settings.ClipboardPasteAction == paInsert;
+    // An owner's handler that freed the grid as it grew ends the paste there.
+    const auto Freed = [&End] {
+        End.Dismiss();
+        return false;
+    };
     if (Settings.AllowClipboardRowGrow || Settings.AllowClipboardColGrow || Insert) {
-        if (Settings.AllowClipboardColGrow && ACol.Index() + BlockCols >= FHost.ColCount())
-            FHost.SetColCount(ACol.Index() + BlockCols);
-        if (Settings.AllowClipboardRowGrow && ARow.Index() + BlockRows >= FHost.RowCount())
-            FHost.SetRowCount(ARow.Index() + BlockRows);
+        if (Settings.AllowClipboardColGrow && ACol.Index() + BlockCols >= FHost.ColCount() &&
+            !FHost.SetColCount(ACol.Index() + BlockCols))
+            return Freed();
+        if (Settings.AllowClipboardRowGrow && ARow.Index() + BlockRows >= FHost.RowCount() &&
+            !FHost.SetRowCount(ARow.Index() + BlockRows))
+            return Freed();
         Cols = FHost.ColCount();
         Rows = FHost.RowCount();
-        if (Insert && ARow.Index() <= FHost.RowCount())
-            FHost.InsertRows(ARow, BlockRows, true);
+        if (Insert && ARow.Index() <= FHost.RowCount() && !FHost.InsertRows(ARow, BlockRows, true))
+            return Freed();
     } else {
         Cols = BlockCols;
         Rows = BlockRows;
     }
     // No editability test applies to binary cells: a binary paste overwrites read-only cells.
-    if (!FStream.Paste({FHost.ToReal(ACol), ARow}, Bytes, TPasteReach::Clipboard).Alive) {
-        End.Dismiss();
-        return false;
-    }
+    if (!FStream.Paste({FHost.ToReal(ACol), ARow}, Bytes, TPasteReach::Clipboard).Alive)
+        return Freed();
     Pasted = BlockCols * BlockRows;
     const plat::TPoint Source = ID == FHost.GridID() ? FState.ClipTopLeft : plat::TPoint{-1, -1};
     FHost.CellsPasted(Source, {ACol.Index(), ARow.Index(), ACol.Index() + BlockCols - 1, ARow.Index() + BlockRows - 1},

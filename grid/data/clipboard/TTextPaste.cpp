@@ -44,10 +44,16 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
     {
         FHost.StartUndoSequence();
         TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
+        // An owner's handler freed the grid: the paste ends there, touching nothing of it.
+        const auto Freed = [&] {
+            StopUndo.Dismiss();
+            Pasted.Alive = false;
+            return Pasted;
+        };
         // Grown once for the whole text rather than a row per line; inserted rows make room of
         // their own.
-        if (!Insert && !Lines.empty())
-            GrowRowsFor(ARow + (static_cast<int>(Lines.size()) - 1), Settings);
+        if (!Insert && !Lines.empty() && !GrowRowsFor(ARow + (static_cast<int>(Lines.size()) - 1), Settings))
+            return Freed();
         TShownRow R = ARow;
         for (std::size_t L = 0; L < Lines.size(); ++L) {
             const std::vector<std::string_view>& Fields = Lines[L].Fields;
@@ -55,32 +61,29 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
             FHost.ImportNotification(FState.PasteAll ? isImportNewRow : isImportSelRow, R.Index());
             // An empty inner line gets its row as well: stored into a row the paste pushed down,
             // its empty field would wipe what the user had there.
-            if (Insert && R <= LastUsableRow(Settings) + 1)
-                FHost.InsertRows(R, 1, true);
+            if (Insert && R <= LastUsableRow(Settings) + 1 && !FHost.InsertRows(R, 1, true))
+                return Freed();
             const int FieldCount = static_cast<int>(Fields.size());
             Cols = std::max(Cols, FieldCount);
             if (Settings.AllowClipboardColGrow) {
                 const int Needed = std::min(ACol.Index() + FieldCount, MaxDelimitedColumns);
-                if (Needed > FHost.ColCount())
-                    FHost.SetColCount(Needed);
+                if (Needed > FHost.ColCount() && !FHost.SetColCount(Needed))
+                    return Freed();
             }
             for (int F = 0; F < FieldCount; ++F) {
                 const TCellPasted Stored =
                     StoreField(ACol + F, R, FieldValue(Own, static_cast<int>(L), F, Fields[F], Settings), Settings,
                                Reach, Farthest);
-                if (Stored == TCellPasted::Freed) {
-                    StopUndo.Dismiss();
-                    Pasted.Alive = false;
-                    return Pasted;
-                }
+                if (Stored == TCellPasted::Freed)
+                    return Freed();
                 if (Stored == TCellPasted::Taken)
                     ++Pasted.Stored;
             }
             Pasted.Fields += FieldCount;
             if (L + 1 < Lines.size()) {
                 ++R;
-                if (Insert)
-                    GrowRowsFor(R, Settings);
+                if (Insert && !GrowRowsFor(R, Settings))
+                    return Freed();
             }
         }
     }
@@ -99,13 +102,12 @@ TShownRow TTextPaste::LastUsableRow(const TClipboardSettings& Settings) const
     return TShownRow(FHost.RowCount() - (Settings.FixedLastRowFooter ? 2 : 1));
 }
 
-void TTextPaste::GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings)
+bool TTextPaste::GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings)
 {
     if (!Settings.AllowClipboardRowGrow)
-        return;
+        return true;
     const int Missing = LastRow - LastUsableRow(Settings);
-    if (Missing > 0)
-        FHost.SetRowCount(std::min(FHost.RowCount() + Missing, MaxDelimitedRows));
+    return Missing <= 0 || FHost.SetRowCount(std::min(FHost.RowCount() + Missing, MaxDelimitedRows));
 }
 
 TCellPasted TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value,

@@ -50,7 +50,8 @@ private:
     using TFarthest = std::optional<TShownCell>;
     // The last row a paste may write: the row a fixed-last-row footer holds is not the user's.
     TShownRow LastUsableRow(const TClipboardSettings& Settings) const;
-    void GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings);
+    // Whether the grid lives after it: the owner hears of the rows added.
+    [[nodiscard]] bool GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings);
     TCellPasted StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
                            TPasteReach Reach, TFarthest& Farthest);
 

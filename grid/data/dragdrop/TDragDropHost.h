@@ -67,6 +67,9 @@ public:
     virtual bool Designing() const = 0;
     // The grid's window, made when it has none yet; 0 when it cannot have one.
     virtual plat::HWND GridWindowHandle() = 0;
+    // The grid, as a reference that empties when the grid is freed: a drag out holds it across
+    // the window system's drag loop, in which a handler of either grid may free it.
+    virtual plat::TControlRef<> GridRef() = 0;
 
     // ---- Selection ------------------------------------------------------------------------------
     // Shown cells.

@@ -16,16 +16,21 @@ using namespace foundation;
 
 namespace {
 
-// Clears a flag of the drag state however the drag ends.
+// Clears a flag of the drag state however the drag ends, unless the grid that holds it went.
 class TFlagScope {
 public:
-    explicit TFlagScope(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
+    TFlagScope(bool& AFlag, const plat::TControlRef<>& AGrid) : FFlag(AFlag), FGrid(AGrid) { FFlag = true; }
+    ~TFlagScope()
+    {
+        if (FGrid)
+            FFlag = false;
+    }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
 
 private:
     bool& FFlag;
+    const plat::TControlRef<>& FGrid;
 };
 
 int Outcome(HRESULT Result, std::uint32_t Effect)
@@ -101,7 +106,9 @@ int TGridDragDrop::StartCellDragDrop(const std::string& Text, const std::string&
         Copy->CopyFrom(*CellStream, CellStream->GetSize());
         Cells = Copy.get();
     }
-    const TFlagScope Own(FState.OwnCellDrag);
+    // Any handler of a grid the drag passes over, this one too, may free this grid.
+    const plat::TControlRef<> Grid = FHost.GridRef();
+    const TFlagScope Own(FState.OwnCellDrag, Grid);
     FState.DroppedOnSelf.reset();
     FState.OwnText = Text;
     FState.OwnCells = FHost.DraggedCells(Text);
@@ -111,6 +118,8 @@ int TGridDragDrop::StartCellDragDrop(const std::string& Text, const std::string&
     const HRESULT Result = grid::StartCellDragDrop(Loop, std::make_shared<TGridDropSource>(FHost), Text,
                                                    OneRichCell ? RichText : std::string(), Effect,
                                                    DROPEFFECT_COPY | DROPEFFECT_MOVE, Cells);
+    if (!Grid)
+        return DRAGDROP_S_CANCEL;
     FState.OwnText.clear();
     FState.OwnCells.clear();
     return Outcome(Result, Effect);
@@ -119,7 +128,8 @@ int TGridDragDrop::StartCellDragDrop(const std::string& Text, const std::string&
 // The column travels by its real index, which a drop on this grid moves.
 int TGridDragDrop::StartColumnDragDrop(TRealCol ACol, int AllowedEffects)
 {
-    const TFlagScope Own(FState.OwnColumnDrag);
+    const plat::TControlRef<> Grid = FHost.GridRef();
+    const TFlagScope Own(FState.OwnColumnDrag, Grid);
     TPlatformDragLoop Loop(FHost.GridWindowHandle(),
                            FHost.DragDropSettings().GetShowCells() ? FHost.TakeDragPicture() : nullptr);
     std::uint32_t Effect = DROPEFFECT_NONE;

@@ -25,7 +25,8 @@ class TPlatformDropTarget;
 // during a drop never pulls it from under the running call.
 //
 // A drag out answers the drop's effect (DROPEFFECT_COPY, DROPEFFECT_MOVE) or DRAGDROP_S_CANCEL,
-// also for a drop with no effect. Only a drag of one rich-text cell offers RTF. While it runs,
+// also for a drop with no effect, and for a drag in which a handler of either grid freed this one
+// (nothing of it is touched then). Only a drag of one rich-text cell offers RTF. While it runs,
 // a drop on this grid itself is noted, so that a move clears or removes only the cells outside
 // what it dropped (CellsLeftAfterDrop, RowsLeftAfterDrop). Raises what the platform raises when
 // no drag service is installed.

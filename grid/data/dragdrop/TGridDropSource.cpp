@@ -11,7 +11,7 @@ constexpr int ImageOffsetPx = 4;
 
 void TGridDropSource::DragDropEnded()
 {
-    if (FHost.DragDropSettings().GetShowCells())
+    if (FGrid && FHost.DragDropSettings().GetShowCells())
         FHost.FreeDragImage();
 }
 
@@ -23,6 +23,8 @@ void TGridDropSource::CurrentEffect(std::uint32_t Effect)
 
 void TGridDropSource::QueryDrag()
 {
+    if (!FGrid)
+        return;
     const plat::TPoint Cursor = FHost.CursorPos();
     if (FHost.DragDropSettings().GetShowCells())
         FHost.PlaceDragImage({Cursor.X + ImageOffsetPx, Cursor.Y + ImageOffsetPx});

@@ -9,10 +9,11 @@ namespace skelda::grid {
 
 // The string grid as a drop source: keeps the last copy or move the targets offered, lets the
 // picture of the dragged cells (or the header button of a dragged column) follow the pointer while
-// the drag loop polls, and frees the picture when the drag ends.
+// the drag loop polls, and frees the picture when the drag ends. A handler of a grid the drag
+// passes over may free this grid: from then on the source touches nothing of it.
 class TGridDropSource : public TVEEDropSource {
 public:
-    explicit TGridDropSource(TDragDropHost& AHost) : FHost(AHost) {}
+    explicit TGridDropSource(TDragDropHost& AHost) : FHost(AHost), FGrid(AHost.GridRef()) {}
 
     // DROPEFFECT_NONE until a target offered a copy or a move.
     std::uint32_t GetLastEffect() const { return FLastEffect; }
@@ -24,6 +25,7 @@ protected:
 
 private:
     TDragDropHost& FHost;
+    plat::TControlRef<> FGrid;
     std::uint32_t FLastEffect = DROPEFFECT_NONE;
 };
 

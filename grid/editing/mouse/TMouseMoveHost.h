@@ -112,8 +112,9 @@ public:
     // What a drag out that moved its cells leaves: rows removed (the disjunct row selection with
     // Disjunct), or cells cleared (the selected rows or columns with Disjunct, else the cells of
     // the block that show: a hidden column's cells stay). Cells are the shown block the drag took.
-    virtual void RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) = 0;
-    virtual void ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) = 0;
+    // Each answers whether the grid lives after it: the owner hears of the changed cells.
+    [[nodiscard]] virtual bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) = 0;
+    [[nodiscard]] virtual bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) = 0;
     virtual bool DisjunctCellsSelected() const = 0;
 
     // ---- Enhanced moves ----------------------------------------------------------------------------

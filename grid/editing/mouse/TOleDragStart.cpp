@@ -94,10 +94,11 @@ bool TOleDragStart::DragCells(TShownCell Cell)
         return true;
     const TDragDropSettings& Settings = FHost.DragDropSettings();
     if (!Settings.GetOleCopyAlways() && Effect == DropEffectMove) {
-        if (Settings.GetOleRemoveRows() && FHost.Options().Contains(plat::goRowSelect))
-            FHost.RemoveDraggedRows(FState.DropSelection, FHost.MouseActions().GetDisjunctRowSelect());
-        else
-            FHost.ClearDraggedCells(FState.DropSelection, FHost.DisjunctCellsSelected());
+        const bool Alive = Settings.GetOleRemoveRows() && FHost.Options().Contains(plat::goRowSelect)
+                               ? FHost.RemoveDraggedRows(FState.DropSelection, FHost.MouseActions().GetDisjunctRowSelect())
+                               : FHost.ClearDraggedCells(FState.DropSelection, FHost.DisjunctCellsSelected());
+        if (!Alive)
+            return false;
     }
     return FHost.OleDragStop(Effect);
 }

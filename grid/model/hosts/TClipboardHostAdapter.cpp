@@ -51,12 +51,19 @@ TClipboardSettings TClipboardHostAdapter::ClipboardSettings() const
     return S;
 }
 
-void TClipboardHostAdapter::SetColCount(int ACount) { FGrid.SetColCount(ACount); }
-void TClipboardHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
-
-void TClipboardHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls)
+bool TClipboardHostAdapter::SetColCount(int ACount)
 {
-    FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls);
+    return FGrid.FireAlive([&] { FGrid.SetColCount(ACount); });
+}
+
+bool TClipboardHostAdapter::SetRowCount(int Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetRowCount(Value); });
+}
+
+bool TClipboardHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls)
+{
+    return FGrid.FireAlive([&] { FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls); });
 }
 
 void TClipboardHostAdapter::SetRowModified(TShownRow ARow, bool State) { FGrid.SetRowModified(ARow.Index(), State); }

@@ -15,9 +15,9 @@ public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
     TClipboardSettings ClipboardSettings() const override;
-    void SetColCount(int ACount) override;
-    void SetRowCount(int Value) override;
-    void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
+    bool SetColCount(int ACount) override;
+    bool SetRowCount(int Value) override;
+    bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
     void SetRowModified(TShownRow ARow, bool State) override;
     TShownCol SaveStartCol() const override;
     TShownCol SaveEndCol() const override;

@@ -29,6 +29,7 @@ public:
     const TDragDropSettings& DragDropSettings() const override;
     bool Designing() const override;
     plat::HWND GridWindowHandle() override;
+    plat::TControlRef<> GridRef() override { return plat::TControlRef<>(&FGrid); }
     void SetSelection(const plat::TGridRect& ARect) override;
     plat::TGridRect DropSelection() const override;
     void SetDropSelection(const plat::TGridRect& ARect) override;

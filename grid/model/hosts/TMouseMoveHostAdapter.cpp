@@ -168,18 +168,19 @@ void TMouseMoveHostAdapter::HideMoveImages()
     delete std::exchange(FState.MoveForm, nullptr);
 }
 
-void TMouseMoveHostAdapter::RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct)
+bool TMouseMoveHostAdapter::RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct)
 {
     // A move within the grid keeps what it dropped on the dragged rows.
     const std::optional<plat::TGridRect> Dropped = FGrid.FDragDrop->TakeDroppedOnSelf();
     if (Disjunct)
-        FGrid.RemoveSelectedRows();
-    else
-        for (const auto& [First, Last] : RowsLeftAfterDrop(Cells, Dropped))
-            FGrid.RemoveRows(First, Last - First + 1);
+        return FGrid.FireAlive([&] { FGrid.RemoveSelectedRows(); });
+    for (const auto& [First, Last] : RowsLeftAfterDrop(Cells, Dropped))
+        if (!FGrid.FireAlive([&] { FGrid.RemoveRows(First, Last - First + 1); }))
+            return false;
+    return true;
 }
 
-void TMouseMoveHostAdapter::ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct)
+bool TMouseMoveHostAdapter::ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct)
 {
     // After a drop on the grid itself the selection is the dropped block: only selected rows
     // still name the dragged cells. Selected rows and columns are cleared as lines; a block of
@@ -188,10 +189,11 @@ void TMouseMoveHostAdapter::ClearDraggedCells(const plat::TGridRect& Cells, bool
     const TMouseActions& Actions = FGrid.MouseActions();
     const bool LinesSelected = Actions.GetDisjunctRowSelect() || Actions.GetDisjunctColSelect();
     if (Disjunct && LinesSelected && (!Dropped || Actions.GetDisjunctRowSelect()))
-        FGrid.ClearSelection();
-    else
-        for (const plat::TGridRect& Part : CellsLeftAfterDrop(Cells, Dropped))
-            ClearShownCells(Part);
+        return FGrid.FireAlive([&] { FGrid.ClearSelection(); });
+    for (const plat::TGridRect& Part : CellsLeftAfterDrop(Cells, Dropped))
+        if (!ClearShownCells(Part))
+            return false;
+    return true;
 }
 
 // Whole rows (OleEntireRows on a row-select grid) go out with their labels, as the drag's text
@@ -217,20 +219,23 @@ plat::TRect TMouseMoveHostAdapter::StoredBlock(const plat::TGridRect& AShownCell
 // What the user dragged away are the cells that show: each run of their real columns is cleared,
 // and a hidden column among them keeps its cells. ClearRect takes real columns, or shown ones
 // while SaveHiddenCells maps them itself.
-void TMouseMoveHostAdapter::ClearShownCells(const plat::TGridRect& AShownCells)
+bool TMouseMoveHostAdapter::ClearShownCells(const plat::TGridRect& AShownCells)
 {
-    if (FState.SaveHiddenCells) {
-        FGrid.ClearRect(AShownCells.Left, AShownCells.Top, AShownCells.Right, AShownCells.Bottom);
-        return;
-    }
+    if (FState.SaveHiddenCells)
+        return FGrid.FireAlive(
+            [&] { FGrid.ClearRect(AShownCells.Left, AShownCells.Top, AShownCells.Right, AShownCells.Bottom); });
     TShownCol RunStart(AShownCells.Left);
     for (TShownCol Col(AShownCells.Left); Col.Index() <= AShownCells.Right; ++Col) {
         const bool RunEnds = Col.Index() == AShownCells.Right || ToReal(Col + 1) != ToReal(Col) + 1;
         if (!RunEnds)
             continue;
-        FGrid.ClearRect(ToReal(RunStart).Index(), AShownCells.Top, ToReal(Col).Index(), AShownCells.Bottom);
+        if (!FGrid.FireAlive([&] {
+                FGrid.ClearRect(ToReal(RunStart).Index(), AShownCells.Top, ToReal(Col).Index(), AShownCells.Bottom);
+            }))
+            return false;
         RunStart = Col + 1;
     }
+    return true;
 }
 
 void TMouseMoveHostAdapter::PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption)

@@ -56,8 +56,8 @@ public:
     bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
                            int& Effect) override;
     void HideMoveImages() override;
-    void RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override;
-    void ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override;
+    bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override;
+    bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override;
     bool DisjunctCellsSelected() const override { return FGrid.FSelection->SelectedCellsCount() > 0; }
     void PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption) override;
     void PrepareMoveImage(TShownRow ARow, int WidthPx, int HeightPx, const std::string& Caption) override;
@@ -86,7 +86,8 @@ private:
     plat::TGridRect DraggedCells() const;
     // The stored cells of a shown block: its real columns, the hidden ones between them too.
     plat::TRect StoredBlock(const plat::TGridRect& AShownCells) const;
-    void ClearShownCells(const plat::TGridRect& AShownCells);
+    // Whether the grid lives after it: the owner hears of the cleared cells.
+    [[nodiscard]] bool ClearShownCells(const plat::TGridRect& AShownCells);
 
     bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
     bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }

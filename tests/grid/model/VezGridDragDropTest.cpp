@@ -441,10 +441,11 @@ TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
 // "Col c", each row's label (Prefix and the row) in column 0, Prefix "c.r" in the others.
 class VezGridDragBetweenGridsTest : public VezGridDragDropTest {
 protected:
-    TProbeGrid* PlainGrid(const std::string& Prefix, int ALeft)
+    TProbeGrid* PlainGrid(const std::string& Prefix, int ALeft, plat::TForm* AForm = nullptr)
     {
-        auto* Grid = new TProbeGrid(form);
-        Grid->SetParent(form);
+        plat::TForm* Holder = AForm ? AForm : form;
+        auto* Grid = new TProbeGrid(Holder);
+        Grid->SetParent(Holder);
         Lay(*Grid, ALeft);
         for (int C = 0; C < 5; ++C)
             Grid->SetCellText(C, 0, "Col " + std::to_string(C));
@@ -829,6 +830,76 @@ TEST_F(VezGridDragBetweenGridsTest, AColumnDroppedWhereNoGridMovesItStaysWithIts
             Headers.push_back(Source->GetCellText(Col, 0));
         EXPECT_EQ(Headers, Case.Headers);
         EXPECT_EQ(Whole(*Target)[0], "5x6");
+    }
+}
+
+// The owner may close the form that holds two grids on an event of the grid rows are moved onto,
+// another one or the one they come from: the drag ends there, touching neither grid, and the
+// grid they came from tells no stop.
+TEST_F(VezGridDragBetweenGridsTest, AnEventOfTheDropMayFreeTheFormOfBothGrids)
+{
+    TProbeForm* Holder = nullptr;
+    struct TEvent {
+        const char* Name;
+        std::function<void(TProbeGrid&, std::function<void()>)> Install;
+    };
+    const TEvent Events[] = {
+        {"OnOleDrop",
+         [](TProbeGrid& G, std::function<void()> Free) {
+             G.OnOleDrop = [Free](plat::TObject*, int, int, const std::string&, bool&) { Free(); };
+         }},
+        {"OnClipboardBeforePasteCell",
+         [](TProbeGrid& G, std::function<void()> Free) {
+             G.OnClipboardBeforePasteCell = [Free](plat::TObject*, int, int, std::string&, bool&) { Free(); };
+         }},
+        {"OnClipboardAfterPasteCell",
+         [](TProbeGrid& G, std::function<void()> Free) {
+             G.OnClipboardAfterPasteCell = [Free](plat::TObject*, int, int, const std::string&) { Free(); };
+         }},
+        {"OnCellsChanged",
+         [](TProbeGrid& G, std::function<void()> Free) {
+             G.OnCellsChanged = [Free](plat::TObject*, const plat::TRect&) { Free(); };
+         }},
+        {"OnOleDropped",
+         [](TProbeGrid& G, std::function<void()> Free) {
+             G.OnOleDropped = [Free](plat::TObject*, const plat::TGridRect&) { Free(); };
+         }},
+    };
+    for (const bool OntoItself : {false, true}) {
+        for (const TEvent& Event : Events) {
+            SCOPED_TRACE(std::string(Event.Name) + (OntoItself ? ", onto itself" : ", onto another grid"));
+            Holder = new TProbeForm(plat::Application);
+            Holder->SetBounds(0, 0, 800, 600);
+            TProbeGrid* Source = PlainGrid("s", 0, Holder);
+            TProbeGrid* Target = OntoItself ? Source : PlainGrid("t", 400, Holder);
+            Holder->Show();
+            Source->SetOptions(Source->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+            Source->DragDropSettings().SetOleDropSource(true);
+            Source->DragDropSettings().SetOleRemoveRows(true);
+            Source->SetSelection({0, 2, 4, 3});
+            // Into any cell: a grid the user edits would open its editor on the press.
+            Target->Navigation().SetAllowClipboardAlways(true);
+            Target->DragDropSettings().SetOleDropTarget(true);
+            Target->DragDropSettings().SetOleInsertRows(true);
+            std::vector<int> Stops;
+            TellStops(*Source, Stops);
+            // The handler may run more than once; only the first closes the form.
+            Event.Install(*Target, [&Holder] { delete std::exchange(Holder, nullptr); });
+            ui.Drags().DropOn(*Target, Mid(*Target, 1, OntoItself ? 5 : 1), Held);
+
+            ui.Clock().Advance(5000);
+            const plat::TControlRef<> Alive(Source);
+            const plat::TPoint Press = Mid(*Source, 2, 2);
+            Mouse().MouseDown(*Source, Press);
+            Mouse().MouseMove(*Source, {Press.X + 10, Press.Y});
+            if (Alive)
+                Mouse().MouseUp(*Source, {Press.X + 10, Press.Y});
+
+            EXPECT_EQ(Holder, nullptr);
+            EXPECT_TRUE(Stops.empty());
+            delete std::exchange(Holder, nullptr);
+            ui.Drags().ForgetDrops();
+        }
     }
 }
 

@@ -55,11 +55,7 @@ public:
     using VezGridTest::grid;
     using VezGridTest::ui;
 
-    void TearDown() override
-    {
-        delete std::exchange(grid, nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { FreeGrid(); }
 
     // 8 x 30 cells, one fixed row and column, 400 x 300 pixels, focused: both bars show.
     void MakeGrid()
@@ -82,6 +78,8 @@ public:
     void FreeGrid()
     {
         delete std::exchange(grid, nullptr);
+        delete std::exchange(other, nullptr);
+        ui.Drags().ForgetDrops();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -250,6 +248,67 @@ public:
             ui.Simulator().MouseUp(Button, {3, 3});
     }
 
+    // Rows 2 and 3 selected whole (or a block of their cells), for a drag that moves them out,
+    // removing the rows (clearing the cells).
+    void OfferRows(bool Remove)
+    {
+        if (Remove)
+            grid->SetOptions(grid->GetOptions().Include(plat::goRowSelect));
+        grid->DragDropSettings().SetOleDropSource(true);
+        grid->DragDropSettings().SetOleRemoveRows(Remove);
+        grid->SetSelection({1, 2, Remove ? GridCols - 1 : 3, 3});
+    }
+    // The grid takes drops, of its own rows too, into any cell: a grid the user edits would open
+    // its editor on the press that starts a drag.
+    static void TakeDrops(TProbeGrid& ATarget)
+    {
+        ATarget.Navigation().SetAllowClipboardAlways(true);
+        ATarget.DragDropSettings().SetOleDropTarget(true);
+    }
+    // Another grid on the form, right of this one, that opens rows for what is dropped on it.
+    void MakeOther()
+    {
+        other = new TProbeGrid(form);
+        other->SetColCount(GridCols);
+        other->SetRowCount(6);
+        other->SetBounds(400, 0, 390, 300);
+        other->SetParent(form);
+        TakeDrops(*other);
+        other->DragDropSettings().SetOleInsertRows(true);
+    }
+    // The other grid's drop and its paste reach the handlers hung on this grid: the owner of both
+    // frees this grid on hearing the other's events.
+    void TellTheOthersDropEvents()
+    {
+        Relay(&TProbeGrid::OnOleDragOver);
+        Relay(&TProbeGrid::OnOleDrop);
+        Relay(&TProbeGrid::OnClipboardBeforePasteCell);
+        Relay(&TProbeGrid::OnClipboardAfterPasteCell);
+        Relay(&TProbeGrid::OnCellsChanged);
+        Relay(&TProbeGrid::OnOleDropped);
+    }
+    template <typename C, typename... Args>
+    void Relay(std::function<void(Args...)> C::*Event)
+    {
+        other->*Event = [this, Event](Args... A) {
+            if (grid && grid->*Event)
+                (grid->*Event)(A...);
+        };
+    }
+    // A press on the selection and a short pull start the drag, which drops on ATarget's cell
+    // (1, ARow).
+    void PullOnto(TProbeGrid& ATarget, int ARow)
+    {
+        const plat::TRect R = ATarget.CellRect(1, ARow);
+        ui.Drags().DropOn(ATarget, {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}, plat::MK_LBUTTON);
+        const plat::TPoint Press = CentreOf(2, 2);
+        ui.Simulator().MouseDown(*grid, Press);
+        if (grid)
+            ui.Simulator().MouseMove(*grid, {Press.X + 10, Press.Y});
+        if (grid)
+            ui.Simulator().MouseUp(*grid, {Press.X + 10, Press.Y});
+    }
+
     // The grid or one of its editors has the focus.
     bool KeysGoToTheGrid() const
     {
@@ -258,6 +317,8 @@ public:
     }
 
     const plat::TPoint PanOrigin{150, 120};
+    // Another grid that takes drops, for the drags that leave the grid.
+    TProbeGrid* other = nullptr;
     // The items of a radio group: the cell refers to them.
     plat::TStringList RadioItems;
 
@@ -362,6 +423,12 @@ std::vector<TOwnerEvent> OwnerEvents()
         Owner("OnBeforeContractNode", &TProbeGrid::OnBeforeContractNode),
         Owner("OnExpandNode", &TProbeGrid::OnExpandNode),
         Owner("OnContractNode", &TProbeGrid::OnContractNode),
+        Owner("OnOleDrag", &TProbeGrid::OnOleDrag),
+        Owner("OnOleDragStart", &TProbeGrid::OnOleDragStart),
+        Owner("OnOleDragStop", &TProbeGrid::OnOleDragStop),
+        Owner("OnOleDragOver", &TProbeGrid::OnOleDragOver),
+        Owner("OnOleDrop", &TProbeGrid::OnOleDrop),
+        Owner("OnOleDropped", &TProbeGrid::OnOleDropped),
     };
 }
 
@@ -665,6 +732,25 @@ std::vector<TInput> Inputs()
         {"Ctrl+V of a block", [](T& F) { F.ReadyToPaste("a\tb\r\nc\td"); },
          [](T& F) { F.Key('V', {plat::ssCtrl}); },
          {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
+        // Each line opens its row first, which the owner hears of.
+        {"Ctrl+V of a block inserting its rows",
+         [](T& F) {
+             F.ReadyToPaste("a\tb\r\nc\td");
+             F.grid->Navigation().SetClipboardPasteAction(paInsert);
+         },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
+        {"Ctrl+V of binary cells inserting their rows",
+         [](T& F) {
+             F.grid->Navigation().SetAllowFmtClipboard(true);
+             F.grid->SetSelection({1, 1, 2, 2});
+             F.grid->CopySelectionToClipboard();
+             F.ReadyToPaste(std::nullopt);
+             F.grid->Navigation().SetClipboardPasteAction(paInsert);
+             F.grid->SetSelection({2, 3, 2, 3});
+         },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
         {"Ctrl+V of a wide text", [](T& F) { F.ReadyToPaste(PackWideText(u"\u0416")); },
          [](T& F) { F.Key('V', {plat::ssCtrl}); },
          {"OnClipboardBeforePasteWideCell", "OnClipboardAfterPasteWideCell", "OnCellsChanged"}},
@@ -848,6 +934,46 @@ std::vector<TInput> Inputs()
              F.ui.Clock().Advance(1000);
          },
          {"OnDragScroll", "OnTopLeftChanged"}},
+        // A move out of the grid: the other grid opens rows for what it takes, and the grid then
+        // removes the rows, or clears the cells, that went.
+        {"rows moved onto another grid",
+         [](T& F) {
+             F.MakeOther();
+             F.OfferRows(true);
+         },
+         [](T& F) { F.PullOnto(*F.other, 1); }, {"OnOleDrag", "OnOleDragStart", "OnCellsChanged", "OnOleDragStop"}},
+        {"cells moved onto another grid",
+         [](T& F) {
+             F.MakeOther();
+             F.OfferRows(false);
+         },
+         [](T& F) { F.PullOnto(*F.other, 1); }, {"OnOleDrag", "OnOleDragStart", "OnCellsChanged", "OnOleDragStop"}},
+        // The owner of both grids hears the other's events on the drop too.
+        {"rows moved onto another grid, the other's events heard",
+         [](T& F) {
+             F.MakeOther();
+             F.OfferRows(true);
+             F.TellTheOthersDropEvents();
+         },
+         [](T& F) { F.PullOnto(*F.other, 1); },
+         {"OnOleDrag", "OnOleDragStart", "OnOleDragOver", "OnOleDrop", "OnClipboardBeforePasteCell",
+          "OnClipboardAfterPasteCell", "OnCellsChanged", "OnOleDropped", "OnOleDragStop"}},
+        {"rows moved within the grid",
+         [](T& F) {
+             F.OfferRows(true);
+             F.TakeDrops(*F.grid);
+         },
+         [](T& F) { F.PullOnto(*F.grid, 8); },
+         {"OnOleDrag", "OnOleDragStart", "OnOleDragOver", "OnOleDrop", "OnClipboardBeforePasteCell",
+          "OnClipboardAfterPasteCell", "OnCellsChanged", "OnOleDropped", "OnOleDragStop"}},
+        {"cells moved within the grid",
+         [](T& F) {
+             F.OfferRows(false);
+             F.TakeDrops(*F.grid);
+         },
+         [](T& F) { F.PullOnto(*F.grid, 8); },
+         {"OnOleDrag", "OnOleDragStart", "OnOleDragOver", "OnOleDrop", "OnClipboardBeforePasteCell",
+          "OnClipboardAfterPasteCell", "OnCellsChanged", "OnOleDropped", "OnOleDragStop"}},
         {"Ctrl+V of binary cells",
          [](T& F) {
              F.grid->Navigation().SetAllowFmtClipboard(true);

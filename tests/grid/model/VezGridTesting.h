@@ -1,13 +1,15 @@
 #pragma once
 
 // What the string grid's tests share: a grid that counts its cell repaints and opens its
-// protected hooks and a fixture with a form around it.
+// protected hooks and a fixture with a form around it. The grid and the form fault when read
+// after they are freed, so that a step run on after a handler freed them fails in every build.
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/testing/UiTestEnvironment.h"
 #include "tests/grid/cells/BlockConsistency.h"
+#include "tests/grid/model/UnreadableWhenFreed.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ inline std::string CellName(int ACol, int ARow)
     return std::to_string(ACol) + "," + std::to_string(ARow);
 }
 
-class TProbeGrid : public TVezEzuzorEvad {
+class TProbeGrid : public TVezEzuzorEvad, public TUnreadableWhenFreed {
 public:
     using TVezEzuzorEvad::TVezEzuzorEvad;
     using TVezEzuzorEvad::Click;
@@ -54,6 +56,11 @@ public:
     std::function<void(int ACol, int ARow)> OnWrite;
 };
 
+class TProbeForm : public plat::TForm, public TUnreadableWhenFreed {
+public:
+    using plat::TForm::TForm;
+};
+
 // A probe grid on a form, parented and shown when the test asks for a window.
 class VezGridTest : public ::testing::Test {
 protected:
@@ -79,7 +86,7 @@ protected:
     }
 
     plat::testing::UiTestEnvironment ui;
-    plat::TForm* form = new plat::TForm(plat::Application);
+    TProbeForm* form = new TProbeForm(plat::Application);
     TProbeGrid* grid = nullptr;
 };
 

@@ -131,17 +131,19 @@ public:
 
     // ---- TClipboardHost ----
     TClipboardSettings ClipboardSettings() const override { return Settings; }
-    void SetColCount(int ACount) override
+    bool SetColCount(int ACount) override
     {
         Log.push_back("ColCount " + std::to_string(ACount));
         Cols = ACount;
+        return true;
     }
-    void SetRowCount(int Value) override
+    bool SetRowCount(int Value) override
     {
         Log.push_back("RowCount " + std::to_string(Value));
         Rows = Value;
+        return true;
     }
-    void InsertRows(TShownRow ARow, int RCount, bool) override
+    bool InsertRows(TShownRow ARow, int RCount, bool) override
     {
         const int RowIndex = ARow.Index();
         Log.push_back("InsertRows " + std::to_string(RowIndex) + "," + std::to_string(RCount));
@@ -150,6 +152,7 @@ public:
             Moved[{Cell.first, Cell.second >= RowIndex ? Cell.second + RCount : Cell.second}] = Value;
         Texts = std::move(Moved);
         Rows += RCount;
+        return true;
     }
     void SetRowModified(TShownRow ARow, bool) override { Modified.insert(ARow.Index()); }
     TShownCol SaveStartCol() const override { return TShownCol(FixedC); }

@@ -11,6 +11,7 @@
 #include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,6 +52,8 @@ public:
     std::map<std::string, bool> Answers;
     // The event ("over", "drop", "dropped", "file", "url") whose handler frees the grid.
     std::string FreedBy;
+    // Stands for the grid's life: reset, the grid is gone.
+    std::unique_ptr<plat::TControl> Life = std::make_unique<plat::TControl>(nullptr);
 
     // The screen point at the middle of a shown cell.
     plat::TPoint ScreenMid(int ACol, int ARow)
@@ -119,6 +122,7 @@ public:
     const TDragDropSettings& DragDropSettings() const override { return Settings; }
     bool Designing() const override { return false; }
     plat::HWND GridWindowHandle() override { return 0; }
+    plat::TControlRef<> GridRef() override { return plat::TControlRef<>(Life.get()); }
 
     void SetSelection(const plat::TGridRect& ARect) override { Sel = ARect; }
     plat::TGridRect DropSelection() const override { return Dragged; }

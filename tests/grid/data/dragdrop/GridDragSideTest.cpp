@@ -41,6 +41,18 @@ TEST(GridDropSourceTest, KeepsTheLastCopyOrMoveAndLetsThePictureFollow)
                                                   "button at 300,200"}));
 }
 
+// A handler of a grid the drag passed over freed the source's grid: the end of the drag touches
+// nothing of it.
+TEST(GridDropSourceTest, TouchesNothingOfAGridFreedDuringTheDrag)
+{
+    FakeDragDropHost Host;
+    TGridDropSource Source(Host);
+    Host.Life.reset();
+    Source.QueryContinueDrag(false, MK_LBUTTON);
+    Source.QueryContinueDrag(false, 0);
+    EXPECT_TRUE(Host.Log.empty()) << ::testing::PrintToString(Host.Log);
+}
+
 TEST(DragLeftoversTest, AMoveClearsAndRemovesOnlyWhatItDidNotDropOnItself)
 {
     const plat::TGridRect Dragged{1, 2, 4, 6};

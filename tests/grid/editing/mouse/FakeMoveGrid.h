@@ -177,13 +177,13 @@ public:
         Log.push_back("HideMoveImages");
         ArrowsShown = false;
     }
-    void RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override
+    bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override
     {
-        Note(Disjunct ? "RemoveDisjunctRows" : "RemoveRows", Cells.Top, Cells.Bottom);
+        return Event(Disjunct ? "RemoveDisjunctRows" : "RemoveRows", Cells.Top, Cells.Bottom);
     }
-    void ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override
+    bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override
     {
-        Note(Disjunct ? "ClearDisjunctCells" : "ClearRect", Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
+        return Event(Disjunct ? "ClearDisjunctCells" : "ClearRect", Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
     }
     bool DisjunctCellsSelected() const override { return DisjunctCells; }
 

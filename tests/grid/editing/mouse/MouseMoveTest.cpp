@@ -530,5 +530,24 @@ TEST_F(OleDragTest, AGridFreedByAnEventStopsTheMovement)
     }
 }
 
+// The owner hears of the cells a move cleared or the rows it removed, and may free the grid
+// then: the drag ends there, with no stop to tell.
+TEST_F(OleDragTest, AGridFreedAsTheMoveLeavesItsCellsTellsNoStop)
+{
+    Grid.Sel = {2, 2, 3, 4};
+    Grid.DragEffect = DropEffectMove;
+    for (const bool RemoveRows : {false, true}) {
+        const std::string Kill = RemoveRows ? "RemoveRows" : "ClearRect";
+        Grid.Log.clear();
+        Grid.KillOn = Kill;
+        Grid.DragDrop.SetOleRemoveRows(RemoveRows);
+        Grid.Opts = RemoveRows ? plat::TGridOptions{plat::goRowSelect} : plat::TGridOptions{};
+        Press(Mid(2, 2));
+        Move(Mid(2, 2).X + 5, Mid(2, 2).Y);
+        EXPECT_TRUE(Logged(RemoveRows ? "RemoveRows 2,4" : "ClearRect 2,2,3,4")) << Kill;
+        EXPECT_FALSE(Logged("OleDragStop " + std::to_string(DropEffectMove))) << Kill;
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
