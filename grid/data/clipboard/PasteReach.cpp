@@ -23,7 +23,7 @@ bool PasteStoresAt(TGridLines& Lines, TShownCol ACol, TShownRow ARow, TPasteReac
         const plat::TGridRect Block = Lines.ShownBlock(ACol, ARow);
         if (Block.Left != ACol.Index() || Block.Top != ARow.Index())
             return false;
-        if (Reach == TPasteReach::WholeRows && LabelCell(Lines, ACol, ARow))
+        if ((Reach == TPasteReach::WholeRows || Reach == TPasteReach::OpenedRows) && LabelCell(Lines, ACol, ARow))
             return true;
     }
     return AnyCell || Lines.IsEditable(ACol, ARow);

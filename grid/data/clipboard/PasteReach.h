@@ -19,6 +19,10 @@ enum class TPasteReach {
     // A drop of whole rows: as a drop, and the rows' fixed cells take the labels they came with,
     // editable or not.
     WholeRows,
+    // Whole rows dropped into rows opened for them: as WholeRows, and the rows' cells in hidden
+    // columns travel along unasked, as the clipboard's binary cells do. The rows are new, so
+    // nothing the user had is overwritten there, and a move of rows loses none of their cells.
+    OpenedRows,
 };
 
 // Whether a text's field that lands on the shown cell is stored there by a paste of the reach.

@@ -11,6 +11,7 @@ TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view
 {
     const bool AnyCell = FHost.ClipboardSettings().AllowClipboardAlways;
     const bool Everywhere = Reach == TPasteReach::Clipboard;
+    const bool HiddenAlong = Everywhere || Reach == TPasteReach::OpenedRows;
     TPastedStreamCells Picked;
     TPastedStreamCells AlongUnasked;
     std::vector<std::pair<TShownCell, std::string>> Stored;
@@ -24,7 +25,7 @@ TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view
             continue;
         const std::pair Place{Cell.Col, Cell.Row};
         if (FHost.IsHidden(Col)) {
-            if (Everywhere)
+            if (HiddenAlong)
                 AlongUnasked[Place] = std::move(Cell.Text);
             continue;
         }

@@ -18,7 +18,8 @@ class TClipboardHost;
 // Where the cells go by the paste's reach (PasteReach.h): the clipboard's overwrites every shown
 // cell, read-only ones too, and its cells in hidden columns travel along unasked as long as any
 // cell is stored; a drop's stores only into the cells its text would be stored into, and a cell
-// in a hidden column, on a covered cell of a merged block or outside the grid is not stored.
+// in a hidden column, on a covered cell of a merged block or outside the grid is not stored, save
+// that whole rows dropped into rows opened for them take their hidden columns' cells along.
 class TStreamPaste {
 public:
     // The cells of the stream, those stored, and whether the grid lives: an owner's handler that

@@ -111,10 +111,12 @@ public:
     // Raises on a bad stream.
     virtual TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) = 0;
     // The stream's first cell at the stored cell, into the cells PasteStoresAt names (WholeRows as
-    // there); a cell in a hidden column is not stored. The paste asks the owner about each cell it
+    // there); a cell in a hidden column is not stored, save in whole rows (WholeRows) dropped into
+    // rows opened for them (Opened), where it travels along with its row and counts as stored. The paste asks the owner about each cell it
     // stores before any changes, as about a text's field, and a refused cell keeps what it holds.
     // Fields: the stream's cells. Raises on a bad stream and leaves the grid as it was.
-    virtual TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows) = 0;
+    virtual TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows,
+                                     bool Opened) = 0;
     // One cell's text, asked of the owner as a text's field is: one field.
     virtual TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void LoadFromCSV(const std::string& FileName, int MaxRows) = 0;

@@ -245,7 +245,9 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
     if (FGridGone)
         return dtNothing;
     if (AllStoreIn(Col, Row, Block)) {
-        const TDropPasted Pasted = FHost.PasteCellsAt({Col, Row}, Stream, WholeRows());
+        // Rows inserted for the block, or every row of it past the rows the grid had.
+        const bool Opened = Before.Inserted > 0 || Row.Index() >= Before.RowCount;
+        const TDropPasted Pasted = FHost.PasteCellsAt({Col, Row}, Stream, WholeRows(), Opened);
         if (!Alive(Pasted.Alive))
             return dtNothing;
         // The owner may refuse every cell as it is asked.

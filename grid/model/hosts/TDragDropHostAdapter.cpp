@@ -210,11 +210,12 @@ TStreamBlock TDragDropHostAdapter::CellStreamBlock(const plat::TMemoryStream& St
 }
 
 TDropPasted TDragDropHostAdapter::PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream,
-                                               bool WholeRows)
+                                               bool WholeRows, bool Opened)
 {
     const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
+    const TPasteReach Reach = WholeRows && Opened ? TPasteReach::OpenedRows : DropReach(WholeRows);
     const TStreamPaste::TPasted Pasted = FGrid.FClipboard->PasteCellStream(
-        ATopLeft, {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}, DropReach(WholeRows));
+        ATopLeft, {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}, Reach);
     return {Pasted.Cells, Pasted.Stored, Pasted.Alive};
 }
 

@@ -43,7 +43,8 @@ public:
                             bool WholeRows) override;
     TDraggedCells DraggedCells(std::string_view Text) override;
     TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) override;
-    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows) override;
+    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows,
+                             bool Opened) override;
     TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
     void LoadFromCSV(const std::string& FileName, int MaxRows) override;
     void LoadFromXLS(const std::string& FileName) override;

@@ -1384,6 +1384,36 @@ TEST_F(VezGridDragDropTest, RowsMovedWithinTheGridLeaveWhatTheyDropped)
     EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.3", "1.4", "1.1", "1.2", "1.5"}));
 }
 
+// Whole rows moved to another place of a grid with a hidden column, the grid's own cells going
+// along: the rows opened for them take the hidden cells too, so that the move stays a move and
+// no row is left twice nor loses a cell. Into rows that were there a drop still stores nothing
+// in a hidden column.
+TEST_F(VezGridDragDropTest, WholeRowsMovedWithinTheGridTakeTheirHiddenCellsAlong)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+    grid->Navigation().SetAllowFmtClipboard(true);
+    TDragDropSettings& Settings = grid->DragDropSettings();
+    Settings.SetOleDropSource(true);
+    Settings.SetOleDropTarget(true);
+    Settings.SetOleEntireRows(true);
+    Settings.SetOleInsertRows(true);
+    Settings.SetOleRemoveRows(true);
+    std::vector<int> Stops;
+    grid->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+    grid->HideColumn(2);
+    grid->SetSelection({1, 3, 3, 4});
+    ui.Drags().DropOn(*grid, Mid(2, 1), Held);
+
+    Mouse().MouseDown(*grid, Mid(2, 3));
+    Mouse().MouseMove(*grid, {Mid(2, 3).X, Mid(2, 3).Y + 10});
+    Mouse().MouseUp(*grid, {Mid(2, 3).X, Mid(2, 3).Y + 10});
+
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+    grid->UnHideColumn(2);
+    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.3", "1.4", "1.1", "1.2", "1.5"}));
+    EXPECT_EQ(Column(*grid, 2), (std::vector<std::string>{"Col 2", "2.3", "2.4", "2.1", "2.2", "2.5"}));
+}
+
 TEST_F(VezGridDragDropTest, CellsMovedOntoThemselvesClearOnlyWhatTheDropLeft)
 {
     TDragDropSettings& Settings = grid->DragDropSettings();

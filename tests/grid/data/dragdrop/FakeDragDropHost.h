@@ -192,8 +192,9 @@ public:
     }
     TStreamBlock CellStreamBlock(const plat::TMemoryStream&) override { return StreamBlock; }
     // The block's cells stored where the paste stores them, but for those refused; none in a hidden
-    // column.
-    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows) override
+    // column, save whole rows' in rows opened for them.
+    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows,
+                             bool Opened) override
     {
         Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," +
                       std::to_string(ATopLeft.Row.Index()) + " of " + std::to_string(Stream.GetSize()) +
@@ -205,8 +206,8 @@ public:
                 const TRealCol Col = ATopLeft.Col + C;
                 const TShownCol Shown = ToShown(Col);
                 const TShownRow Row = ATopLeft.Row + R;
-                if (!IsHidden(Col) && PasteStoresAt(Shown, Row, WholeRows) &&
-                    Refused.count({Shown.Index(), Row.Index()}) == 0)
+                if (IsHidden(Col) ? WholeRows && Opened
+                                  : PasteStoresAt(Shown, Row, WholeRows) && Refused.count({Shown.Index(), Row.Index()}) == 0)
                     ++Pasted.Stored;
             }
         return Pasted;
