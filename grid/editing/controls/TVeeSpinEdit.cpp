@@ -8,6 +8,7 @@
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/forms/TForm.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Utf8.h"
 #include "platform/system/Beeper.h"
@@ -326,8 +327,18 @@ void TVeeSpinEdit::Dispatch(plat::TMessage& Message)
 void TVeeSpinEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
     if (Key == plat::VK_RETURN && FReturnIsTab) {
+        // Enter is the owner's Tab and moves on at once, as Tab does: keys typed after it go to
+        // the next control even when they come before the event queue runs. The key is spent
+        // then: its character is for no control.
         Key = plat::VK_TAB;
-        plat::PostMessage(this, plat::WM_KEYDOWN, plat::VK_TAB, 0);
+        const plat::TControlRef<> alive(this);
+        plat::TCustomMaskEdit::KeyDown(Key, Shift);
+        if (!alive || Key == 0)
+            return;
+        if (plat::TCustomForm* form = plat::GetParentForm(this))
+            form->SelectNext(this, !Shift.Contains(plat::ssShift), true);
+        Key = 0;
+        return;
     }
     if (Key == plat::VK_DELETE && !FEditorEnabled)
         Key = 0;

@@ -362,6 +362,21 @@ TEST_F(SpinEditTest, KeysStepAndEnterCanMoveOnAsTab)
     EXPECT_TRUE(next->Focused());
 }
 
+TEST_F(SpinEditTest, KeysTypedRightAfterAnEnterThatMovesOnReachTheNextControl)
+{
+    TVeeSpinEdit* edit = AddSpinEdit();
+    auto* next = Add<TEdit>(Bounds(10, 50, 80, 21));
+    edit->SetReturnIsTab(true);
+    edit->SetFocus();
+    // As a scanner types: the letters come before the event queue runs.
+    ui.Simulator().TypeText("12");
+    ui.Simulator().KeyPress(VK_RETURN);
+    ui.Simulator().TypeText("ab");
+    EXPECT_EQ(edit->GetValue(), 12);
+    EXPECT_EQ(next->GetText(), "ab");
+    EXPECT_EQ(Beeps(), 0);
+}
+
 TEST_F(SpinEditTest, TheKeypadDecimalTypesTheLocaleSeparator)
 {
     FormatSettings().DecimalSeparator = ',';
