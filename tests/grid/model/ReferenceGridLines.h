@@ -1220,430 +1220,44 @@ private:
 
     // ---- the outline: nodes by real rows, each covering Span real rows from its own ----------
 
-    int CoverEnd(int AReal) const
-    {
-        const int Total = static_cast<int>(FRows.size());
-        const TRow& R = FRows[static_cast<std::size_t>(AReal)];
-        if (R.Span > 0)
-            return std::min(AReal + R.Span, Total);
-        for (int N = AReal + 1; N < Total; ++N)
-            if (FRows[static_cast<std::size_t>(N)].Node)
-                return N;
-        return Total;
-    }
+    int CoverEnd(int AReal) const;
     // The hidden rows right after a contracted node come back, up to the first shown row.
-    std::vector<int> ExpandRows(int AReal)
-    {
-        TRow& N = FRows[static_cast<std::size_t>(AReal)];
-        std::vector<int> Rows;
-        if (!N.Node || !N.Contracted)
-            return Rows;
-        N.Contracted = false;
-        const int End = CoverEnd(AReal);
-        for (int R = AReal + 1; R < End && FRows[static_cast<std::size_t>(R)].Level >= 0; ++R)
-            Rows.push_back(R);
-        return Rows;
-    }
-    std::vector<int> NodeRows() const
-    {
-        std::vector<int> Rows;
-        for (std::size_t R = 0; R < FRows.size(); ++R)
-            if (FRows[R].Node)
-                Rows.push_back(static_cast<int>(R));
-        return Rows;
-    }
-    std::string DoAddNode(int A, int B)
-    {
-        if (Shown() == 0)
-            return {};
-        const int D = Place(A, Shown());
-        const int Real = RealOf(D);
-        const int Span = std::clamp(B % 7, 0, static_cast<int>(FRows.size()) - Real);
-        TRow& R = FRows[static_cast<std::size_t>(Real)];
-        R.Node = true;
-        R.Span = Span;
-        R.Contracted = false;
-        // The node takes the place of any cell object of column 0.
-        R.Records.front().Box = -1;
-        FGrid.AddNode(Real, B % 7);
-        return "AddNode(" + std::to_string(Real) + ", " + std::to_string(B % 7) + ")";
-    }
+    std::vector<int> ExpandRows(int AReal);
+    std::vector<int> NodeRows() const;
+    std::string DoAddNode(int A, int B);
     // RemoveNode, ContractNode or ExpandNode of a node row, shown or hidden.
-    std::string DoNode(int AKind, int A)
-    {
-        const std::vector<int> Nodes = NodeRows();
-        const int Real = Nodes.empty() || A % 6 == 0 ? Place(A, static_cast<int>(FRows.size()))
-                                                     : Nodes[static_cast<std::size_t>(Place(A, static_cast<int>(Nodes.size())))];
-        TRow& N = FRows[static_cast<std::size_t>(Real)];
-        if (AKind == ContractNode) {
-            if (N.Node && !N.Contracted && N.Level < 0) {
-                N.Contracted = true;
-                std::vector<int> Rows;
-                for (int R = Real + 1; R < CoverEnd(Real); ++R) {
-                    TRow& Inner = FRows[static_cast<std::size_t>(R)];
-                    if (Inner.Level >= 0)
-                        continue;
-                    Rows.push_back(R);
-                    // Its hidden rows now belong to this contraction.
-                    if (Inner.Node)
-                        Inner.Contracted = false;
-                }
-                HideSet(Rows, 0);
-            }
-            FGrid.ContractNode(Real);
-            return "ContractNode(" + std::to_string(Real) + ")";
-        }
-        ShowSet(ExpandRows(Real));
-        if (AKind == ExpandNode) {
-            FGrid.ExpandNode(Real);
-            return "ExpandNode(" + std::to_string(Real) + ")";
-        }
-        N.Node = false;
-        N.Span = 0;
-        N.Contracted = false;
-        FGrid.RemoveNode(Real);
-        return "RemoveNode(" + std::to_string(Real) + ")";
-    }
-    void ExpandAllNodes()
-    {
-        std::vector<int> Rows;
-        for (int N : NodeRows())
-            if (N >= FGrid.GetFixedRows())
-                for (int R : ExpandRows(N))
-                    Rows.push_back(R);
-        std::sort(Rows.begin(), Rows.end());
-        Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
-        ShowSet(Rows);
-    }
-    std::string DoExpandAll()
-    {
-        ExpandAllNodes();
-        FGrid.ExpandAll();
-        return "ExpandAll()";
-    }
-    std::string DoContractAll()
-    {
-        ExpandAllNodes();
-        std::vector<int> Rows;
-        int Next = FGrid.GetFixedRows();
-        for (int N : NodeRows()) {
-            TRow& Node = FRows[static_cast<std::size_t>(N)];
-            if (N < Next || Node.Level >= 0)
-                continue;
-            Node.Contracted = true;
-            Next = CoverEnd(N);
-            for (int R = N + 1; R < Next; ++R)
-                if (FRows[static_cast<std::size_t>(R)].Level < 0)
-                    Rows.push_back(R);
-        }
-        HideSet(Rows, 0);
-        FGrid.ContractAll();
-        return "ContractAll()";
-    }
+    std::string DoNode(int AKind, int A);
+    void ExpandAllNodes();
+    std::string DoExpandAll();
+    std::string DoContractAll();
     // Shown rows cleared, maybe every one while others are hidden: whole rows (ClearRows) or a
     // block of real columns (ClearRect). Clearing frees the cells' records with their check boxes,
     // which splits a block holding a cleared cell. With an outline, column 0 stays: a cleared node
     // cell would take its node along.
-    std::string DoClear(int A, int B)
-    {
-        const int Rows = Shown();
-        const int Cols = static_cast<int>(FCols.size());
-        const bool Nodes = AnyNode();
-        if (Rows == 0 || (Nodes && Cols < 2))
-            return {};
-        const bool AllRows = A % 3 == 0;
-        const int First = AllRows ? 0 : Place(A / 3, Rows);
-        const int Count = AllRows ? Rows : std::min(1 + B % 3, Rows - First);
-        const bool WholeRows = !Nodes && B % 2 == 0;
-        const int Col1 = WholeRows ? 0 : std::max(Place(B / 2, Cols), Nodes ? 1 : 0);
-        const int Col2 = WholeRows ? Cols - 1 : std::min(Col1 + (B / 8) % 3, Cols - 1);
-        std::set<std::pair<int, int>> Cleared;
-        for (int D = First; D < First + Count; ++D) {
-            TRow& R = FRows[static_cast<std::size_t>(RealOf(D))];
-            for (int C = Col1; C <= Col2; ++C) {
-                R.Cells[static_cast<std::size_t>(C)].clear();
-                R.Records[static_cast<std::size_t>(C)] = TRecord{};
-                Cleared.insert({FCols[static_cast<std::size_t>(C)].Id, R.Id});
-            }
-        }
-        std::erase_if(FBlocks, [&](const TBlock& B) {
-            if (B.Parked)
-                return false;
-            for (int ColId : B.ColIds)
-                for (int RowId : B.RowIds)
-                    if (Cleared.count({ColId, RowId}) > 0)
-                        return true;
-            return false;
-        });
-        if (WholeRows) {
-            FGrid.ClearRows(First, Count);
-            return "ClearRows(" + std::to_string(First) + ", " + std::to_string(Count) + ")";
-        }
-        FGrid.ClearRect(Col1, First, Col2, First + Count - 1);
-        return "ClearRect(" + std::to_string(Col1) + ", " + std::to_string(First) + ", " + std::to_string(Col2) + ", " +
-               std::to_string(First + Count - 1) + ")";
-    }
+    std::string DoClear(int A, int B);
     // Two real columns joined: each normal row's own cell of the first, shown or hidden, takes the
     // second's text after a separator, and the second goes. The record column stays, and so
     // does one shown column.
-    std::string DoMergeCols(int A, int B)
-    {
-        const int Cols = static_cast<int>(FCols.size());
-        const int Col1 = Place(A, Cols);
-        const int Col2 = Place(B, Cols);
-        const TCol& Second = FCols[static_cast<std::size_t>(Col2)];
-        if (Col1 == Col2 || Second.Id == 0 || (!Second.Hidden && ShownCols() <= 1))
-            return {};
-        // A separator the sort takes for no sign, date or time.
-        const std::string Separator = A % 2 == 0 ? "_" : "";
-        for (std::size_t Real = 0; Real < FRows.size(); ++Real) {
-            TRow& R = FRows[Real];
-            if (DisplOf(static_cast<int>(Real)) >= FGrid.GetFixedRows())
-                R.Cells[static_cast<std::size_t>(Col1)] += Separator + R.Cells[static_cast<std::size_t>(Col2)];
-        }
-        RemoveColumns(Col2, 1);
-        FGrid.MergeCols(Col1, Col2, Separator);
-        NormaliseBlocks();
-        return "MergeCols(" + std::to_string(Col1) + ", " + std::to_string(Col2) + ", \"" + Separator + "\")";
-    }
+    std::string DoMergeCols(int A, int B);
     // Two shown cells exchange their texts and records; a block holding either is split. The
     // record column's cells stay, and with an outline so do column 0's: a node's would leave
     // its row.
-    std::string DoSwapCells(int A, int B)
-    {
-        const int Rows = Shown();
-        const int Cols = static_cast<int>(FCols.size());
-        if (Rows == 0)
-            return {};
-        const int Col1 = Place(A, Cols);
-        const int Col2 = Place(B, Cols);
-        const int D1 = Place(A / 5, Rows);
-        const int D2 = Place(B / 5, Rows);
-        if (FCols[static_cast<std::size_t>(Col1)].Id == 0 || FCols[static_cast<std::size_t>(Col2)].Id == 0 ||
-            (AnyNode() && (Col1 == 0 || Col2 == 0)))
-            return {};
-        if (Col1 != Col2 || D1 != D2) {
-            TRow& R1 = FRows[static_cast<std::size_t>(RealOf(D1))];
-            TRow& R2 = FRows[static_cast<std::size_t>(RealOf(D2))];
-            const auto Splits = [&](const TBlock& Block) {
-                return !Block.Parked && ((Holds(Block, true, FCols[static_cast<std::size_t>(Col1)].Id) &&
-                                          Holds(Block, false, R1.Id)) ||
-                                         (Holds(Block, true, FCols[static_cast<std::size_t>(Col2)].Id) &&
-                                          Holds(Block, false, R2.Id)));
-            };
-            std::erase_if(FBlocks, Splits);
-            std::swap(R1.Cells[static_cast<std::size_t>(Col1)], R2.Cells[static_cast<std::size_t>(Col2)]);
-            std::swap(R1.Records[static_cast<std::size_t>(Col1)], R2.Records[static_cast<std::size_t>(Col2)]);
-        }
-        FGrid.SwapCells({Col1, D1}, {Col2, D2});
-        return "SwapCells((" + std::to_string(Col1) + ", " + std::to_string(D1) + "), (" + std::to_string(Col2) +
-               ", " + std::to_string(D2) + "))";
-    }
+    std::string DoSwapCells(int A, int B);
     // The normal rows showing a text of the column seen in a row above go, all read before any
     // goes: a block shows its base's text in every cell, and the rows a node parks stay.
-    std::string DoRemoveDuplicates(int A, int B)
-    {
-        const int DisplCol = Place(A, FGrid.GetColCount());
-        const int Col = RealColOf(DisplCol);
-        const bool DoCase = B % 2 == 1;
-        std::set<std::string> Seen;
-        std::vector<int> Going;
-        std::set<int> Ids;
-        for (int D = FGrid.GetFixedRows(); D < Shown(); ++D) {
-            const int Real = RealOf(D);
-            std::string Text = ShownText(Real, Col);
-            if (!DoCase)
-                std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char Ch) { return std::toupper(Ch); });
-            if (Seen.insert(Text).second)
-                continue;
-            Going.push_back(Real);
-            Ids.insert(FRows[static_cast<std::size_t>(Real)].Id);
-        }
-        SplitBlocksOfRows(Ids);
-        for (auto It = Going.rbegin(); It != Going.rend(); ++It)
-            FRows.erase(FRows.begin() + *It);
-        FGrid.RemoveDuplicates(DisplCol, DoCase);
-        RowsChanged();
-        return "RemoveDuplicates(" + std::to_string(DisplCol) + (DoCase ? ", with case)" : ", without case)");
-    }
-    std::string DoRowHeight(int A, int B)
-    {
-        if (Shown() == 0)
-            return {};
-        const int D = Place(A, Shown());
-        const int Height = 12 + B % 40;
-        FRows[static_cast<std::size_t>(RealOf(D))].HeightPx = Height;
-        FGrid.SetRowHeights(D, Height);
-        return "SetRowHeights(" + std::to_string(D) + ", " + std::to_string(Height) + ")";
-    }
-    std::string DoScroll(int A)
-    {
-        const int Top = FGrid.GetFixedRows() + Place(A, std::max(FGrid.GetRowCount() - FGrid.GetFixedRows(), 1));
-        if (Top < FGrid.GetRowCount())
-            FGrid.SetTopRow(Top);
-        return "TopRow = " + std::to_string(Top);
-    }
+    std::string DoRemoveDuplicates(int A, int B);
+    std::string DoRowHeight(int A, int B);
+    std::string DoScroll(int A);
 
     // ---- comparing blocks and geometry ---------------------------------------------------------
 
     // The active blocks as the grid should list them, in real columns and display rows.
-    std::vector<plat::TGridRect> ExpectedBlocks() const
-    {
-        std::vector<plat::TGridRect> Rects;
-        for (const TBlock& B : FBlocks) {
-            if (B.Parked)
-                continue;
-            const int Left = ColIndexOf(B.ColIds.front());
-            const int Top = DisplOf(RowIndexOf(B.RowIds.front()));
-            Rects.push_back({Left, Top, Left + static_cast<int>(B.ColIds.size()) - 1,
-                             Top + static_cast<int>(B.RowIds.size()) - 1});
-        }
-        return Rects;
-    }
-    static std::string RectText(const plat::TGridRect& R)
-    {
-        return "(" + std::to_string(R.Left) + "," + std::to_string(R.Top) + ")-(" + std::to_string(R.Right) + "," +
-               std::to_string(R.Bottom) + ")";
-    }
-    std::string BlockMismatch() const
-    {
-        const auto Less = [](const plat::TGridRect& X, const plat::TGridRect& Y) {
-            return std::tie(X.Top, X.Left, X.Bottom, X.Right) < std::tie(Y.Top, Y.Left, Y.Bottom, Y.Right);
-        };
-        std::vector<plat::TGridRect> Want = ExpectedBlocks();
-        std::vector<plat::TGridRect> Have = FGrid.MergedCells().Blocks();
-        std::sort(Want.begin(), Want.end(), Less);
-        std::sort(Have.begin(), Have.end(), Less);
-        for (std::size_t I = 0; I < std::max(Want.size(), Have.size()); ++I) {
-            if (I >= Have.size())
-                return "block " + RectText(Want[I]) + " is missing";
-            if (I >= Want.size() || !(Have[I] == Want[I]))
-                return "block " + RectText(Have[I]) + " where the model has " +
-                       (I < Want.size() ? RectText(Want[I]) : std::string("none"));
-        }
-        // Each cell's record tells the same block as the index of blocks; records only tell of
-        // blocks once cells were merged.
-        if (!FEverMerged)
-            return {};
-        std::set<std::pair<int, int>> Covered;
-        for (const plat::TGridRect& B : Have)
-            for (int C = B.Left; C <= B.Right; ++C)
-                for (int R = B.Top; R <= B.Bottom; ++R) {
-                    if (FGrid.BaseCell(C, R) != plat::TPoint{B.Left, B.Top})
-                        return "cell " + std::to_string(C) + "," + std::to_string(R) + " lost its base";
-                    if (B.Left != B.Right || B.Top != B.Bottom)
-                        Covered.insert({C, R});
-                }
-        for (int R = 0; R < FGrid.GetRowCount(); ++R)
-            for (int C = 0; C < FGrid.TotalColCount(); ++C) {
-                const bool Merged = FGrid.BaseCell(C, R) != plat::TPoint{C, R} || FGrid.CellSpan(C, R) != plat::TPoint{0, 0};
-                if (Merged != (Covered.count({C, R}) > 0))
-                    return "cell " + std::to_string(C) + "," + std::to_string(R) + (Merged ? " claims a block the grid does not list" : " lies in a block its record does not tell");
-            }
-        return {};
-    }
+    std::vector<plat::TGridRect> ExpectedBlocks() const;
+    static std::string RectText(const plat::TGridRect& R);
+    std::string BlockMismatch() const;
     // The cells of the rows in view: CellRect from the row heights and column widths, and the hit
     // test of the middle of each cell naming it again.
-    std::string GeometryMismatch() const
-    {
-        const int Rows = FGrid.GetRowCount();
-        const int Cols = FGrid.GetColCount();
-        const int Fixed = FGrid.GetFixedRows();
-        const int FixedCols = FGrid.GetFixedCols();
-        std::vector<int> Heights;
-        for (const TRow& R : FRows)
-            if (R.Level < 0)
-                Heights.push_back(R.HeightPx);
-        // Display row D's top, and display column C's left, as the view shows them.
-        const auto RowTop = [&](int D) {
-            long Y = 0;
-            for (int R = 0; R < std::min(D, Fixed); ++R)
-                Y += Heights[static_cast<std::size_t>(R)];
-            for (int R = FGrid.GetTopRow(); R < D; ++R)
-                Y += Heights[static_cast<std::size_t>(R)];
-            return Y;
-        };
-        const auto ColLeft = [&](int C) {
-            long X = 0;
-            for (int K = 0; K < std::min(C, FixedCols); ++K)
-                X += FGrid.GetColWidths(K);
-            for (int K = FGrid.GetLeftCol(); K < C; ++K)
-                X += FGrid.GetColWidths(K);
-            // A column scrolled away lies left of the first in view, behind the fixed ones.
-            for (int K = C; C >= FixedCols && K < FGrid.GetLeftCol(); ++K)
-                X -= FGrid.GetColWidths(K);
-            return X;
-        };
-        const plat::TRect Client = FGrid.GetClientRect();
-        std::vector<int> InView;
-        for (int D = 0; D < std::min(Fixed, Rows); ++D)
-            InView.push_back(D);
-        for (int D = FGrid.GetTopRow(); D < Rows && RowTop(D) < Client.Height(); ++D)
-            InView.push_back(D);
-        // Blocks by display cell, for blocks of shown columns.
-        std::map<std::pair<int, int>, plat::TGridRect> BlockOf;
-        for (const plat::TGridRect& B : ExpectedBlocks())
-            for (int C = B.Left; C <= B.Right; ++C)
-                for (int R = B.Top; R <= B.Bottom; ++R)
-                    BlockOf[{C, R}] = B;
-        for (int D : InView) {
-            const long Top = RowTop(D);
-            for (int C = 0; C < Cols; ++C) {
-                if (C >= FixedCols && C < FGrid.GetLeftCol())
-                    continue;
-                const long Left = ColLeft(C);
-                if (Left >= Client.Width())
-                    break;
-                const int Width = FGrid.GetColWidths(C);
-                const int Height = Heights[static_cast<std::size_t>(D)];
-                plat::TRect Want{static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Left + Width),
-                                 static_cast<int>(Top + Height)};
-                const auto Block = BlockOf.find({RealColOf(C), D});
-                if (Block != BlockOf.end()) {
-                    const plat::TGridRect B = Block->second;
-                    // The block shows in the display columns of its shown columns.
-                    const int FirstDisplCol = ShownColsBefore(B.Left);
-                    const int LastDisplCol = ShownColsBefore(B.Right + 1) - 1;
-                    if (B.Top < Fixed && B.Bottom >= Fixed)
-                        continue;
-                    // A block over a fixed column and a scrolling one, with columns scrolled
-                    // away between them, has no one rectangle either.
-                    if (FirstDisplCol < FixedCols && LastDisplCol >= FixedCols && FGrid.GetLeftCol() > FixedCols)
-                        continue;
-                    const int BottomRow = std::min(B.Bottom, Rows - 1);
-                    const bool ScrolledAway = B.Top >= Fixed && B.Top < FGrid.GetTopRow();
-                    long BlockTop = ScrolledAway ? RowTop(FGrid.GetTopRow()) : RowTop(B.Top);
-                    for (int R = B.Top; ScrolledAway && R < FGrid.GetTopRow(); ++R)
-                        BlockTop -= Heights[static_cast<std::size_t>(R)];
-                    long BlockBottom = BlockTop;
-                    for (int R = B.Top; R <= BottomRow; ++R)
-                        BlockBottom += Heights[static_cast<std::size_t>(R)];
-                    long BlockRight = ColLeft(FirstDisplCol);
-                    for (int K = FirstDisplCol; K <= LastDisplCol; ++K)
-                        BlockRight += FGrid.GetColWidths(K);
-                    Want = {static_cast<int>(ColLeft(FirstDisplCol)), static_cast<int>(BlockTop), static_cast<int>(BlockRight),
-                            static_cast<int>(BlockBottom)};
-                }
-                const plat::TRect Have = FGrid.CellRect(C, D);
-                if (!(Have == Want))
-                    return "CellRect(" + std::to_string(C) + ", " + std::to_string(D) + ") is (" +
-                           std::to_string(Have.Left) + "," + std::to_string(Have.Top) + ")-(" + std::to_string(Have.Right) +
-                           "," + std::to_string(Have.Bottom) + "), not (" + std::to_string(Want.Left) + "," +
-                           std::to_string(Want.Top) + ")-(" + std::to_string(Want.Right) + "," +
-                           std::to_string(Want.Bottom) + ")";
-                const int X = static_cast<int>(Left) + Width / 2;
-                const int Y = static_cast<int>(Top) + Height / 2;
-                if (X >= Client.Width() || Y >= Client.Height() || Width == 0)
-                    continue;
-                const plat::TGridCoord Hit = FGrid.MouseCoord(X, Y);
-                if (Hit.X != C || Hit.Y != D)
-                    return "MouseCoord(" + std::to_string(X) + ", " + std::to_string(Y) + ") finds " +
-                           std::to_string(Hit.X) + "," + std::to_string(Hit.Y) + ", not " + std::to_string(C) + "," +
-                           std::to_string(D);
-            }
-        }
-        return {};
-    }
+    std::string GeometryMismatch() const;
 
     TVezEzuzorEvad& FGrid;
     std::vector<TRow> FRows;
@@ -1663,3 +1277,5 @@ private:
 };
 
 }  // namespace skelda::grid::testing
+
+#include "tests/grid/model/ReferenceGridLinesOutline.h"
