@@ -270,8 +270,14 @@ bool TKeypadCalculator::TypeDigit(char Digit)
         entry.Text[static_cast<std::size_t>(sign)] = Digit;
         entry.Caret = sign + 1;
     } else if (entry.Caret > point && precision > 0 && length - point - 1 >= precision) {
-        if (entry.Caret >= length)
-            return false;
+        // Behind the last decimal a digit has no place; a display that reads zero there is no
+        // entry to refuse it for (a click put the caret behind "0.00"): it starts the number.
+        if (entry.Caret >= length) {
+            if (ParseDisplayNumber(entry.Text).value_or(1) != 0)
+                return false;
+            ShowEntry({std::string(1, Digit), 1, 0});
+            return true;
+        }
         entry.Text[static_cast<std::size_t>(entry.Caret)] = Digit;
         ++entry.Caret;
     } else {

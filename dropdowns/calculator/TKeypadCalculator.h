@@ -47,8 +47,9 @@ enum TCalculatorKey {
 // the keypad, a key typed into the open popup, a key typed into the edit), so the caret always
 // stands behind the last character keyed:
 // - a digit goes in at the caret; where the decimals already fill the precision it overtypes the
-//   next one, and behind the last one it is refused; over a lone integer zero it takes the zero's
-//   place (the sign and the decimals stay);
+//   next one, and behind the last one it is refused, unless the display reads zero, which it
+//   then replaces; over a lone integer zero it takes the zero's place (the sign and the decimals
+//   stay);
 // - the point goes behind the integer part: inserted where there is none (none at precision 0),
 //   else the caret moves behind it; while decimals are typed it is no key;
 // - Back takes the character before the caret; over the point it only moves the caret in front

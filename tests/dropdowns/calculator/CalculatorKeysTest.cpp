@@ -550,6 +550,8 @@ TEST_F(CalculatorKeysTest, ADigitTypedIntoAZeroDisplayStartsTheNumberUnlessItOve
         {0, "2", "2.00"},
         {1, "2", "2.00"},
         {2, "5", "0.50"},
+        // A click behind "0.00" puts the caret where no digit has a place: the number starts.
+        {4, "12", "12.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Caret);
