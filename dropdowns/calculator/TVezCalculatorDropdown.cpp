@@ -461,13 +461,13 @@ void TVezCalculatorDropdown::Dispatch(plat::TMessage& Message)
         // operators, and with the editor off every character.
         if (IsOperatorChar(ch) || ch == U'\r' || EntryKeyOf(ch) >= 0) {
             KeyPress(ch);
+            if (!alive)
+                return;
             // Enter goes on to the edit's own Enter handling, which may close a form.
-            if (ch == 0 && Message.WParam != U'\r') {
+            if (Message.WParam != U'\r') {
                 Message.Result = 0;
                 return;
             }
-            if (!alive)
-                return;
         }
     }
     // A deletion that leaves no number leaves "0". The edit deletes with the Delete key only
