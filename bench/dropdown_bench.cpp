@@ -3,8 +3,7 @@
 // well under one frame (16 ms). So should the multi-column popup over 100,000 items opened and a
 // completion keystroke over them, and a narrowing keystroke in the grid drop-down; its opening
 // over 100,000 items, which writes every cell and measures every column, should stay under 100 ms.
-// Items deleted from the middle of 100,000 under the user's choice should cost the list kinds no
-// more than a plain collection.
+// What changes of the items cost the column kinds is timed in dropdown_bench_items.cpp.
 
 #include "ElapsedTime.h"
 #include "HeadlessBenchMain.h"
@@ -549,58 +548,6 @@ void GridDropDownNarrowingKeystrokeOver100000Rows(benchmark::State& state)
     state.counters["open"] = dropDown.GetDroppedDown() ? 1 : 0;
 }
 BENCHMARK(GridDropDownNarrowingKeystrokeOver100000Rows)->Unit(benchmark::kMillisecond);
-
-// 1,000 items deleted one by one from the middle of 100,000, as an application prunes a long
-// list under the user's choice (item 75,000), each deletion telling the choice where its item
-// went; beside it a plain collection of the same items, which tells nobody. The deleted items are
-// put back, untimed, for the next round. A list kind should stay near the plain collection: a
-// deletion costs it no search for the item that went.
-template <class TItems>
-void TimeDeletionsFromTheMiddle(benchmark::State& state, TItems& Items)
-{
-    constexpr int deletions = 1000;
-    for (auto _ : state) {
-        for (int i = 0; i < deletions; ++i)
-            Items.Delete(Items.Count() / 2);
-        state.PauseTiming();
-        for (int i = 0; i < deletions; ++i)
-            Items.Insert(Items.Count() / 2).Text().Add("Station");
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * deletions);
-}
-
-void MultiColumnItemsDeletedFromTheMiddleOf100000(benchmark::State& state)
-{
-    plat::testing::UiTestEnvironment ui;
-    TColumnsOnForm<multicolumn::TVezMultiColumnDropDown> fixture(false);
-    fixture.DropDown->SetItemIndex(ChosenItem);
-    TimeDeletionsFromTheMiddle(state, fixture.DropDown->GetItems());
-    state.counters["chosen_item"] = fixture.DropDown->GetItemIndex();
-}
-BENCHMARK(MultiColumnItemsDeletedFromTheMiddleOf100000)->Unit(benchmark::kMillisecond);
-
-void GridDropDownItemsDeletedFromTheMiddleOf100000(benchmark::State& state)
-{
-    plat::testing::UiTestEnvironment ui;
-    TGridDropDownOnForm fixture(false);
-    fixture.DropDown->SetItemIndex(ChosenItem);
-    TimeDeletionsFromTheMiddle(state, fixture.DropDown->GetItems());
-    state.counters["chosen_item"] = fixture.DropDown->GetItemIndex();
-}
-BENCHMARK(GridDropDownItemsDeletedFromTheMiddleOf100000)->Unit(benchmark::kMillisecond);
-
-void PlainCollectionDeletedFromTheMiddleOf100000(benchmark::State& state)
-{
-    plat::TCollectionOf<skelda::grid::TDropDownItem> items;
-    for (int i = 0; i <= TGridDropDownOnForm::ItemCount; ++i) {
-        auto& item = items.Add();
-        item.Text().Add("Station " + std::to_string(i));
-        item.Text().Add(std::to_string(i));
-    }
-    TimeDeletionsFromTheMiddle(state, items);
-}
-BENCHMARK(PlainCollectionDeletedFromTheMiddleOf100000)->Unit(benchmark::kMillisecond);
 
 // The clock in each preset on a new 180 x 180 control at 10:08 with the second hand running.
 // A frame of moving hands (the face cache copied, then the hands drawn on the copy, as every

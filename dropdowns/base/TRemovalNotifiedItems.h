@@ -3,6 +3,7 @@
 #include "platform/core/TCollection.h"
 
 #include <functional>
+#include <utility>
 
 namespace skelda::dropdowns {
 
@@ -26,47 +27,56 @@ constexpr int IndexAfterInsertion(int SelectedIndex, int InsertedIndex)
 // index it had, so that a drop-down keeps its selection on the entry the user chose instead of
 // drawing or storing the entry that slid into its place; entries inserted are told of as well,
 // whichever way they came in (also through the plain collection). The collection itself reports
-// each change (Notify), at a constant cost per entry.
+// each change (Notify), at a constant cost per entry. The drop-down hears each change first,
+// through what it gave FollowEntries; the application's own OnItemRemoved and OnItemInserted hear
+// it after, and writing them leaves the drop-down's following as it was.
 template <typename TItem>
 class TRemovalNotifiedItems : public plat::TCollectionOf<TItem> {
 public:
     // Keeps a drop-down's selected index, and the one it restores when its popup is cancelled,
     // on the entries they name as entries come and go; Repaint runs when the selected index
     // changed. A drop-down whose indexes name entries only in one mode answers in Following
-    // whether they do now.
+    // whether they do now. Changed, when given, runs after every change, the indexes followed.
     void FollowEntries(int& SelectedIndex, int& RestoredIndex, std::function<void()> Repaint,
-                       std::function<bool()> Following = [] { return true; })
+                       std::function<bool()> Following = [] { return true; }, std::function<void()> Changed = {})
     {
-        const auto follow = [&SelectedIndex, &RestoredIndex, Repaint, Following](auto Moved) {
-            if (!Following())
-                return;
-            RestoredIndex = Moved(RestoredIndex);
-            const int after = Moved(SelectedIndex);
-            if (after == SelectedIndex)
-                return;
-            SelectedIndex = after;
-            Repaint();
-        };
-        OnItemRemoved = [follow](int Index) {
-            follow([Index](int Selected) { return IndexAfterRemoval(Selected, Index); });
-        };
-        OnItemInserted = [follow](int Index) {
-            follow([Index](int Selected) { return IndexAfterInsertion(Selected, Index); });
+        FFollower = [&SelectedIndex, &RestoredIndex, Repaint = std::move(Repaint), Following = std::move(Following),
+                     Changed = std::move(Changed)](int Index, plat::TCollectionNotification Action) {
+            if (Following()) {
+                const auto moved = [Index, Action](int Selected) {
+                    return Action == plat::cnAdded ? IndexAfterInsertion(Selected, Index)
+                                                   : IndexAfterRemoval(Selected, Index);
+                };
+                RestoredIndex = moved(RestoredIndex);
+                const int after = moved(SelectedIndex);
+                if (after != SelectedIndex) {
+                    SelectedIndex = after;
+                    Repaint();
+                }
+            }
+            if (Changed)
+                Changed();
         };
     }
 
-    // Runs once the entry has left the list and been freed, with the index it had.
+    // The application's: runs once the entry has left the list and been freed, with the index it
+    // had.
     std::function<void(int Index)> OnItemRemoved;
-    // Runs once the entry stands at Index.
+    // The application's: runs once the entry stands at Index.
     std::function<void(int Index)> OnItemInserted;
 
 protected:
     void Notify(int Index, plat::TCollectionNotification Action) override
     {
+        if (FFollower)
+            FFollower(Index, Action);
         const std::function<void(int)>& handler = Action == plat::cnAdded ? OnItemInserted : OnItemRemoved;
         if (handler)
             handler(Index);
     }
+
+private:
+    std::function<void(int Index, plat::TCollectionNotification Action)> FFollower;
 };
 
 }  // namespace skelda::dropdowns

@@ -483,7 +483,8 @@ void TVezCustomDropDown::WMKillFocus(plat::TMessage& Message)
     if (!ComponentState().Contains(plat::csLoading)) {
         const bool decimalType = FEditType == etFloat || FEditType == etMoney;
         const bool empty = GetText().empty();
-        if (FPrecision > 0 && decimalType && (!empty || !FAllowNumericNullValue)) {
+        // "Error" is never reformatted: it would read as 0.
+        if (FPrecision > 0 && decimalType && (!empty || !FAllowNumericNullValue) && GetText() != "Error") {
             const bool kept = FIsModified;
             ReformatNumber();
             SetIsModified(kept);

@@ -7,6 +7,7 @@
 #include "platform/system/Conversions.h"
 #include "platform/system/FloatFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -19,6 +20,15 @@ std::optional<long double> ParseDisplayNumber(const std::string& Text)
     if (!plat::TryStrToFloat(StripThousandSeparators(Text), value, plat::FormatSettings()))
         return std::nullopt;
     return value;
+}
+
+bool IsNumberText(const std::string& Text)
+{
+    if (ParseDisplayNumber(Text))
+        return true;
+    const TNumberTextKind kind = ClassifyNumberText(Text);
+    const bool digits = std::any_of(Text.begin(), Text.end(), [](char Ch) { return Ch >= '0' && Ch <= '9'; });
+    return digits && (kind == TNumberTextKind::Integer || kind == TNumberTextKind::Float);
 }
 
 namespace {
@@ -122,6 +132,9 @@ void TKeypadCalculator::DoDivide()
 
 void TKeypadCalculator::DoResult()
 {
+    // "=" again only shows the display again: an error stays until a key starts anew.
+    if (FPrevop == opNone && FDisplay.DisplayText() == ErrorText)
+        return;
     Calculate();
     if (FDisplay.DisplayText().empty())
         FDisplay.SetDisplayText("0");
@@ -164,34 +177,223 @@ void TKeypadCalculator::ShowResult(long double Value)
     FNewval = true;
 }
 
-void TKeypadCalculator::Back()
+void TKeypadCalculator::SetChain(const TChain& Chain)
 {
-    // Right after an operation key the display shows the accumulator, not an entry: there is
-    // no digit of the user's to take back. Once a digit is typed, Back edits that entry, so
-    // the number the next digit extends is the one shown.
-    if (FPrevop != opNone && FNewval)
-        return;
-    const std::string general = plat::FloatToStr(FDisplay.CurrentValue(), plat::FormatSettings());
-    // A number written with an exponent has no last digit to take back.
-    if (general.find('E') != std::string::npos)
-        return;
-    const std::string shortened = general.substr(0, general.size() - 1);
-    FDisplay.SetDisplayText(shortened.empty() || shortened == "-" ? std::string("0") : shortened);
+    FPrevval = Chain.Accumulator;
+    FPrevop = static_cast<TOperation>(Chain.Operation);
+    FNewval = Chain.NewNumber;
+}
+
+// --- the entry ---
+
+TKeypadCalculator::TEntry TKeypadCalculator::ReadEntry() const
+{
+    const std::string shown = FDisplay.DisplayText();
+    const int length = static_cast<int>(shown.size());
+    const int caret = std::clamp(FDisplay.DisplayCaret(), 0, length);
+    const int end = std::clamp(caret + FDisplay.DisplaySelLength(), caret, length);
+    const char thousand = ThousandSeparatorChar();
+    TEntry entry;
+    int selectionEnd = 0;
+    for (int i = 0; i <= length; ++i) {
+        if (i == caret)
+            entry.Caret = static_cast<int>(entry.Text.size());
+        if (i == end)
+            selectionEnd = static_cast<int>(entry.Text.size());
+        if (i < length && shown[static_cast<std::size_t>(i)] != thousand)
+            entry.Text += shown[static_cast<std::size_t>(i)];
+    }
+    entry.Selected = selectionEnd - entry.Caret;
+    return entry;
+}
+
+void TKeypadCalculator::ShowEntry(const TEntry& Entry)
+{
     FNewval = false;
+    FDisplay.ShowEntry(Entry.Text, Entry.Caret);
+}
+
+bool TKeypadCalculator::NewEntryDue() const
+{
+    if (FNewval)
+        return true;
+    const TEntry entry = ReadEntry();
+    const bool wholeSelected = entry.Selected > 0 && entry.Selected >= static_cast<int>(entry.Text.size());
+    return wholeSelected || !IsNumberText(entry.Text);
+}
+
+namespace {
+
+int SignLength(const std::string& Text)
+{
+    return Text.starts_with('-') ? 1 : 0;
+}
+
+// A number with no more decimals than Precision allows (none at 0, any number below 0).
+bool FitsPrecision(const std::string& Text, int Precision)
+{
+    if (!IsNumberText(Text))
+        return false;
+    const std::size_t point = Text.find(DecimalSeparatorChar());
+    if (point == std::string::npos || Precision < 0)
+        return true;
+    return Precision > 0 && static_cast<int>(Text.size() - point - 1) <= Precision;
+}
+
+}  // namespace
+
+bool TKeypadCalculator::TypeDigit(char Digit)
+{
+    if (FDisplay.DisplayFull())
+        return false;
+    if (NewEntryDue()) {
+        ShowEntry({std::string(1, Digit), 1, 0});
+        return true;
+    }
+    TEntry entry = ReadEntry();
+    const int precision = FDisplay.Precision();
+    if (entry.Selected > 0) {
+        entry.Text.replace(static_cast<std::size_t>(entry.Caret), static_cast<std::size_t>(entry.Selected), 1, Digit);
+        if (!FitsPrecision(entry.Text, precision))
+            return false;
+        ++entry.Caret;
+        ShowEntry(entry);
+        return true;
+    }
+    // What is keyed in front of the sign goes in behind it.
+    const int sign = SignLength(entry.Text);
+    entry.Caret = std::max(entry.Caret, sign);
+    const int length = static_cast<int>(entry.Text.size());
+    const std::size_t pointAt = entry.Text.find(DecimalSeparatorChar());
+    const int point = pointAt == std::string::npos ? length : static_cast<int>(pointAt);
+    if (point - sign == 1 && entry.Text[static_cast<std::size_t>(sign)] == '0' && entry.Caret <= sign + 1) {
+        entry.Text[static_cast<std::size_t>(sign)] = Digit;
+        entry.Caret = sign + 1;
+    } else if (entry.Caret > point && precision > 0 && length - point - 1 >= precision) {
+        // Behind the last decimal a digit has no place; a display that reads zero there is no
+        // entry to refuse it for (a click put the caret behind "0.00"): it starts the number.
+        if (entry.Caret >= length) {
+            if (ParseDisplayNumber(entry.Text).value_or(1) != 0)
+                return false;
+            ShowEntry({std::string(1, Digit), 1, 0});
+            return true;
+        }
+        entry.Text[static_cast<std::size_t>(entry.Caret)] = Digit;
+        ++entry.Caret;
+    } else {
+        entry.Text.insert(static_cast<std::size_t>(entry.Caret), 1, Digit);
+        ++entry.Caret;
+    }
+    ShowEntry(entry);
+    return true;
+}
+
+bool TKeypadCalculator::TypePoint()
+{
+    if (FDisplay.DisplayFull())
+        return false;
+    const char point = DecimalSeparatorChar();
+    const int precision = FDisplay.Precision();
+    if (NewEntryDue()) {
+        ShowEntry(precision == 0 ? TEntry{"0", 1, 0} : TEntry{std::string("0") + point, 2, 0});
+        return true;
+    }
+    if (precision == 0)
+        return false;
+    TEntry entry = ReadEntry();
+    const std::size_t pointAt = entry.Text.find(point);
+    const auto at = static_cast<std::size_t>(entry.Caret);
+    const bool pointSelected =
+        pointAt != std::string::npos && pointAt >= at && pointAt < at + static_cast<std::size_t>(entry.Selected);
+    if (pointAt != std::string::npos && !pointSelected) {
+        // Decimals being typed keep their place; from the integer part the caret goes behind it.
+        if (entry.Selected == 0 && entry.Caret > static_cast<int>(pointAt))
+            return false;
+        ShowEntry({entry.Text, static_cast<int>(pointAt) + 1, 0});
+        return true;
+    }
+    entry.Caret = std::max(entry.Caret, SignLength(entry.Text));
+    entry.Text.replace(static_cast<std::size_t>(entry.Caret), static_cast<std::size_t>(entry.Selected), 1, point);
+    // Nowhere a point makes no number, as inside an exponent ("7E37").
+    if (!FitsPrecision(entry.Text, precision))
+        return false;
+    ++entry.Caret;
+    ShowEntry(entry);
+    return true;
+}
+
+bool TKeypadCalculator::Back()
+{
+    if (!IsNumberText(FDisplay.DisplayText())) {
+        ShowEntry({"0", 1, 0});
+        return true;
+    }
+    if (FNewval) {
+        // Right after an operation key the display shows the accumulator: there is no digit of
+        // the user's to take back. A result is taken as its shortest form.
+        if (FPrevop != opNone)
+            return false;
+        const std::string general = plat::FloatToStr(FDisplay.CurrentValue(), plat::FormatSettings());
+        // A number written with an exponent has no last digit to take back.
+        if (general.find('E') != std::string::npos)
+            return false;
+        const std::string shortened = general.substr(0, general.size() - 1);
+        const std::string entry = shortened.empty() || shortened == "-" ? std::string("0") : shortened;
+        ShowEntry({entry, static_cast<int>(entry.size()), 0});
+        return true;
+    }
+    TEntry entry = ReadEntry();
+    if (entry.Selected > 0) {
+        entry.Text.erase(static_cast<std::size_t>(entry.Caret), static_cast<std::size_t>(entry.Selected));
+    } else {
+        if (entry.Caret == 0)
+            return false;
+        const auto before = static_cast<std::size_t>(entry.Caret - 1);
+        --entry.Caret;
+        // Over the point only the caret moves, so that the decimals stay decimals; a point with
+        // nothing behind it goes.
+        if (entry.Text[before] != DecimalSeparatorChar() || before + 1 == entry.Text.size())
+            entry.Text.erase(before, 1);
+    }
+    const int sign = SignLength(entry.Text);
+    if (static_cast<int>(entry.Text.size()) == sign) {
+        // No digit left: the entry reads zero, with the sign it was keyed with.
+        entry = {entry.Text + '0', sign + 1, 0};
+    } else if (entry.Text[static_cast<std::size_t>(sign)] == DecimalSeparatorChar()) {
+        // The integer part went: it reads zero, as keyed, and a digit keyed now takes the zero's
+        // place.
+        entry.Text.insert(static_cast<std::size_t>(sign), 1, '0');
+        entry.Caret = std::max(entry.Caret, sign) + 1;
+    }
+    entry.Selected = 0;
+    ShowEntry(entry);
+    return true;
+}
+
+bool TKeypadCalculator::ToggleSign()
+{
+    if (FDisplay.DisplayFull())
+        return false;
+    TEntry entry = ReadEntry();
+    if (!IsNumberText(entry.Text))
+        return false;
+    // Only a leading minus is the sign: "1e-05" has a minus in its exponent. The digits behind
+    // the caret stay behind it.
+    if (entry.Text.starts_with('-')) {
+        entry.Text.erase(0, 1);
+        entry.Caret = std::max(entry.Caret - 1, 0);
+    } else {
+        entry.Text.insert(0, 1, '-');
+        ++entry.Caret;
+    }
+    // A result keeps being one: the next digit still starts a new number.
+    FDisplay.ShowEntry(entry.Text, entry.Caret);
+    return true;
 }
 
 void TKeypadCalculator::PressKey(int Key)
 {
-    // Digits and the point are the keyboard's: the edit takes them as typed, and its handlers
-    // may free it.
-    if (Key >= ckDigit0 && Key <= ckDigit9) {
-        FDisplay.TypeKey(static_cast<char32_t>(U'0' + Key));
-        return;
-    }
-    if (Key == ckPoint) {
-        FDisplay.TypeKey(static_cast<unsigned char>(DecimalSeparatorChar()));
-        return;
-    }
+    bool keyed = true;
     switch (Key) {
     case ckAdd:
         DoAdd();
@@ -206,9 +408,10 @@ void TKeypadCalculator::PressKey(int Key)
         DoDivide();
         break;
     case ckSign:
-        if (FDisplay.DisplayFull())
-            return;
-        FDisplay.ToggleSign();
+        keyed = ToggleSign();
+        break;
+    case ckPoint:
+        keyed = TypePoint();
         break;
     case ckClear:
     case ckBlank:
@@ -222,7 +425,7 @@ void TKeypadCalculator::PressKey(int Key)
         DoPercent();
         break;
     case ckBack:
-        Back();
+        keyed = Back();
         break;
     case ckMemoryClear:
         FMVal = 0;
@@ -255,9 +458,13 @@ void TKeypadCalculator::PressKey(int Key)
         break;
     }
     default:
-        return;
+        if (Key < ckDigit0 || Key > ckDigit9)
+            return;
+        keyed = TypeDigit(static_cast<char>('0' + Key));
+        break;
     }
-    FDisplay.MarkModified();
+    if (keyed)
+        FDisplay.MarkModified();
 }
 
 }  // namespace skelda::dropdowns

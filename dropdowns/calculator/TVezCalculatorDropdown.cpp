@@ -13,7 +13,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Utf8.h"
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -25,9 +24,27 @@ constexpr int KeypadHeightPx = 150;
 constexpr int PopupWidthPx = 230;
 constexpr plat::TColor DefaultGlowColor = 0xD5C244;
 
-bool IsDigit(char32_t Ch)
+// The keys that type the calculator's characters: digits, the point, Backspace and the operators,
+// on the main keyboard and on the keypad.
+bool IsCalculatorKey(unsigned Key)
 {
-    return Ch >= U'0' && Ch <= U'9';
+    switch (Key) {
+    case plat::VK_BACK:
+    case plat::VK_MULTIPLY:
+    case plat::VK_ADD:
+    case plat::VK_SUBTRACT:
+    case plat::VK_DECIMAL:
+    case plat::VK_DIVIDE:
+    case plat::VK_OEM_PLUS:
+    case plat::VK_OEM_COMMA:
+    case plat::VK_OEM_MINUS:
+    case plat::VK_OEM_PERIOD:
+    case plat::VK_OEM_2:
+    case 'C':
+        return true;
+    default:
+        return (Key >= '0' && Key <= '9') || (Key >= plat::VK_NUMPAD0 && Key <= plat::VK_NUMPAD9);
+    }
 }
 
 bool IsOperatorChar(char32_t Ch)
@@ -45,17 +62,6 @@ bool IsOperatorChar(char32_t Ch)
     default:
         return false;
     }
-}
-
-// Also digits beyond a double's range: the calculator reads them as 0, but typing on in them
-// must not start the number afresh.
-bool IsNumberText(const std::string& Text)
-{
-    if (ParseDisplayNumber(Text))
-        return true;
-    const TNumberTextKind kind = ClassifyNumberText(Text);
-    const bool digits = std::any_of(Text.begin(), Text.end(), [](char Ch) { return Ch >= '0' && Ch <= '9'; });
-    return digits && (kind == TNumberTextKind::Integer || kind == TNumberTextKind::Float);
 }
 
 }  // namespace
@@ -91,10 +97,6 @@ std::string TVezCalculatorDropdown::DisplayText() const
 void TVezCalculatorDropdown::SetDisplayText(const std::string& Text)
 {
     SetText(Text);
-    // Digits typed or clicked in the open popup go into the edit at the caret: it stands behind
-    // what the calculator wrote, so that they extend it ("1.5" Back leaves "1." and 7 makes 1.7).
-    if (PopupOpen())
-        CaretBehind(Text);
 }
 
 void TVezCalculatorDropdown::ShowNumber(double Value)
@@ -102,25 +104,32 @@ void TVezCalculatorDropdown::ShowNumber(double Value)
     SetFloatValue(Value);
 }
 
-void TVezCalculatorDropdown::TypeKey(char32_t Ch)
+int TVezCalculatorDropdown::DisplayCaret() const
 {
-    Perform(plat::WM_CHAR, Ch, 0);
+    return GetSelStart() - plat::Utf8Length(GetPrefix());
 }
 
-void TVezCalculatorDropdown::ToggleSign()
+int TVezCalculatorDropdown::DisplaySelLength() const
 {
-    const std::string text = GetText();
-    const int fromEndOfRaw = plat::Utf8Length(plat::TCustomMaskEdit::GetText()) - GetSelStart();
-    // Only a leading minus is the sign: "1e-05" has a minus in its exponent.
-    if (text.starts_with('-'))
-        SetDisplayText(text.substr(1));
-    else if (ParseDisplayNumber(text))
-        SetDisplayText("-" + text);
-    else
-        return;
-    // The sign stands in front: the digits behind the caret are the same as before.
-    const int prefixLength = plat::Utf8Length(GetPrefix());
-    SetSelStart(std::max(plat::Utf8Length(plat::TCustomMaskEdit::GetText()) - fromEndOfRaw, prefixLength));
+    return GetSelLength();
+}
+
+void TVezCalculatorDropdown::ShowEntry(const std::string& Entry, int CaretInEntry)
+{
+    SetText(Entry);
+    std::string shown = GetText();
+    // The text writer writes a zero without its sign; an entry keeps the sign it was keyed with.
+    if (Entry.starts_with('-') && !shown.starts_with('-') && IsNumberText(shown)) {
+        shown.insert(0, 1, '-');
+        SetTextUnformatted(GetPrefix() + shown + GetSuffix());
+    }
+    // The display adds decimals up to the precision and the grouping, none of them keyed.
+    const char thousand = ThousandSeparatorChar();
+    std::size_t at = 0;
+    for (int keyed = 0; at < shown.size() && keyed < CaretInEntry; ++at)
+        if (shown[at] != thousand)
+            ++keyed;
+    SetSelStart(plat::Utf8Length(GetPrefix()) + plat::Utf8Length(shown.substr(0, at)));
     SetSelLength(0);
 }
 
@@ -243,6 +252,7 @@ void TVezCalculatorDropdown::BeforeDropDown()
         FVezButtonPanel->SetColor(GetDropDownColor());
         FVezButtonPanel->ArrangeButtons();
     }
+    FChainAtDropDown = FCalculator.GetChain();
     FCalculator.StartNewNumber();
     FCalcClosed = false;
 }
@@ -257,10 +267,15 @@ void TVezCalculatorDropdown::DoShowDropDown()
 
 void TVezCalculatorDropdown::DoHideDropDown(bool Cancelled)
 {
-    // Digits typed into the open popup reach the display without the text writer; written
-    // through it now, they are what the cancel puts back.
-    if (Cancelled && PopupOpen() && GetText() != FDisplayAtDropDown)
-        SetText(GetText());
+    if (Cancelled && PopupOpen()) {
+        // The display of the opening, written as the value a cancel puts back, so that the base
+        // puts back the edit's text exactly as it stood; and the chain of the opening with it.
+        FCalculator.SetChain(FChainAtDropDown);
+        const plat::TControlRef<> alive(this);
+        SetText(FDisplayAtDropDown);
+        if (!alive)
+            return;
+    }
     TVezCustomDropDown::DoHideDropDown(Cancelled);
 }
 
@@ -273,6 +288,17 @@ void TVezCalculatorDropdown::ButtonPanelClick(plat::TObject*, int Index)
     BeforeCalcKey();
     if (alive)
         HoldingChange([&] { FCalculator.PressKey(tag); });
+}
+
+int TVezCalculatorDropdown::EntryKeyOf(char32_t Ch)
+{
+    if (Ch >= U'0' && Ch <= U'9')
+        return ckDigit0 + static_cast<int>(Ch - U'0');
+    if (Ch == static_cast<unsigned char>(DecimalSeparatorChar()))
+        return ckPoint;
+    if (Ch == U'\b')
+        return ckBack;
+    return -1;
 }
 
 TVezCalculatorDropdown::TOperation TVezCalculatorDropdown::OperationOf(char32_t Key)
@@ -322,10 +348,7 @@ void TVezCalculatorDropdown::DropDownKeyPress(char32_t& Key)
     // Backspace in the popup is the Back key, done on its key-down; its character takes nothing.
     if (Key == U'\b')
         return;
-    const char32_t key = Key;
-    // The edit takes the character as typed, which may change its text.
-    if (HoldingChange([&] { TVezCustomDropDown::DropDownKeyPress(Key); }))
-        DoPopupChar(key);
+    DoPopupChar(Key);
 }
 
 void TVezCalculatorDropdown::DoPopupChar(char32_t Key)
@@ -334,9 +357,10 @@ void TVezCalculatorDropdown::DoPopupChar(char32_t Key)
     BeforeCalcKey();
     if (!alive)
         return;
-    // The edit took the digit as it takes every typed one.
-    if (IsDigit(Key))
+    if (const int key = EntryKeyOf(Key); key >= 0) {
+        HoldingChange([&] { FCalculator.PressKey(key); });
         return;
+    }
     if (const TOperation operation = OperationOf(Key)) {
         HoldingChange([&] { (FCalculator.*operation)(); });
         return;
@@ -361,15 +385,20 @@ void TVezCalculatorDropdown::DoPopupChar(char32_t Key)
 void TVezCalculatorDropdown::DropDownKeyDown(unsigned& Key, plat::TShiftState Shift)
 {
     switch (Key) {
-    case plat::VK_RETURN:
+    case plat::VK_RETURN: {
+        const plat::TControlRef<> alive(this);
         DoPopupChar(U'\r');
+        // The Enter's character comes after its key-down, to the edit once the popup closed.
+        if (alive)
+            FEnterDone = true;
         return;
+    }
     case plat::VK_TAB:
     case plat::VK_F4:
         HideDropDown(false);
         return;
     case plat::VK_BACK:
-        HoldingChange([this] { FCalculator.PressKey(ckBack); });
+        DoPopupChar(U'\b');
         return;
     default:
         TVezCustomDropDown::DropDownKeyDown(Key, Shift);
@@ -379,24 +408,6 @@ void TVezCalculatorDropdown::DropDownKeyDown(unsigned& Key, plat::TShiftState Sh
 
 // --- keys in the edit ---
 
-void TVezCalculatorDropdown::CaretAfterFirstChar()
-{
-    SetSelStart(plat::Utf8Length(GetPrefix()) + 1);
-    SetSelLength(0);
-}
-
-void TVezCalculatorDropdown::CaretBehind(const std::string& Written)
-{
-    // The display may show more than was written: grouping, and decimals up to the precision.
-    const std::string shown = GetText();
-    std::size_t at = 0;
-    for (std::size_t matched = 0; at < shown.size() && matched < Written.size(); ++at)
-        if (shown[at] == Written[matched])
-            ++matched;
-    SetSelStart(plat::Utf8Length(GetPrefix()) + plat::Utf8Length(shown.substr(0, at)));
-    SetSelLength(0);
-}
-
 void TVezCalculatorDropdown::ZeroWhenNoNumber()
 {
     if (!IsNumberText(GetText()))
@@ -405,155 +416,74 @@ void TVezCalculatorDropdown::ZeroWhenNoNumber()
 
 void TVezCalculatorDropdown::KeyPress(char32_t& Key)
 {
+    const char32_t key = Key;
+    Key = 0;
     if (PopupClosed()) {
-        const char32_t key = Key;
-        const bool alive = HoldingChange([&] {
-            if (const TOperation operation = OperationOf(key))
-                (FCalculator.*operation)();
-            else if (key == U'\r')
-                FCalculator.DoResult();
-            else if (key == U'C' || key == U'c')
-                FCalculator.ClearDisplay(false);
-        });
-        if (!alive) {
-            Key = 0;
+        const TOperation operation = OperationOf(key);
+        if (operation || key == U'\r' || key == U'C' || key == U'c') {
+            HoldingChange([&] {
+                if (operation)
+                    (FCalculator.*operation)();
+                else if (key == U'\r')
+                    FCalculator.DoResult();
+                else
+                    FCalculator.ClearDisplay(false);
+            });
             return;
         }
     }
-    const char32_t decimal = static_cast<unsigned char>(DecimalSeparatorChar());
-    if (!IsDigit(Key) && Key != decimal && Key != U'\b' && Key != U'-') {
-        Key = 0;
+    const int entryKey = EntryKeyOf(key);
+    if (entryKey < 0)
         return;
-    }
-    const std::string text = GetText();
-    const bool noNumber = !IsNumberText(text);
-    if (IsDigit(Key) && NewNumberDue()) {
-        StartNumber(Key);
-        Key = 0;
-        return;
-    }
-    if (Key == U'\b' && (plat::Utf8Length(text) == 1 || noNumber)) {
-        const plat::TControlRef<> alive(this);
-        SetText("0");
-        Key = 0;
-        if (alive)
-            CaretAfterFirstChar();
-        return;
-    }
-    if (Key == decimal && text.find(DecimalSeparatorChar()) != std::string::npos)
-        Key = 0;
-    if (Key != 0)
-        TVezCustomDropDown::KeyPress(Key);
-}
-
-bool TVezCalculatorDropdown::NewNumberDue() const
-{
-    return FCalculator.GetNewNumber() || !IsNumberText(GetText()) || ZeroBeforeDecimals();
-}
-
-void TVezCalculatorDropdown::StartNumber(char32_t Digit)
-{
-    // The edit's OnChange may free this drop-down.
+    // The application's OnKeyPress may refuse the key, or free this drop-down.
+    char32_t heard = key;
     const plat::TControlRef<> alive(this);
-    SetText(plat::CodePointToUtf8(Digit));
-    if (!alive)
-        return;
-    CaretAfterFirstChar();
-    FCalculator.SetNewNumber(false);
-    SetIsModified(true);
-}
-
-bool TVezCalculatorDropdown::ZeroBeforeDecimals() const
-{
-    const std::string text = GetText();
-    if (ParseDisplayNumber(text).value_or(1) != 0)
-        return false;
-    // Decimals being typed into "0.00" are overtyped in place, not started afresh.
-    const std::size_t separator = text.find(DecimalSeparatorChar());
-    const int caret = GetSelStart() - plat::Utf8Length(GetPrefix());
-    const bool inDecimals = separator != std::string::npos && caret > static_cast<int>(separator);
-    return !inDecimals || GetSelLength() >= plat::Utf8Length(text);
-}
-
-bool TVezCalculatorDropdown::CalculatorChar(char32_t Ch)
-{
-    char32_t key = Ch;
-    KeyPress(key);
-    // Enter goes on to the edit's own Enter handling; the operators are the calculator's alone.
-    return Ch != U'\r';
-}
-
-void TVezCalculatorDropdown::KeepCaretBehindSign()
-{
-    const int prefixLength = plat::Utf8Length(GetPrefix());
-    if (GetText().starts_with('-') && GetSelLength() == 0 && GetSelStart() <= prefixLength)
-        SetSelStart(prefixLength + 1);
-}
-
-bool TVezCalculatorDropdown::DecimalSeparatorTyped()
-{
-    const std::string text = GetText();
-    if (FCalculator.GetNewNumber() || !IsNumberText(text)) {
-        // A new number starting with its decimals: "0" and the caret behind the separator
-        // (none with Precision 0, which takes no decimals). The edit's OnChange may free this
-        // drop-down.
-        const plat::TControlRef<> alive(this);
-        SetText(GetPrecision() == 0 ? std::string("0") : std::string("0") + DecimalSeparatorChar());
-        if (!alive)
-            return true;
-        FCalculator.SetNewNumber(false);
-        SelectAfterDecimal();
-        SetIsModified(true);
-        return true;
-    }
-    const int caretInValue = GetSelStart() - plat::Utf8Length(GetPrefix());
-    const std::size_t separator = text.find(DecimalSeparatorChar());
-    if (separator == std::string::npos) {
-        // Nowhere a separator makes no number, as inside an exponent ("7E37").
-        const std::size_t at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(caretInValue, 0)), 0, text.size());
-        const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(GetSelLength()), text.size() - at);
-        std::string typed = text;
-        typed.replace(at, length, 1, DecimalSeparatorChar());
-        return !IsNumberText(typed);
-    }
-    // Decimals being typed keep their place: a second separator is no key.
-    return GetSelLength() == 0 && caretInValue > static_cast<int>(separator);
+    TVezCustomDropDown::KeyPress(heard);
+    if (alive && heard != 0)
+        HoldingChange([&] { FCalculator.PressKey(entryKey); });
 }
 
 void TVezCalculatorDropdown::Dispatch(plat::TMessage& Message)
 {
     const plat::TControlRef<> alive(this);
-    const bool typing = GetEditorEnabled() && !GetReadOnly();
-    if (Message.Msg == plat::WM_CHAR && typing) {
-        const auto ch = static_cast<char32_t>(Message.WParam);
-        // The edit's filter would drop the operators before they reach KeyPress.
-        if ((IsOperatorChar(ch) || ch == U'\r') && CalculatorChar(ch)) {
+    if (Message.Msg == plat::WM_KEYDOWN)
+        FEnterDone = false;
+    if (Message.Msg == plat::WM_CHAR && !GetReadOnly()) {
+        char32_t ch = static_cast<char32_t>(Message.WParam);
+        if (GetExcelStyleDecimalSeparator() && (ch == U'.' || ch == U',') &&
+            (plat::TWMKey(Message).KeyData() & plat::KF_KEYPAD))
+            ch = static_cast<unsigned char>(DecimalSeparatorChar());
+        if (ch == U'\r' && std::exchange(FEnterDone, false)) {
             Message.Result = 0;
             return;
         }
-        if (!alive)
-            return;
-        const bool decimal = ch == static_cast<unsigned char>(DecimalSeparatorChar());
-        if (IsDigit(ch) || decimal)
-            KeepCaretBehindSign();
-        // Before the edit's filter, which would refuse a digit behind a display whose decimals
-        // are full: a new number replaces the display whatever it shows.
-        if (IsDigit(ch) && NewNumberDue()) {
-            StartNumber(ch);
-            Message.Result = 0;
-            return;
-        }
-        if (decimal && DecimalSeparatorTyped()) {
-            Message.Result = 0;
-            return;
+        // The calculator's keys, with the editor on or off: the edit's own filter would drop the
+        // operators, and with the editor off every character.
+        if (IsOperatorChar(ch) || ch == U'\r' || EntryKeyOf(ch) >= 0) {
+            KeyPress(ch);
+            if (!alive)
+                return;
+            // Enter goes on to the edit's own Enter handling, which may close a form.
+            if (Message.WParam != U'\r') {
+                Message.Result = 0;
+                return;
+            }
         }
     }
-    // A deletion that leaves no number leaves "0". The edit deletes a character typed by
-    // Backspace at once, but the Delete key only after its key-down is dispatched.
-    const bool deletion = (Message.Msg == plat::WM_KEYUP && Message.WParam == plat::VK_DELETE) ||
-                          (Message.Msg == plat::WM_CHAR && Message.WParam == U'\b');
+    // A deletion that leaves no number leaves "0". The edit deletes with the Delete key only
+    // after its key-down is dispatched.
+    const bool deletion = Message.Msg == plat::WM_KEYUP && Message.WParam == plat::VK_DELETE;
+    const unsigned key = static_cast<unsigned>(Message.WParam);
+    const bool keypadOnly = Message.Msg == plat::WM_KEYDOWN && !GetEditorEnabled() && !GetReadOnly() &&
+                            GetEnabled() && IsCalculatorKey(key);
     TVezCustomDropDown::Dispatch(Message);
-    if (alive && typing && deletion)
+    if (!alive)
+        return;
+    // With the editor off the edit swallows the key-downs, and with them their characters; the
+    // calculator's keys still type its characters (the edit's text changes only through it).
+    if (keypadOnly && Message.WParam == 0)
+        Message.WParam = key;
+    if (deletion && GetEditorEnabled() && !GetReadOnly())
         ZeroWhenNoNumber();
 }
 

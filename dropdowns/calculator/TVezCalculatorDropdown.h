@@ -19,14 +19,15 @@ namespace skelda::dropdowns {
 //
 // With the popup closed, "+", "-", "*", "/", "%", "=", Enter and "C" typed in the edit act on
 // the calculator; with it open they reach the calculator through the popup. Digits, the decimal
-// separator and Backspace edit the display as text (Backspace in the open popup is the Back
-// key); the keypad's digits and point are typed the same way, so that a number is entered alike
-// by keys and clicks at every precision: decimals past the precision are refused, a digit due to
-// start a new number replaces the display. A deletion that leaves no number leaves "0". The
-// accumulator, the pending operation and the memory survive closing the popup.
+// separator and Backspace (the Back key) are the calculator's entry keys wherever they come
+// from, the keypad's and the keyboard's alike, with the editor on or off (a keypad-only field):
+// the number keyed is the number used (TKeypadCalculator says how an entry is keyed). One Enter
+// is one "=". A deletion by the Delete key that leaves no number leaves "0". The accumulator, the
+// pending operation and the memory survive closing the popup.
 //
-// The keypad comes with the popup form. Nothing raises out of input. Closing the popup by
-// Escape or by a click elsewhere keeps the calculator's display: it is the value being worked on.
+// The keypad comes with the popup form. Nothing raises out of input. Closing the popup by Enter,
+// Tab, F4 or a click elsewhere keeps the calculator's display; Escape puts back the display and
+// the pending operation of the opening.
 class TVezCalculatorDropdown : public TVezCustomDropDown, private TCalculatorDisplay {
 public:
     explicit TVezCalculatorDropdown(plat::TComponent* AOwner);
@@ -38,9 +39,9 @@ public:
 
     // "=": settles what is pending (Enter in a grid cell).
     void CalcResult();
-    // The edit's key filter and keyboard calculator: operators act on the calculator while the
-    // popup is closed; digits, the decimal separator, Backspace and "-" go on to the edit, all
-    // else becomes 0.
+    // A character typed into the closed edit: operators act on the calculator, digits, the
+    // decimal separator and Backspace are its entry keys. OnKeyPress hears the entry keys first
+    // and may refuse them. Key ends as 0: the edit types nothing itself.
     void KeyPress(char32_t& Key) override;
 
     // The display as a number, 0 for none; an empty display first becomes "0".
@@ -79,8 +80,10 @@ private:
     std::string DisplayText() const override;
     void SetDisplayText(const std::string& Text) override;
     void ShowNumber(double Value) override;
-    void TypeKey(char32_t Ch) override;
-    void ToggleSign() override;
+    int DisplayCaret() const override;
+    int DisplaySelLength() const override;
+    void ShowEntry(const std::string& Entry, int CaretInEntry) override;
+    int Precision() const override { return GetPrecision(); }
     double CurrentValue() const override;
     bool DisplayFull() const override;
     void MarkModified() override;
@@ -90,37 +93,21 @@ private:
 
     // Holds the edit's change notices back while the calculator works a key and gives one
     // afterwards, so that an OnChange handler that frees this drop-down finds the key done (a
-    // key may write the display more than once, and a character typed into the edit changes it
-    // from inside the native field). False when a handler freed this drop-down.
+    // key may write the display more than once). False when a handler freed this drop-down.
     bool HoldingChange(const std::function<void()>& Work);
 
     bool PopupClosed() const;
     bool PopupOpen() const;
-    // A character the calculator takes before the edit's filter: true when it is done with.
-    bool CalculatorChar(char32_t Ch);
-    // A digit or separator typed in front of the display's minus goes in behind it instead.
-    void KeepCaretBehindSign();
-    // The decimal separator typed: true when it is done with.
-    bool DecimalSeparatorTyped();
+    // The calculator's entry key of a typed character (a digit, the decimal separator or
+    // Backspace); -1 for none.
+    static int EntryKeyOf(char32_t Ch);
     void ButtonPanelClick(plat::TObject* Sender, int Index);
     // The operation of "%", "*", "+", "-", "/" and "="; nullptr for other keys.
     static TOperation OperationOf(char32_t Key);
-    // What a character typed in the open popup does after the edit had it.
+    // What a character typed in the open popup does.
     void DoPopupChar(char32_t Key);
     // The display reads "0" when a deletion left no number in it.
     void ZeroWhenNoNumber();
-    // A digit typed now starts a new number in place of the display: one is due after a result,
-    // the display is no number, or it reads zero with the caret in its integer part.
-    bool NewNumberDue() const;
-    // The display becomes Digit with the caret behind it.
-    void StartNumber(char32_t Digit);
-    // The display reads zero and the caret is in its integer part (or the display is selected):
-    // a digit typed now starts the number.
-    bool ZeroBeforeDecimals() const;
-    // Puts the caret right after the first character of the value.
-    void CaretAfterFirstChar();
-    // Puts the caret behind the part of the display that Written became.
-    void CaretBehind(const std::string& Written);
 
     std::unique_ptr<TButtonAppearance> FCalcButtonAppearance;
     TKeypadCalculator FCalculator;
@@ -130,8 +117,11 @@ private:
     // How many keys are being worked with the change notices held, and whether one came.
     int FChangesHeld = 0;
     bool FChangePending = false;
-    // The display when the popup opened: a cancel that finds another one keeps it.
+    // The display and the chain when the popup opened: what a cancel puts back.
     std::string FDisplayAtDropDown;
+    TKeypadCalculator::TChain FChainAtDropDown;
+    // The key-down of an Enter ran "=" and closed the popup: its character is no second "=".
+    bool FEnterDone = false;
 };
 
 }  // namespace skelda::dropdowns

@@ -220,6 +220,24 @@ void Check(TContactForm& Form)
     const std::vector<std::string> expected{"band 40 m", "mode 2", "colour Red", "gain 20",
                                             "time 15:30:00", "band 20 m", "band 40 m"};
     Expect(Form.Events == expected, "each kind reported its change");
+
+    // The list in columns puts back its item without an event.
+    int stationSelects = 0;
+    Form.Station->OnSelect = [&](plat::TObject*) { ++stationSelects; };
+    Form.Station->ShowDropDown();
+    Form.Station->SetItemIndex(0);
+    Form.Station->HideDropDown(true);
+    Expect(Form.Station->GetItemIndex() == 1 && stationSelects == 0,
+           "the list in columns put back its item without OnSelect");
+
+    // DropDownEnabled does not keep a popup shut; OnDropDown does.
+    Form.Power->SetDropDownEnabled(false);
+    Form.Power->ShowDropDown();
+    Expect(Form.Power->GetDroppedDown(), "a popup opens with DropDownEnabled off");
+    Form.Power->HideDropDown(true);
+    Form.Power->OnDropDown = [](plat::TObject*, bool& AcceptDrop) { AcceptDrop = false; };
+    Form.Power->ShowDropDown();
+    Expect(!Form.Power->GetDroppedDown(), "OnDropDown refused the popup");
 }
 
 }  // namespace

@@ -63,19 +63,15 @@ void TCustomVezGridDropDown::AfterConstruction()
     FItems = CreateItems(this);
     // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
     // application deletes or inserts items; without it they are rows of the grid.
-    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; });
-    // The popup's rows, filled at the opening, name their items until the next one: a choice made
-    // after an item went must still choose the item its row shows.
-    FItems->OnItemRemoved = [this, follow = FItems->OnItemRemoved](int Index) {
-        follow(Index);
-        if (TVezColGrid* grid = FVezColGrid.Get(); grid && FUseItems)
-            grid->ItemRemoved(Index);
-    };
-    FItems->OnItemInserted = [this, follow = FItems->OnItemInserted](int Index) {
-        follow(Index);
-        if (TVezColGrid* grid = FVezColGrid.Get(); grid && FUseItems)
-            grid->ItemInserted(Index);
-    };
+    // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
+    // application deletes or inserts items; without it they are rows of the grid. The popup's
+    // rows, filled at the opening, name their items until the next one: a choice made after an
+    // item went must still choose the item its row shows.
+    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; },
+                          [this] {
+                              if (TVezColGrid* grid = FVezColGrid.Get())
+                                  grid->ItemsChanged();
+                          });
     TVezCustomDropDown::AfterConstruction();
     // The base's style has set the header font's colour; the header's colours start from the
     // drop-down's own defaults.

@@ -12,6 +12,7 @@
 #include "platform/system/SystemMetrics.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace skelda::grid {
@@ -146,12 +147,17 @@ void TVezColGrid::WriteCells(const TDropDownColumns& Columns, const TDropDownIte
         WriteCell(c, 0, Columns.GetItem(c).GetHeader());
     if (GetColCount() > 0)
         GetCellProperties(0, 0).SetCellObject(-1);
+    FFilledItems.clear();
+    FItemIndexOfPlace.clear();
+    FItemPlacesStale = false;
     for (int r = 0; r < Items.Count() && r + 1 < GetRowCount(); ++r) {
         const TDropDownItem& item = Items.GetItem(r);
         for (int c = 0; c < Columns.Count(); ++c)
             WriteCell(c, r + 1, item.Line(c));
         if (GetColCount() > 0)
             GetCellProperties(0, r + 1).SetCellObject(r);
+        FFilledItems.push_back(item.Serial());
+        FItemIndexOfPlace.push_back(r);
     }
 }
 
@@ -179,27 +185,27 @@ int TVezColGrid::RowToItem(int Row)
     if (Row < 0 || Row >= GetRowCount() || GetColCount() == 0)
         return Row;
     const TCellProperties* properties = FindCellProperties(0, Row);
-    return properties ? properties->GetCellObject() : 0;
+    return properties ? ItemAtPlace(properties->GetCellObject()) : 0;
 }
 
-template <typename TRenumber>
-void TVezColGrid::RenumberItems(const TRenumber& Renumbered)
+int TVezColGrid::ItemAtPlace(int Place)
 {
-    if (GetColCount() == 0)
-        return;
-    for (int row = GetFixedRows(); row < GetRowCount(); ++row)
-        if (TCellProperties* properties = FindCellProperties(0, row))
-            properties->SetCellObject(Renumbered(properties->GetCellObject()));
-}
-
-void TVezColGrid::ItemRemoved(int Index)
-{
-    RenumberItems([Index](int Item) { return dropdowns::IndexAfterRemoval(Item, Index); });
-}
-
-void TVezColGrid::ItemInserted(int Index)
-{
-    RenumberItems([Index](int Item) { return dropdowns::IndexAfterInsertion(Item, Index); });
+    if (Place < 0 || Place >= static_cast<int>(FFilledItems.size()))
+        return -1;
+    if (FItemPlacesStale && FVezDropDown) {
+        // One pass over the items however many changes came since the last lookup.
+        const TDropDownItems& items = FVezDropDown->GetItems();
+        std::unordered_map<std::uint64_t, int> indexOfItem;
+        indexOfItem.reserve(static_cast<std::size_t>(items.Count()));
+        for (int i = 0; i < items.Count(); ++i)
+            indexOfItem.emplace(items.GetItem(i).Serial(), i);
+        for (std::size_t p = 0; p < FFilledItems.size(); ++p) {
+            const auto found = indexOfItem.find(FFilledItems[p]);
+            FItemIndexOfPlace[p] = found == indexOfItem.end() ? -1 : found->second;
+        }
+        FItemPlacesStale = false;
+    }
+    return FItemIndexOfPlace[static_cast<std::size_t>(Place)];
 }
 
 int TVezColGrid::ItemToRow(int Index, int Fallback)

@@ -5,8 +5,10 @@
 #include "grid/griddropdown/TDropDownItems.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 class TFont;
@@ -19,9 +21,10 @@ class TCustomVezGridDropDown;
 
 // The grid inside the grid drop-down's popup: a whole string grid with one header row, painted
 // by the string grid itself. Each opening takes over the drop-down's columns, sizes, options and
-// (with the drop-down's UseItems) its items: FillCells writes item r into row r + 1 and keeps the
-// item's index as the cell object of column 0 (header cells keep -1), so that the row of an item
-// is found again after sorting and narrowing.
+// (with the drop-down's UseItems) its items: FillCells writes item r into row r + 1 and keeps r,
+// the item's place at the fill, as the cell object of column 0 (header cells keep -1), so that
+// the row of an item is found again after sorting and narrowing. The grid knows which item stood
+// at each place, so a row names its item wherever the item has gone since.
 //
 // A key-down or a left-button press in the grid makes the current row count as chosen
 // (GetConfirmSelection); a wheel movement only highlights. Enter and a left-button release over
@@ -31,7 +34,9 @@ class TCustomVezGridDropDown;
 //
 // Cost: UpdateFromDropDown copies the columns and settings and measures only what AutoSize and
 // Wordwrap ask for; FillCells writes every cell of every item once; AutoSizeItemColumn measures
-// every item's cell of its column (a text shaping each).
+// every item's cell of its column (a text shaping each). A change of the items costs the grid
+// nothing but a mark (ItemsChanged); the first row looked up after it finds every item's place
+// once, in one pass over the items.
 class TVezColGrid : public TVezEzuzorEvad {
 public:
     explicit TVezColGrid(plat::TComponent* AOwner);
@@ -63,13 +68,12 @@ public:
     // popup form.
     void UpdateRowHeights();
 
-    // The item a row shows (its column-0 cell object), -1 once that item is gone; the row itself
-    // for a row outside the grid.
+    // The index of the item a row shows (the item at its column-0 place at the fill), -1 once
+    // that item is gone; the row itself for a row outside the grid. Rows the narrowing hides
+    // name theirs alike when they come back.
     int RowToItem(int Row);
-    // The rows keep naming the items they show while the popup is open and the application
-    // deletes or inserts items: a row of a deleted item names none, the others follow theirs.
-    void ItemRemoved(int Index);
-    void ItemInserted(int Index);
+    // The drop-down's items came or went: the rows keep naming the items they show.
+    void ItemsChanged() { FItemPlacesStale = true; }
     // The first data row that shows item Index; Fallback when Index < 0 or no row shows it.
     int ItemToRow(int Index, int Fallback);
 
@@ -122,9 +126,8 @@ private:
     // What data row Row shows in Column: its text and, for an image column, its image index.
     void DataCell(int Column, int Row, std::string& Text, int& ImageIndex);
     void WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items);
-    // Each data row's item, Renumbered(item), where the row names one.
-    template <typename TRenumber>
-    void RenumberItems(const TRenumber& Renumbered);
+    // The index now of the item at Place of the fill; -1 for none.
+    int ItemAtPlace(int Place);
     // Without UseItems: every column as wide as its widest cell, and the copy of the columns
     // told so.
     void AutoSizeColumnsToCells();
@@ -144,6 +147,11 @@ private:
     int FGridLineWidth = 1;
     bool FMouseWheelSelection = false;
     bool FConfirmSelection = false;
+    // The items of the last fill, by their place there, and the index each has now (-1: gone),
+    // found again at the first lookup after a change.
+    std::vector<std::uint64_t> FFilledItems;
+    std::vector<int> FItemIndexOfPlace;
+    bool FItemPlacesStale = false;
 };
 
 }  // namespace skelda::grid

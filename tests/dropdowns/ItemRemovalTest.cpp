@@ -65,7 +65,17 @@ struct TListKind {
     // Inserts an entry captioned "New" at Index, as the application does: through the list's own
     // class, or through the collection class it derives from.
     virtual void Insert(int Index, bool ThroughBase) = 0;
+    // Sets the list's OnItemRemoved and OnItemInserted, as an application does, to write what they
+    // hear into Heard.
+    virtual void Listen(std::vector<std::string>& Heard) = 0;
 };
+
+template <typename TItems>
+void ListenTo(TItems& Items, std::vector<std::string>& Heard)
+{
+    Items.OnItemRemoved = [&Heard](int Index) { Heard.push_back("removed " + std::to_string(Index)); };
+    Items.OnItemInserted = [&Heard](int Index) { Heard.push_back("inserted " + std::to_string(Index)); };
+}
 
 // Inserts into Items at Index through its own class or through plat::TCollectionOf<item class>.
 template <typename TItems>
@@ -106,6 +116,7 @@ struct TCaptionedKind : TDropDownKind<TDropDown> {
     {
         InsertInto(this->DropDown->GetItems(), Index, ThroughBase).SetCaption("New");
     }
+    void Listen(std::vector<std::string>& Heard) override { ListenTo(this->DropDown->GetItems(), Heard); }
 };
 
 struct TDetailKind final : TCaptionedKind<TVezDetailDropDown> {
@@ -151,6 +162,7 @@ struct TMultiColumnKind final : TDropDownKind<TVezMultiColumnDropDown> {
     {
         SetLines(InsertInto(DropDown->GetItems(), Index, ThroughBase), "New");
     }
+    void Listen(std::vector<std::string>& Heard) override { ListenTo(DropDown->GetItems(), Heard); }
 };
 
 struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
@@ -175,6 +187,7 @@ struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
         item.SetCaption("New");
         item.SetColor(0x808080);
     }
+    void Listen(std::vector<std::string>& Heard) override { ListenTo(DropDown->Colors(), Heard); }
 };
 
 struct TKindCase {
@@ -294,6 +307,25 @@ TEST_F(ItemRemovalTest, TheChoiceStaysOnItsEntryWhenEntriesAreInserted)
                 delete &list->Control();
             }
         }
+    }
+}
+
+TEST_F(ItemRemovalTest, TheApplicationsOwnHandlersHearEveryChangeAndTheChoiceStillFollows)
+{
+    for (const TKindCase& kind : Kinds) {
+        SCOPED_TRACE(kind.Name);
+        std::unique_ptr<TListKind> list = Place(kind);
+        list->SetItemIndex(Chosen);
+        std::vector<std::string> heard;
+        list->Listen(heard);
+
+        list->Items().Delete(0);
+        list->Insert(4, false);
+        EXPECT_EQ(heard, (std::vector<std::string>{"removed 0", "inserted 4"}));
+        EXPECT_EQ(list->ItemIndex(), Chosen - 1);
+        EXPECT_EQ(list->Shown(), "Charlie");
+        EXPECT_EQ(list->Stored(), "Charlie");
+        delete &list->Control();
     }
 }
 

@@ -273,6 +273,15 @@ TEST_F(DropDownEditTypesTest, LeavingFormatsNumbersAndEmptiesUnlessNullIsAllowed
         Leave();
         EXPECT_EQ(dropDown->GetText(), c.Expected) << c.Type << " " << c.AllowNull;
     }
+    // "Error" is never reformatted: it would read as 0.
+    for (const TDropDownEditType type : {etFloat, etMoney}) {
+        dropDown->SetFocus();
+        Prepare(type, "");
+        dropDown->SetPrecision(2);
+        dropDown->SetText("Error");
+        Leave();
+        EXPECT_EQ(dropDown->GetText(), "Error") << type;
+    }
 }
 
 TEST_F(DropDownEditTypesTest, ALongValueKeepsEveryDigitWhenItIsFormattedWithItsPrecision)

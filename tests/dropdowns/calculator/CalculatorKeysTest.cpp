@@ -1,10 +1,18 @@
+#include "dropdowns/calculator/TKeypadCalculator.h"
 #include "dropdowns/calculator/TVezCalculatorDropdown.h"
-#include "platform/system/Conversions.h"
+#include "platform/core/Format.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/system/FloatFormat.h"
 #include "tests/dropdowns/base/TypeKeys.h"
 #include "tests/dropdowns/calculator/CalculatorFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,12 +34,12 @@ std::vector<std::string> Tokens(const std::string& Keys)
     return tokens;
 }
 
-// Whether every key has a key of the keyboard: a character, or Backspace for Back.
+// Whether every key has a key of the keyboard: a character, Backspace for Back, Enter.
 bool Typeable(const std::string& Keys)
 {
     for (const std::string& token : Tokens(Keys)) {
         const bool character = token.size() == 1 && std::string("0123456789+-*/%=.C").find(token) != std::string::npos;
-        if (!character && token != "Back")
+        if (!character && token != "Back" && token != "Enter")
             return false;
     }
     return true;
@@ -43,15 +51,12 @@ struct KeyCase {
     // What the display shows first, written as a cell writes it (unformatted); none for "0.00".
     const char* Start = nullptr;
     int Precision = 2;
-    // What the closed edit leaves where its Backspace differs from the Back key; none when alike.
-    const char* Edited = nullptr;
 };
 
-// Clicked on a fresh calculator's keypad; where every key has a key of the keyboard, typed as
-// well, into the open popup and into the closed edit. Typing edits the display as text, which
-// shows the number as typed until it is formatted, so typed runs compare numbers. In the open
-// popup Backspace is the Back key; in the closed edit it deletes text at the caret as in any
-// edit, which right after an operation key or "=" is not what the Back key takes back.
+// Keyed on a fresh calculator: clicked on the keypad of the open popup and, where every key has a
+// key of the keyboard, typed into the open popup and into the closed edit, each with the editor
+// on and off (a keypad-only field): the number keyed is the number used, whichever way. Back is
+// Backspace on the keyboard. Enter clicked is the Enter key pressed in the open popup.
 const KeyCase KeyCases[] = {
     {"1 2", "12.00"},
     {"1 2 . 5", "12.50"},
@@ -72,11 +77,20 @@ const KeyCase KeyCases[] = {
     {"1 . 5 + 1 =", "16", nullptr, 0},
     {"1 2 3 4 5 6 7", "1234567", nullptr, -1},
     {"1 . 2 3 4 5 6 7 8 9", "1.23456789", nullptr, -1},
+    // The point on a display that is no entry (the fresh one, selected whole in the closed
+    // edit) starts the decimals of a new number.
+    {". 6", "0.60"},
+    {". 2 5", "0.25"},
+    {"9 = . 5", "0.50"},
     // A number the calculator works out is no entry: the next digit starts a new one.
     {"2 0 0 + 1 0 % 5 =", "205.00"},
     {"4 MS C 1 + MR 5 =", "6.00"},
     {"9 sqrt 7 =", "7.00"},
     {"1 / 0 =", "Error"},
+    // One Enter is one "=", and "=" with nothing pending leaves an error shown.
+    {"1 / 0 Enter", "Error"},
+    {"1 / 0 = =", "Error"},
+    {"2 + 3 Enter", "5.00"},
     {"1 / 0 = 5", "5.00"},
     {"1 / 0 = . 5", "0.5", nullptr, -1},
     {"2 + 3 = =", "5.00"},
@@ -85,23 +99,33 @@ const KeyCase KeyCases[] = {
     {"9 +/- sqrt", "Error"},
     {"0 1/x", "Error"},
     {"4 1/x", "0.25"},
-    // Back takes the last digit of the entry, also of the second operand, and the next digit
-    // extends what is left; right after an operation key there is no entry to take from.
+    // Back takes the last character of the entry as keyed, also of the second operand, and the
+    // next digit goes where it was; the decimals the display shows beyond them are no entry.
     {"1 2 Back", "1.00"},
+    {"1 . 0 0 Back", "1.00"},
+    {"1 . 0 0 Back 5", "1.05"},
     {"1 . 5 Back 7", "1.70"},
+    {"1 . 5 0 Back 7 =", "1.57"},
     {"1 2 Back Back Back 4", "4.00"},
     {"2 + 1 Back", "0.00"},
     {"5 + 3 Back 4 =", "9.00"},
     {"5 + 1 2 Back Back Back 4 =", "9.00"},
     {"5 + 3 Back =", "5.00"},
     {"5 + 2 . 5 Back 7 =", "7.70"},
-    {"5 + Back 3 =", "8.00"},
-    {"5 + Back =", "10.00", nullptr, 2, "5"},
     {"3 4 Back 5 =", "35.00"},
     {"1 . 5 Back 7 =", "1.70"},
     {"1 2 + 3 4 Back 5 =", "47.00"},
-    {"1 2 + 3 = Back", "1.00", nullptr, 2, "15"},
-    {"1 2 + 3 = Back + 2 =", "3.00", nullptr, 2, "17"},
+    // Back over the point only moves in front of it: the decimals keep their meaning.
+    {"1 2 . Back 3 =", "123.00"},
+    {"1 2 . 5 Back Back Back 3 =", "13.00"},
+    {"1 2 . Back . 5", "12.50"},
+    {"1 2 . Back", "12", nullptr, -1},
+    // Right after an operation key there is no entry to take from; a result is taken from as
+    // its shortest form.
+    {"5 + Back 3 =", "8.00"},
+    {"5 + Back =", "10.00"},
+    {"1 2 + 3 = Back", "1.00"},
+    {"1 2 + 3 = Back + 2 =", "3.00"},
     {"1 / 8 0 0 0 0 0 = Back", "1.25E-6", nullptr, -1},
     // A recalled number is no entry: the point starts a new number.
     {"1 / 8 0 0 0 0 0 = MS 5 MR .", "0.", nullptr, -1},
@@ -111,10 +135,15 @@ const KeyCase KeyCases[] = {
     {"1 . 5 blank 7", "7.00"},
     // A second point while decimals are typed is no key.
     {"1 . 5 . 3", "1.53"},
-    // Digits keep the display's sign.
+    // Digits keep the display's sign, also the sign of an entry that reads zero.
     {"5 +/- 2", "-52.00"},
     {"5 +/- . 2", "-5.20"},
     {"2 . 2 5 +/- * 4 =", "-9.00"},
+    {"0 . 5 +/- Back 3", "-0.30"},
+    {"0 . 5 +/- Back 3 =", "-0.30"},
+    {". 0 +/- 4", "-0.04"},
+    {"0 +/- 7", "-7.00"},
+    {"5 +/- Back 7", "-7.00"},
     {"1 / 8 0 0 0 0 0 = +/-", "-1.25E-6", nullptr, -1},
     {"1 2 . 5 MS MC MR", "0.00"},
     {"1 2 . 5 MS M+ M+ MR", "37.50"},
@@ -136,51 +165,279 @@ protected:
     void TypeKeys(const std::string& Keys)
     {
         std::string typed;
-        for (const std::string& token : Tokens(Keys))
-            typed += token == "Back" ? "\b" : token;
-        skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
-    }
-    void ExpectNumber(const std::string& Expected, const char* How)
-    {
-        SCOPED_TRACE(How);
-        if (Expected == "Error") {
-            EXPECT_EQ(Display(), "Error");
-            return;
+        for (const std::string& token : Tokens(Keys)) {
+            if (token == "Enter") {
+                skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
+                typed.clear();
+                Press(VK_RETURN);
+            } else {
+                typed += token == "Back" ? "\b" : token;
+            }
         }
-        const double expected = StrToFloat(Expected);
-        EXPECT_NEAR(static_cast<double>(calc->GetValue()), expected, 1e-9) << "display " << Display();
+        skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
     }
 };
 
 TEST_F(CalculatorKeysTest, KeySequencesComputeLikeADeskCalculatorByClicksAndByTyping)
 {
     for (const KeyCase& c : KeyCases) {
-        SCOPED_TRACE(std::string(c.Start ? c.Start : "") + " | " + c.Keys);
-        const auto start = [&](bool Opened) {
-            Renew();
-            calc->SetPrecision(c.Precision);
-            if (Opened)
-                OpenByKeyboard();
-            if (c.Start)
-                calc->SetTextUnformatted(c.Start);
-        };
-        start(true);
-        ASSERT_TRUE(Open());
-        for (const std::string& key : Tokens(c.Keys))
-            ClickKey(key);
-        EXPECT_EQ(Display(), c.Display) << "clicked";
+        for (const bool editor : {true, false}) {
+            SCOPED_TRACE(std::string(c.Start ? c.Start : "") + " | " + c.Keys + (editor ? "" : " | editor off"));
+            const bool enter = std::string(c.Keys).find("Enter") != std::string::npos;
+            const auto start = [&](bool Opened) {
+                Renew();
+                calc->SetPrecision(c.Precision);
+                calc->SetEditorEnabled(editor);
+                if (Opened)
+                    OpenByKeyboard();
+                if (c.Start)
+                    calc->SetTextUnformatted(c.Start);
+            };
+            start(true);
+            ASSERT_TRUE(Open());
+            for (const std::string& key : Tokens(c.Keys))
+                key == "Enter" ? Press(VK_RETURN) : ClickKey(key);
+            EXPECT_EQ(Display(), c.Display) << "clicked";
+            EXPECT_EQ(Open(), !enter);
 
-        if (!Typeable(c.Keys))
-            continue;
-        start(true);
-        TypeKeys(c.Keys);
-        EXPECT_TRUE(Open());
-        ExpectNumber(c.Display, "typed into the popup");
+            if (!Typeable(c.Keys))
+                continue;
+            start(true);
+            TypeKeys(c.Keys);
+            EXPECT_EQ(Open(), !enter);
+            EXPECT_EQ(Display(), c.Display) << "typed into the popup";
 
-        start(false);
-        TypeKeys(c.Keys);
-        EXPECT_FALSE(Open());
-        ExpectNumber(c.Edited ? c.Edited : c.Display, "typed into the edit");
+            start(false);
+            TypeKeys(c.Keys);
+            EXPECT_FALSE(Open());
+            EXPECT_EQ(Display(), c.Display) << "typed into the edit";
+        }
+    }
+}
+
+// A plain decimal model of the calculator as its user sees it: the number keyed is the number
+// used. It keeps the characters keyed as they were keyed and never looks at the edit; results
+// are shown as the display writes a double ("%.<precision>f", or "%g" for a negative precision),
+// and read back as one.
+class TPlainCalculator {
+public:
+    explicit TPlainCalculator(int Precision) : FPrecision(Precision) {}
+
+    void Key(const std::string& Key)
+    {
+        if (Key.size() == 1 && Key[0] >= '0' && Key[0] <= '9')
+            Digit(Key[0]);
+        else if (Key == ".")
+            Point();
+        else if (Key == "Back")
+            Back();
+        else if (Key == "+/-")
+            Sign();
+        else if (Key == "=" || Key == "Enter")
+            Result();
+        else if (Key == "C")
+            *this = Cleared();
+        else
+            Operator(Key[0]);
+    }
+    // The popup opens: the next digit starts a new number; a cancel comes back to here.
+    void Open()
+    {
+        FAtOpening = std::make_shared<TPlainCalculator>(*this);
+        FNew = true;
+    }
+    void Cancel()
+    {
+        if (FAtOpening)
+            *this = TPlainCalculator(*FAtOpening);
+    }
+    bool Error() const { return FError; }
+    long double Shown() const { return FError ? 0 : Value(FShown); }
+    const std::string& ShownText() const { return FShown; }
+
+private:
+    // The display is read as a double, the accumulator is wider.
+    static long double Value(const std::string& Text) { return std::strtod(Text.c_str(), nullptr); }
+    TPlainCalculator Cleared() const
+    {
+        TPlainCalculator cleared(FPrecision);
+        cleared.FAtOpening = FAtOpening;
+        cleared.FNew = true;
+        return cleared;
+    }
+    void Digit(char Ch)
+    {
+        if (FError || FNew) {
+            Enter(std::string(1, Ch));
+            return;
+        }
+        const std::size_t sign = FShown.starts_with('-') ? 1 : 0;
+        const std::size_t point = FShown.find('.');
+        if (point == std::string::npos && FShown.substr(sign) == "0")
+            FShown = FShown.substr(0, sign) + Ch;
+        else if (point == std::string::npos || FPrecision < 0 || static_cast<int>(FShown.size() - point - 1) < FPrecision)
+            FShown += Ch;
+    }
+    void Point()
+    {
+        if (FError || FNew)
+            Enter(FPrecision == 0 ? "0" : "0.");
+        else if (FPrecision != 0 && FShown.find('.') == std::string::npos)
+            FShown += '.';
+    }
+    void Back()
+    {
+        if (FError) {
+            Enter("0");
+        } else if (FNew) {
+            if (FPending != 0)
+                return;
+            const std::string general = plat::FloatToStr(static_cast<double>(Shown()), plat::FormatSettings());
+            if (general.find('E') != std::string::npos)
+                return;
+            const std::string shortened = general.substr(0, general.size() - 1);
+            Enter(shortened.empty() || shortened == "-" ? "0" : shortened);
+        } else {
+            FShown.pop_back();
+            if (FShown.empty() || FShown == "-")
+                FShown += '0';
+        }
+    }
+    void Sign()
+    {
+        if (!FError)
+            FShown = FShown.starts_with('-') ? FShown.substr(1) : "-" + FShown;
+    }
+    void Operator(char Operation)
+    {
+        Settle();
+        FPending = Operation;
+    }
+    void Result()
+    {
+        if (FPending == 0 && FError)
+            return;
+        Settle();
+        FPending = 0;
+        if (!FError)
+            FAccumulator = Shown();
+    }
+    void Settle()
+    {
+        const long double x = Shown();
+        FError = false;
+        switch (FPending) {
+        case '+':
+            FAccumulator += x;
+            break;
+        case '-':
+            FAccumulator -= x;
+            break;
+        case '*':
+            FAccumulator *= x;
+            break;
+        case '/':
+            if (x == 0) {
+                FAccumulator = 0;
+                FError = true;
+                return;
+            }
+            FAccumulator /= x;
+            break;
+        default:
+            FAccumulator = x;
+            break;
+        }
+        const double shown = static_cast<double>(FAccumulator);
+        FShown = FPrecision >= 0 ? plat::Format("%.*f", {FPrecision, shown}) : plat::Format("%g", {shown});
+        FNew = true;
+    }
+    void Enter(const std::string& Text)
+    {
+        FShown = Text;
+        FError = false;
+        FNew = false;
+    }
+
+    int FPrecision;
+    std::string FShown = "0";
+    bool FError = false;
+    bool FNew = true;
+    long double FAccumulator = 0;
+    char FPending = 0;
+    std::shared_ptr<const TPlainCalculator> FAtOpening;
+};
+
+TEST_F(CalculatorKeysTest, RandomKeysShowWhatAPlainDecimalModelShowsAfterEveryKey)
+{
+    enum TWay { wClicked, wTypedIntoPopup, wTypedIntoEdit };
+    const std::vector<std::string> typedKeys = {"0", "1", "2", "5", "9", ".", ".", "Back", "Back", "+",
+                                                "-", "*", "/", "=", "Enter", "C", "Escape"};
+    std::vector<std::string> clickedKeys = typedKeys;
+    clickedKeys.push_back("+/-");
+    clickedKeys.push_back("+/-");
+    std::mt19937 random(109);
+    for (int run = 0; run < 160; ++run) {
+        const int precision = std::array{2, 0, 3, -1}[static_cast<std::size_t>(run % 4)];
+        const bool grouped = run % 8 >= 4;
+        for (const TWay way : {wClicked, wTypedIntoPopup, wTypedIntoEdit}) {
+            for (const bool editor : {true, false}) {
+                const std::vector<std::string>& keys = way == wClicked ? clickedKeys : typedKeys;
+                std::vector<std::string> drawn;
+                for (int i = 0; i < 32; ++i) {
+                    std::string key = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
+                    if (way == wTypedIntoEdit && key == "Escape")
+                        key = "=";
+                    drawn.push_back(key);
+                }
+                std::string trail = "precision " + std::to_string(precision) + (grouped ? " grouped" : "") +
+                                    (editor ? "" : " editor off") + " way " + std::to_string(way) + ":";
+                Renew();
+                calc->SetPrecision(precision);
+                calc->SetShowThousandSeparator(grouped);
+                calc->SetEditorEnabled(editor);
+                TPlainCalculator model(precision);
+                const auto open = [&] {
+                    OpenByKeyboard();
+                    model.Open();
+                };
+                if (way != wTypedIntoEdit)
+                    open();
+                bool agreed = true;
+                for (const std::string& key : drawn) {
+                    trail += " " + key;
+                    if (way != wTypedIntoEdit && !Open()) {
+                        Later();
+                        open();
+                        ASSERT_TRUE(Open()) << trail;
+                    }
+                    if (key == "Escape") {
+                        Press(VK_ESCAPE);
+                        model.Cancel();
+                    } else if (key == "Enter") {
+                        Press(VK_RETURN);
+                        model.Key(key);
+                    } else {
+                        if (way == wClicked)
+                            ClickKey(key);
+                        else
+                            TypeKeys(key);
+                        model.Key(key);
+                    }
+                    if (model.Error()) {
+                        agreed = Display() == "Error";
+                    } else {
+                        const std::optional<long double> shown = ParseDisplayNumber(Display());
+                        agreed = shown && static_cast<double>(*shown) == static_cast<double>(model.Shown());
+                    }
+                    if (!agreed)
+                        break;
+                }
+                EXPECT_TRUE(agreed) << trail << "\n  shows " << Display() << ", the plain model "
+                                    << (model.Error() ? "Error" : model.ShownText());
+                Later();
+            }
+        }
     }
 }
 
@@ -293,6 +550,8 @@ TEST_F(CalculatorKeysTest, ADigitTypedIntoAZeroDisplayStartsTheNumberUnlessItOve
         {0, "2", "2.00"},
         {1, "2", "2.00"},
         {2, "5", "0.50"},
+        // A click behind "0.00" puts the caret where no digit has a place: the number starts.
+        {4, "12", "12.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Caret);
@@ -367,6 +626,9 @@ TEST_F(CalculatorKeysTest, DeletingEverythingOrBackspaceOnErrorLeavesZero)
     calc->SetText("-7");
     calc->SetSelStart(2);
     Press(VK_BACK);
+    EXPECT_EQ(Display(), "-0") << "no lone minus: a zero entry keeps its sign";
+    calc->SetTextUnformatted("-");
+    Press(VK_DELETE);
     EXPECT_EQ(Display(), "0") << "a lone minus is no number";
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 using namespace plat;
@@ -59,7 +60,7 @@ TEST_F(CalculatorPopupTest, TheDropButtonAndTheKeysOpenAKeypad230PixelsWideThatS
     }
 }
 
-TEST_F(CalculatorPopupTest, EveryWayOfClosingKeepsTheDisplayAndWhatIsPendingEnterSettlesIt)
+TEST_F(CalculatorPopupTest, EveryAcceptingWayOfClosingKeepsTheDisplayAndWhatIsPendingEnterSettlesIt)
 {
     struct Case {
         const char* How;
@@ -67,7 +68,6 @@ TEST_F(CalculatorPopupTest, EveryWayOfClosingKeepsTheDisplayAndWhatIsPendingEnte
         const char* Display;
     } const cases[] = {
         {"Enter", [this] { Press(VK_RETURN); }, "5.00"},
-        {"Escape", [this] { Press(VK_ESCAPE); }, "3.00"},
         {"a click elsewhere", [this] { ui.Simulator().Click(*other, {5, 5}); }, "3.00"},
         {"Tab", [this] { Press(VK_TAB); }, "3.00"},
         {"F4", [this] { Press(VK_F4); }, "3.00"},
@@ -87,25 +87,72 @@ TEST_F(CalculatorPopupTest, EveryWayOfClosingKeepsTheDisplayAndWhatIsPendingEnte
     }
 }
 
-TEST_F(CalculatorPopupTest, DigitsTypedIntoThePopupSurviveEscape)
+TEST_F(CalculatorPopupTest, EscapePutsBackTheDisplayAndWhatWasPendingAtTheOpening)
 {
-    OpenByKeyboard();
-    Type("12");
-    ASSERT_EQ(Display(), "12.00");
-    Press(VK_ESCAPE);
-    EXPECT_FALSE(Open());
-    EXPECT_EQ(Display(), "12.00");
+    struct Case {
+        const char* Before;
+        const char* InPopup;
+        const char* Display;
+        // What "=" then shows: what was pending at the opening, and only that, is settled.
+        const char* Settled;
+    } const cases[] = {
+        {"1 2", "1 2", "12.00", "12.00"},
+        {"1 2", "3", "12.00", "12.00"},
+        {"1 2", "3 4 + 5", "12.00", "12.00"},
+        {"1 2", "Back Back", "12.00", "12.00"},
+        {"5 +", "7", "5.00", "10.00"},
+        {"5 + 7", "=", "7.00", "12.00"},
+        {"1 / 0 =", "4", "Error", "Error"},
+    };
+    for (const Case& c : cases) {
+        for (const bool typed : {false, true}) {
+            for (const bool editor : {true, false}) {
+                SCOPED_TRACE(std::string(c.Before) + " | " + c.InPopup + (typed ? " typed" : " clicked") +
+                             (editor ? "" : " editor off"));
+                Renew();
+                calc->SetEditorEnabled(editor);
+                std::istringstream before(c.Before);
+                for (std::string key; before >> key;)
+                    Type(key);
+                ASSERT_FALSE(Open());
+                OpenByKeyboard();
+                ASSERT_TRUE(Open());
+                std::istringstream inPopup(c.InPopup);
+                for (std::string key; inPopup >> key;) {
+                    if (!typed)
+                        ClickKey(key);
+                    else if (key == "Back")
+                        Press(VK_BACK);
+                    else
+                        Type(key);
+                }
+                Press(VK_ESCAPE);
+                EXPECT_FALSE(Open());
+                EXPECT_EQ(Display(), c.Display);
+                Type("=");
+                EXPECT_EQ(Display(), c.Settled);
+                Later();
+            }
+        }
+    }
 }
 
 TEST_F(CalculatorPopupTest, AccumulatorAndMemorySurviveReopening)
 {
     OpenByKeyboard();
     ClickKeys({"4", "MS", "*"});
-    Press(VK_ESCAPE);
+    Press(VK_TAB);
     Later();
     OpenByMouse();
     ClickKeys({"MR", "="});
     EXPECT_EQ(Display(), "16.00");
+    // A cancel puts back the display and the chain, not the memory the user stored.
+    ClickKeys({"5", "MS"});
+    Press(VK_ESCAPE);
+    Later();
+    OpenByMouse();
+    ClickKey("MR");
+    EXPECT_EQ(Display(), "5.00");
 }
 
 TEST_F(CalculatorPopupTest, BackspaceInThePopupIsTheBackKey)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace plat;
 
@@ -109,6 +110,25 @@ TEST_F(GridDropDownChoiceTest, ARowOfTheOpenPopupChoosesTheItemItShowsAfterItems
     EXPECT_FALSE(dropDown->GetDroppedDown());
     EXPECT_EQ(Chosen(), "Item 2");
     EXPECT_EQ(dropDown->GetText(), "Item 2");
+}
+
+TEST_F(GridDropDownChoiceTest, TheApplicationsOwnHandlersHearEveryChangeBesideTheChoice)
+{
+    ChooseThirdOf(5);
+    Open();
+    std::vector<std::string> heard;
+    dropDown->GetItems().OnItemRemoved = [&heard](int Index) { heard.push_back("removed " + std::to_string(Index)); };
+    dropDown->GetItems().OnItemInserted = [&heard](int Index) { heard.push_back("inserted " + std::to_string(Index)); };
+    dropDown->GetItems().Delete(0);
+    dropDown->GetItems().Insert(4).Text().Add("New");
+    EXPECT_EQ(heard, (std::vector<std::string>{"removed 0", "inserted 4"}));
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(Chosen(), "Item 2");
+    EXPECT_EQ(dropDown->GetText(), "Item 2");
+    // The popup's rows still name their items: the row below the choice chooses "Item 3".
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_EQ(Chosen(), "Item 3");
 }
 
 TEST_F(GridDropDownChoiceTest, WithoutItemsTheChosenRowStaysWhateverTheItemsDo)

@@ -207,6 +207,24 @@ TEST_F(GridDropDownNarrowingTest, TypingIntoThePopupNarrowsTheRowsAndCompletesFr
     EXPECT_EQ(dropDown->GetText(), "Bern");
 }
 
+TEST_F(GridDropDownNarrowingTest, RowsTheNarrowingHidWhileItemsWentChooseTheItemsTheyShow)
+{
+    Open();
+    Type("bo");
+    ASSERT_EQ(Rows(), (Texts{"Bonn"}));
+    // Berlin goes while its row and Bern's are hidden; Bern is item 0 now, Bonn item 1.
+    dropDown->GetItems().Delete(0);
+    Press(VK_BACK);
+    Press(VK_BACK);
+    Press(VK_BACK);
+    ASSERT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn"}));
+    while (Grid().GetCells(0, Grid().GetRow()) != "Bern")
+        Press(Grid().GetRow() < 2 ? VK_DOWN : VK_UP);
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetText(), "Bern");
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+}
+
 TEST_F(GridDropDownNarrowingTest, ATextFoundInsideARowIsNotCompletedOverTheTypedLetters)
 {
     Open();
