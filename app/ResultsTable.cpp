@@ -7,11 +7,13 @@
 #include "platform/controls/services/DialogService.h"
 #include "platform/controls/services/UiServices.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
 #include "platform/system/Conversions.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/FloatFormat.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -19,8 +21,25 @@ namespace skelda::app {
 namespace {
 
 constexpr plat::TColor kGridLineColour = 0x5C5C5C;
+constexpr const char* kFontName = "Small Fonts";
+constexpr int kFontHeight = -9;
+// A text too wide for its cell in the grid's face is drawn in this one. Drawn as the grid draws,
+// without smoothing, its digits stand as tall at -10 as the grid face's at -9; at -9 they are a
+// pixel shorter and run together.
+constexpr const char* kNarrowFontName = "Nimbus Sans Narrow";
+constexpr int kNarrowFontHeight = -10;
 constexpr int kTitleColumnWidth = 36;
-constexpr int kHourColumnWidth = 28;
+// The widest the 24 hours can be in the page: 36 + 24 x 29 = 732 of the grid's 734 pixels.
+constexpr int kHourColumnWidth = 29;
+// The grid paints a cell's text within its lines: the one on its right and, on its left, a pixel
+// of its own beside the neighbour's line. The text starts right after that pixel and may reach
+// the line on its right.
+constexpr int kCellEdgesPx = 2;
+
+int TextRoomPx(int column)
+{
+    return (column == 0 ? kTitleColumnWidth : kHourColumnWidth) - kCellEdgesPx;
+}
 
 int RowOfFrequency(int frequencyIndex)
 {
@@ -34,7 +53,8 @@ bool StartsWithMinus(const std::string& text)
 
 }  // namespace
 
-ResultsTable::ResultsTable(grid::TVezEzuzorEvad& grid) : grid_(grid)
+ResultsTable::ResultsTable(grid::TVezEzuzorEvad& grid)
+    : grid_(grid), face_({kFontName, kFontHeight}, {kNarrowFontName, kNarrowFontHeight})
 {
     grid_.SetColCount(kColCount);
     grid_.SetRowCount(kRowCount);
@@ -44,13 +64,22 @@ ResultsTable::ResultsTable(grid::TVezEzuzorEvad& grid) : grid_(grid)
     grid_.SetDefaultRowHeight(15);
     grid_.SetColor(plat::clBlack);
     grid_.Font().SetColor(plat::clLime);
-    grid_.Font().SetName("Small Fonts");
-    grid_.Font().SetHeight(-9);
+    grid_.Font().SetName(kFontName);
+    grid_.Font().SetHeight(kFontHeight);
     grid_.SetGridLineColor(kGridLineColour);
     grid_.SetShowSelection(false);
     grid_.SetHint("Click on a cell to get\r\ndetailed informations");
     grid_.SetShowHint(true);
     grid_.SetVAlignment(grid::vtaCenter);
+    // No inset: the text is centred in the whole row and has the whole width.
+    grid_.SetXYOffset({0, 0});
+    grid_.SetXYOffsetTopLeftOnly(true);
+    // A text too wide for its cell in both faces ends in an ellipsis rather than at the edge.
+    grid_.SetEnhTextSize(true);
+    // The face is chosen against the room of the column's own width, not of the width it has
+    // now: the bold column of the current hour measures its texts in the faces they are drawn in.
+    grid_.OnGetCellColor = [this](plat::TObject*, int row, int col, plat::TGridDrawState, plat::TBrush&,
+                                  plat::TFont& font) { face_.Fit(grid_.GetCellText(col, row), TextRoomPx(col), font); };
 }
 
 void ResultsTable::VideTableau()
@@ -164,12 +193,13 @@ void ResultsTable::FitHourColumns(int boldColumn)
 {
     for (int col = 1; col < kColCount; ++col)
         grid_.SetColWidths(col, kHourColumnWidth);
-    // The default width holds the widest values in the regular face, not in bold: "-15.3" lost
-    // its last digit. The bold column takes the width its texts need in the faces they are drawn
-    // in, as the grid measures them, and never less than the others.
+    // The bold column takes the width its texts need in the faces they are drawn in, as the grid
+    // measures them, never less than the others and never more than the grid leaves it: a column
+    // beyond the grid's width would cut the last hour.
     grid_.AutoSizeCol(boldColumn, 0);
-    if (grid_.GetColWidths(boldColumn) < kHourColumnWidth)
-        grid_.SetColWidths(boldColumn, kHourColumnWidth);
+    const int othersPx = kTitleColumnWidth + (kColCount - 2) * kHourColumnWidth;
+    const int widestPx = std::max(kHourColumnWidth, grid_.GetClientWidth() - othersPx);
+    grid_.SetColWidths(boldColumn, std::clamp(grid_.GetColWidths(boldColumn), kHourColumnWidth, widestPx));
 }
 
 void ResultsTable::CellWasSelected(plat::TObject*, int ACol, int ARow, bool&)

@@ -7,6 +7,7 @@
 // Column 0 holds the row titles and columns 1..24 the hours 0..23. Hour 24, which closes the day
 // on the chart, goes to column 25: the grid keeps it without showing it.
 
+#include "app/ResultCellFace.h"
 #include "engine/HourlyPrediction.h"
 
 namespace plat {
@@ -56,10 +57,12 @@ private:
     void ColourResultCells();
     void ColourHourlyRows();
     void HighlightHour(int column);
-    // Every hour's column at the default width, but the bold one as wide as its texts need.
+    // Every hour's column at the default width, but the bold one as wide as its texts need within
+    // the grid's width.
     void FitHourColumns(int boldColumn);
 
     grid::TVezEzuzorEvad& grid_;
+    ResultCellFace face_;
     engine::DisplayFormat format_ = engine::DisplayFormat::SignalLevel;
 };
 

@@ -71,17 +71,21 @@ std::vector<std::string> CellTexts(TVezEzuzorEvad& Grid)
 // The plainest fast code that writes the bytes the grid's default save writes: each cell as it
 // stands unless it holds a ",", a quote or a line break (one find_first_of), then quoted with
 // its quotes doubled and each line break as character 11; "," between, CR LF after a row; the
-// lines gathered in a buffer written out with fwrite every megabyte.
+// lines gathered in a buffer written out with fwrite every megabyte. A reader finds the delimiter
+// in the first two records, so there a cell holding any of the characters it weighs (",;#\t|@*-+&")
+// is quoted too, a date or a negative number among them.
 double PlainWriterSeconds(const std::vector<std::string>& Cells, const std::string& FileName)
 {
+    constexpr std::size_t DetectedCells = 2 * CsvCols;
     const auto Start = Clock::now();
     std::FILE* File = std::fopen(FileName.c_str(), "wb");
     std::string Out;
     for (std::size_t I = 0; I < Cells.size(); ++I) {
         const std::string& Text = Cells[I];
+        const char* Special = I < DetectedCells ? ",;#\t|@*-+&\"\r\n" : ",\"\r\n";
         if (Text.empty())
             Out += "\"\"";
-        else if (Text.find_first_of(",\"\r\n") == std::string::npos)
+        else if (Text.find_first_of(Special) == std::string::npos)
             Out += Text;
         else {
             Out += '"';

@@ -1,7 +1,7 @@
 // A control of every component of the package on one form: a log grid, a grid drop-down and a
 // calculator drop-down, a pager whose page holds a glow button, a spin edit and a task dialog.
-// With --check it opens no window: it drives each control through its own methods and exits
-// with 1 and a message on stderr for each outcome that is wrong.
+// With --check it opens no window: it checks what the window shows at start, drives each control
+// through its own methods and exits with 1 and a message on stderr for each outcome that is wrong.
 
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/calculator/TVezCalculatorDropdown.h"
@@ -68,11 +68,13 @@ public:
         Pager = new pg::TVezOfficePager(this);
         Pager->SetParent(this);
         Pager->SetBoundsRect(plat::Bounds(10, 150, 300, 150));
-        auto* bands = new pg::TVezOfficePage(this);
-        bands->SetCaption("Bands");
-        Pager->AddVezPage(bands);
+        Bands = new pg::TVezOfficePage(this);
+        Bands->SetCaption("Bands");
+        Pager->AddVezPage(Bands);
+        // A page added is not shown until it is made the active one.
+        Pager->SetActivePage(Bands);
         Predict = new pg::TVezGlowButton(this);
-        Predict->SetParent(bands);
+        Predict->SetParent(Bands);
         Predict->SetBoundsRect(plat::Bounds(10, 10, 90, 26));
         Predict->SetCaption("Predict");
         Predict->OnClick = [this](plat::TObject*) { ++Predictions; };
@@ -91,6 +93,7 @@ public:
     gd::TCustomVezGridDropDown* Previous = nullptr;
     dd::TVezCalculatorDropdown* Power = nullptr;
     pg::TVezOfficePager* Pager = nullptr;
+    pg::TVezOfficePage* Bands = nullptr;
     pg::TVezGlowButton* Predict = nullptr;
     ec::TKvSpinEdit* Gain = nullptr;
     skelda::foundation::TVezTaskDialog* Warning = nullptr;
@@ -109,6 +112,9 @@ void Expect(bool Condition, const std::string& What)
 
 void Check(TStationForm& Form)
 {
+    // What the window shows before anything is clicked.
+    Expect(Form.Pager->GetActivePage() == Form.Bands, "the pager opens without its page");
+    Expect(Form.Predict->Showing(), "the glow button on the page is not shown at start");
     Expect(Form.Log->GetCells(0, 1) == "DL1XYZ", "the grid does not hold the call sign written");
     Form.Previous->SetItemIndex(0);
     Expect(Form.Previous->GetText() == "2026-11-02", "the grid drop-down does not show its first data row");

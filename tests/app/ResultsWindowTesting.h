@@ -53,6 +53,8 @@ struct ResultsWindow {
           Driver(Settings, Table, Headers, Chart, DisplayFormatGroup)
     {
         ChartPanel.SetBevelOuter(plat::bvNone);
+        // As the window's design has it: the table fits the grid's width without them.
+        MUFGrid.SetScrollBars(plat::ssNone);
         PTB.OnPaint = [this](plat::TObject* sender) { Chart.TraceTableau(sender); };
         MUFGrid.OnSelectCell = [this](plat::TObject* sender, int col, int row, bool& canSelect) {
             Table.CellWasSelected(sender, col, row, canSelect);
