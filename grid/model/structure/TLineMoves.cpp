@@ -52,9 +52,11 @@ void TLineMoves::MoveColumn(TShownCol FromIndex, TShownCol ToIndex)
     FHost.CellControlsUpdate();
 }
 
+// The rows between the ends change places: the contracted nodes reaching among them are
+// expanded first, and the rows named move as named.
 void TLineMoves::MoveRow(TShownRow FromIndex, TShownRow ToIndex)
 {
-    if (!CanMoveRowTo(ToIndex))
+    if (!CanMoveRowTo(ToIndex) || !FreeRows(FromIndex, ToIndex, true))
         return;
     // The row-moved handler may free the grid.
     if (!FHost.MoveRowLine(FromIndex, ToIndex))
@@ -67,6 +69,39 @@ bool TLineMoves::CanMoveRowTo(TShownRow ToIndex) const
 {
     // The floating footer shows the last row: nothing may take its place.
     return !(FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex.Index() == FHost.RowCount() - 1);
+}
+
+bool TLineMoves::FreeRows(TShownRow& ARow1, TShownRow& ARow2, bool ABetween)
+{
+    // Rows outside the grid are refused where they are used; a row moved onto itself stays.
+    if (ARow1 == ARow2 || ARow1.Index() < 0 || ARow1.Index() >= FHost.RowCount() || ARow2.Index() < 0 || ARow2.Index() >= FHost.RowCount())
+        return true;
+    const TRealRow Real1 = FHost.ToReal(ARow1);
+    const TRealRow Real2 = FHost.ToReal(ARow2);
+    const bool Alive = ABetween ? FHost.ExpandNodesOver(std::min(Real1, Real2), std::max(Real1, Real2))
+                                : FHost.ExpandNodesOver(Real1, Real1) && FHost.ExpandNodesOver(Real2, Real2);
+    if (!Alive)
+        return false;
+    ARow1 = FHost.ToShown(Real1);
+    ARow2 = FHost.ToShown(Real2);
+    return true;
+}
+
+bool TLineMoves::EndRowDrag(TShownRow FromIndex, TShownRow ToIndex)
+{
+    if (!CanMoveRowTo(ToIndex))
+        return false;
+    const int Shown = FHost.RowCount();
+    TShownRow From = FromIndex;
+    TShownRow To = ToIndex;
+    if (!FreeRows(From, To, true))
+        return false;
+    if (FHost.RowCount() == Shown)
+        return true;
+    // Rows came back between the ends: the rows the library would move are no longer those
+    // dragged, so the drop moves them itself.
+    MoveRow(From, To);
+    return false;
 }
 
 template <class TLine, typename Get, typename Set>
@@ -173,9 +208,10 @@ void TLineMoves::SwapColumns(TRealCol ACol1, TRealCol ACol2)
     FHost.CellControlsUpdate();
 }
 
+// The two rows change places: the contracted nodes reaching either are expanded first.
 void TLineMoves::SwapRows(TShownRow ARow1, TShownRow ARow2)
 {
-    if (ARow1 == ARow2)
+    if (ARow1 == ARow2 || !FreeRows(ARow1, ARow2, false))
         return;
     FHost.ExchangeRowLines(ARow1, ARow2);
     const int Height1 = FHost.RowHeight(ARow1);
