@@ -65,6 +65,7 @@ public:
     bool UnHideRealRowList(const std::vector<int>& ASortedRealRows);
     // The real rows AFrom .. AEnd - 1 that a contracted node hides, ascending.
     std::vector<TRealRow> OutlineRows(TRealRow AFrom, TRealRow AEnd) const;
+    bool HidesOutlineRows() const { return FRows.AnyOfLevel(TParkedRow::OutlineLevel); }
     // A row hidden by a filter pass that is no longer counted, which no filter's removal would
     // show; none while every such row's pass is.
     std::optional<TRealRow> RowOfAPassGone() const;

@@ -58,6 +58,16 @@ std::vector<int> THiddenRows::RowsOfLevel(int ALevel, int AFrom, int AEnd) const
     return Rows;
 }
 
+bool THiddenRows::AnyOfLevel(int ALevel) const
+{
+    if (FItems.empty())
+        return FParked.HasLevel(ALevel);
+    for (std::size_t I = 0; I < FRows.size(); ++I)
+        if (LevelAt(I) == ALevel)
+            return true;
+    return false;
+}
+
 bool THiddenRows::HoldsAnyRecord() const
 {
     const auto Holds = [](const plat::TGridRow& ARow) {

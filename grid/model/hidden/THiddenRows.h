@@ -45,6 +45,9 @@ public:
     int LevelAt(std::size_t AIndex) const;
     // The hidden real rows AFrom .. AEnd - 1 hidden for the reason ALevel, ascending.
     std::vector<int> RowsOfLevel(int ALevel, int AFrom, int AEnd) const;
+    // Whether a row is hidden for the reason ALevel: without a look at each row while the rows
+    // share their reason and none was asked for by itself.
+    bool AnyOfLevel(int ALevel) const;
 
     // Parks rows (ascending real indexes, none hidden yet) in one merge; the first rows parked
     // keep the list they came in.

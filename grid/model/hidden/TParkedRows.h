@@ -61,6 +61,8 @@ public:
     int Level(std::size_t AIndex) const { return FLevels.empty() ? FLevel : FLevels[AIndex]; }
     // Every row hidden for the reason ALevel.
     void SetLevel(int ALevel);
+    // Whether a row is hidden for the reason ALevel; at once while the rows share theirs.
+    bool HasLevel(int ALevel) const;
 
     void Reserve(std::size_t ACount);
     // Row AIndex of AFrom moved to the end of these rows.

@@ -22,6 +22,8 @@ std::vector<TRealRow> TOutlineHostAdapter::OutlineRows(TRealRow AFrom, TRealRow 
     return FGrid.FHidden->OutlineRows(AFrom, AEnd);
 }
 
+bool TOutlineHostAdapter::HidesOutlineRows() const { return FGrid.FHidden->HidesOutlineRows(); }
+
 TCellGraphic* TOutlineHostAdapter::RowObject(TRealRow ARow) const { return Slots().Graphic(Slots().RowSlot(ARow)); }
 
 void TOutlineHostAdapter::SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value)

@@ -148,7 +148,7 @@ bool TStructureHostAdapter::ExpandNodesNaming(const std::vector<TRealRow>& ANode
 
 bool TStructureHostAdapter::ExpandNodesShownAt(std::vector<TShownRow>& ASortedRows)
 {
-    if (ASortedRows.empty() || !FGrid.FOutline->Nodes.HasNodes())
+    if (ASortedRows.empty() || !FGrid.FHidden->HidesOutlineRows() || !FGrid.FOutline->Nodes.HasNodes())
         return true;
     std::vector<TRealRow> Rows;
     for (const TRealRow Node : FGrid.FOutline->Nodes.Index().Rows())
@@ -162,7 +162,7 @@ bool TStructureHostAdapter::ExpandNodesShownAt(std::vector<TShownRow>& ASortedRo
 bool TStructureHostAdapter::ExpandNodesShownIn(TShownRow AFirst, TShownRow ALast, std::vector<TShownRow>& ARowsNow)
 {
     ARowsNow.clear();
-    if (ALast < AFirst || !FGrid.FOutline->Nodes.HasNodes())
+    if (ALast < AFirst || !FGrid.FHidden->HidesOutlineRows() || !FGrid.FOutline->Nodes.HasNodes())
         return true;
     const TRealRow First = ToReal(AFirst);
     const TRealRow Last = ToReal(ALast);

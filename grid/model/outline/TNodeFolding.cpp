@@ -138,18 +138,22 @@ bool TNodeFolding::ExpandEvery()
 
 bool TNodeFolding::ExpandNodesAt(std::span<const TRealRow> ARows)
 {
-    if (ARows.empty())
+    if (ARows.empty() || !FHost.HidesOutlineRows())
         return true;
     return ExpandWhere([&](TRealRow N) { return std::binary_search(ARows.begin(), ARows.end(), N); });
 }
 
 bool TNodeFolding::ExpandNodesOver(TRealRow AFirst, TRealRow ALast)
 {
+    if (!FHost.HidesOutlineRows())
+        return true;
     return ExpandWhere([&](TRealRow N) { return N <= ALast && FNodes.CoverEnd(N) > AFirst; });
 }
 
 bool TNodeFolding::AnyContractedOver(TRealRow AFirst, TRealRow ALast)
 {
+    if (!FHost.HidesOutlineRows())
+        return false;
     for (const TRealRow N : FNodes.Index().Rows()) {
         if (ALast < N)
             break;
@@ -162,6 +166,8 @@ bool TNodeFolding::AnyContractedOver(TRealRow AFirst, TRealRow ALast)
 
 bool TNodeFolding::ExpandNodesAround(TRealRow ARow, bool ASpanZeroOnly)
 {
+    if (!FHost.HidesOutlineRows())
+        return true;
     return ExpandWhere([&](TRealRow N) {
         return N < ARow && FNodes.CoverEnd(N) > ARow && (!ASpanZeroOnly || FNodes.NodeAt(N)->GetCellIndex() <= 0);
     });

@@ -24,7 +24,9 @@ class TOutlineNodes;
 // contracted node hid is covered by a contracted node, whose expanding shows it (FirstUncovered
 // checks it). Work that would part a contracted node from the rows it hides (its row going,
 // moving or its node cell cleared, rows opening inside its span, a node made where a span-0
-// node reaches) expands it first through the ExpandNodes... calls.
+// node reaches) expands it first through the ExpandNodes... calls, which while the outline hides
+// no row leave every node as it is, without a look at the nodes: row work on a grid of many
+// nodes then costs no pass over its rows.
 class TNodeFolding {
 public:
     TNodeFolding(TOutlineHost& AHost, TOutlineNodes& ANodes) : FHost(AHost), FNodes(ANodes) {}

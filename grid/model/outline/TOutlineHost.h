@@ -22,6 +22,8 @@ public:
     // The hidden real rows AFrom .. AEnd - 1 that contracted nodes hide (HideRealRows), ascending:
     // rows hidden otherwise (a filter, the user, code) are not the outline's to show.
     virtual std::vector<TRealRow> OutlineRows(TRealRow AFrom, TRealRow AEnd) const = 0;
+    // Whether any row is hidden by a contracted node; asked before every row change, so cheap.
+    virtual bool HidesOutlineRows() const = 0;
 
     // ---- Column 0 of a real row: the node object and the level record -------------------------
     virtual TCellGraphic* RowObject(TRealRow ARow) const = 0;

@@ -1017,13 +1017,17 @@ private:
         return Text;
     }
     // The row ids the grid shows, told by what each row holds; -1 where the grid shows a row the
-    // model has no shown row like. Rows alike go in the model's order.
-    std::vector<int> GridShownIds() const
+    // model has no shown row like. Rows alike go in the model's order, and are remembered as
+    // alike: which of them the grid's sort cross-reference names where is not known.
+    std::vector<int> GridShownIds()
     {
         std::map<std::string, std::vector<int>> Alike;
         for (auto It = FRows.rbegin(); It != FRows.rend(); ++It)
             if (It->Level < 0)
                 Alike[Signature(*It)].push_back(It->Id);
+        for (const auto& [Held, Ids] : Alike)
+            for (std::size_t I = 1; I < Ids.size(); ++I)
+                JoinAlike(Ids.front(), Ids[I]);
         std::vector<int> Ids;
         for (int D = 0; D < FGrid.GetRowCount(); ++D) {
             std::vector<int>& Candidates = Alike[GridSignature(D)];
@@ -1032,6 +1036,23 @@ private:
                 Candidates.pop_back();
         }
         return Ids;
+    }
+    // The rows of ids AId1 and AId2, and those alike to either, are alike.
+    void JoinAlike(int AId1, int AId2)
+    {
+        const int Kept = std::min(AlikeOf(AId1), AlikeOf(AId2));
+        const int Gone = std::max(AlikeOf(AId1), AlikeOf(AId2));
+        if (Kept == Gone)
+            return;
+        for (auto& [Id, Class] : FAlike)
+            if (Class == Gone)
+                Class = Kept;
+        FAlike[Gone] = Kept;
+    }
+    int AlikeOf(int AId) const
+    {
+        const auto It = FAlike.find(AId);
+        return It == FAlike.end() ? AId : It->second;
     }
     // The shown rows from display row AFirst on take the order AIds names (a permutation of
     // them), in their real places; "" or what is wrong with AIds.
@@ -1177,24 +1198,28 @@ private:
             Orders.push_back(FOrigins.front());
         else
             Orders.insert(Orders.end(), FOrigins.begin(), FOrigins.end());
+        // Rows alike when a sort ordered them may stand in each other's places.
         std::vector<std::string> Shows;
         for (int D = 0; D < FGrid.GetRowCount(); ++D)
             Shows.push_back(GridSignature(D));
+        const std::vector<int> Told = GridShownIds();
         std::vector<int> After;
         for (const std::vector<int>& Order : Orders) {
             std::vector<std::string> Named;
-            for (const int Id : Order) {
-                const int Real = RowIndexOf(Id);
+            bool AlikeRowByRow = Order.size() == Told.size();
+            for (std::size_t I = 0; I < Order.size(); ++I) {
+                const int Real = RowIndexOf(Order[I]);
                 Named.push_back(Real < 0 ? std::string() : Signature(FRows[static_cast<std::size_t>(Real)]));
+                AlikeRowByRow = AlikeRowByRow && AlikeOf(Order[I]) == AlikeOf(Told[I]);
             }
-            if (Named == Shows) {
-                After = Order;
+            if (Named == Shows || AlikeRowByRow) {
+                After = Named == Shows ? Order : Told;
                 break;
             }
         }
         const bool Fits = !After.empty() || Shows.empty();
         if (!Fits)
-            After = GridShownIds();
+            After = Told;
         SplitBlocksTornByUnsort(Before, After);
         FDifference = AdoptShownOrder(After, 0);
         if (FDifference.empty() && !Fits)
@@ -1332,7 +1357,8 @@ private:
     // A contracted node is marked expanded; the rows it hid within its span come back, whatever
     // rows were shown among them since, and rows hidden otherwise stay.
     std::vector<int> ExpandRows(int AReal);
-    // The contracted nodes APick takes are expanded, their rows shown in one operation.
+    // The contracted nodes APick takes are expanded, their rows shown in one operation; none
+    // while the outline hides no row.
     template <typename Pick>
     void ExpandNodesWhere(Pick APick);
     // Whether node row N's rows, its own and those it covers, reach into AFirst .. ALast.
@@ -1396,6 +1422,9 @@ private:
     // or moved since the sort's cross-reference was made, else any of them (or none).
     std::vector<std::vector<int>> FOrigins;
     bool FOriginExact = false;
+    // Row ids alike when the grid ordered them, by the least id alike: the id of each row alike
+    // to another.
+    std::map<int, int> FAlike;
     std::string FDifference;
 };
 

@@ -40,6 +40,9 @@ inline std::vector<int> TReferenceGridLines::ExpandRows(int AReal)
 template <typename Pick>
 inline void TReferenceGridLines::ExpandNodesWhere(Pick APick)
 {
+    // While the outline hides no row no node loses one: every node stays as it is.
+    if (std::none_of(FRows.begin(), FRows.end(), [](const TRow& R) { return R.Level == ByOutline; }))
+        return;
     std::vector<int> Picked;
     for (const int N : NodeRows())
         if (FRows[static_cast<std::size_t>(N)].Contracted && APick(N))

@@ -93,6 +93,11 @@ public:
         return Hidden;
     }
 
+    bool HidesOutlineRows() const override
+    {
+        return std::any_of(Rows.begin(), Rows.end(), [](const TRow& R) { return R.Hidden && R.ByOutline; });
+    }
+
     TCellGraphic* RowObject(TRealRow ARow) const override { return Object(Real(ARow), 0); }
     void SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value) override
     {
