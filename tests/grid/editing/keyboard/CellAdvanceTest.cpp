@@ -466,6 +466,12 @@ TEST(CellAdvance, StopsAtOnceWhenAnEventFreesTheGrid)
         {"GotoFirstRow", true, {4, 4}, {}},
         {"Move", true, {4, 1}, {}},
         {"SilentClick", true, {1, 1}, [](auto& G) { G.Nav.SetAdvanceAutoEdit(true); }},
+        // The Tab handed to the parent comes last, after AlwaysEdit's focus: the focus leaving may
+        // free the grid.
+        {"PassTab", true, {4, 4}, [](auto& G) {
+             G.Nav.SetTabToNextAtEnd(true);
+             G.Nav.SetAlwaysEdit(true);
+         }},
         {"AutoAdvance", false, {1, 1}, {}},
         {"CellChanging", false, {1, 1}, {}},
         {"Move", false, {1, 1}, {}},
