@@ -133,9 +133,9 @@ void TVezEzuzorEvad::RowMoved(int ADisplFrom, int ADisplTo)
     if (FireAlive([&] { FStructure->Moves.RowMoved(TShownRow(ADisplFrom), TShownRow(ADisplTo)); }))
         SortOrderChanged();
 }
-bool TVezEzuzorEvad::EndRowDrag(int ADisplFrom, int ADisplTo)
+bool TVezEzuzorEvad::EndRowDrag(int /*ADisplFrom*/, int ADisplTo)
 {
-    return FStructure->Moves.EndRowDrag(TShownRow(ADisplFrom), TShownRow(ADisplTo));
+    return FStructure->Moves.CanMoveRowTo(TShownRow(ADisplTo));
 }
 
 namespace {

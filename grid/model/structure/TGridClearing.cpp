@@ -74,9 +74,9 @@ void TGridClearing::ClearBlock(const std::vector<TBlockCol>& ACols, int ARow1, i
     // A node goes with the record of its cell: a contracted one shows its rows first, and the rows
     // cleared are those shown when the block was named, wherever that puts them now.
     std::vector<TShownRow> Moved;
-    const bool FreesNodeCells = !FHost.ClearTextOnly() && std::any_of(ACols.begin(), ACols.end(), [](const TBlockCol& C) {
-        return C.Real == TRealCol(0);
-    });
+    const bool FreesNodeCells =
+        !FHost.ClearTextOnly() &&
+        std::any_of(ACols.begin(), ACols.end(), [](const TBlockCol& C) { return C.Real == TRealCol(0); });
     if (FreesNodeCells && !FHost.ExpandNodesShownIn(Top, Bottom, Moved))
         return;
     const bool Destroying = FHost.Destroying();

@@ -74,7 +74,8 @@ bool TLineMoves::CanMoveRowTo(TShownRow ToIndex) const
 bool TLineMoves::FreeRows(TShownRow& ARow1, TShownRow& ARow2, bool ABetween)
 {
     // Rows outside the grid are refused where they are used; a row moved onto itself stays.
-    if (ARow1 == ARow2 || ARow1.Index() < 0 || ARow1.Index() >= FHost.RowCount() || ARow2.Index() < 0 || ARow2.Index() >= FHost.RowCount())
+    const auto Inside = [this](TShownRow ARow) { return ARow.Index() >= 0 && ARow.Index() < FHost.RowCount(); };
+    if (ARow1 == ARow2 || !Inside(ARow1) || !Inside(ARow2))
         return true;
     const TRealRow Real1 = FHost.ToReal(ARow1);
     const TRealRow Real2 = FHost.ToReal(ARow2);
@@ -85,23 +86,6 @@ bool TLineMoves::FreeRows(TShownRow& ARow1, TShownRow& ARow2, bool ABetween)
     ARow1 = FHost.ToShown(Real1);
     ARow2 = FHost.ToShown(Real2);
     return true;
-}
-
-bool TLineMoves::EndRowDrag(TShownRow FromIndex, TShownRow ToIndex)
-{
-    if (!CanMoveRowTo(ToIndex))
-        return false;
-    const int Shown = FHost.RowCount();
-    TShownRow From = FromIndex;
-    TShownRow To = ToIndex;
-    if (!FreeRows(From, To, true))
-        return false;
-    if (FHost.RowCount() == Shown)
-        return true;
-    // Rows came back between the ends: the rows the library would move are no longer those
-    // dragged, so the drop moves them itself.
-    MoveRow(From, To);
-    return false;
 }
 
 template <class TLine, typename Get, typename Set>

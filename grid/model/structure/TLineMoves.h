@@ -29,9 +29,6 @@ public:
     void MoveRow(TShownRow FromIndex, TShownRow ToIndex);
     // Whether a row may move to the shown row: the floating footer's last row is taken.
     bool CanMoveRowTo(TShownRow ToIndex) const;
-    // The library asks before it moves a dragged row. When contracted nodes among the rows
-    // between had to show their rows, the drop is made here and the library's refused.
-    bool EndRowDrag(TShownRow FromIndex, TShownRow ToIndex);
     // The hooks the library calls once it moved the line, for a move from code or a drag.
     void ColumnMoved(TShownCol FromIndex, TShownCol ToIndex);
     void RowMoved(TShownRow FromIndex, TShownRow ToIndex);

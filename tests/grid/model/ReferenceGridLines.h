@@ -815,7 +815,8 @@ private:
         if (DisplRow1 != DisplRow2)
             RowsChanged();
         NormaliseBlocks();
-        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(NamedRow1) + ", " + std::to_string(NamedRow2) + ")";
+        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(NamedRow1) + ", " +
+               std::to_string(NamedRow2) + ")";
     }
     // Every row's cells of real column AFrom go to ATo, the columns between shifting by one.
     void MoveCells(int AFrom, int ATo)
@@ -1004,13 +1005,16 @@ private:
         const int Real = FGrid.RealRowIndex(D);
         for (int C = 0; C < static_cast<int>(FCols.size()); ++C) {
             const TRecord R = RecordOf(C, Real, D);
-            Text += FGrid.GetRawCell(C, D) + "|" + std::to_string(R.Tag) + (R.Coloured ? "c" : "") + BoxText(R.Box) + ";";
+            Text += FGrid.GetRawCell(C, D) + "|" + std::to_string(R.Tag) + (R.Coloured ? "c" : "") + BoxText(R.Box) +
+                    ";";
         }
-        Text += std::to_string(FGrid.GetRowHeights(D)) + (FGrid.GetRowModified(D) ? "m" : "") + (FGrid.GetRowEnabled(D) ? "" : "d");
+        Text += std::to_string(FGrid.GetRowHeights(D)) + (FGrid.GetRowModified(D) ? "m" : "") +
+                (FGrid.GetRowEnabled(D) ? "" : "d");
         if (FGrid.IsNode(D))
             Text += "n" + std::to_string(FGrid.GetNodeSpan(D)) + (FGrid.GetNodeState(D) ? "-" : "+");
         std::vector<plat::TGridRect> Blocks = FGrid.MergedCells().Blocks();
-        std::sort(Blocks.begin(), Blocks.end(), [](const plat::TGridRect& X, const plat::TGridRect& Y) { return X.Left < Y.Left; });
+        std::sort(Blocks.begin(), Blocks.end(),
+                  [](const plat::TGridRect& X, const plat::TGridRect& Y) { return X.Left < Y.Left; });
         for (const plat::TGridRect& B : Blocks)
             if (B.Top == D && B.Bottom == D)
                 Text += "b" + std::to_string(B.Left) + "-" + std::to_string(B.Right);

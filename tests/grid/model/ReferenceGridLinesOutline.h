@@ -285,8 +285,8 @@ inline std::string TReferenceGridLines::DoSwapCells(int A, int B)
         // coming along from column 0 stays on its row and brings nothing.
         const auto MakesWay = [&](int ACol, int AReal, int AIncomingCol, int AIncomingReal) {
             const TRow& Row = FRows[static_cast<std::size_t>(AReal)];
-            return ACol == 0 && AnyNode() && Row.Node &&
-                   FRows[static_cast<std::size_t>(AIncomingReal)].Records[static_cast<std::size_t>(AIncomingCol)].Box >= 0;
+            const TRow& Incoming = FRows[static_cast<std::size_t>(AIncomingReal)];
+            return ACol == 0 && AnyNode() && Row.Node && Incoming.Records[static_cast<std::size_t>(AIncomingCol)].Box >= 0;
         };
         for (const auto& [Col, Real, OtherCol, OtherReal] :
              {std::tuple{Col1, Real1, Col2, Real2}, std::tuple{Col2, Real2, Col1, Real1}})

@@ -754,6 +754,29 @@ TEST_F(VezGridOutlineTest, RowsChangingPlacesExpandTheContractedNodesAmongThemFi
     }
 }
 
+// A row dragged by its fixed cell across a contracted node moves as MoveRow moves it: the node's
+// rows are shown first, and the dragged row lands where the row it was dropped on shows. (A press
+// in the node column clicks it: the row is dragged by a second fixed column.)
+TEST_F(VezGridOutlineTest, ARowDraggedAcrossAContractedNodeShowsItsRowsFirst)
+{
+    grid->SetFixedCols(2);
+    grid->SetOptions(grid->GetOptions().Include(plat::goRowMoving));
+    grid->SetBounds(0, 0, 400, 400);
+    grid->SetParent(form);
+    form->Show();
+    grid->AddNode(2, 3);
+    grid->ContractNode(2);
+    ASSERT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r5", "r6", "r7", "r8", "r9"}));
+    const auto At = [this](int ARow) {
+        const plat::TRect R = grid->CellRect(1, ARow);
+        return plat::TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    };
+    ui.Clock().Advance(1000);
+    ui.Simulator().Drag(*grid, At(1), At(4));
+    EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r2", "r3", "r4", "r5", "r6", "r1", "r7", "r8", "r9"}));
+}
+
 // Expanding a node shows every row its contraction hid, also past a row shown from code since;
 // a row hidden from code before stays hidden, UnHideRow's to show.
 TEST_F(VezGridOutlineTest, ExpandingShowsEveryRowTheNodeHidPastOneShownSince)

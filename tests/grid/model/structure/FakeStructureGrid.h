@@ -373,7 +373,8 @@ public:
         std::vector<TRealRow> Named;
         for (const TShownRow Row : ASortedRows)
             Named.push_back(ToReal(Row));
-        ExpandFoldedWhere([&](int ANode, int) { return std::find(Named.begin(), Named.end(), TRealRow(ANode)) != Named.end(); });
+        ExpandFoldedWhere(
+            [&](int ANode, int) { return std::find(Named.begin(), Named.end(), TRealRow(ANode)) != Named.end(); });
         for (std::size_t I = 0; I < Named.size(); ++I)
             ASortedRows[I] = ToShown(Named[I]);
         return !FreedByExpanding;
@@ -411,7 +412,8 @@ public:
             }
             Notices.push_back("node expanded " + std::to_string(It->first));
             for (const int Real : It->second) {
-                TRow Row{std::vector<std::string>(static_cast<std::size_t>(Total)), std::vector<bool>(static_cast<std::size_t>(Total), false), 20};
+                const auto Cols = static_cast<std::size_t>(Total);
+                TRow Row{std::vector<std::string>(Cols), std::vector<bool>(Cols, false), 20};
                 Row.Texts.front() = HiddenRows.at(Real);
                 const TShownRow At = ToShown(TRealRow(Real));
                 HiddenRows.erase(Real);
