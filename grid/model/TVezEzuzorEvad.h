@@ -434,7 +434,10 @@ public:
     // ---- Cells and the current cell -------------------------------------------------------------
 
     // Exchanges texts and records of two cells, without repaint or events. Merged blocks
-    // holding either cell are split first: a block cannot follow single cells.
+    // holding either cell are split first: a block cannot follow single cells. While the grid has
+    // nodes, a node and the rows' levels stay on their rows (the outline is the rows'); a node
+    // whose column-0 cell is exchanged for a cell holding an object of its own is removed, its
+    // rows shown first.
     void SwapCells(plat::TPoint FromCell, plat::TPoint ToCell);
     // Display indexes: the row first, then the column.
     void GotoCell(int ADisplCol, int ADisplRow);
@@ -598,6 +601,11 @@ public:
     plat::TStrings* GetHiddenRowStrings(int ARealRow) const;
     // Drops the hidden rows without showing them; their records are freed.
     void ClearHiddenRows();
+    // No row is hidden beyond reach: each hidden row is shown again through why it was hidden,
+    // by taking back its filter pass (still counted), by expanding a contracted node that covers
+    // it, or (hidden by the user or from code) by UnHideRow. The first real row for which none
+    // holds, -1 while every one is reachable; one pass over the hidden rows and the nodes.
+    int FirstUnreachableHiddenRow();
     bool IsIgnoredColumn(int ARealCol) const;
     // The selection parks just outside the grid while no normal row holds it, and returns as it
     // was when its rectangle still starts inside the grid, else on the first normal cell. Rows
@@ -2875,6 +2883,8 @@ private:
     void RemoveRowsInOnePass(std::span<const TShownRow> ASortedShownRows);
     void InsertColLines(TRealCol ACol, int ACount);
     void MoveColumnCells(TRealCol AFrom, TRealCol ATo);
+    // The texts and records of two cells (real column, shown row) change places, nothing else.
+    void ExchangeCells(plat::TPoint FromCell, plat::TPoint ToCell);
     void ClearStaleColumns(TRealCol AFirst, int ACount);
     void RemoveColLines(TRealCol ACol, int ACount);
     void RemoveColLine(TRealCol ACol);

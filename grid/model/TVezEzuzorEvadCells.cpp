@@ -4,6 +4,9 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/outline/TOutline.h"
+#include "grid/support/OnExit.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/support/TCellGraphic.h"
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -364,13 +368,43 @@ void TVezEzuzorEvad::SwapCells(plat::TPoint FromCell, plat::TPoint ToCell)
     }
     if (FromCell == ToCell)
         return;
-    for (const plat::TPoint Cell : {FromCell, ToCell}) {
+    // The outline belongs to the rows: a node cell's node (or summary mark) and every level stay
+    // on their rows while the cells change places, and a node makes way for a cell that brings an
+    // object of its own into column 0, its rows shown first.
+    const bool ZeroMoves = FromCell.X == 0 || ToCell.X == 0;
+    if (ZeroMoves && FOutline->Nodes.HasNodes()) {
+        const TRealRow FromRow = FHidden->ToReal(TShownRow(FromCell.Y));
+        const TRealRow ToRow = FHidden->ToReal(TShownRow(ToCell.Y));
+        if ((FromCell.X == 0 && !FOutline->NodeColumn.GiveWayToCell(FromRow, TRealCol(ToCell.X), ToRow)) ||
+            (ToCell.X == 0 && !FOutline->NodeColumn.GiveWayToCell(ToRow, TRealCol(FromCell.X), FromRow)))
+            return;
+        FromCell.Y = FHidden->ToShown(FromRow).Index();
+        ToCell.Y = FHidden->ToShown(ToRow).Index();
+        std::vector<TRealRow> Rows;
+        for (const plat::TPoint Cell : {FromCell, ToCell})
+            if (Cell.X == 0)
+                Rows.push_back(FHidden->ToReal(TShownRow(Cell.Y)));
+        std::sort(Rows.begin(), Rows.end());
+        Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
         // A block of one cell too: its record would carry the block away from where it is kept.
+        for (const plat::TPoint Cell : {FromCell, ToCell})
+            SplitCells(Cell.X, Cell.Y);
+        FOutline->NodeColumn.TakeOut(Rows);
+        TOnExit PutBack([&] { FOutline->NodeColumn.PutBack(); });
+        ExchangeCells(FromCell, ToCell);
+        return;
+    }
+    for (const plat::TPoint Cell : {FromCell, ToCell}) {
         SplitCells(Cell.X, Cell.Y);
         // The records change places below, and a level goes with them as a record would.
         if (Cell.X == 0)
             MoveLevelIntoRecord(Cell.Y);
     }
+    ExchangeCells(FromCell, ToCell);
+}
+
+void TVezEzuzorEvad::ExchangeCells(plat::TPoint FromCell, plat::TPoint ToCell)
+{
     const std::string FromText = GetRawCell(FromCell.X, FromCell.Y);
     SetRawCell(FromCell.X, FromCell.Y, GetRawCell(ToCell.X, ToCell.Y));
     SetRawCell(ToCell.X, ToCell.Y, FromText);

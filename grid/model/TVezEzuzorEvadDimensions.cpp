@@ -4,6 +4,8 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/outline/TOutline.h"
 #include "grid/support/OnExit.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/model/stretch/TGridStretch.h"
@@ -51,6 +53,15 @@ void TVezEzuzorEvad::SizeChanging(int NewColCount, int NewRowCount)
     // inserted or deleted take the footer row along instead.
     if (FState->FloatingFooter->GetVisible() && !FState->RowsShifting && NewRowCount != GetRowCount())
         SplitBlocksInRow(TShownRow(GetRowCount() - 1));
+    // A count cut short takes the hidden rows past the last row it keeps along, which no longer
+    // have a place to come back to, and the nodes of the rows it cuts; rows leaving one by one
+    // tell the hidden lines and the outline themselves.
+    if (FState->RowsShifting || NewRowCount == GetRowCount())
+        return;
+    if (FHidden && NewRowCount < GetRowCount() && FHidden->NumHiddenRows() > 0)
+        FHidden->RowsCut(TShownRow(std::max(NewRowCount, 0)));
+    if (FOutline)
+        FOutline->Nodes.Index().Invalidate();
 }
 
 void TVezEzuzorEvad::SizeChanged(int OldColCount, int OldRowCount)

@@ -8,6 +8,7 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hidden/TIndexMap.h"
+#include "grid/model/outline/TOutline.h"
 #include "grid/support/OnExit.h"
 #include "grid/model/hidden/TParkedRows.h"
 #include "grid/support/TGridItem.h"
@@ -71,6 +72,14 @@ plat::TStrings* TVezEzuzorEvad::GetHiddenRowStrings(int ARealRow) const
     return FHidden->GetHiddenRowStrings(TRealRow(ARealRow));
 }
 void TVezEzuzorEvad::ClearHiddenRows() { FHidden->ClearHiddenRows(); }
+int TVezEzuzorEvad::FirstUnreachableHiddenRow()
+{
+    if (const std::optional<TRealRow> Row = FHidden->RowOfAPassGone())
+        return Row->Index();
+    if (const std::optional<TRealRow> Row = FOutline->Folding.FirstUncovered())
+        return Row->Index();
+    return -1;
+}
 void TVezEzuzorEvad::HideSelection() { FHidden->HideSelection(); }
 void TVezEzuzorEvad::UnHideSelection() { FHidden->UnHideSelection(); }
 bool TVezEzuzorEvad::SelectionHidden() const { return FHidden->SelectionParked(); }

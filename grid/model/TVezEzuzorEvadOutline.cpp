@@ -9,7 +9,7 @@
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::AddNode(int ARealRow, int Span) { FOutline->Nodes.AddNode(TRealRow(ARealRow), Span); }
+void TVezEzuzorEvad::AddNode(int ARealRow, int Span) { FOutline->AddNode(TRealRow(ARealRow), Span); }
 void TVezEzuzorEvad::RemoveNode(int ARealRow) { FOutline->RemoveNode(TRealRow(ARealRow)); }
 void TVezEzuzorEvad::RemoveAllNodes() { FOutline->RemoveAllNodes(); }
 bool TVezEzuzorEvad::IsNode(int ADisplRow) { return FOutline->Nodes.IsNode(TShownRow(ADisplRow)); }

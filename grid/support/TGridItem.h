@@ -83,7 +83,10 @@ public:
     plat::TGridRow Cells;
     // In pixels when the row was hidden; negative for the default height.
     int HeightPx = -1;
-    // The filter pass that hid the row (1, 2, ...); 0 for rows hidden otherwise.
+    // Why the row is hidden, which tells what shows it again: the filter pass that hid it (1, 2,
+    // ...; taking the pass back), OutlineLevel for a row a contracted node hides (expanding the
+    // node), 0 for a row hidden by the user or from code (showing it).
+    static constexpr int OutlineLevel = -1;
     int Level = 0;
     // The rows taken out together with a block are numbered one after another, and no number
     // is given twice; 0 for a row not numbered, which parks no block's row. A block parked with

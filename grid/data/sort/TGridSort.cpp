@@ -7,6 +7,7 @@
 #include "grid/data/sort/TSortKeyCache.h"
 #include "grid/support/TIntList.h"
 #include "grid/support/TSortIndexList.h"
+#include "platform/core/ScopedRestore.h"
 
 #include <algorithm>
 #include <numeric>
@@ -194,6 +195,7 @@ void TGridSort::SortRange(std::optional<TRealCol> Col, TShownRow Left, TShownRow
 {
     if (Right <= Left)
         return;
+    const plat::TScopedRestore Ordering(FOrdering, true);
     if (ReadsKeysOnce()) {
         const TPlannedSwaps Planned(*this);
         // A pass by the sort index list runs only while an index names a column of the grid.
@@ -285,6 +287,31 @@ TGridSort::TRowRange TGridSort::NormalRows(const TSortFrame& AFrame) const
     return {TShownRow(FHost.FixedRows()), TShownRow(AFrame.RowCount() - 1 - FHost.FixedFooters())};
 }
 
+bool TGridSort::MovesNodeColumn() const
+{
+    const TSortSettings& Settings = FHost.SortSettings();
+    const bool FirstStays = Settings.GetNormalCellsOnly() && FHost.FixedCols() > 0;
+    const bool OtherColumnAlone = Settings.GetSingleColumn() && Settings.GetColumn() != 0;
+    return !FirstStays && !OtherColumnAlone;
+}
+
+bool TGridSort::FreeRowsToOrder(TShownRow AFirst, TShownRow ALast)
+{
+    if (!MovesNodeColumn() || ALast <= AFirst)
+        return true;
+    return FHost.ExpandNodesOver(AFirst, ALast);
+}
+
+bool TGridSort::FreeNormalRows()
+{
+    if (!HasRowsToOrder())
+        return true;
+    if (!FreeRowsToOrder(TShownRow(FHost.FixedRows()), TShownRow(FHost.RowCount() - 1 - FHost.FixedFooters())))
+        return false;
+    FitXRefToShownRows();
+    return true;
+}
+
 void TGridSort::QSort()
 {
     const TRealCol Col(FHost.SortSettings().GetColumn());
@@ -292,7 +319,7 @@ void TGridSort::QSort()
         return;
     FitXRefToShownRows();
     FHost.SortIndexes().Clear();
-    if (!HasRowsToOrder())
+    if (!HasRowsToOrder() || !FreeNormalRows())
         return;
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Plain);
     const TRowRange Rows = NormalRows(Frame);
@@ -306,7 +333,7 @@ void TGridSort::QSortIndexed()
     FitXRefToShownRows();
     if (FHost.SortIndexes().Count() == 0)
         FHost.RaiseGridError("No indexes specified for indexed sort");
-    if (!AnyIndexInGrid() || !HasRowsToOrder())
+    if (!AnyIndexInGrid() || !HasRowsToOrder() || !FreeNormalRows())
         return;
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Indexed);
     const TRowRange Rows = NormalRows(Frame);
@@ -334,8 +361,29 @@ void TGridSort::SortGroups(bool Indexed)
         Indexed ? std::nullopt : std::optional<TRealCol>(TRealCol(FHost.SortSettings().GetColumn()));
     if ((Col ? !InGrid(*Col) : !AnyIndexInGrid()) || !HasRowsToOrder())
         return;
+    // Rows shown by a node expanded there may make other groups: they are looked for again.
+    const TShownRow FirstNormal(FHost.FixedRows());
+    for (int Shown = -1; Shown != FHost.RowCount();) {
+        Shown = FHost.RowCount();
+        std::vector<std::pair<TRealRow, TRealRow>> Reals;
+        for (const TRowRange& Group : GroupsAmong({FirstNormal, TShownRow(Shown - 1 - FHost.FixedFooters())}))
+            Reals.emplace_back(FHost.ToReal(Group.First), FHost.ToReal(Group.Last));
+        for (const auto& [First, Last] : Reals)
+            if (!FreeRowsToOrder(FHost.ToShown(First), FHost.ToShown(Last)))
+                return;
+    }
+    FitXRefToShownRows();
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Groups);
-    const auto [First, Last] = NormalRows(Frame);
+    const std::vector<TRowRange> Groups = GroupsAmong(NormalRows(Frame));
+    SplitTornBlocks(Groups, Frame.FirstColumnStays());
+    for (const TRowRange& Group : Groups)
+        SortRange(Col, Group.First, Group.Last, Frame.PivotRow());
+    Frame.Finish();
+}
+
+std::vector<TGridSort::TRowRange> TGridSort::GroupsAmong(TRowRange ARows)
+{
+    const auto [First, Last] = ARows;
     int Deepest = -1;
     for (TShownRow Row = First; Row <= Last; ++Row)
         if (FHost.IsNode(Row))
@@ -348,10 +396,7 @@ void TGridSort::SortGroups(bool Indexed)
         if (Span - 1 > 1)
             Groups.push_back({Row + 1, std::min(Row + (Span - 1), Last)});
     }
-    SplitTornBlocks(Groups, Frame.FirstColumnStays());
-    for (const TRowRange& Group : Groups)
-        SortRange(Col, Group.First, Group.Last, Frame.PivotRow());
-    Frame.Finish();
+    return Groups;
 }
 
 void TGridSort::QUnSort()
@@ -367,9 +412,19 @@ void TGridSort::QUnSort()
     std::vector<int> Places(static_cast<std::size_t>(Rows));
     for (int Row = 0; Row < Rows; ++Row)
         Places[static_cast<std::size_t>(Row)] = XRef.GetValue(Row);
+    // Rows the outline hides may not stay behind their node, and a node expanded would change the
+    // rows shown, of which the cross-reference then says nothing: with a contracted node among the
+    // rows that would move, the cross-reference no longer fits either.
+    const std::vector<TRowRange> OutOfPlace = RowsOutOfPlace(Places);
+    if (!OutOfPlace.empty() && MovesNodeColumn() &&
+        FHost.ContractedNodesOver(OutOfPlace.front().First, OutOfPlace.back().Last)) {
+        InitSortXRef();
+        return;
+    }
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Unsort);
-    SplitTornBlocks(RowsOutOfPlace(Places), Frame.FirstColumnStays());
+    SplitTornBlocks(OutOfPlace, Frame.FirstColumnStays());
     const TPlannedSwaps Planned(*this);
+    const plat::TScopedRestore Ordering(FOrdering, true);
     UnsortRows(Places, TShownRow(0), TShownRow(Rows - 1),
                [this](TShownRow A, TShownRow B) { FHost.SortSwapRows(A, B); });
     Frame.Finish();
@@ -381,6 +436,13 @@ void TGridSort::BarePass(std::optional<TRealCol> Col, TShownRow Left, TShownRow 
         return;
     CheckRow(Left);
     CheckRow(Right);
+    // The pass orders the rows named, and those a node expanded first shows between them.
+    const TRealRow RealLeft = FHost.ToReal(Left);
+    const TRealRow RealRight = FHost.ToReal(Right);
+    if (!FreeRowsToOrder(Left, Right))
+        return;
+    Left = FHost.ToShown(RealLeft);
+    Right = FHost.ToShown(RealRight);
     // The pivot's copy lies in the middle scratch row.
     const TShownRow PivotRow(FHost.RowCount() + 1);
     SplitTornBlocks({{Left, Right}}, false);
@@ -490,6 +552,16 @@ void TGridSort::SwapRows(TShownRow ARow1, TShownRow ARow2)
     if (!FPlan) {
         CheckRow(ARow1);
         CheckRow(ARow2);
+    }
+    // An exchange asked for by itself, outside a pass, frees its two rows as a pass frees its
+    // range before it starts.
+    if (!FOrdering) {
+        const TRealRow Real1 = FHost.ToReal(ARow1);
+        const TRealRow Real2 = FHost.ToReal(ARow2);
+        if (!FreeRowsToOrder(ARow1, ARow1) || !FreeRowsToOrder(ARow2, ARow2))
+            return;
+        ARow1 = FHost.ToShown(Real1);
+        ARow2 = FHost.ToShown(Real2);
     }
     ++FCounters.Swaps;
     MoveRows(Plan, ARow1, ARow2);

@@ -90,6 +90,17 @@ private:
     friend class TPassOrder;
 
     bool XRefFitsShownRows() const;
+    // Whether column 0's cells move with the rows: unless they stay (NormalCellsOnly with a fixed
+    // column) or a SingleColumn sort moves another column alone. A node then goes with its row
+    // while the rows it hides keep their places.
+    bool MovesNodeColumn() const;
+    // Rows AFirst .. ALast are about to change places: where the node column moves with them, the
+    // contracted nodes reaching among the rows are expanded first. Whether the grid lives.
+    bool FreeRowsToOrder(TShownRow AFirst, TShownRow ALast);
+    // The same for the normal rows, the cross-reference fitted to the rows shown then.
+    bool FreeNormalRows();
+    // The children of the expanded nodes of the deepest node level among ARows, group by group.
+    std::vector<TRowRange> GroupsAmong(TRowRange ARows);
     void FitXRefToShownRows();
     bool ReadsKeysOnce() const;
     bool InGrid(TRealCol ACol) const;
@@ -137,6 +148,8 @@ private:
 
     TSortHost& FHost;
     TSortCounters FCounters;
+    // While a pass or an unsort runs: its exchanges free no rows.
+    bool FOrdering = false;
     // The rows hidden when the cross-reference was made.
     std::vector<TRealRow> FHiddenAtXRef;
     std::optional<TSwapPlan> FPlan;

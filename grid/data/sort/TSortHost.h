@@ -113,6 +113,13 @@ public:
     // Told after rows changed places, also after a sort that failed part way: what the grid
     // keeps by row order (the outline's node index) is stale.
     virtual void RowsReordered() = 0;
+    // Rows AFirst .. ALast are about to change places with their node cells: a contracted node
+    // whose rows (its own and those it covers) reach among them would leave its hidden rows
+    // without it, and is expanded first, its rows shown among them. Whether the grid lives: the
+    // rows coming back may free it.
+    [[nodiscard]] virtual bool ExpandNodesOver(TShownRow AFirst, TShownRow ALast) = 0;
+    // Whether ExpandNodesOver would expand a node.
+    virtual bool ContractedNodesOver(TShownRow AFirst, TShownRow ALast) = 0;
 
     // ---- Settings of the grid and of other groups ------------------------------------------------
     virtual TSortSettings& SortSettings() = 0;

@@ -162,6 +162,9 @@ void TCellAdvance::TabNavigation(bool Backward)
             return;
     if (Nav.GetAlwaysEdit())
         FHost.FocusGrid();
+    // Last, as a posted Tab came after the step: the focus leaves before the next key is taken.
+    if (FTabToParent)
+        Alive(FHost.PassTabToParent());
 }
 
 void TCellAdvance::FirstRow(TCursor& At)
@@ -175,13 +178,11 @@ long long TCellAdvance::MaxSteps() const
     return static_cast<long long>(FHost.ColCount() + 1) * (FHost.RowCount() + 1);
 }
 
-void TCellAdvance::PostTabOnce()
+void TCellAdvance::LeaveGridAtEnd()
 {
     // One Tab for the parent per step: a walk that wraps twice must not skip controls.
-    if (FTabPosted || !FHost.Navigation().GetTabToNextAtEnd() || !FHost.HasParent())
-        return;
-    FTabPosted = true;
-    FHost.PostTabToParent();
+    if (FHost.Navigation().GetTabToNextAtEnd() && FHost.HasParent())
+        FTabToParent = true;
 }
 
 bool TCellAdvance::TabBackward(TCursor& At)
@@ -237,7 +238,7 @@ bool TCellAdvance::TabForwardDown(TCursor& At)
         ++At.Col;
     } else {
         At.Col = FirstCol();
-        PostTabOnce();
+        LeaveGridAtEnd();
     }
     return false;
 }
@@ -280,7 +281,7 @@ bool TCellAdvance::TabAtRowEnd(TCursor& At)
     const TShownRow First(FHost.FixedRows());
     if (const std::optional<TShownCol> C = FirstEnterableCol(First))
         At = {*C, First};
-    PostTabOnce();
+    LeaveGridAtEnd();
     return true;
 }
 
@@ -330,7 +331,7 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
         }
     }
     At.Col = TShownCol(FHost.FixedCols());
-    PostTabOnce();
+    LeaveGridAtEnd();
     return false;
 }
 

@@ -52,7 +52,9 @@ private:
     void FirstRow(TCursor& At);
     // The most steps a walk takes: more than the grid has cells.
     long long MaxSteps() const;
-    void PostTabOnce();
+    // With TabToNextAtEnd the step ends by handing the parent a Tab, once, so that the focus
+    // leaves the grid.
+    void LeaveGridAtEnd();
     // The Enter walk's next cell; false when the advance ends before the entry test.
     bool NextEnterCell(TCursor& At, bool Forward, bool& Grown);
     // The editor at the cell the advance moved to; false when the advance ends there.
@@ -69,7 +71,7 @@ private:
     TKeyboardState& FState;
     bool FAlive = true;
     bool FForceMove = false;
-    bool FTabPosted = false;
+    bool FTabToParent = false;
     bool FWentToFirstRow = false;
     bool FRowAdded = false;
 };

@@ -57,8 +57,9 @@ public:
     // Ends the editing under way, which checks the current cell again; whether the grid lives.
     virtual bool CloseInplaceEdit() = 0;
     virtual void FocusGrid() = 0;
-    // A Tab key for the parent, so that the focus leaves the grid.
-    virtual void PostTabToParent() = 0;
+    // The parent takes a Tab key now, as the message loop delivers a posted one, so that the focus
+    // leaves the grid before any key typed after this Tab is taken. Whether the grid lives.
+    virtual bool PassTabToParent() = 0;
     virtual void ClearRowSelect() = 0;
     // The row's disjunct pick.
     // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).

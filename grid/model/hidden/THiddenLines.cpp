@@ -156,7 +156,7 @@ bool THiddenLines::HideRowsEx(TRealRow AFromRow, TRealRow AToRow)
     return HideRealRows(ShownRealRows(AFromRow, AToRow), 0, false);
 }
 
-bool THiddenLines::HideRealRowList(std::vector<int> ASortedRealRows)
+bool THiddenLines::HideOutlineRows(std::vector<int> ASortedRealRows)
 {
     // The list is thinned where it stands: contracting a million rows copies no list of them.
     std::size_t Kept = 0;
@@ -165,7 +165,7 @@ bool THiddenLines::HideRealRowList(std::vector<int> ASortedRealRows)
         if (R >= 0 && R < Total && !FRows.Contains(TRealRow(R)) && (Kept == 0 || ASortedRealRows[Kept - 1] < R))
             ASortedRealRows[Kept++] = R;
     ASortedRealRows.resize(Kept);
-    return HideRealRows(std::move(ASortedRealRows), 0, true);
+    return HideRealRows(std::move(ASortedRealRows), TParkedRow::OutlineLevel, true);
 }
 
 bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
@@ -259,6 +259,22 @@ bool THiddenLines::UnHideRowList()
         return true;
     const int Level = FFilterLevel--;
     return ShowWhere([&](int, int ARowLevel) { return ARowLevel == Level; });
+}
+
+std::vector<TRealRow> THiddenLines::OutlineRows(TRealRow AFrom, TRealRow AEnd) const
+{
+    std::vector<TRealRow> Rows;
+    for (const int Row : FRows.RowsOfLevel(TParkedRow::OutlineLevel, AFrom.Index(), AEnd.Index()))
+        Rows.emplace_back(Row);
+    return Rows;
+}
+
+std::optional<TRealRow> THiddenLines::RowOfAPassGone() const
+{
+    for (std::size_t I = 0; I < FRows.RealRows().size(); ++I)
+        if (FRows.LevelAt(I) > FFilterLevel)
+            return TRealRow(FRows.RealRows()[I]);
+    return std::nullopt;
 }
 
 TGridItem* THiddenLines::HiddenRowItem(TRealRow ARow) const

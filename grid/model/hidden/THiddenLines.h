@@ -5,6 +5,7 @@
 #include "grid/model/hidden/TParkedSelection.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,10 +58,17 @@ public:
     // default height.
     bool HideRows(TRealRow AFromRow, TRealRow AToRow);
     bool HideRowsEx(TRealRow AFromRow, TRealRow AToRow);
-    // Ascending real rows in one pass, outside the filter passes (an outline's contraction, which
-    // a filter's removal must not show); rows hidden (shown) already are skipped.
-    bool HideRealRowList(std::vector<int> ASortedRealRows);
+    // Ascending real rows in one pass, outside the filter passes; rows hidden (shown) already
+    // are skipped. HideOutlineRows hides them as a contracted node's (TParkedRow::OutlineLevel),
+    // which a filter's removal does not show and expanding a node does.
+    bool HideOutlineRows(std::vector<int> ASortedRealRows);
     bool UnHideRealRowList(const std::vector<int>& ASortedRealRows);
+    // The real rows AFrom .. AEnd - 1 that a contracted node hides, ascending.
+    std::vector<TRealRow> OutlineRows(TRealRow AFrom, TRealRow AEnd) const;
+    bool HidesOutlineRows() const { return FRows.AnyOfLevel(TParkedRow::OutlineLevel); }
+    // A row hidden by a filter pass that is no longer counted, which no filter's removal would
+    // show; none while every such row's pass is.
+    std::optional<TRealRow> RowOfAPassGone() const;
     // Shown rows, in any order, as the next filter pass; an empty list counts as one too.
     bool HideRowList(const TIntList& ADisplRows);
     bool HideRowList(std::vector<int> ADisplRows);
@@ -81,6 +89,9 @@ public:
 
     // ---- Structure changes of real lines ----
     void RowsInserted(TRealRow ARow, int ACount) { FRows.RowsInserted(ARow.Index(), ACount); }
+    // The grid was cut short before the shown row ARow: the hidden rows past the last row kept
+    // go with it.
+    void RowsCut(TShownRow ARow) { FRows.RowsCut(ToReal(ARow).Index()); }
     // Ascending.
     void RowsRemoved(const std::vector<TRealRow>& ARows);
     void ColumnsInserted(TRealCol ACol, int ACount);

@@ -42,6 +42,32 @@ const std::vector<TParkedCells::TBlock>& THiddenRows::Blocks(int AIndex) const
     return FParked.ParksBlocks() ? FParked.Blocks[At] : None;
 }
 
+int THiddenRows::LevelAt(std::size_t AIndex) const
+{
+    const TGridItem* Item = ItemAt(AIndex);
+    return Item ? Item->Level : FParked.Level(AIndex);
+}
+
+std::vector<int> THiddenRows::RowsOfLevel(int ALevel, int AFrom, int AEnd) const
+{
+    std::vector<int> Rows;
+    const auto First = static_cast<std::size_t>(std::lower_bound(FRows.begin(), FRows.end(), AFrom) - FRows.begin());
+    for (std::size_t I = First; I < FRows.size() && FRows[I] < AEnd; ++I)
+        if (LevelAt(I) == ALevel)
+            Rows.push_back(FRows[I]);
+    return Rows;
+}
+
+bool THiddenRows::AnyOfLevel(int ALevel) const
+{
+    if (FItems.empty())
+        return FParked.HasLevel(ALevel);
+    for (std::size_t I = 0; I < FRows.size(); ++I)
+        if (LevelAt(I) == ALevel)
+            return true;
+    return false;
+}
+
 bool THiddenRows::HoldsAnyRecord() const
 {
     const auto Holds = [](const plat::TGridRow& ARow) {
@@ -121,8 +147,7 @@ THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(int, int
     std::vector<char> Picked(FRows.size());
     std::size_t PickedCount = 0;
     for (std::size_t I = 0; I < FRows.size(); ++I) {
-        const TGridItem* Item = ItemAt(I);
-        Picked[I] = AShouldReturn(FRows[I], Item ? Item->Level : FParked.Level(I)) ? 1 : 0;
+        Picked[I] = AShouldReturn(FRows[I], LevelAt(I)) ? 1 : 0;
         PickedCount += static_cast<std::size_t>(Picked[I]);
     }
     if (PickedCount == FRows.size())
@@ -214,6 +239,15 @@ void THiddenRows::RowsRemoved(std::span<const int> ARealRows)
     FParked.Shrink(Write);
     if (!FItems.empty())
         FItems.resize(Write);
+}
+
+void THiddenRows::RowsCut(int ARealRow)
+{
+    const auto Kept = static_cast<std::size_t>(std::lower_bound(FRows.begin(), FRows.end(), ARealRow) - FRows.begin());
+    FRows.resize(Kept);
+    FParked.Shrink(Kept);
+    if (!FItems.empty())
+        FItems.resize(Kept);
 }
 
 template <typename Change>

@@ -41,6 +41,13 @@ public:
     bool HoldsAnyRecord() const;
     // The blocks parked with the row, in ascending real order.
     const std::vector<TParkedCells::TBlock>& Blocks(int AIndex) const;
+    // Why the hidden row at AIndex (in ascending real order) is hidden (TParkedRow::Level).
+    int LevelAt(std::size_t AIndex) const;
+    // The hidden real rows AFrom .. AEnd - 1 hidden for the reason ALevel, ascending.
+    std::vector<int> RowsOfLevel(int ALevel, int AFrom, int AEnd) const;
+    // Whether a row is hidden for the reason ALevel: without a look at each row while the rows
+    // share their reason and none was asked for by itself.
+    bool AnyOfLevel(int ALevel) const;
 
     // Parks rows (ascending real indexes, none hidden yet) in one merge; the first rows parked
     // keep the list they came in.
@@ -60,6 +67,9 @@ public:
     // the others shift down by the rows removed before them.
     void RowsInserted(int ARealRow, int ACount);
     void RowsRemoved(std::span<const int> ARealRows);
+    // The rows from ARealRow on are gone (the grid was cut short): their hidden rows are dropped
+    // with their records.
+    void RowsCut(int ARealRow);
     // Parked rows' cells, and the blocks parked with them, follow the real columns.
     void ColumnsInserted(int ARealCol, int ACount);
     void ColumnsRemoved(int ARealCol, int ACount);

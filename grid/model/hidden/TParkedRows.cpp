@@ -1,5 +1,6 @@
 #include "grid/model/hidden/TParkedRows.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -94,6 +95,13 @@ void TParkedRows::SetLevel(int ALevel)
 {
     FLevels.clear();
     FLevel = ALevel;
+}
+
+bool TParkedRows::HasLevel(int ALevel) const
+{
+    if (FLevels.empty())
+        return !Empty() && FLevel == ALevel;
+    return std::find(FLevels.begin(), FLevels.end(), ALevel) != FLevels.end();
 }
 
 void TParkedRows::SetRowLevel(std::size_t AIndex, int ALevel)

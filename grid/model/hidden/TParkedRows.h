@@ -56,10 +56,13 @@ public:
     void NumberTogether();
     // Whether row AIndex left in the same take as row ABase, ARows rows after it.
     bool ParkedAfter(std::size_t AIndex, std::size_t ABase, int ARows) const;
-    // The filter pass that hid row AIndex (1, 2, ...); 0 for a row hidden otherwise.
+    // Why row AIndex is hidden: the filter pass (1, 2, ...), TParkedRow::OutlineLevel or 0
+    // (TParkedRow::Level).
     int Level(std::size_t AIndex) const { return FLevels.empty() ? FLevel : FLevels[AIndex]; }
-    // Every row hidden by pass ALevel.
+    // Every row hidden for the reason ALevel.
     void SetLevel(int ALevel);
+    // Whether a row is hidden for the reason ALevel; at once while the rows share theirs.
+    bool HasLevel(int ALevel) const;
 
     void Reserve(std::size_t ACount);
     // Row AIndex of AFrom moved to the end of these rows.

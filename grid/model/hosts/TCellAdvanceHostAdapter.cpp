@@ -2,7 +2,7 @@
 
 #include "grid/model/hosts/TCellAdvanceHostAdapter.h"
 
-#include "platform/controls/core/MessageDelivery.h"
+#include "platform/controls/forms/DialogKeys.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 
@@ -67,9 +67,12 @@ bool TCellAdvanceHostAdapter::PressAndRelease(TShownCol ACol, TShownRow ARow)
            FGrid.FireAlive([&] { FGrid.MouseUp(plat::mbLeft, {}, R.Left + 2, R.Top + 2); });
 }
 
-void TCellAdvanceHostAdapter::PostTabToParent()
+// Not posted: keys typed fast after the Tab may already wait in the event queue, and must reach
+// the control the focus goes to, not the grid it leaves.
+bool TCellAdvanceHostAdapter::PassTabToParent()
 {
-    plat::PostMessage(FGrid.GetParent(), plat::WM_KEYDOWN, plat::VK_TAB, 0);
+    plat::TMessage Message{plat::WM_KEYDOWN, plat::VK_TAB, 0, 0};
+    return FGrid.FireAlive([&] { plat::PerformPosted(FGrid.GetParent(), Message); });
 }
 
 bool TCellAdvanceHostAdapter::AutoAddRow(TShownRow ARow)

@@ -34,7 +34,7 @@ public:
     }
     bool PressAndRelease(TShownCol ACol, TShownRow ARow) override;
     bool OpenEditor() override { return FGrid.FireAlive([&] { FGrid.ShowEditor(); }); }
-    void PostTabToParent() override;
+    bool PassTabToParent() override;
 
     int NumLeadingFixedCols() override { return FGrid.NumLeadingFixedCols(); }
     bool FloatingFooterVisible() const override { return FState.FloatingFooter->GetVisible(); }

@@ -17,6 +17,13 @@ std::vector<TRealRow> TOutlineHostAdapter::HiddenRealRows() const
     return FGrid.HiddenRealRows();
 }
 
+std::vector<TRealRow> TOutlineHostAdapter::OutlineRows(TRealRow AFrom, TRealRow AEnd) const
+{
+    return FGrid.FHidden->OutlineRows(AFrom, AEnd);
+}
+
+bool TOutlineHostAdapter::HidesOutlineRows() const { return FGrid.FHidden->HidesOutlineRows(); }
+
 TCellGraphic* TOutlineHostAdapter::RowObject(TRealRow ARow) const { return Slots().Graphic(Slots().RowSlot(ARow)); }
 
 void TOutlineHostAdapter::SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value)
@@ -72,7 +79,7 @@ void TOutlineHostAdapter::ShiftBareLevels(TRealRow AFirst, TRealRow AEnd, int AD
 
 bool TOutlineHostAdapter::HideRealRows(const std::vector<TRealRow>& ASortedRows)
 {
-    return FGrid.FHidden->HideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
+    return FGrid.FHidden->HideOutlineRows(IndexesOf<TRealRowSpace>(ASortedRows));
 }
 
 bool TOutlineHostAdapter::ShowRealRows(const std::vector<TRealRow>& ASortedRows)

@@ -17,6 +17,8 @@ public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
     std::vector<TRealRow> HiddenRealRows() const override;
+    std::vector<TRealRow> OutlineRows(TRealRow AFrom, TRealRow AEnd) const override;
+    bool HidesOutlineRows() const override;
 
     TCellGraphic* RowObject(TRealRow ARow) const override;
     void SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value) override;

@@ -154,6 +154,14 @@ void TSortHostAdapter::ExchangeRowMarks(TShownRow ARow1, TShownRow ARow2)
 TIntList& TSortHostAdapter::SortXRef() { return FGrid.SortXRef(); }
 std::vector<TRealRow> TSortHostAdapter::HiddenRealRows() const { return FGrid.HiddenRealRows(); }
 void TSortHostAdapter::RowsReordered() { FGrid.FOutline->Nodes.Index().Invalidate(); }
+bool TSortHostAdapter::ExpandNodesOver(TShownRow AFirst, TShownRow ALast)
+{
+    return FGrid.FOutline->Folding.ExpandNodesOver(ToReal(AFirst), ToReal(ALast));
+}
+bool TSortHostAdapter::ContractedNodesOver(TShownRow AFirst, TShownRow ALast)
+{
+    return FGrid.FOutline->Folding.AnyContractedOver(ToReal(AFirst), ToReal(ALast));
+}
 TSortSettings& TSortHostAdapter::SortSettings() { return *FState.SortSettings; }
 bool TSortHostAdapter::IsIgnoredColumn(TRealCol ACol) const { return FGrid.IsIgnoredColumn(ACol.Index()); }
 bool TSortHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }

@@ -58,6 +58,8 @@ public:
     TIntList& SortXRef() override;
     std::vector<TRealRow> HiddenRealRows() const override;
     void RowsReordered() override;
+    bool ExpandNodesOver(TShownRow AFirst, TShownRow ALast) override;
+    bool ContractedNodesOver(TShownRow AFirst, TShownRow ALast) override;
     TSortSettings& SortSettings() override;
     bool IsIgnoredColumn(TRealCol ACol) const override;
     bool DisjunctRowSelect() const override;

@@ -8,6 +8,7 @@
 #include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
+#include "grid/support/TCellGraphic.h"
 #include "grid/model/structure/LineIndexes.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
@@ -16,6 +17,7 @@
 #include "platform/core/TStrings.h"
 #include "platform/grids/TCustomGrid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace skelda::grid {
@@ -35,6 +37,14 @@ void TStructureHostAdapter::SetHiddenCellText(TRealCol ACol, TRealRow ARow, cons
     plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ARow.Index());
     if (Parked && ACol.Index() < Parked->Count())
         Parked->SetStrings(ACol.Index(), Value);
+}
+
+// A node goes with the record of its cell, and the outline's index with it.
+void TStructureHostAdapter::FreeRecord(TRealCol ACol, TShownRow ARow)
+{
+    if (ACol == TRealCol(0) && FGrid.FOutline->Nodes.IsNode(ARow))
+        FGrid.FOutline->Nodes.Index().Removed(ToReal(ARow));
+    FGrid.FreeCellProperty(ACol.Index(), ARow.Index());
 }
 
 bool TStructureHostAdapter::MoveColLine(TShownCol AFrom, TShownCol ATo)
@@ -115,6 +125,73 @@ void TStructureHostAdapter::RowMarksMoved(TShownRow AFrom, TShownRow ATo)
 }
 
 void TStructureHostAdapter::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }
+
+bool TStructureHostAdapter::ExpandNodesNaming(const std::vector<TRealRow>& ANodeRows, std::vector<TShownRow>& ARows)
+{
+    TOutline& Outline = *FGrid.FOutline;
+    const bool Folded = std::any_of(ANodeRows.begin(), ANodeRows.end(), [&](TRealRow Row) {
+        const TCellGraphic* Node = Outline.Nodes.NodeAt(Row);
+        return Node && Node->GetCellBoolean();
+    });
+    if (!Folded)
+        return true;
+    std::vector<TRealRow> Named;
+    Named.reserve(ARows.size());
+    for (const TShownRow Row : ARows)
+        Named.push_back(ToReal(Row));
+    if (!Outline.Folding.ExpandNodesAt(ANodeRows))
+        return false;
+    for (std::size_t I = 0; I < Named.size(); ++I)
+        ARows[I] = ToShown(Named[I]);
+    return true;
+}
+
+bool TStructureHostAdapter::ExpandNodesShownAt(std::vector<TShownRow>& ASortedRows)
+{
+    if (ASortedRows.empty() || !FGrid.FHidden->HidesOutlineRows() || !FGrid.FOutline->Nodes.HasNodes())
+        return true;
+    std::vector<TRealRow> Rows;
+    for (const TRealRow Node : FGrid.FOutline->Nodes.Index().Rows())
+        if (!IsHidden(Node) && std::binary_search(ASortedRows.begin(), ASortedRows.end(), ToShown(Node)))
+            Rows.push_back(Node);
+    return ExpandNodesNaming(Rows, ASortedRows);
+}
+
+// The node rows among them are found in the outline's index rather than by a look at every row;
+// the rows are named one by one only when a node shows rows among them.
+bool TStructureHostAdapter::ExpandNodesShownIn(TShownRow AFirst, TShownRow ALast, std::vector<TShownRow>& ARowsNow)
+{
+    ARowsNow.clear();
+    if (ALast < AFirst || !FGrid.FHidden->HidesOutlineRows() || !FGrid.FOutline->Nodes.HasNodes())
+        return true;
+    const TRealRow First = ToReal(AFirst);
+    const TRealRow Last = ToReal(ALast);
+    std::vector<TRealRow> Rows;
+    for (const TRealRow Node : FGrid.FOutline->Nodes.Index().Rows())
+        if (Node >= First && Node <= Last && !IsHidden(Node))
+            Rows.push_back(Node);
+    if (Rows.empty())
+        return true;
+    std::vector<TShownRow> Named;
+    for (TShownRow Row = AFirst; Row <= ALast; ++Row)
+        Named.push_back(Row);
+    const int Count = FGrid.GetRowCount();
+    if (!ExpandNodesNaming(Rows, Named))
+        return false;
+    if (FGrid.GetRowCount() != Count)
+        ARowsNow = std::move(Named);
+    return true;
+}
+
+bool TStructureHostAdapter::ExpandNodesOver(TRealRow AFirst, TRealRow ALast)
+{
+    return FGrid.FOutline->Folding.ExpandNodesOver(AFirst, ALast);
+}
+
+bool TStructureHostAdapter::ExpandNodesAround(TRealRow ARow)
+{
+    return FGrid.FOutline->Folding.ExpandNodesAround(ARow, false);
+}
 
 bool TStructureHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
 

@@ -50,7 +50,7 @@ public:
         return FGrid.HasCellProperties(ACol.Index(), ARow.Index()) ||
                (ACol == TRealCol(0) && FGrid.GetRowLevel(ARow.Index()) >= 0);
     }
-    void FreeRecord(TRealCol ACol, TShownRow ARow) override { FGrid.FreeCellProperty(ACol.Index(), ARow.Index()); }
+    void FreeRecord(TRealCol ACol, TShownRow ARow) override;
     bool AnyRecordLeft() const override { return FGrid.HoldsAnyRecord(); }
     void MarkRecordless() override { FGrid.SetHasCellProps(false); }
     void SetCellColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override
@@ -134,6 +134,10 @@ public:
     TIntList& ColumnOrder() override { return *FState.ColumnOrder; }
 
     void RemoveAllNodes() override { FGrid.RemoveAllNodes(); }
+    bool ExpandNodesShownAt(std::vector<TShownRow>& ASortedRows) override;
+    bool ExpandNodesShownIn(TShownRow AFirst, TShownRow ALast, std::vector<TShownRow>& ARowsNow) override;
+    bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast) override;
+    bool ExpandNodesAround(TRealRow ARow) override;
     void ClearSearchText() override { FState.SearchInc.clear(); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }
     void EndUpdate() override { FGrid.EndUpdate(); }
@@ -142,6 +146,11 @@ public:
         return FGrid.FireAlive([&] { FGrid.CellsChanged(R); });
     }
     TLineMoves* SyncedMoves(bool AColumns) override { return FGrid.SyncedMoves(AColumns); }
+
+private:
+    // The contracted nodes of ANodeRows (ascending real rows) expanded; ARows, shown rows named
+    // before, name where those rows show afterwards. Whether the grid lives.
+    bool ExpandNodesNaming(const std::vector<TRealRow>& ANodeRows, std::vector<TShownRow>& ARows);
 };
 
 }  // namespace skelda::grid

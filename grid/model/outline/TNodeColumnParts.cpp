@@ -34,17 +34,42 @@ bool TNodeColumnParts::GiveWayTo(TRealCol ANext)
     return true;
 }
 
+bool TNodeColumnParts::GiveWayToCell(TRealRow ARow, TRealCol AIncomingCol, TRealRow AIncomingRow)
+{
+    if (!FNodes.NodeAt(ARow) || !FHost.HoldsObject(AIncomingCol, AIncomingRow) ||
+        (AIncomingCol == TRealCol(0) && IsOutlinePart(FHost.RowObject(AIncomingRow))))
+        return true;
+    if (!FFolding.ExpandOnly(ARow))
+        return false;
+    FNodes.DropNode(ARow);
+    return true;
+}
+
 void TNodeColumnParts::TakeOut()
 {
     // The index knows the node rows from the nodes in place; it must not be rebuilt without them.
     (void)FNodes.Index().Rows();
     const int Total = FHost.TotalRowCount();
+    FRows.clear();
     FLevels.assign(static_cast<std::size_t>(Total), -1);
     FObjects.clear();
     for (TRealRow Row(0); Row.Index() < Total; ++Row) {
         if (IsOutlinePart(FHost.RowObject(Row)))
             FObjects.emplace_back(Row, FHost.TakeRowObject(Row));
         FLevels[static_cast<std::size_t>(Row.Index())] = FHost.TakeRowLevel(Row);
+    }
+}
+
+void TNodeColumnParts::TakeOut(const std::vector<TRealRow>& ASortedRows)
+{
+    (void)FNodes.Index().Rows();
+    FRows = ASortedRows;
+    FLevels.clear();
+    FObjects.clear();
+    for (const TRealRow Row : FRows) {
+        if (IsOutlinePart(FHost.RowObject(Row)))
+            FObjects.emplace_back(Row, FHost.TakeRowObject(Row));
+        FLevels.push_back(FHost.TakeRowLevel(Row));
     }
 }
 
@@ -55,9 +80,10 @@ void TNodeColumnParts::PutBack()
         if (!FHost.HoldsObject(TRealCol(0), Row))
             FHost.SetRowObject(Row, std::move(Object));
     FObjects.clear();
-    for (TRealRow Row(0); Row.Index() < static_cast<int>(FLevels.size()); ++Row)
-        FHost.PutRowLevel(Row, FLevels[static_cast<std::size_t>(Row.Index())]);
+    for (std::size_t I = 0; I < FLevels.size(); ++I)
+        FHost.PutRowLevel(FRows.empty() ? TRealRow(static_cast<int>(I)) : FRows[I], FLevels[I]);
     FLevels.clear();
+    FRows.clear();
 }
 
 }  // namespace skelda::grid

@@ -39,14 +39,22 @@ public:
     // Before real column ANext's cells take column 0's place. Whether the grid lives: the rows
     // coming back may free it, and nothing more is done then.
     [[nodiscard]] bool GiveWayTo(TRealCol ANext);
+    // The same for one cell: the cell (AIncomingCol, AIncomingRow) is about to take the place of
+    // row ARow's column-0 cell (an exchange of two cells). A cell of column 0 brings its own
+    // node or summary mark no further: it stays on its row.
+    [[nodiscard]] bool GiveWayToCell(TRealRow ARow, TRealCol AIncomingCol, TRealRow AIncomingRow);
+    // Every row's parts, or those of the rows named (ascending).
     void TakeOut();
+    void TakeOut(const std::vector<TRealRow>& ASortedRows);
     void PutBack();
 
 private:
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;
     TNodeFolding& FFolding;
-    // Each real row's level, -1 for a row that kept none.
+    // The rows taken out when only some were; empty when every row was.
+    std::vector<TRealRow> FRows;
+    // Each row's level (every real row's, or FRows' in turn), -1 for a row that kept none.
     std::vector<int> FLevels;
     std::vector<std::pair<TRealRow, std::unique_ptr<TCellGraphic>>> FObjects;
 };

@@ -49,10 +49,8 @@ bool TNodeFolding::ExpandOnly(TRealRow ARow)
     if (!Node || !Node->GetCellBoolean())
         return true;
     Node->SetCellBoolean(false);
-    std::vector<TRealRow> Rows;
-    const TRealRow End = FNodes.CoverEnd(ARow);
-    for (TRealRow R = ARow + 1; R < End && FHost.IsHidden(R); ++R)
-        Rows.push_back(R);
+    // Rows shown among them since (UnHideRow) do not end the span.
+    const std::vector<TRealRow> Rows = FHost.OutlineRows(ARow + 1, FNodes.CoverEnd(ARow));
     return InUpdate([&] {
         if (!Rows.empty() && !FHost.ShowRealRows(Rows))
             return false;
@@ -75,8 +73,9 @@ bool TNodeFolding::ContractNode(TRealRow ARow)
         if (FHost.IsHidden(R))
             continue;
         Rows.push_back(R);
-        // Its hidden rows now belong to this contraction.
-        if (TCellGraphic* Inner = FNodes.NodeAt(R))
+        // Its hidden rows now belong to this contraction; a node reaching past this one's span
+        // keeps them, the rows past it with them.
+        if (TCellGraphic* Inner = FNodes.NodeAt(R); Inner && !(End < FNodes.CoverEnd(R)))
             Inner->SetCellBoolean(false);
     }
     return InUpdate([&] {
@@ -94,31 +93,104 @@ bool TNodeFolding::SetNodeState(TShownRow ARow, bool AContracted)
     return AContracted ? ContractNode(FHost.ToReal(ARow)) : ExpandNode(FHost.ToReal(ARow));
 }
 
-bool TNodeFolding::ExpandAll()
+bool TNodeFolding::ExpandWhere(const std::function<bool(TRealRow)>& APick)
 {
-    // The hidden rows are read once, ascending: a node's hidden rows are the run of them that
-    // starts right below it, found by a search instead of a question per row of every span.
-    const std::vector<TRealRow> Hidden = FHost.HiddenRealRows();
-    std::vector<TRealRow> Rows;
+    std::vector<TRealRow> Nodes;
     for (const TRealRow N : FNodes.Index().Rows()) {
-        TCellGraphic* Node = FNodes.NodeAt(N);
-        if (!Node || !Folds(N) || !Node->GetCellBoolean())
-            continue;
-        Node->SetCellBoolean(false);
-        const TRealRow End = FNodes.CoverEnd(N);
-        TRealRow R = N + 1;
-        for (auto It = std::lower_bound(Hidden.begin(), Hidden.end(), R); It != Hidden.end() && *It == R && R < End;
-             ++It, ++R)
-            Rows.push_back(R);
+        const TCellGraphic* Node = FNodes.NodeAt(N);
+        if (Node && Node->GetCellBoolean() && APick(N))
+            Nodes.push_back(N);
     }
-    if (Rows.empty())
+    if (Nodes.empty())
         return true;
+    // The outline's rows are read once, ascending: a node's rows are found by a search instead
+    // of a question per row of every span.
+    const std::vector<TRealRow> Hidden = FHost.OutlineRows(TRealRow(0), TRealRow(FHost.TotalRowCount()));
+    std::vector<TRealRow> Rows;
+    for (const TRealRow N : Nodes) {
+        FNodes.NodeAt(N)->SetCellBoolean(false);
+        const TRealRow End = FNodes.CoverEnd(N);
+        for (auto It = std::upper_bound(Hidden.begin(), Hidden.end(), N); It != Hidden.end() && *It < End; ++It)
+            Rows.push_back(*It);
+    }
     // Nodes inside nodes list rows twice and out of order; nodes side by side, the usual case,
     // list them in order already.
     if (!std::is_sorted(Rows.begin(), Rows.end()))
         std::sort(Rows.begin(), Rows.end());
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
-    return InUpdate([&] { return FHost.ShowRealRows(Rows); });
+    return InUpdate([&] {
+        if (!Rows.empty() && !FHost.ShowRealRows(Rows))
+            return false;
+        FHost.RepaintGrid();
+        return true;
+    });
+}
+
+bool TNodeFolding::ExpandAll()
+{
+    return ExpandWhere([this](TRealRow N) { return Folds(N); });
+}
+
+bool TNodeFolding::ExpandEvery()
+{
+    return ExpandWhere([](TRealRow) { return true; });
+}
+
+bool TNodeFolding::ExpandNodesAt(std::span<const TRealRow> ARows)
+{
+    if (ARows.empty() || !FHost.HidesOutlineRows())
+        return true;
+    return ExpandWhere([&](TRealRow N) { return std::binary_search(ARows.begin(), ARows.end(), N); });
+}
+
+bool TNodeFolding::ExpandNodesOver(TRealRow AFirst, TRealRow ALast)
+{
+    if (!FHost.HidesOutlineRows())
+        return true;
+    return ExpandWhere([&](TRealRow N) { return N <= ALast && FNodes.CoverEnd(N) > AFirst; });
+}
+
+bool TNodeFolding::AnyContractedOver(TRealRow AFirst, TRealRow ALast)
+{
+    if (!FHost.HidesOutlineRows())
+        return false;
+    for (const TRealRow N : FNodes.Index().Rows()) {
+        if (ALast < N)
+            break;
+        const TCellGraphic* Node = FNodes.NodeAt(N);
+        if (Node && Node->GetCellBoolean() && FNodes.CoverEnd(N) > AFirst)
+            return true;
+    }
+    return false;
+}
+
+bool TNodeFolding::ExpandNodesAround(TRealRow ARow, bool ASpanZeroOnly)
+{
+    if (!FHost.HidesOutlineRows())
+        return true;
+    return ExpandWhere([&](TRealRow N) {
+        return N < ARow && FNodes.CoverEnd(N) > ARow && (!ASpanZeroOnly || FNodes.NodeAt(N)->GetCellIndex() <= 0);
+    });
+}
+
+std::optional<TRealRow> TNodeFolding::FirstUncovered()
+{
+    const std::vector<TRealRow> Hidden = FHost.OutlineRows(TRealRow(0), TRealRow(FHost.TotalRowCount()));
+    if (Hidden.empty())
+        return std::nullopt;
+    // Both lists ascend: a row is covered when a contracted node above it reaches past it, which
+    // the farthest reach of the nodes above tells.
+    const std::vector<TRealRow>& Nodes = FNodes.Index().Rows();
+    auto Next = Nodes.begin();
+    TRealRow Reach(0);
+    for (const TRealRow Row : Hidden) {
+        for (; Next != Nodes.end() && *Next < Row; ++Next)
+            if (const TCellGraphic* Node = FNodes.NodeAt(*Next); Node && Node->GetCellBoolean())
+                Reach = std::max(Reach, FNodes.CoverEnd(*Next));
+        if (!(Row < Reach))
+            return Row;
+    }
+    return std::nullopt;
 }
 
 bool TNodeFolding::ContractAll()

@@ -3,17 +3,30 @@
 #include "grid/support/GridLines.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace skelda::grid {
 
 class TOutlineHost;
 class TOutlineNodes;
 
-// Contracting and expanding nodes. A contracted node's rows sit in the grid's hidden-row store;
-// every change is one pass through it, for one node as for all of them. Rows hidden already
-// (by a filter, or by a contracted node inside) stay hidden when a node contracts, and an outer
-// contraction takes over the rows of the contracted nodes inside it, which read expanded again.
-// Expanding shows the hidden rows that follow the node within its span.
+// Contracting and expanding nodes. A contracted node's rows sit in the grid's hidden-row store,
+// hidden as the outline's; every change is one pass through it, for one node as for all of them.
+// Rows hidden already (by a filter, by the user or code, or by a contracted node inside) stay
+// hidden when a node contracts, and an outer contraction takes over the rows of the contracted
+// nodes inside it, which read expanded again (a node reaching past the outer span stays
+// contracted, over the rows past it). Expanding shows the rows the outline hides within
+// the node's span, whatever rows were shown among them since, and leaves the rows hidden
+// otherwise as they are.
+//
+// The rule that no row is hidden beyond reach holds for the outline's rows this way: every row a
+// contracted node hid is covered by a contracted node, whose expanding shows it (FirstUncovered
+// checks it). Work that would part a contracted node from the rows it hides (its row going,
+// moving or its node cell cleared, rows opening inside its span, a node made where a span-0
+// node reaches) expands it first through the ExpandNodes... calls, which while the outline hides
+// no row leave every node as it is, without a look at the nodes: row work on a grid of many
+// nodes then costs no pass over its rows.
 class TNodeFolding {
 public:
     TNodeFolding(TOutlineHost& AHost, TOutlineNodes& ANodes) : FHost(AHost), FNodes(ANodes) {}
@@ -27,12 +40,32 @@ public:
     bool ContractNode(TRealRow ARow);
     // Contracts (true) or expands (false) when the flag differs.
     bool SetNodeState(TShownRow ARow, bool AContracted);
-    // Every node, shown or hidden.
+    // Every node below the fixed rows, shown or hidden.
     bool ExpandAll();
+    // Every node, those of the fixed rows too: before the nodes go.
+    bool ExpandEvery();
     bool ContractAll();
+
+    // The contracted nodes whose own row is one of ARows (ascending): the row goes, or its node
+    // cell is cleared.
+    bool ExpandNodesAt(std::span<const TRealRow> ARows);
+    // The contracted nodes whose rows, their own and those they cover, reach into AFirst ..
+    // ALast: rows there change places.
+    bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast);
+    // Whether ExpandNodesOver would expand a node.
+    bool AnyContractedOver(TRealRow AFirst, TRealRow ALast);
+    // The contracted nodes that cover ARow below their own row: rows opening there would push
+    // their last rows out of their span. With ASpanZeroOnly only those whose reach ends at the
+    // next node, which a node made at ARow would cut short.
+    bool ExpandNodesAround(TRealRow ARow, bool ASpanZeroOnly);
+
+    // The first row the outline hides that no contracted node covers; none while each one is.
+    std::optional<TRealRow> FirstUncovered();
 
 private:
     bool Folds(TRealRow ANodeRow) const;
+    // The contracted nodes APick takes are expanded, all their rows shown in one pass.
+    bool ExpandWhere(const std::function<bool(TRealRow ANodeRow)>& APick);
     // AWork inside an update block, which ends with it unless AWork answers that the grid is
     // gone.
     bool InUpdate(const std::function<bool()>& AWork);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "grid/support/ScopedUpdate.h"
 #include "grid/model/outline/NodeGlyphHit.h"
 #include "grid/model/outline/TExpandCells.h"
 #include "grid/model/outline/TNodeColumnParts.h"
@@ -25,22 +24,30 @@ struct TOutline {
     {
     }
 
+    // A node made where one is replaces it, its rows shown first; one made where a span-0 node
+    // reaches cuts that reach short, and such a node is expanded first.
+    void AddNode(TRealRow ARow, int ASpan)
+    {
+        if (Folding.ExpandOnly(ARow) && Folding.ExpandNodesAround(ARow, true))
+            Nodes.AddNode(ARow, ASpan);
+    }
     // The node is expanded first.
     void RemoveNode(TRealRow ARow)
     {
-        Folding.ExpandOnly(ARow);
-        Nodes.DropNode(ARow);
+        if (Folding.ExpandOnly(ARow))
+            Nodes.DropNode(ARow);
     }
-    // Every node, its rows shown first in one pass.
+    // Every node, its rows shown first in one pass: those of the fixed rows too. Nothing more is
+    // done on a grid the rows coming back freed.
     void RemoveAllNodes()
     {
-        {
-            const TScopedUpdate Block(Host);
-            Folding.ExpandAll();
-            const std::vector<TRealRow> All = Nodes.Index().Rows();
-            for (auto It = All.rbegin(); It != All.rend(); ++It)
-                Nodes.DropNode(*It);
-        }
+        Host.BeginUpdate();
+        if (!Folding.ExpandEvery())
+            return;
+        const std::vector<TRealRow> All = Nodes.Index().Rows();
+        for (auto It = All.rbegin(); It != All.rend(); ++It)
+            Nodes.DropNode(*It);
+        Host.EndUpdate();
         Host.RepaintGrid();
     }
     // See IsOnNodeGlyph. With the node column, real column 0, hidden no glyph shows to be clicked.

@@ -19,6 +19,11 @@ class TOutlineHost : public virtual TGridLines {
 public:
     // Every hidden row, ascending.
     virtual std::vector<TRealRow> HiddenRealRows() const = 0;
+    // The hidden real rows AFrom .. AEnd - 1 that contracted nodes hide (HideRealRows), ascending:
+    // rows hidden otherwise (a filter, the user, code) are not the outline's to show.
+    virtual std::vector<TRealRow> OutlineRows(TRealRow AFrom, TRealRow AEnd) const = 0;
+    // Whether any row is hidden by a contracted node; asked before every row change, so cheap.
+    virtual bool HidesOutlineRows() const = 0;
 
     // ---- Column 0 of a real row: the node object and the level record -------------------------
     virtual TCellGraphic* RowObject(TRealRow ARow) const = 0;
@@ -52,7 +57,7 @@ public:
 
     // ---- Hiding and structure ----------------------------------------------------------------
     // Ascending rows, each call one pass through the hidden-row store; rows already hidden
-    // (shown) are skipped.
+    // (shown) are skipped. HideRealRows hides them as the outline's: OutlineRows names them.
     // Both answer whether the grid lives: the owner's handler of the cells-changed notice may
     // free it.
     [[nodiscard]] virtual bool HideRealRows(const std::vector<TRealRow>& ASortedRows) = 0;

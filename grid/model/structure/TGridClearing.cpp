@@ -71,23 +71,39 @@ void TGridClearing::ClearBlock(const std::vector<TBlockCol>& ACols, int ARow1, i
     const TShownRow Bottom(std::min(ARow2, FHost.RowCount() - 1));
     if (ACols.empty() || Top > Bottom)
         return;
+    // A node goes with the record of its cell: a contracted one shows its rows first, and the rows
+    // cleared are those shown when the block was named, wherever that puts them now.
+    std::vector<TShownRow> Moved;
+    const bool FreesNodeCells =
+        !FHost.ClearTextOnly() &&
+        std::any_of(ACols.begin(), ACols.end(), [](const TBlockCol& C) { return C.Real == TRealCol(0); });
+    if (FreesNodeCells && !FHost.ExpandNodesShownIn(Top, Bottom, Moved))
+        return;
     const bool Destroying = FHost.Destroying();
-    for (const TBlockCol& Col : ACols)
-        for (TShownRow R = Top; R <= Bottom; ++R) {
-            if (!FHost.ClearTextOnly() && FHost.HasRecord(Col.Real, R))
-                FHost.FreeRecord(Col.Real, R);
-            if (Destroying || FHost.CellText(Col.Real, R).empty())
-                continue;
-            FHost.SetCellText(Col.Real, R, "");
-            if (Col.Shown && Col.Shown->Index() != Col.Real.Index())
-                FHost.RepaintCell(*Col.Shown, R);
-        }
+    const auto ClearCell = [&](const TBlockCol& Col, TShownRow R) {
+        if (!FHost.ClearTextOnly() && FHost.HasRecord(Col.Real, R))
+            FHost.FreeRecord(Col.Real, R);
+        if (Destroying || FHost.CellText(Col.Real, R).empty())
+            return;
+        FHost.SetCellText(Col.Real, R, "");
+        if (Col.Shown && Col.Shown->Index() != Col.Real.Index())
+            FHost.RepaintCell(*Col.Shown, R);
+    };
+    for (const TBlockCol& Col : ACols) {
+        if (Moved.empty())
+            for (TShownRow R = Top; R <= Bottom; ++R)
+                ClearCell(Col, R);
+        else
+            for (const TShownRow R : Moved)
+                ClearCell(Col, R);
+    }
     // The flag lets freeing every record skip the walk, so it may only fall once none is left:
     // records beyond the block, in hidden columns or past the counts would leak.
-    if (AWholeGrid && !FHost.AnyRecordLeft())
+    if (AWholeGrid && Moved.empty() && !FHost.AnyRecordLeft())
         FHost.MarkRecordless();
+    const TShownRow Last = Moved.empty() ? Bottom : Moved.back();
     if (!Destroying)
-        FHost.CellsChanged({ACols.front().Real.Index(), Top.Index(), ACols.back().Real.Index(), Bottom.Index()});
+        FHost.CellsChanged({ACols.front().Real.Index(), Top.Index(), ACols.back().Real.Index(), Last.Index()});
 }
 
 void TGridClearing::ClearRows(TShownRow RowIndex, int RCount)

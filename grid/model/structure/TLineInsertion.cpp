@@ -6,6 +6,7 @@
 #include "platform/grids/GridLimits.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -32,8 +33,13 @@ void TLineInsertion::InsertRows(TShownRow RowIndex, int RCount, bool UpdateCellC
     if (RowIndex.Index() == FHost.RowCount() && RowIndex.Index() > 0 && FHost.FloatingFooterVisible() &&
         FHost.FooterIsLastRow())
         --RowIndex;
-    // The real index is taken before the rows open: hidden rows at or after it move down.
+    // The real index is taken before the rows open: hidden rows at or after it move down. Rows
+    // opening among those a contracted node covers would push its last ones out of its span: it
+    // is expanded first.
     const TRealRow RealRow = FHost.ToReal(RowIndex);
+    if (!FHost.ExpandNodesAround(RealRow))
+        return;
+    RowIndex = FHost.ToShown(RealRow);
     FHost.InsertRowLines(RowIndex, RCount, UpdateCellControls);
     FHost.RowsInserted(RealRow, RCount);
     if (!FHost.Destroying() &&
@@ -65,7 +71,7 @@ void TLineInsertion::Remove(TShownRow RowIndex, int RCount, bool FreeRecords)
     for (TShownRow R = RowIndex; R < RowIndex + RCount; ++R)
         Rows.push_back(R);
     // The notice names the row below the block too, as it always has.
-    Close(Rows, FreeRecords, RowIndex + RCount);
+    Close(std::move(Rows), FreeRecords, RowIndex + RCount);
 }
 
 void TLineInsertion::RemoveRowsAt(const std::vector<TShownRow>& ASortedRows, bool FreeRecords)
@@ -74,8 +80,16 @@ void TLineInsertion::RemoveRowsAt(const std::vector<TShownRow>& ASortedRows, boo
         Close(ASortedRows, FreeRecords, ASortedRows.back());
 }
 
-void TLineInsertion::Close(const std::vector<TShownRow>& ASortedRows, bool FreeRecords, TShownRow ALastChanged)
+void TLineInsertion::Close(std::vector<TShownRow> ASortedRows, bool FreeRecords, TShownRow ALastChanged)
 {
+    // A contracted node going with its row shows its rows first: they stay, where the node's
+    // row leaves.
+    const TRealRow LastChanged = FHost.ToReal(ALastChanged);
+    const int Shown = FHost.RowCount();
+    if (!FHost.ExpandNodesShownAt(ASortedRows))
+        return;
+    if (FHost.RowCount() != Shown)
+        ALastChanged = FHost.ToShown(LastChanged);
     std::vector<TRealRow> RealRows(ASortedRows.size());
     std::transform(ASortedRows.begin(), ASortedRows.end(), RealRows.begin(),
                    [this](TShownRow R) { return FHost.ToReal(R); });

@@ -14,6 +14,10 @@ class TStructureHost;
 // Each removal and each row insertion ends with one cells-changed notification; column
 // insertions send none. An insertion that would take the grid past its limits (GridLimits.h)
 // raises EInvalidGridOperation and leaves the grid as it was.
+//
+// No row is left hidden without the node that shows it: a contracted node whose row is removed,
+// or among whose covered rows rows open, is expanded first; the rows named are those shown when
+// the operation was called.
 class TLineInsertion {
 public:
     explicit TLineInsertion(TStructureHost& AHost) : FHost(AHost) {}
@@ -42,7 +46,7 @@ public:
 private:
     void Remove(TShownRow RowIndex, int RCount, bool FreeRecords);
     // The rows go in one pass; the cells-changed notice reaches down to ALastChanged.
-    void Close(const std::vector<TShownRow>& ASortedRows, bool FreeRecords, TShownRow ALastChanged);
+    void Close(std::vector<TShownRow> ASortedRows, bool FreeRecords, TShownRow ALastChanged);
 
     TStructureHost& FHost;
 };

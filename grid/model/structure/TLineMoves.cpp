@@ -52,9 +52,11 @@ void TLineMoves::MoveColumn(TShownCol FromIndex, TShownCol ToIndex)
     FHost.CellControlsUpdate();
 }
 
+// The rows between the ends change places: the contracted nodes reaching among them are
+// expanded first, and the rows named move as named.
 void TLineMoves::MoveRow(TShownRow FromIndex, TShownRow ToIndex)
 {
-    if (!CanMoveRowTo(ToIndex))
+    if (!CanMoveRowTo(ToIndex) || !FreeRows(FromIndex, ToIndex, true))
         return;
     // The row-moved handler may free the grid.
     if (!FHost.MoveRowLine(FromIndex, ToIndex))
@@ -67,6 +69,23 @@ bool TLineMoves::CanMoveRowTo(TShownRow ToIndex) const
 {
     // The floating footer shows the last row: nothing may take its place.
     return !(FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex.Index() == FHost.RowCount() - 1);
+}
+
+bool TLineMoves::FreeRows(TShownRow& ARow1, TShownRow& ARow2, bool ABetween)
+{
+    // Rows outside the grid are refused where they are used; a row moved onto itself stays.
+    const auto Inside = [this](TShownRow ARow) { return ARow.Index() >= 0 && ARow.Index() < FHost.RowCount(); };
+    if (ARow1 == ARow2 || !Inside(ARow1) || !Inside(ARow2))
+        return true;
+    const TRealRow Real1 = FHost.ToReal(ARow1);
+    const TRealRow Real2 = FHost.ToReal(ARow2);
+    const bool Alive = ABetween ? FHost.ExpandNodesOver(std::min(Real1, Real2), std::max(Real1, Real2))
+                                : FHost.ExpandNodesOver(Real1, Real1) && FHost.ExpandNodesOver(Real2, Real2);
+    if (!Alive)
+        return false;
+    ARow1 = FHost.ToShown(Real1);
+    ARow2 = FHost.ToShown(Real2);
+    return true;
 }
 
 template <class TLine, typename Get, typename Set>
@@ -173,9 +192,10 @@ void TLineMoves::SwapColumns(TRealCol ACol1, TRealCol ACol2)
     FHost.CellControlsUpdate();
 }
 
+// The two rows change places: the contracted nodes reaching either are expanded first.
 void TLineMoves::SwapRows(TShownRow ARow1, TShownRow ARow2)
 {
-    if (ARow1 == ARow2)
+    if (ARow1 == ARow2 || !FreeRows(ARow1, ARow2, false))
         return;
     FHost.ExchangeRowLines(ARow1, ARow2);
     const int Height1 = FHost.RowHeight(ARow1);

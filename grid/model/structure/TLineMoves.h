@@ -16,6 +16,10 @@ class TStructureHost;
 //
 // Indexes between the two ends shift by one towards the place the line left: moving right
 // (From < To), From < i <= To becomes i - 1; moving left, To <= i < From becomes i + 1.
+//
+// A row moved or exchanged takes its node along but not the rows the node hides, which keep
+// their real places: a contracted node whose rows reach among the rows that change places is
+// expanded first.
 class TLineMoves {
 public:
     TLineMoves(TStructureHost& AHost, TColumnOrder& AOrder) : FHost(AHost), FOrder(AOrder) {}
@@ -33,6 +37,10 @@ public:
     void SwapRows(TShownRow ARow1, TShownRow ARow2);
 
 private:
+    // The rows ARow1 and ARow2 (with ABetween those between them too) are about to change places:
+    // the contracted nodes whose rows reach among them are expanded first, so that no row stays
+    // hidden without its node, and the two name again the rows they named. Whether the grid lives.
+    bool FreeRows(TShownRow& ARow1, TShownRow& ARow2, bool ABetween);
     // The sizes of the lines between the ends go back where they were before the library moved them.
     template <class TLine, typename Get, typename Set>
     static void PutSizesBack(TLine FromIndex, TLine ToIndex, Get Size, Set SetSize);

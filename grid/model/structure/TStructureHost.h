@@ -109,6 +109,25 @@ public:
     // The cells parked with hidden rows are emptied.
     virtual void ClearHiddenRowCells() = 0;
 
+    // ---- The outline's contracted nodes ---------------------------------------------------------
+    // A contracted node parted from the rows it hides would leave them beyond reach: before rows go,
+    // change places, open inside a node's span or have their node cell cleared, the nodes concerned
+    // are expanded, their rows shown. The rows shown then lie among the rows named before, which
+    // the caller names again by their real rows. Each answers whether the grid lives: the rows
+    // coming back may free it.
+    // Contracted nodes whose own row is one of the shown rows (ascending), which then name where
+    // those rows show.
+    [[nodiscard]] virtual bool ExpandNodesShownAt(std::vector<TShownRow>& ASortedRows) = 0;
+    // The same for the rows AFirst .. ALast: ARowsNow is left empty while they stay where they
+    // were, and names where each shows otherwise.
+    [[nodiscard]] virtual bool ExpandNodesShownIn(TShownRow AFirst, TShownRow ALast,
+                                                  std::vector<TShownRow>& ARowsNow) = 0;
+    // Contracted nodes whose rows, their own and those they cover, reach into real rows AFirst ..
+    // ALast.
+    [[nodiscard]] virtual bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast) = 0;
+    // Contracted nodes covering real row ARow below their own row.
+    [[nodiscard]] virtual bool ExpandNodesAround(TRealRow ARow) = 0;
+
     // ---- Settings -------------------------------------------------------------------------------
     virtual bool SaveHiddenCells() const = 0;
     virtual bool ClearTextOnly() const = 0;

@@ -120,11 +120,11 @@ protected:
 
 // Random steps on grids of 40 to 700 rows (the row axis keeps its own heights in chunks of 128
 // rows) and two to seven columns; a failing run is cut down and printed as a line for the table
-// below.
+// below. 300 grids take about 8 s.
 TEST_F(GridLinesModel, LinesFollowAPlainListThroughRandomSteps)
 {
     const auto Start = std::chrono::steady_clock::now();
-    for (unsigned Seed = 1; Seed <= 80; ++Seed) {
+    for (unsigned Seed = 1; Seed <= 300; ++Seed) {
         std::mt19937 Random(Seed);
         const auto Pick = [&](int N) { return std::uniform_int_distribution<int>(0, N - 1)(Random); };
         TSequence Sequence{"random", 2 + Pick(6), 40 + Pick(661), {}};
@@ -365,6 +365,43 @@ const TSequence MendedCases[] = {
     // Sub-groups are undone with every cell back in its row.
     {"SubGroupRoundTripWithAContractedGroup", 5, 12, {{TKind::SubGroupAndUnGroup, 9, 18}}},
     // Group(2); SubGroup(2); ContractNode(1); SubUnGroup(2); UnGroup()
+
+    // No row is hidden beyond reach: a contracted node whose cell is cleared, whose row moves,
+    // changes places, is sorted or goes, shows its rows first; its cell exchanged, it stays on its
+    // row; expanded, it shows every row it hid; the grid cut short forgets the rows past its end.
+    {"ClearOfAContractedNodesCell", 4, 12,
+     {{TKind::AddNode, 10, 4}, {TKind::ContractNode, 1, 0}, {TKind::Clear, 31, 0}}},
+    // AddNode(2, 4); ContractNode(2); ClearRows(2, 1): rows 3 to 5 come back, node 2 goes
+    {"SwapCellsOfAContractedNodesCell", 4, 12,
+     {{TKind::AddNode, 10, 4}, {TKind::ContractNode, 1, 0}, {TKind::SwapCells, 50, 40}, {TKind::ExpandNode, 1, 0}}},
+    // AddNode(2, 4); ContractNode(2); SwapCells((0, 2), (1, 2)); ExpandNode(2)
+    {"MoveRowUnderAContractedNode", 4, 12, {{TKind::AddNode, 18, 3}, {TKind::ContractNode, 1, 0}, {TKind::MoveRow, 4, 9}}},
+    // AddNode(4, 3); ContractNode(4); MoveRow(1, 7): rows 5 and 6 come back first, row 1 goes
+    // where row 9 shows
+    {"SwapRowsOfAContractedNode", 4, 12, {{TKind::AddNode, 18, 3}, {TKind::ContractNode, 1, 0}, {TKind::SwapRows, 18, 5}}},
+    // AddNode(4, 3); ContractNode(4); SwapRows(4, 8)
+    {"SortUnderAContractedNode", 4, 12, {{TKind::AddNode, 18, 3}, {TKind::ContractNode, 1, 0}, {TKind::Sort, 4, 1}}},
+    // AddNode(4, 3); ContractNode(4); Sort(1, descending)
+    {"RemoveRowsOfAContractedNode", 4, 12,
+     {{TKind::AddNode, 18, 3}, {TKind::ContractNode, 1, 0}, {TKind::RemoveRows, 18, 0}}},
+    // AddNode(4, 3); ContractNode(4); RemoveRows(4, 1): rows 5 and 6 stay, shown
+    {"RemoveNodeAfterARowWasShownFromCode", 4, 12,
+     {{TKind::AddNode, 18, 5}, {TKind::ContractNode, 1, 0}, {TKind::UnHideRows, 2, 0}, {TKind::RemoveNode, 1, 0}}},
+    // AddNode(4, 5); ContractNode(4); UnHideRows(5, 5); RemoveNode(4): rows 6 to 8 come back too
+    {"SetRowCountBelowHiddenRows", 4, 12, {{TKind::HideRows, 34, 1}, {TKind::SetRowCount, 8, 0}, {TKind::UnHideAll, 0, 0}}},
+    // HideRows(8, 9); SetRowCount(4); UnHideRowsAll(): no raise, four rows
+    // The outline's node index of a grid cut short and grown again knows no node of the rows cut.
+    {"NodeIndexAfterTheGridWasCutShort", 5, 8,
+     {{TKind::AddNode, 10971, 11637}, {TKind::SetRowCount, 62200, 9071}, {TKind::AddNode, 51085, 51758},
+      {TKind::SetRowCount, 47223, 41887}, {TKind::GroupAndUnGroup, 47643, 59334}}},
+    // AddNode(6, 3); SetRowCount(3); AddNode(2, 0); SetRowCount(2); Group(3); ContractNode(1);
+    // UnGroup(): the data row stays
+    // An outer contraction takes over an inner contracted node's rows only within its own span.
+    {"AContractionLeavesANodeReachingPastItsSpanContracted", 5, 8,
+     {{TKind::AddNode, 60892, 13776}, {TKind::ContractAll, 56429, 63117}, {TKind::AddNode, 17282, 62478},
+      {TKind::ContractNode, 12171, 37418}}},
+    // AddNode(1, 0); ContractAll(); AddNode(0, 3); ContractNode(0): node 1 stays contracted over
+    // rows 3 to 7
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

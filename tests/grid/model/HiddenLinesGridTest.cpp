@@ -351,6 +351,28 @@ TEST_F(HiddenLinesGridTest, ParkedBlocksComeBackOnTheColumnsTheirCellsMovedTo)
         }
 }
 
+// A grid cut short keeps the hidden rows before the last row it keeps, and forgets those past it,
+// which have no place left to come back to.
+TEST_F(HiddenLinesGridTest, CuttingTheGridShortForgetsTheHiddenRowsPastItsEnd)
+{
+    grid->HideRow(2);
+    grid->HideRows(5, 6);
+    // Shown: rows 0, 1, 3, 4 and 7; the first row cut is real row 7.
+    grid->SetRowCount(4);
+    EXPECT_EQ(grid->TotalRowCount(), 7);
+    EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+    grid->UnHideRowsAll();
+    ASSERT_EQ(grid->GetRowCount(), 7);
+    for (int R = 0; R < 7; ++R)
+        EXPECT_EQ(grid->GetCellText(1, R), "1:" + std::to_string(R));
+
+    grid->HideRows(4, 5);
+    grid->SetRowCount(2);
+    EXPECT_EQ(grid->TotalRowCount(), 2);
+    grid->UnHideRowsAll();
+    EXPECT_EQ(grid->GetRowCount(), 2);
+}
+
 TEST_F(HiddenLinesGridTest, RowMarksTravelWithTheirRows)
 {
     grid->SetRowModified(5, true);

@@ -3,16 +3,23 @@
 // A plain-list model of the string grid's lines, stepped beside a real grid. Rows are entries in
 // real order, each with its cells (one text and one record per real column: the record's tag and
 // colour and the cell's check box), its height, its modified and disabled marks, whether it is
-// hidden (and by which filter pass) and its outline node; columns are entries in real order with
-// their hidden flag; merged blocks name the rows and columns they cover, shown or parked with
-// hidden rows. Cells hold "r<row>c<column>" (zero-padded, so that text order is number order) or,
-// in every third column, one of four keys "k0" .. "k3" that sorting, grouping and filtering can
-// find runs of. The column with id 0 carries a record tag of row id + 1 in every row: it tells
-// rows apart after the grid reorders them itself. The column with id 1 is coloured in some rows
+// hidden and why (by the user or code, by which filter pass, or by a contracted node) and its
+// outline node; columns are entries in real order with their hidden flag; merged blocks name the
+// rows and columns they cover, shown or parked with hidden rows. Cells hold "r<row>c<column>"
+// (zero-padded, so that text order is number order) or, in every third column, one of four keys
+// "k0" .. "k3" that sorting, grouping and filtering can find runs of. The column with id 0
+// carries a record tag of row id + 1 in every row. The column with id 1 is coloured in some rows
 // and holds check boxes in others.
 //
 // Where the order the grid chooses is free (a quick sort is not stable), the model checks the
-// grid's result as a property - whole rows, in the order asked - and takes that order over.
+// grid's result as a property - whole rows, in the order asked - and takes that order over. It
+// tells the grid's rows apart by all they hold (texts, records, height, marks, node, blocks), as
+// the grid shows them, and never writes to the grid to tell them apart: rows alike in all of it
+// are alike to every check.
+//
+// After every step the law that no row is hidden beyond reach is checked: the grid's own check
+// (FirstUnreachableHiddenRow) and the model's rows, each hidden row shown again through its
+// reason.
 //
 // Steps are numbered so that fuzzers and random tests drive both alike; a new step is one more
 // TKind.
@@ -77,6 +84,7 @@ public:
         SwapCells,
         RemoveDuplicates,
         SubGroupAndUnGroup,
+        SetRowCount,
         KindCount
     };
     static constexpr int StepKinds = KindCount;
@@ -108,7 +116,7 @@ public:
             "Sort",         "UnSort",      "GroupAndUnGroup", "FilterOn",     "FilterOff",    "RemoveAllFilters",
             "Zoom",         "AddNode",     "RemoveNode",      "ContractNode", "ExpandNode",   "ContractAll",
             "ExpandAll",    "RowHeight",   "Scroll",          "Clear",        "MergeCols",    "SwapCells",
-            "RemoveDuplicates", "SubGroupAndUnGroup"};
+            "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount"};
         return AKind >= 0 && AKind < KindCount ? Names[AKind] : "?";
     }
 
@@ -163,6 +171,7 @@ private:
         case MergeCols: return DoMergeCols(A, B);
         case SwapCells: return DoSwapCells(A, B);
         case RemoveDuplicates: return DoRemoveDuplicates(A, B);
+        case SetRowCount: return DoSetRowCount(A);
         case KindCount: break;
         }
         return {};
@@ -236,6 +245,10 @@ public:
             return "filter level " + std::to_string(FGrid.GetFilterLevel()) + ", the model " + std::to_string(FPasses);
         if (FGrid.GetFilterActive() != FFilterActive)
             return std::string("filter ") + (FGrid.GetFilterActive() ? "active" : "inactive");
+        if (const int Unreachable = FGrid.FirstUnreachableHiddenRow(); Unreachable >= 0)
+            return "real row " + std::to_string(Unreachable) + " is hidden beyond reach";
+        if (std::string Reach = ReachMismatch(); !Reach.empty())
+            return Reach;
         if (std::string Blocks = BlockMismatch(); !Blocks.empty())
             return Blocks;
         return GeometryMismatch();
@@ -254,7 +267,9 @@ private:
     struct TRow {
         int Id = 0;
         int HeightPx = 0;
-        int Level = -1;  // -1 shown, 0 hidden otherwise, 1.. the filter pass
+        // -1 shown, 0 hidden by the user or code, 1.. the filter pass, ByOutline by a contracted
+        // node.
+        int Level = -1;
         std::vector<std::string> Cells;
         std::vector<TRecord> Records;
         bool Node = false;
@@ -263,6 +278,7 @@ private:
         bool Modified = false;
         bool Disabled = false;
     };
+    static constexpr int ByOutline = 1 << 20;
     struct TCol {
         int Id;
         bool Hidden;
@@ -694,10 +710,14 @@ private:
         const int D = Place(A, Shown() + 1);
         const int Count = 1 + B % 3;
         const int Real = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
+        // Rows opening among those a contracted node covers are named where they show after it
+        // was expanded.
+        ExpandNodesAround(Real, false);
+        const int At = DisplOf(Real);
         FGrid.InsertRows(D, Count);
         for (int K = 0; K < Count; ++K) {
             FRows.insert(FRows.begin() + Real + K, NewRow());
-            Fill(D + K, FRows[static_cast<std::size_t>(Real + K)]);
+            Fill(At + K, FRows[static_cast<std::size_t>(Real + K)]);
         }
         // A block the rows open inside of is split.
         RowsChanged();
@@ -716,6 +736,8 @@ private:
             Real.push_back(RealOf(D + K));
             Ids.insert(FRows[static_cast<std::size_t>(Real.back())].Id);
         }
+        // A contracted node going with its row shows its rows first; they stay.
+        ExpandNodesAt(Real);
         SplitBlocksOfRows(Ids);
         for (auto It = Real.rbegin(); It != Real.rend(); ++It)
             FRows.erase(FRows.begin() + *It);
@@ -723,11 +745,50 @@ private:
         RowsChanged();
         return "RemoveRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
     }
-    // A shown row moved or two exchanged; the hidden rows keep their real places.
+    // The grid cut short to display row N: the rows from the first shown there on go, hidden ones
+    // among them. A block reaching past the cut is cut to what stays (split when one cell is left),
+    // a parked block losing a row is split.
+    std::string DoSetRowCount(int A)
+    {
+        if (Shown() <= 2)
+            return {};
+        const int Count = 2 + Place(A, Shown() - 2);
+        const int Cut = RealOf(Count);
+        std::set<int> Going;
+        for (std::size_t R = static_cast<std::size_t>(Cut); R < FRows.size(); ++R)
+            Going.insert(FRows[R].Id);
+        std::vector<TBlock> Kept;
+        for (TBlock B : FBlocks) {
+            const std::size_t Cells = B.ColIds.size() * B.RowIds.size();
+            std::erase_if(B.RowIds, [&](int Id) { return Going.count(Id) > 0; });
+            const bool Cut = B.RowIds.size() * B.ColIds.size() < Cells;
+            if (B.RowIds.empty() || (Cut && (B.Parked || B.RowIds.size() * B.ColIds.size() == 1)))
+                continue;
+            Kept.push_back(B);
+        }
+        FBlocks = std::move(Kept);
+        FRows.erase(FRows.begin() + Cut, FRows.end());
+        FGrid.SetRowCount(Count);
+        RowsChanged();
+        return "SetRowCount(" + std::to_string(Count) + ")";
+    }
+    // A shown row moved or two exchanged; the hidden rows keep their real places, so a contracted
+    // node whose rows reach among the rows that change places is expanded first, and the rows
+    // named move as named.
     std::string DoMoveOrSwapRows(bool AMove, int A, int B)
     {
-        const int DisplRow1 = Place(A, Shown());
-        const int DisplRow2 = Place(B, Shown());
+        const int NamedRow1 = Place(A, Shown());
+        const int NamedRow2 = Place(B, Shown());
+        const int Real1 = RealOf(NamedRow1);
+        const int Real2 = RealOf(NamedRow2);
+        if (NamedRow1 != NamedRow2 && AMove) {
+            ExpandNodesOver(std::min(Real1, Real2), std::max(Real1, Real2));
+        } else if (NamedRow1 != NamedRow2) {
+            ExpandNodesOver(Real1, Real1);
+            ExpandNodesOver(Real2, Real2);
+        }
+        const int DisplRow1 = DisplOf(Real1);
+        const int DisplRow2 = DisplOf(Real2);
         const int Id1 = FRows[static_cast<std::size_t>(RealOf(DisplRow1))].Id;
         const int Id2 = FRows[static_cast<std::size_t>(RealOf(DisplRow2))].Id;
         if (!AMove && DisplRow1 != DisplRow2)
@@ -744,17 +805,18 @@ private:
             const TRow Moved = Order[static_cast<std::size_t>(DisplRow1)];
             Order.erase(Order.begin() + DisplRow1);
             Order.insert(Order.begin() + DisplRow2, Moved);
-            FGrid.MoveRow(DisplRow1, DisplRow2);
+            FGrid.MoveRow(NamedRow1, NamedRow2);
         } else {
             std::swap(Order[static_cast<std::size_t>(DisplRow1)], Order[static_cast<std::size_t>(DisplRow2)]);
-            FGrid.SwapRows(DisplRow1, DisplRow2);
+            FGrid.SwapRows(NamedRow1, NamedRow2);
         }
         for (std::size_t I = 0; I < Slots.size(); ++I)
             FRows[static_cast<std::size_t>(Slots[I])] = Order[I];
         if (DisplRow1 != DisplRow2)
             RowsChanged();
         NormaliseBlocks();
-        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(DisplRow1) + ", " + std::to_string(DisplRow2) + ")";
+        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(NamedRow1) + ", " +
+               std::to_string(NamedRow2) + ")";
     }
     // Every row's cells of real column AFrom go to ATo, the columns between shifting by one.
     void MoveCells(int AFrom, int ATo)
@@ -916,14 +978,85 @@ private:
 
     // ---- sorting and grouping: the grid's order checked as a property, then taken over -------
 
-    // The row ids the grid shows, by the record column's tags; -1 where a row has none.
-    std::vector<int> GridShownIds() const
+    // All a shown row holds that the checks read, as the model keeps it and as the grid shows it
+    // at display row D: rows alike in all of it are alike to every check.
+    std::string Signature(const TRow& ARow) const
     {
-        const int RecordCol = ColIndexOf(0);
+        std::string Text;
+        for (std::size_t C = 0; C < FCols.size(); ++C) {
+            const TRecord& R = ARow.Records[C];
+            Text += ARow.Cells[C] + "|" + std::to_string(R.Tag) + (R.Coloured ? "c" : "") + BoxText(R.Box) + ";";
+        }
+        Text += std::to_string(ARow.HeightPx) + (ARow.Modified ? "m" : "") + (ARow.Disabled ? "d" : "");
+        if (ARow.Node)
+            Text += "n" + std::to_string(ARow.Span) + (ARow.Contracted ? "-" : "+");
+        std::vector<std::pair<int, int>> Blocks;
+        for (const TBlock& B : FBlocks)
+            if (!B.Parked && B.RowIds.size() == 1 && B.RowIds.front() == ARow.Id)
+                Blocks.emplace_back(ColIndexOf(B.ColIds.front()), ColIndexOf(B.ColIds.back()));
+        std::sort(Blocks.begin(), Blocks.end());
+        for (const auto& [Left, Right] : Blocks)
+            Text += "b" + std::to_string(Left) + "-" + std::to_string(Right);
+        return Text;
+    }
+    std::string GridSignature(int D) const
+    {
+        std::string Text;
+        const int Real = FGrid.RealRowIndex(D);
+        for (int C = 0; C < static_cast<int>(FCols.size()); ++C) {
+            const TRecord R = RecordOf(C, Real, D);
+            Text += FGrid.GetRawCell(C, D) + "|" + std::to_string(R.Tag) + (R.Coloured ? "c" : "") + BoxText(R.Box) +
+                    ";";
+        }
+        Text += std::to_string(FGrid.GetRowHeights(D)) + (FGrid.GetRowModified(D) ? "m" : "") +
+                (FGrid.GetRowEnabled(D) ? "" : "d");
+        if (FGrid.IsNode(D))
+            Text += "n" + std::to_string(FGrid.GetNodeSpan(D)) + (FGrid.GetNodeState(D) ? "-" : "+");
+        std::vector<plat::TGridRect> Blocks = FGrid.MergedCells().Blocks();
+        std::sort(Blocks.begin(), Blocks.end(),
+                  [](const plat::TGridRect& X, const plat::TGridRect& Y) { return X.Left < Y.Left; });
+        for (const plat::TGridRect& B : Blocks)
+            if (B.Top == D && B.Bottom == D)
+                Text += "b" + std::to_string(B.Left) + "-" + std::to_string(B.Right);
+        return Text;
+    }
+    // The row ids the grid shows, told by what each row holds; -1 where the grid shows a row the
+    // model has no shown row like. Rows alike go in the model's order, and are remembered as
+    // alike: which of them the grid's sort cross-reference names where is not known.
+    std::vector<int> GridShownIds()
+    {
+        std::map<std::string, std::vector<int>> Alike;
+        for (auto It = FRows.rbegin(); It != FRows.rend(); ++It)
+            if (It->Level < 0)
+                Alike[Signature(*It)].push_back(It->Id);
+        for (const auto& [Held, Ids] : Alike)
+            for (std::size_t I = 1; I < Ids.size(); ++I)
+                JoinAlike(Ids.front(), Ids[I]);
         std::vector<int> Ids;
-        for (int D = 0; D < FGrid.GetRowCount(); ++D)
-            Ids.push_back(FGrid.GetCellObject(RecordCol, D) - 1);
+        for (int D = 0; D < FGrid.GetRowCount(); ++D) {
+            std::vector<int>& Candidates = Alike[GridSignature(D)];
+            Ids.push_back(Candidates.empty() ? -1 : Candidates.back());
+            if (!Candidates.empty())
+                Candidates.pop_back();
+        }
         return Ids;
+    }
+    // The rows of ids AId1 and AId2, and those alike to either, are alike.
+    void JoinAlike(int AId1, int AId2)
+    {
+        const int Kept = std::min(AlikeOf(AId1), AlikeOf(AId2));
+        const int Gone = std::max(AlikeOf(AId1), AlikeOf(AId2));
+        if (Kept == Gone)
+            return;
+        for (auto& [Id, Class] : FAlike)
+            if (Class == Gone)
+                Class = Kept;
+        FAlike[Gone] = Kept;
+    }
+    int AlikeOf(int AId) const
+    {
+        const auto It = FAlike.find(AId);
+        return It == FAlike.end() ? AId : It->second;
     }
     // The shown rows from display row AFirst on take the order AIds names (a permutation of
     // them), in their real places; "" or what is wrong with AIds.
@@ -945,8 +1078,7 @@ private:
         for (std::size_t I = static_cast<std::size_t>(AFirst); I < AIds.size(); ++I) {
             const auto It = ById.find(AIds[I]);
             if (It == ById.end())
-                return "display row " + std::to_string(I) + " is no row of those shown (record " +
-                       std::to_string(AIds[I] + 1) + ")";
+                return "display row " + std::to_string(I) + " holds no row of those shown";
             Order.push_back(It->second);
             ById.erase(It);
         }
@@ -1006,9 +1138,13 @@ private:
     }
     std::string DoSort(int A, int B)
     {
-        const std::string Tagged = TagRows();
         const int RealCol = Place(A, static_cast<int>(FCols.size()));
         const bool Descending = B % 2 == 1;
+        // Nodes move with their rows while the rows they hide stay: the contracted nodes reaching
+        // among the normal rows are expanded first.
+        const int FixedRowsFirst = FGrid.GetFixedRows();
+        if (Shown() - FixedRowsFirst > 1)
+            ExpandNodesOver(RealOf(FixedRowsFirst), RealOf(Shown() - 1));
         // The cross-reference is made here unless the grid keeps one that counts its rows.
         const std::vector<int> Before = ShownIds();
         if (FOrigins.empty()) {
@@ -1026,7 +1162,7 @@ private:
             FGrid.SortSettings().SetDirection(Descending ? sdDescending : sdAscending);
             FGrid.SortByColumn(RealCol);
         }
-        const std::string What = Tagged + (B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(RealCol) + ", " +
+        const std::string What = std::string(B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(RealCol) + ", " +
                                   (Descending ? "descending" : "ascending") + ")";
         if (Shown() <= FGrid.GetFixedRows() + 1)
             return What;
@@ -1054,26 +1190,47 @@ private:
     }
     std::string DoUnSort()
     {
-        const std::string Tagged = TagRows();
         const std::vector<int> Before = ShownIds();
         FGrid.QUnSort();
-        const std::vector<int> After = GridShownIds();
+        // Without a cross-reference the grid makes one and nothing moves; with one made while no
+        // row came, went or moved since, the rows go back to that order; else either may be. An
+        // order fits when the grid shows rows alike to those it names, row by row.
+        std::vector<std::vector<int>> Orders;
+        if (FOrigins.empty() || !FOriginExact)
+            Orders.push_back(Before);
+        if (!FOrigins.empty() && FOriginExact)
+            Orders.push_back(FOrigins.front());
+        else
+            Orders.insert(Orders.end(), FOrigins.begin(), FOrigins.end());
+        // Rows alike when a sort ordered them may stand in each other's places.
+        std::vector<std::string> Shows;
+        for (int D = 0; D < FGrid.GetRowCount(); ++D)
+            Shows.push_back(GridSignature(D));
+        const std::vector<int> Told = GridShownIds();
+        std::vector<int> After;
+        for (const std::vector<int>& Order : Orders) {
+            std::vector<std::string> Named;
+            bool AlikeRowByRow = Order.size() == Told.size();
+            for (std::size_t I = 0; I < Order.size(); ++I) {
+                const int Real = RowIndexOf(Order[I]);
+                Named.push_back(Real < 0 ? std::string() : Signature(FRows[static_cast<std::size_t>(Real)]));
+                AlikeRowByRow = AlikeRowByRow && AlikeOf(Order[I]) == AlikeOf(Told[I]);
+            }
+            if (Named == Shows || AlikeRowByRow) {
+                After = Named == Shows ? Order : Told;
+                break;
+            }
+        }
+        const bool Fits = !After.empty() || Shows.empty();
+        if (!Fits)
+            After = Told;
         SplitBlocksTornByUnsort(Before, After);
         FDifference = AdoptShownOrder(After, 0);
-        // Without a cross-reference the grid makes one and nothing moves; with one made while no
-        // row came, went or moved since, the rows go back to that order; else either may be.
-        bool Fits = false;
-        if (FOrigins.empty())
-            Fits = After == Before;
-        else if (FOriginExact)
-            Fits = After == FOrigins.front();
-        else
-            Fits = After == Before || std::find(FOrigins.begin(), FOrigins.end(), After) != FOrigins.end();
         if (FDifference.empty() && !Fits)
             FDifference = After == Before ? "the unsort left the sorted order" : "the unsort gave an order no sort left";
         FOrigins = {ShownIds()};
         FOriginExact = true;
-        return Tagged + "QUnSort()";
+        return "QUnSort()";
     }
     // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
     // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
@@ -1087,7 +1244,7 @@ private:
         // The outline's own nodes would nest with the groups'; the model keeps them apart.
         if (AnyNode())
             return {};
-        std::string What = TagRows();
+        std::string What;
         const bool Contract = B % 3 == 0 && !AnyHiddenRow();
         // Grouping sorts the rows, takes the group column out while grouped and opens a header
         // row before each group.
@@ -1123,26 +1280,6 @@ private:
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
         if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping() && !AnyBoxIn(RealCol))
             FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), true, false);
-        return What;
-    }
-    // The shown rows whose record column lost its tag (cleared) are tagged again through the grid,
-    // as an application fills its cells again, so that the rows a sort reorders can be told apart.
-    std::string TagRows()
-    {
-        const int RecordCol = ColIndexOf(0);
-        std::string What;
-        int D = 0;
-        for (TRow& R : FRows) {
-            if (R.Level >= 0)
-                continue;
-            TRecord& Record = R.Records[static_cast<std::size_t>(RecordCol)];
-            if (Record.Tag == 0) {
-                Record.Tag = R.Id + 1;
-                FGrid.SetCellObject(RecordCol, D, Record.Tag);
-                What = "row tags written; ";
-            }
-            ++D;
-        }
         return What;
     }
     // One filter pass over the shown normal rows by a condition on one column.
@@ -1221,8 +1358,23 @@ private:
     // ---- the outline: nodes by real rows, each covering Span real rows from its own ----------
 
     int CoverEnd(int AReal) const;
-    // The hidden rows right after a contracted node come back, up to the first shown row.
+    // A contracted node is marked expanded; the rows it hid within its span come back, whatever
+    // rows were shown among them since, and rows hidden otherwise stay.
     std::vector<int> ExpandRows(int AReal);
+    // The contracted nodes APick takes are expanded, their rows shown in one operation; none
+    // while the outline hides no row.
+    template <typename Pick>
+    void ExpandNodesWhere(Pick APick);
+    // Whether node row N's rows, its own and those it covers, reach into AFirst .. ALast.
+    bool Reaches(int N, int AFirst, int ALast) const { return N <= ALast && CoverEnd(N) > AFirst; }
+    void ExpandNodesOver(int AFirst, int ALast);
+    // The contracted nodes whose own rows are among ARows.
+    void ExpandNodesAt(const std::vector<int>& ARows);
+    // The contracted nodes covering real row ARow below their own (with ASpanZeroOnly those
+    // reaching to the next node).
+    void ExpandNodesAround(int ARow, bool ASpanZeroOnly);
+    // "" while every hidden row of the model is shown again through its reason.
+    std::string ReachMismatch() const;
     std::vector<int> NodeRows() const;
     std::string DoAddNode(int A, int B);
     // RemoveNode, ContractNode or ExpandNode of a node row, shown or hidden.
@@ -1232,19 +1384,20 @@ private:
     std::string DoContractAll();
     // Shown rows cleared, maybe every one while others are hidden: whole rows (ClearRows) or a
     // block of real columns (ClearRect). Clearing frees the cells' records with their check boxes,
-    // which splits a block holding a cleared cell. With an outline, column 0 stays: a cleared node
-    // cell would take its node along.
+    // which splits a block holding a cleared cell. A cleared node cell takes its node along, a
+    // contracted one's rows shown first.
     std::string DoClear(int A, int B);
     // Two real columns joined: each normal row's own cell of the first, shown or hidden, takes the
     // second's text after a separator, and the second goes. The record column stays, and so
     // does one shown column.
     std::string DoMergeCols(int A, int B);
-    // Two shown cells exchange their texts and records; a block holding either is split. The
-    // record column's cells stay, and with an outline so do column 0's: a node's would leave
-    // its row.
+    // Two shown cells exchange their texts and records; a block holding either is split. A node
+    // stays on its row; one whose column-0 cell is exchanged for a check box is removed, its rows
+    // shown first.
     std::string DoSwapCells(int A, int B);
     // The normal rows showing a text of the column seen in a row above go, all read before any
-    // goes: a block shows its base's text in every cell, and the rows a node parks stay.
+    // goes: a block shows its base's text in every cell, and the rows a node parks stay, shown
+    // first when their node's row goes.
     std::string DoRemoveDuplicates(int A, int B);
     std::string DoRowHeight(int A, int B);
     std::string DoScroll(int A);
@@ -1273,6 +1426,9 @@ private:
     // or moved since the sort's cross-reference was made, else any of them (or none).
     std::vector<std::vector<int>> FOrigins;
     bool FOriginExact = false;
+    // Row ids alike when the grid ordered them, by the least id alike: the id of each row alike
+    // to another.
+    std::map<int, int> FAlike;
     std::string FDifference;
 };
 

@@ -7,6 +7,8 @@
 
 #include "tests/grid/model/ReferenceGridLines.h"
 
+#include <tuple>
+
 namespace skelda::grid::testing {
 
 inline int TReferenceGridLines::CoverEnd(int AReal) const
@@ -29,9 +31,64 @@ inline std::vector<int> TReferenceGridLines::ExpandRows(int AReal)
         return Rows;
     N.Contracted = false;
     const int End = CoverEnd(AReal);
-    for (int R = AReal + 1; R < End && FRows[static_cast<std::size_t>(R)].Level >= 0; ++R)
-        Rows.push_back(R);
+    for (int R = AReal + 1; R < End; ++R)
+        if (FRows[static_cast<std::size_t>(R)].Level == ByOutline)
+            Rows.push_back(R);
     return Rows;
+}
+
+template <typename Pick>
+inline void TReferenceGridLines::ExpandNodesWhere(Pick APick)
+{
+    // While the outline hides no row no node loses one: every node stays as it is.
+    if (std::none_of(FRows.begin(), FRows.end(), [](const TRow& R) { return R.Level == ByOutline; }))
+        return;
+    std::vector<int> Picked;
+    for (const int N : NodeRows())
+        if (FRows[static_cast<std::size_t>(N)].Contracted && APick(N))
+            Picked.push_back(N);
+    std::vector<int> Rows;
+    for (const int N : Picked)
+        for (const int R : ExpandRows(N))
+            Rows.push_back(R);
+    std::sort(Rows.begin(), Rows.end());
+    Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
+    ShowSet(Rows);
+}
+
+inline void TReferenceGridLines::ExpandNodesOver(int AFirst, int ALast)
+{
+    ExpandNodesWhere([&](int N) { return Reaches(N, AFirst, ALast); });
+}
+
+inline void TReferenceGridLines::ExpandNodesAt(const std::vector<int>& ARows)
+{
+    ExpandNodesWhere([&](int N) { return std::find(ARows.begin(), ARows.end(), N) != ARows.end(); });
+}
+
+inline void TReferenceGridLines::ExpandNodesAround(int ARow, bool ASpanZeroOnly)
+{
+    ExpandNodesWhere([&](int N) {
+        return N < ARow && CoverEnd(N) > ARow && (!ASpanZeroOnly || FRows[static_cast<std::size_t>(N)].Span == 0);
+    });
+}
+
+inline std::string TReferenceGridLines::ReachMismatch() const
+{
+    for (int R = 0; R < static_cast<int>(FRows.size()); ++R) {
+        const TRow& Row = FRows[static_cast<std::size_t>(R)];
+        if (Row.Level == ByOutline) {
+            bool Covered = false;
+            for (int N = 0; N < R && !Covered; ++N)
+                Covered = FRows[static_cast<std::size_t>(N)].Node && FRows[static_cast<std::size_t>(N)].Contracted &&
+                          CoverEnd(N) > R;
+            if (!Covered)
+                return "the model hides row " + std::to_string(Row.Id) + " for no contracted node";
+        } else if (Row.Level > FPasses) {
+            return "the model hides row " + std::to_string(Row.Id) + " by a filter pass no longer counted";
+        }
+    }
+    return {};
 }
 
 inline std::vector<int> TReferenceGridLines::NodeRows() const
@@ -50,6 +107,10 @@ inline std::string TReferenceGridLines::DoAddNode(int A, int B)
     const int D = Place(A, Shown());
     const int Real = RealOf(D);
     const int Span = std::clamp(B % 7, 0, static_cast<int>(FRows.size()) - Real);
+    // A node made where one is replaces it, its rows shown first; one made where a span-0 node
+    // reaches cuts that reach short, and that node is expanded first.
+    ShowSet(ExpandRows(Real));
+    ExpandNodesAround(Real, true);
     TRow& R = FRows[static_cast<std::size_t>(Real)];
     R.Node = true;
     R.Span = Span;
@@ -75,11 +136,11 @@ inline std::string TReferenceGridLines::DoNode(int AKind, int A)
                 if (Inner.Level >= 0)
                     continue;
                 Rows.push_back(R);
-                // Its hidden rows now belong to this contraction.
-                if (Inner.Node)
+                // Its hidden rows now belong to this contraction, unless it reaches past it.
+                if (Inner.Node && CoverEnd(R) <= CoverEnd(Real))
                     Inner.Contracted = false;
             }
-            HideSet(Rows, 0);
+            HideSet(Rows, ByOutline);
         }
         FGrid.ContractNode(Real);
         return "ContractNode(" + std::to_string(Real) + ")";
@@ -130,7 +191,7 @@ inline std::string TReferenceGridLines::DoContractAll()
             if (FRows[static_cast<std::size_t>(R)].Level < 0)
                 Rows.push_back(R);
     }
-    HideSet(Rows, 0);
+    HideSet(Rows, ByOutline);
     FGrid.ContractAll();
     return "ContractAll()";
 }
@@ -139,22 +200,33 @@ inline std::string TReferenceGridLines::DoClear(int A, int B)
 {
     const int Rows = Shown();
     const int Cols = static_cast<int>(FCols.size());
-    const bool Nodes = AnyNode();
-    if (Rows == 0 || (Nodes && Cols < 2))
+    if (Rows == 0)
         return {};
     const bool AllRows = A % 3 == 0;
     const int First = AllRows ? 0 : Place(A / 3, Rows);
     const int Count = AllRows ? Rows : std::min(1 + B % 3, Rows - First);
-    const bool WholeRows = !Nodes && B % 2 == 0;
-    const int Col1 = WholeRows ? 0 : std::max(Place(B / 2, Cols), Nodes ? 1 : 0);
+    const bool WholeRows = B % 2 == 0;
+    const int Col1 = WholeRows ? 0 : Place(B / 2, Cols);
     const int Col2 = WholeRows ? Cols - 1 : std::min(Col1 + (B / 8) % 3, Cols - 1);
+    std::vector<int> Real;
+    for (int D = First; D < First + Count; ++D)
+        Real.push_back(RealOf(D));
+    // A node goes with its cell's record: a contracted one shows its rows first, and the rows
+    // cleared are those named.
+    if (Col1 == 0)
+        ExpandNodesAt(Real);
     std::set<std::pair<int, int>> Cleared;
-    for (int D = First; D < First + Count; ++D) {
-        TRow& R = FRows[static_cast<std::size_t>(RealOf(D))];
+    for (const int R : Real) {
+        TRow& Row = FRows[static_cast<std::size_t>(R)];
         for (int C = Col1; C <= Col2; ++C) {
-            R.Cells[static_cast<std::size_t>(C)].clear();
-            R.Records[static_cast<std::size_t>(C)] = TRecord{};
-            Cleared.insert({FCols[static_cast<std::size_t>(C)].Id, R.Id});
+            Row.Cells[static_cast<std::size_t>(C)].clear();
+            Row.Records[static_cast<std::size_t>(C)] = TRecord{};
+            Cleared.insert({FCols[static_cast<std::size_t>(C)].Id, Row.Id});
+        }
+        if (Col1 == 0) {
+            Row.Node = false;
+            Row.Span = 0;
+            Row.Contracted = false;
         }
     }
     std::erase_if(FBlocks, [&](const TBlock& B) {
@@ -206,12 +278,27 @@ inline std::string TReferenceGridLines::DoSwapCells(int A, int B)
     const int Col2 = Place(B, Cols);
     const int D1 = Place(A / 5, Rows);
     const int D2 = Place(B / 5, Rows);
-    if (FCols[static_cast<std::size_t>(Col1)].Id == 0 || FCols[static_cast<std::size_t>(Col2)].Id == 0 ||
-        (AnyNode() && (Col1 == 0 || Col2 == 0)))
-        return {};
     if (Col1 != Col2 || D1 != D2) {
-        TRow& R1 = FRows[static_cast<std::size_t>(RealOf(D1))];
-        TRow& R2 = FRows[static_cast<std::size_t>(RealOf(D2))];
+        const int Real1 = RealOf(D1);
+        const int Real2 = RealOf(D2);
+        // A node whose column-0 cell takes a check box makes way, its rows shown first; a node
+        // coming along from column 0 stays on its row and brings nothing.
+        const auto MakesWay = [&](int ACol, int AReal, int AIncomingCol, int AIncomingReal) {
+            const TRow& Row = FRows[static_cast<std::size_t>(AReal)];
+            const TRow& Incoming = FRows[static_cast<std::size_t>(AIncomingReal)];
+            return ACol == 0 && AnyNode() && Row.Node && Incoming.Records[static_cast<std::size_t>(AIncomingCol)].Box >= 0;
+        };
+        for (const auto& [Col, Real, OtherCol, OtherReal] :
+             {std::tuple{Col1, Real1, Col2, Real2}, std::tuple{Col2, Real2, Col1, Real1}})
+            if (MakesWay(Col, Real, OtherCol, OtherReal)) {
+                ShowSet(ExpandRows(Real));
+                TRow& Row = FRows[static_cast<std::size_t>(Real)];
+                Row.Node = false;
+                Row.Span = 0;
+                Row.Contracted = false;
+            }
+        TRow& R1 = FRows[static_cast<std::size_t>(Real1)];
+        TRow& R2 = FRows[static_cast<std::size_t>(Real2)];
         const auto Splits = [&](const TBlock& Block) {
             return !Block.Parked && ((Holds(Block, true, FCols[static_cast<std::size_t>(Col1)].Id) &&
                                       Holds(Block, false, R1.Id)) ||
@@ -245,6 +332,7 @@ inline std::string TReferenceGridLines::DoRemoveDuplicates(int A, int B)
         Going.push_back(Real);
         Ids.insert(FRows[static_cast<std::size_t>(Real)].Id);
     }
+    ExpandNodesAt(Going);
     SplitBlocksOfRows(Ids);
     for (auto It = Going.rbegin(); It != Going.rend(); ++It)
         FRows.erase(FRows.begin() + *It);

@@ -156,5 +156,41 @@ TEST_F(VezGridFastTypingTest, KeysTypedAfterATabThatLeavesTheGridReachTheNextCon
         }
 }
 
+
+// With goTabs and TabToNextAtEnd, Tab in the last cell wraps the grid to its first cell and hands
+// the focus on to the form's next control: what is typed right after it goes there, however fast,
+// and leaves the first cell as it was.
+TEST_F(VezGridFastTypingTest, KeysTypedAfterATabThatWrapsOutOfTheGridReachTheNextControl)
+{
+    auto* Next = new plat::TEdit(form);
+    Next->SetBounds(600, 320, 100, 22);
+    Next->SetParent(form);
+    grid->SetOptions(grid->GetOptions().Include(plat::goTabs));
+    grid->Navigation().SetTabToNextAtEnd(true);
+    const int LastCol = grid->GetColCount() - 1;
+    const int LastRow = grid->GetRowCount() - 1;
+    for (const TAdvanceDirection Direction : {adLeftRight, adTopBottom})
+        for (const bool Insert : {false, true})
+            for (const bool Fast : {false, true}) {
+                SCOPED_TRACE(std::string(Direction == adLeftRight ? "across" : "down") +
+                             (Insert ? ", AdvanceInsert" : "") + (Fast ? ", typed fast" : ", typed key by key"));
+                grid->Navigation().SetTabAdvanceDirection(Direction);
+                grid->Navigation().SetAdvanceInsert(Insert);
+                grid->SetCells(1, 1, "first");
+                grid->SetCells(LastCol, LastRow, "");
+                Next->SetText("");
+                grid->SetFocus();
+                grid->SetCol(LastCol);
+                grid->SetRow(LastRow);
+                ui.Pump();
+                Type("ab\tcd", Fast);
+                EXPECT_EQ(grid->GetCells(LastCol, LastRow), "ab");
+                EXPECT_EQ(grid->GetCells(1, 1), "first");
+                EXPECT_EQ(Next->GetText(), "cd");
+                EXPECT_EQ(grid->GetRowCount(), LastRow + 1);
+                grid->HideInplaceEdit();
+            }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

@@ -133,8 +133,9 @@ TEST_F(VezGridGroupSnapshotTest, GroupedGridsCellsLevelsStatesAndEventsAreThoseG
              G.GroupSum(3);
          },
          // A row hidden between two rows of a group is inside the group's node: every shown row
-         // is at its group's level and each sum stands in its group's summary row.
-         8422829184380400771ull},
+         // is at its group's level and each sum stands in its group's summary row. Contracting
+         // and expanding show the rows the outline hid, not those hidden before.
+         17522925866974695160ull},
         {"a second level", [](TProbeGrid& G) { FillSnapshotTable(G, RandomGroupValues(18, 3, 5), {"p", "q", "p", "r"}); },
          [&](TProbeGrid& G) {
              Summaries(G);

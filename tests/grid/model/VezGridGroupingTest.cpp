@@ -1138,9 +1138,9 @@ TEST_F(VezGridGroupingTest, ARowHiddenBeforeGroupingStaysInsideItsGroup)
             EXPECT_EQ(Kinds(*grid), Summary ? "HSHSHS" : "HHH");
             grid->ExpandAll();
             grid->UnGroup();
-            // Contracting and expanding show a row hidden inside a group, as they do every row
-            // of a node; none hidden between groups comes back, and no header or summary stays.
-            EXPECT_EQ(Kinds(*grid), std::string(Hidden == 4 ? 7 : 6, 'D'));
+            // Contracting and expanding show the rows the outline hid, not the row hidden before,
+            // inside a group or between groups; no header or summary stays.
+            EXPECT_EQ(Kinds(*grid), std::string(6, 'D'));
             grid->UnHideRowsAll();
             EXPECT_EQ(RowsByText(*grid), Before);
             delete grid;

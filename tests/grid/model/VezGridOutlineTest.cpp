@@ -35,11 +35,18 @@ protected:
     void SetUp() override
     {
         form->SetBounds(0, 0, 800, 600);
-        grid = new TOutlineGrid(form);
-        grid->SetColCount(3);
-        grid->SetRowCount(10);
-        for (int R = 0; R < 10; ++R)
-            grid->SetCellText(1, R, "r" + std::to_string(R));
+        grid = NumberedGrid(10);
+    }
+
+    // Three columns and ARows rows, row r's column 1 holding "r<r>".
+    TOutlineGrid* NumberedGrid(int ARows)
+    {
+        auto* Grid = new TOutlineGrid(form);
+        Grid->SetColCount(3);
+        Grid->SetRowCount(ARows);
+        for (int R = 0; R < ARows; ++R)
+            Grid->SetCellText(1, R, "r" + std::to_string(R));
+        return Grid;
     }
 
     // Real columns AFirstRealCol to ALastRealCol hidden (none for -1), the others shown.
@@ -50,11 +57,12 @@ protected:
             grid->HideColumns(AFirstRealCol, ALastRealCol);
     }
 
-    std::vector<std::string> ShownColumn1()
+    std::vector<std::string> ShownColumn1() { return ShownColumn1(*grid); }
+    static std::vector<std::string> ShownColumn1(TOutlineGrid& AGrid)
     {
         std::vector<std::string> Texts;
-        for (int R = 0; R < grid->GetRowCount(); ++R)
-            Texts.push_back(grid->GetCellText(1, R));
+        for (int R = 0; R < AGrid.GetRowCount(); ++R)
+            Texts.push_back(AGrid.GetCellText(1, R));
         return Texts;
     }
 
@@ -643,6 +651,155 @@ TEST_F(VezGridOutlineTest, ColumnOperationsOnTheNodeColumnLeaveEveryNodeOnItsRow
                 }
             delete Grid;
         }
+}
+
+// A node lives in its column-0 cell's record. Clearing the cell frees the record and the node with
+// it: a contracted node shows its rows first, so that none stays hidden without a node to show
+// it, and the rows cleared are those shown when the block was named, not the rows shown then.
+TEST_F(VezGridOutlineTest, ClearingAContractedNodesCellShowsItsRowsFirst)
+{
+    struct TCase {
+        const char* Name;
+        void (*Clear)(TOutlineGrid&);
+        std::vector<std::string> Column1;
+    };
+    const std::vector<std::string> Whole{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"};
+    const TCase Cases[] = {
+        {"ClearRows(2, 1)", [](TOutlineGrid& G) { G.ClearRows(2, 1); },
+         {"r0", "r1", "", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
+        {"ClearRect(0, 2, 0, 2)", [](TOutlineGrid& G) { G.ClearRect(0, 2, 0, 2); }, Whole},
+        {"ClearCols(0, 1)", [](TOutlineGrid& G) { G.ClearCols(0, 1); }, Whole},
+        {"every shown row", [](TOutlineGrid& G) { G.ClearRows(0, G.GetRowCount()); },
+         {"", "", "", "r3", "r4", "r5", "", "", "", ""}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TOutlineGrid* Grid = NumberedGrid(10);
+        Grid->AddNode(2, 4);
+        Grid->ContractNode(2);
+        ASSERT_EQ(Grid->GetRowCount(), 7);
+
+        Case.Clear(*Grid);
+        EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(Grid->NumHiddenRows(), 0);
+        EXPECT_FALSE(Grid->IsNode(2));
+        EXPECT_EQ(Grid->GetNumNodes(), 0);
+        EXPECT_EQ(ShownColumn1(*Grid), Case.Column1);
+        delete Grid;
+    }
+}
+
+// The outline is the rows': exchanging a node's column-0 cell with another cell leaves the node
+// on its row, contracted over the rows it hides. A cell bringing an object of its own (a check
+// box) into column 0 leaves no room for the node: it goes, its rows shown first.
+TEST_F(VezGridOutlineTest, ExchangingAContractedNodesCellLeavesTheNodeOnItsRow)
+{
+    grid->SetCellText(0, 2, "n2");
+    grid->AddNode(2, 4);
+    grid->ContractNode(2);
+    grid->SwapCells({0, 2}, {1, 2});
+    EXPECT_EQ(grid->GetCellText(0, 2), "r2");
+    EXPECT_EQ(grid->GetCellText(1, 2), "n2");
+    EXPECT_TRUE(grid->IsNode(2));
+    EXPECT_TRUE(grid->GetNodeState(2));
+    EXPECT_EQ(grid->GetNodeSpan(2), 4);
+    EXPECT_EQ(grid->GetNumNodes(), 1);
+    EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+    grid->ExpandNode(2);
+    EXPECT_EQ(grid->GetRowCount(), 10);
+
+    grid->ContractNode(2);
+    grid->AddCheckBox(2, 7, true, false);
+    grid->SwapCells({0, 2}, {2, grid->DisplRowIndex(7)});
+    EXPECT_EQ(grid->GetNumNodes(), 0);
+    EXPECT_EQ(grid->GetRowCount(), 10);
+    EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+    bool Checked = false;
+    EXPECT_TRUE(grid->GetCheckBoxState(0, 2, Checked));
+    EXPECT_TRUE(Checked);
+}
+
+// A moved, exchanged, sorted or removed row takes its node along, but the rows the node hides keep
+// their places: a contracted node reaching among the rows that change places is expanded first,
+// and the rows named are those shown when the operation was called.
+TEST_F(VezGridOutlineTest, RowsChangingPlacesExpandTheContractedNodesAmongThemFirst)
+{
+    struct TCase {
+        const char* Name;
+        void (*Change)(TOutlineGrid&);
+        std::vector<std::string> Column1;
+    };
+    const TCase Cases[] = {
+        {"MoveRow(1, 7)", [](TOutlineGrid& G) { G.MoveRow(1, 7); },
+         {"r0", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r1", "r10", "r11"}},
+        {"SwapRows(4, 8)", [](TOutlineGrid& G) { G.SwapRows(4, 8); },
+         {"r0", "r1", "r2", "r3", "r10", "r5", "r6", "r7", "r8", "r9", "r4", "r11"}},
+        {"Sort(1, sdDescending)", [](TOutlineGrid& G) { G.Sort(1, sdDescending); },
+         {"r0", "r9", "r8", "r7", "r6", "r5", "r4", "r3", "r2", "r11", "r10", "r1"}},
+        {"RemoveRows(4, 1)", [](TOutlineGrid& G) { G.RemoveRows(4, 1); },
+         {"r0", "r1", "r2", "r3", "r5", "r6", "r7", "r8", "r9", "r10", "r11"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TOutlineGrid* Grid = NumberedGrid(12);
+        Grid->AddNode(4, 3);
+        Grid->ContractNode(4);
+        ASSERT_EQ(Grid->GetRowCount(), 10);
+
+        Case.Change(*Grid);
+        EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(Grid->NumHiddenRows(), 0);
+        EXPECT_EQ(ShownColumn1(*Grid), Case.Column1);
+        delete Grid;
+    }
+}
+
+// A row dragged by its fixed cell across a contracted node moves as MoveRow moves it: the node's
+// rows are shown first, and the dragged row lands where the row it was dropped on shows. (A press
+// in the node column clicks it: the row is dragged by a second fixed column.)
+TEST_F(VezGridOutlineTest, ARowDraggedAcrossAContractedNodeShowsItsRowsFirst)
+{
+    grid->SetFixedCols(2);
+    grid->SetOptions(grid->GetOptions().Include(plat::goRowMoving));
+    grid->SetBounds(0, 0, 400, 400);
+    grid->SetParent(form);
+    form->Show();
+    grid->AddNode(2, 3);
+    grid->ContractNode(2);
+    ASSERT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r5", "r6", "r7", "r8", "r9"}));
+    const auto At = [this](int ARow) {
+        const plat::TRect R = grid->CellRect(1, ARow);
+        return plat::TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    };
+    ui.Clock().Advance(1000);
+    ui.Simulator().Drag(*grid, At(1), At(4));
+    EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r2", "r3", "r4", "r5", "r6", "r1", "r7", "r8", "r9"}));
+}
+
+// Expanding a node shows every row its contraction hid, also past a row shown from code since;
+// a row hidden from code before stays hidden, UnHideRow's to show.
+TEST_F(VezGridOutlineTest, ExpandingShowsEveryRowTheNodeHidPastOneShownSince)
+{
+    for (const bool Remove : {false, true}) {
+        SCOPED_TRACE(Remove ? "RemoveNode" : "ExpandNode");
+        TOutlineGrid* Grid = NumberedGrid(10);
+        Grid->HideRow(7);
+        Grid->AddNode(4, 5);
+        Grid->ContractNode(4);
+        Grid->UnHideRow(5);
+        ASSERT_EQ(Grid->GetRowCount(), 7);
+        if (Remove)
+            Grid->RemoveNode(4);
+        else
+            Grid->ExpandNode(4);
+        EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(Grid->GetRowCount(), 9);
+        EXPECT_TRUE(Grid->IsHiddenRow(7));
+        Grid->UnHideRow(7);
+        EXPECT_EQ(Grid->GetRowCount(), 10);
+        delete Grid;
+    }
 }
 
 // A record made for the node column of a hidden row, as for a shown one, takes the level the

@@ -104,6 +104,8 @@ public:
     std::vector<std::string> Log;
     int Updates = 0;
     int UpdateDepth = 0;
+    // The ranges of rows the sort asked to free of contracted nodes before they moved.
+    std::vector<std::pair<int, int>> NodeExpansions;
     int Reorders = 0;
     int ScratchOpen = 0;
 
@@ -285,6 +287,12 @@ public:
         return Rows;
     }
     void RowsReordered() override { ++Reorders; }
+    bool ExpandNodesOver(TShownRow AFirst, TShownRow ALast) override
+    {
+        NodeExpansions.emplace_back(AFirst.Index(), ALast.Index());
+        return true;
+    }
+    bool ContractedNodesOver(TShownRow, TShownRow) override { return false; }
     TSortSettings& SortSettings() override { return Settings; }
     bool IsIgnoredColumn(TRealCol ACol) const override { return Ignored.count(ACol.Index()) > 0; }
     bool DisjunctRowSelect() const override { return Disjunct; }

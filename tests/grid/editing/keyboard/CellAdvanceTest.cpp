@@ -56,7 +56,7 @@ void ReadOnlyRow(FakeCellAdvanceGrid& G, int ARow)
 TEST(TabNavigation, WalksByTheSettings)
 {
     const TWalkCase Cases[] = {
-        {"next cell", {}, {1, 1}, {2, 1}, {"Move 2,1"}, {"PostTab"}},
+        {"next cell", {}, {1, 1}, {2, 1}, {"Move 2,1"}, {"PassTab"}},
         {"last column: the first cell of the next row", {}, {4, 1}, {1, 2}, {}, {"RowChanging 1 to 2"}},
         {"only read-only cells to the right: the next row, the changing events told",
          [](auto& G) {
@@ -82,7 +82,7 @@ TEST(TabNavigation, WalksByTheSettings)
          {4, 4},
          {1, 5},
          {"CanAddRow", "AutoAddRow 5"},
-         {"PostTab"},
+         {"PassTab"},
          6},
         {"last cell, the floating footer showing: the row opens before it",
          [](auto& G) {
@@ -110,9 +110,9 @@ TEST(TabNavigation, WalksByTheSettings)
          },
          {4, 4},
          {1, 1},
-         {"PostTab"},
+         {"PassTab"},
          {"CanAddRow"}},
-        {"TabToNextAtEnd without a parent posts nothing",
+        {"TabToNextAtEnd without a parent hands no Tab on",
          [](auto& G) {
              G.Nav.SetTabToNextAtEnd(true);
              G.Parent = false;
@@ -120,7 +120,7 @@ TEST(TabNavigation, WalksByTheSettings)
          {4, 4},
          {1, 1},
          {},
-         {"PostTab"}},
+         {"PassTab"}},
         {"read-only rows are skipped",
          [](auto& G) {
              Editing(G);
@@ -466,6 +466,12 @@ TEST(CellAdvance, StopsAtOnceWhenAnEventFreesTheGrid)
         {"GotoFirstRow", true, {4, 4}, {}},
         {"Move", true, {4, 1}, {}},
         {"SilentClick", true, {1, 1}, [](auto& G) { G.Nav.SetAdvanceAutoEdit(true); }},
+        // The Tab handed to the parent comes last, after AlwaysEdit's focus: the focus leaving may
+        // free the grid.
+        {"PassTab", true, {4, 4}, [](auto& G) {
+             G.Nav.SetTabToNextAtEnd(true);
+             G.Nav.SetAlwaysEdit(true);
+         }},
         {"AutoAdvance", false, {1, 1}, {}},
         {"CellChanging", false, {1, 1}, {}},
         {"Move", false, {1, 1}, {}},

@@ -167,7 +167,7 @@ public:
         return Event("HideInplaceEdit", "HideInplaceEdit");
     }
     void FocusGrid() override { Log.push_back("FocusGrid"); }
-    void PostTabToParent() override { Log.push_back("PostTab"); }
+    bool PassTabToParent() override { return Event("PassTab", "PassTab"); }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
     bool SetRowSelect(TShownRow ARow, bool Value) override
     {

@@ -24,6 +24,8 @@ class TFakeOutlineHost final : public TOutlineHost, public TFakeGridLines {
 public:
     struct TRow {
         bool Hidden = false;
+        // Hidden by a contracted node rather than a filter, the user or code.
+        bool ByOutline = false;
         std::optional<int> Level;
         std::map<int, std::unique_ptr<TCellGraphic>> Objects;
         std::map<int, std::string> Texts;
@@ -82,6 +84,19 @@ public:
                 Hidden.emplace_back(static_cast<int>(R));
         return Hidden;
     }
+    std::vector<TRealRow> OutlineRows(TRealRow AFrom, TRealRow AEnd) const override
+    {
+        std::vector<TRealRow> Hidden;
+        for (TRealRow R = std::max(AFrom, TRealRow(0)); R < AEnd && R.Index() < TotalRowCount(); ++R)
+            if (Real(R).Hidden && Real(R).ByOutline)
+                Hidden.push_back(R);
+        return Hidden;
+    }
+
+    bool HidesOutlineRows() const override
+    {
+        return std::any_of(Rows.begin(), Rows.end(), [](const TRow& R) { return R.Hidden && R.ByOutline; });
+    }
 
     TCellGraphic* RowObject(TRealRow ARow) const override { return Object(Real(ARow), 0); }
     void SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value) override
@@ -136,14 +151,15 @@ public:
     {
         ++Passes;
         for (const TRealRow R : ASortedRows)
-            Real(R).Hidden = true;
+            if (!Real(R).Hidden)
+                Real(R).Hidden = Real(R).ByOutline = true;
         return true;
     }
     bool ShowRealRows(const std::vector<TRealRow>& ASortedRows) override
     {
         ++Passes;
         for (const TRealRow R : ASortedRows)
-            Real(R).Hidden = false;
+            Real(R).Hidden = Real(R).ByOutline = false;
         return true;
     }
     void InsertRows(TShownRow ARow, int ACount) override

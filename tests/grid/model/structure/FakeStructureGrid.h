@@ -367,6 +367,61 @@ public:
         NodeColumnTakers.push_back(ANext.Index());
         return true;
     }
+    // Contracted nodes as the real rows they hide: expanding one shows them, its text in column 0.
+    bool ExpandNodesShownAt(std::vector<TShownRow>& ASortedRows) override
+    {
+        std::vector<TRealRow> Named;
+        for (const TShownRow Row : ASortedRows)
+            Named.push_back(ToReal(Row));
+        ExpandFoldedWhere(
+            [&](int ANode, int) { return std::find(Named.begin(), Named.end(), TRealRow(ANode)) != Named.end(); });
+        for (std::size_t I = 0; I < Named.size(); ++I)
+            ASortedRows[I] = ToShown(Named[I]);
+        return !FreedByExpanding;
+    }
+    bool ExpandNodesShownIn(TShownRow AFirst, TShownRow ALast, std::vector<TShownRow>& ARowsNow) override
+    {
+        std::vector<TShownRow> Rows;
+        for (TShownRow R = AFirst; R <= ALast; ++R)
+            Rows.push_back(R);
+        const int Before = RowCount();
+        const bool Alive = ExpandNodesShownAt(Rows);
+        ARowsNow.clear();
+        if (RowCount() != Before)
+            ARowsNow = Rows;
+        return Alive;
+    }
+    bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast) override
+    {
+        ExpandFoldedWhere([&](int ANode, int AEnd) { return ANode <= ALast.Index() && AEnd > AFirst.Index(); });
+        return !FreedByExpanding;
+    }
+    bool ExpandNodesAround(TRealRow ARow) override
+    {
+        ExpandFoldedWhere([&](int ANode, int AEnd) { return ANode < ARow.Index() && AEnd > ARow.Index(); });
+        return !FreedByExpanding;
+    }
+    template <typename Pick>
+    void ExpandFoldedWhere(Pick APick)
+    {
+        for (auto It = Folded.begin(); It != Folded.end();) {
+            const int End = It->second.empty() ? It->first + 1 : It->second.back() + 1;
+            if (!APick(It->first, End)) {
+                ++It;
+                continue;
+            }
+            Notices.push_back("node expanded " + std::to_string(It->first));
+            for (const int Real : It->second) {
+                const auto Cols = static_cast<std::size_t>(Total);
+                TRow Row{std::vector<std::string>(Cols), std::vector<bool>(Cols, false), 20};
+                Row.Texts.front() = HiddenRows.at(Real);
+                const TShownRow At = ToShown(TRealRow(Real));
+                HiddenRows.erase(Real);
+                Rows.insert(Rows.begin() + At.Index(), Row);
+            }
+            It = Folded.erase(It);
+        }
+    }
     void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
     void ClearHiddenRowCells() override
     {
@@ -443,6 +498,9 @@ public:
     std::vector<bool> Hidden;
     std::vector<int> Widths;
     std::map<int, std::string> HiddenRows;
+    // Contracted nodes by real row, with the hidden real rows each shows when expanded, ascending.
+    std::map<int, std::vector<int>> Folded;
+    bool FreedByExpanding = false;
     int FixedColCount = 0;
     int FixedRowCount = 0;
     int RightCols = 0;

@@ -52,6 +52,43 @@ TEST(LineInsertion, RemovedRowsPullHiddenRowsUpByTheRowsRemovedBeforeThem)
     EXPECT_EQ(Grid.UnhiddenColumn(0), (Texts{"C", "E"}));
 }
 
+// A, N, B, C, E with B and C hidden by a contracted node at N: an operation that would part N
+// from them has them shown first (the host expands N), and the rows it works on are those shown
+// when it was called, wherever they show then.
+TEST(LineInsertion, RowsNamedBeforeAContractedNodeShowsItsRowsAreTheRowsWorkedOn)
+{
+    struct Case {
+        const char* Name;
+        void (*Run)(TGridStructure&);
+        Texts Unhidden;
+    };
+    const Case Cases[] = {
+        {"ClearRows(1, 2)", [](TGridStructure& S) { S.Clearing.ClearRows(TShownRow(1), 2); }, {"A", "", "B", "C", ""}},
+        {"ClearRect over column 0", [](TGridStructure& S) { S.Clearing.ClearRect(0, 1, 0, 2); }, {"A", "", "B", "C", ""}},
+        {"RemoveRows(1, 2)", [](TGridStructure& S) { S.Lines.RemoveRows(TShownRow(1), 2); }, {"A", "B", "C"}},
+        {"MoveRow(0, 2)", [](TGridStructure& S) { S.Moves.MoveRow(TShownRow(0), TShownRow(2)); },
+         {"N", "B", "C", "E", "A"}},
+        {"SwapRows(1, 2)", [](TGridStructure& S) { S.Moves.SwapRows(TShownRow(1), TShownRow(2)); },
+         {"A", "E", "B", "C", "N"}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TFakeStructureGrid Grid(OneColumn({"A", "N", "E"}));
+        Grid.HiddenRows = {{2, "B"}, {3, "C"}};
+        Grid.Folded[1] = {2, 3};
+        C.Run(Grid.S);
+        EXPECT_TRUE(Grid.HiddenRows.empty());
+        EXPECT_EQ(Grid.UnhiddenColumn(0), C.Unhidden);
+    }
+    // The text only: the node keeps its cell, and its rows.
+    TFakeStructureGrid Grid(OneColumn({"A", "N", "E"}));
+    Grid.HiddenRows = {{2, "B"}, {3, "C"}};
+    Grid.Folded[1] = {2, 3};
+    Grid.TextOnly = true;
+    Grid.S.Clearing.ClearRows(TShownRow(1), 1);
+    EXPECT_EQ(Grid.HiddenRows.size(), 2u);
+}
+
 TEST(LineInsertion, RangesAreCutToTheRowsThatExist)
 {
     struct Case {
