@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "grid/support/OnExit.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/model/stretch/TGridStretch.h"
@@ -27,6 +28,14 @@ namespace skelda::grid {
 
 void TVezEzuzorEvad::SetRowCount(int Value)
 {
+    // Hidden rows after the last row the count keeps go with the shown rows past it: left
+    // behind, they would lie beyond the grid's end, where nothing could show them again.
+    if (Value < GetRowCount() && NumHiddenRows() > 0) {
+        const std::vector<int>& Hidden = FHidden->Rows().RealRows();
+        const auto First = std::lower_bound(Hidden.begin(), Hidden.end(), Value > 0 ? RealRowIndex(Value - 1) + 1 : 0);
+        if (First != Hidden.end() && !FHidden->UnHideRows(TRealRow(*First), TRealRow(Hidden.back())))
+            return;
+    }
     const int OldCount = GetRowCount();
     plat::TStringGrid::SetRowCount(Value);
     // An unchanged count reaches no SizeChanged, yet the setter settles the fixed rows all the same.

@@ -3,6 +3,7 @@
 #include "grid/data/textformat/TCellExchange.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/HiddenRowSaveText.h"
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "platform/grids/TGridCellStore.h"
@@ -52,6 +53,10 @@ plat::TAlignment TDelimitedHostAdapter::CellHAlignment(TRealCol ACol, TShownRow 
 void TDelimitedHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
+}
+std::string TDelimitedHostAdapter::HiddenRowSaveText(TRealCol ACol, TRealRow ARow)
+{
+    return grid::HiddenRowSaveText(FGrid, ACol, ARow);
 }
 
 // Most cells of a large file are plain texts that SaveCell would hand on as they stand: those

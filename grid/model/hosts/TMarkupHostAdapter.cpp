@@ -3,6 +3,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/model/hosts/HiddenRowSaveText.h"
 #include "grid/settings/THTMLSettings.h"
 #include "platform/graphics/TImageList.h"
 
@@ -51,6 +52,10 @@ plat::TColor TMarkupHostAdapter::FixedColor() const { return FGrid.GetFixedColor
 void TMarkupHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
+}
+std::string TMarkupHostAdapter::HiddenRowSaveText(TRealCol ACol, TRealRow ARow)
+{
+    return grid::HiddenRowSaveText(FGrid, ACol, ARow);
 }
 void TMarkupHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Value)
 {
