@@ -3,8 +3,9 @@
 #include "grid/data/textformat/TCellExchange.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "grid/model/hosts/HiddenRowSaveText.h"
 #include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/model/hosts/HiddenRowSaveText.h"
+#include "grid/model/hosts/LoadedColCount.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "platform/grids/TGridCellStore.h"
 
@@ -13,7 +14,7 @@
 
 namespace skelda::grid {
 
-void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
+void TDelimitedHostAdapter::SetColCount(int AShownCount) { SetLoadedColCount(FGrid, AShownCount); }
 void TDelimitedHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TDelimitedHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
 {

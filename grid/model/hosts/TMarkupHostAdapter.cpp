@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "grid/model/hosts/HiddenRowSaveText.h"
+#include "grid/model/hosts/LoadedColCount.h"
 #include "grid/settings/THTMLSettings.h"
 #include "platform/graphics/TImageList.h"
 
@@ -11,7 +12,7 @@
 
 namespace skelda::grid {
 
-void TMarkupHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
+void TMarkupHostAdapter::SetColCount(int AShownCount) { SetLoadedColCount(FGrid, AShownCount); }
 void TMarkupHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 TShownCol TMarkupHostAdapter::SaveStartCol() const { return TShownCol(FGrid.GetSaveStartCol()); }
 TShownCol TMarkupHostAdapter::SaveEndCol() const { return TShownCol(FGrid.GetSaveEndCol()); }
