@@ -4,8 +4,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
-#include "grid/model/hosts/HiddenRowSaveText.h"
-#include "grid/model/hosts/LoadedColCount.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "platform/grids/TGridCellStore.h"
 
@@ -14,7 +12,7 @@
 
 namespace skelda::grid {
 
-void TDelimitedHostAdapter::SetColCount(int AShownCount) { SetLoadedColCount(FGrid, AShownCount); }
+void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TDelimitedHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TDelimitedHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
 {
@@ -57,7 +55,7 @@ void TDelimitedHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string&
 }
 std::string TDelimitedHostAdapter::HiddenRowSaveText(TRealCol ACol, TRealRow ARow)
 {
-    return grid::HiddenRowSaveText(FGrid, ACol, ARow);
+    return FGrid.HiddenRowSaveText(ACol, ARow);
 }
 
 // Most cells of a large file are plain texts that SaveCell would hand on as they stand: those

@@ -3,8 +3,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
-#include "grid/model/hosts/HiddenRowSaveText.h"
-#include "grid/model/hosts/LoadedColCount.h"
 #include "grid/settings/THTMLSettings.h"
 #include "platform/graphics/TImageList.h"
 
@@ -12,7 +10,7 @@
 
 namespace skelda::grid {
 
-void TMarkupHostAdapter::SetColCount(int AShownCount) { SetLoadedColCount(FGrid, AShownCount); }
+void TMarkupHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TMarkupHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 TShownCol TMarkupHostAdapter::SaveStartCol() const { return TShownCol(FGrid.GetSaveStartCol()); }
 TShownCol TMarkupHostAdapter::SaveEndCol() const { return TShownCol(FGrid.GetSaveEndCol()); }
@@ -56,7 +54,7 @@ void TMarkupHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Va
 }
 std::string TMarkupHostAdapter::HiddenRowSaveText(TRealCol ACol, TRealRow ARow)
 {
-    return grid::HiddenRowSaveText(FGrid, ACol, ARow);
+    return FGrid.HiddenRowSaveText(ACol, ARow);
 }
 void TMarkupHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Value)
 {

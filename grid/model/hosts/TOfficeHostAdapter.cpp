@@ -4,7 +4,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
-#include "grid/model/hosts/LoadedColCount.h"
 #include "platform/controls/forms/TScreen.h"
 
 #include <utility>
@@ -18,7 +17,7 @@ IOfficeServers& TOfficeHostAdapter::OfficeServers()
     return *FGrid.FOfficeServers;
 }
 
-void TOfficeHostAdapter::SetColCount(int AShownCount) { SetLoadedColCount(FGrid, AShownCount); }
+void TOfficeHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TOfficeHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TOfficeHostAdapter::SetFixedCols(int Value) { FGrid.SetFixedCols(Value); }
 void TOfficeHostAdapter::SetFixedRows(int Value) { FGrid.SetFixedRows(Value); }

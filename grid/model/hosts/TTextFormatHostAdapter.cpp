@@ -3,7 +3,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
-#include "grid/model/hosts/LoadedColCount.h"
 #include "platform/core/TStrings.h"
 #include "platform/grids/TGridCellStore.h"
 #include "platform/grids/TGridRow.h"
@@ -14,7 +13,7 @@
 
 namespace skelda::grid {
 
-void TTextFormatHostAdapter::SetColCount(int AShownCount) { SetLoadedColCount(FGrid, AShownCount); }
+void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TTextFormatHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 int TTextFormatHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
 void TTextFormatHostAdapter::SetColWidth(TShownCol ACol, int AWidthPx) { FGrid.SetColWidths(ACol.Index(), AWidthPx); }
