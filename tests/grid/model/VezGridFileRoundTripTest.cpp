@@ -204,5 +204,22 @@ TEST_F(VezGridFileRoundTripTest, EveryFormatLoadsWhatItSavedCellForCell)
     }
 }
 
+// The plain text, which nothing reads back, holds a hidden row's texts with SaveHiddenCells, at
+// the left of their columns, and leaves them out without it.
+TEST_F(VezGridFileRoundTripTest, ThePlainTextHoldsTheHiddenRowsWithSaveHiddenCells)
+{
+    TempFolder Folder;
+    for (const bool SaveHidden : {false, true}) {
+        const TLayout Layout{"middle row hidden", 1, {2}, {}};
+        TVezEzuzorEvad& From = Source(Layout, SaveHidden);
+        const std::string File = Folder.File("plain.txt");
+        From.SaveToASCII(File, false);
+        const std::string Text = ReadBytes(File);
+        EXPECT_EQ(Text.find("r2c0 r2c1 r2c2 r2c3 r2c4") != std::string::npos, SaveHidden) << Text;
+        EXPECT_NE(Text.find("r3c0 r3c1"), std::string::npos) << Text;
+        delete &From;
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
