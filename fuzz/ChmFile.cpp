@@ -5,12 +5,10 @@
 
 #include "FuzzSupport.h"
 #include "HeapPeak.h"
+#include "MemoryFile.h"
 
 #include "platform/core/Utf8.h"
 #include "platform/system/ChmFile.h"
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -22,28 +20,6 @@ constexpr std::size_t MaxBytes = 1 << 20;
 // What opening and reading may hold: the file read whole to be checked, an object of at most
 // 64 MiB, chmlib's LZX window and cached blocks of at most 2 MiB each.
 constexpr std::size_t OpenHeapBytes = std::size_t{96} << 20;
-
-// chmlib opens files by name: the input becomes a file in memory, named through /proc.
-class MemoryFile {
-public:
-    MemoryFile(const std::uint8_t* Data, std::size_t Size) : FDescriptor(memfd_create("help.chm", 0))
-    {
-        skelda::fuzz::Check(FDescriptor >= 0, "no file in memory");
-        for (std::size_t done = 0; done < Size;) {
-            const ssize_t written = write(FDescriptor, Data + done, Size - done);
-            skelda::fuzz::Check(written > 0, "the input cannot be written");
-            done += static_cast<std::size_t>(written);
-        }
-    }
-    ~MemoryFile() { close(FDescriptor); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    std::string Name() const { return "/proc/self/fd/" + std::to_string(FDescriptor); }
-
-private:
-    int FDescriptor;
-};
 
 void ReadTopics(const plat::TChmFile& File, const std::vector<plat::TChmTopic>& Topics)
 {
@@ -59,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 {
     if (Size > MaxBytes)
         return 0;
-    const MemoryFile input(Data, Size);
+    // chmlib opens files by name.
+    const skelda::fuzz::MemoryFile input("help.chm", Data, Size);
     const std::size_t peakBytes = skelda::fuzz::PeakHeapGrowthBytes([&] {
         std::string error;
         const std::unique_ptr<plat::TChmFile> file = plat::TChmFile::Open(input.Name(), error);

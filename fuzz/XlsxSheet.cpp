@@ -11,6 +11,7 @@
 #include "grid/data/office/files/XlsxSheetXml.h"
 #include "platform/core/Exception.h"
 
+#include <memory>
 #include <string>
 
 using skelda::fuzz::Check;
@@ -30,10 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     try {
         if (selector & 1) {
             const auto strings = grid::ReadSharedStrings(text, "sst", left);
-            Check(strings.size() == budget - left, "shared strings beside the budget");
+            Check(strings->Count() == budget - left, "shared strings beside the budget");
             return 0;
         }
-        const grid::TWorksheetXml sheet = grid::ReadWorksheetXml(text, {"zero", "one", ""}, "sheet", left);
+        auto shared = std::make_shared<grid::TSharedTexts>();
+        for (const char* sharedText : {"zero", "one", ""})
+            shared->Add(sharedText);
+        const grid::TWorksheetXml sheet = grid::ReadWorksheetXml(text, shared, "sheet", left);
         Check(sheet.Cells.Count() <= budget - left, "more cells kept than counted");
         const auto used = sheet.Cells.UsedArea();
         Check(used.has_value() == (sheet.Cells.Count() > 0), "used range of an empty sheet");

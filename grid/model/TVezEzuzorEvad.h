@@ -2794,6 +2794,16 @@ private:
     // The link the mouse is over, in a shown cell (SetHoverLink); the cells it leaves and enters
     // are painted again.
     void SetHover(std::optional<TShownCell> ACell, int ALink);
+    // The text the file writers give a cell of a hidden row, which the grid keeps apart by its
+    // real row: the stored text, mini-HTML and RTF treated as SaveCell treats them, without the
+    // hooks, which name shown rows.
+    std::string HiddenRowSaveText(TRealCol ACol, TRealRow ARow) const;
+    // The shown column count a file's load sets: hidden columns after the last column the count
+    // keeps go with the shown ones past it, as hidden rows go with a row count (SetRowCount); left
+    // behind they would lie beyond the last real column, where showing every column again never
+    // reaches them. Only the loads count so: the grid's own column operations keep their hidden
+    // columns whatever the count.
+    void SetLoadedColCount(int AShownCount);
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();

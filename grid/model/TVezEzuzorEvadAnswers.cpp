@@ -5,11 +5,13 @@
 
 #include "foundation/text/NumberTexts.h"
 #include "grid/cells/TVezGridUndoRedo.h"
+#include "grid/data/textformat/TCellExchange.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/controls/standard/TScrollBar.h"
+#include "platform/core/TStrings.h"
 
 #include <algorithm>
 
@@ -158,6 +160,25 @@ void TVezEzuzorEvad::InvalidateShownCells(const plat::TGridRect& AShownCells)
     constexpr int EdgePx = 2;
     InvalidateRect({std::min(First.Left, Last.Left) - EdgePx, std::min(First.Top, Last.Top) - EdgePx,
                     std::max(First.Right, Last.Right) + EdgePx, std::max(First.Bottom, Last.Bottom) + EdgePx});
+}
+
+std::string TVezEzuzorEvad::HiddenRowSaveText(TRealCol ACol, TRealRow ARow) const
+{
+    const plat::TStrings* Cells = GetHiddenRowStrings(ARow.Index());
+    std::string Text = Cells && ACol.Index() < Cells->Count() ? Cells->GetStrings(ACol.Index()) : std::string();
+    return SavedTextOfKind(std::move(Text), GetSaveWithHTML(), GetSaveWithRTF());
+}
+
+void TVezEzuzorEvad::SetLoadedColCount(int AShownCount)
+{
+    if (AShownCount < GetColCount() && NumHiddenColumns() > 0) {
+        const int From = AShownCount > 0 ? RealColIndex(AShownCount - 1) + 1 : 0;
+        // The hidden ones may lie past the real columns the counts give, where a load left them.
+        for (int Col = TotalColCount() - 1 + NumHiddenColumns(); Col >= From; --Col)
+            if (IsHiddenColumn(Col))
+                UnHideColumn(Col);
+    }
+    SetColCount(AShownCount);
 }
 
 void TVezEzuzorEvad::RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& AOldText,

@@ -59,6 +59,10 @@ public:
     // SaveCell's texts of the cells of ARow in the columns ACols, one a column, into Texts (as
     // many), as the grid's hooks answer them column by column.
     virtual void SaveRowCells(std::span<const TRealCol> ACols, TShownRow ARow, std::span<std::string> Texts) = 0;
+    // The text a cell of a hidden row is written with, which the grid keeps apart by its real row:
+    // its stored text, mini-HTML and RTF treated as SaveCell treats them, without the hooks, which
+    // name shown rows.
+    virtual std::string HiddenRowSaveText(TRealCol ACol, TRealRow ARow) = 0;
     virtual void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
     // LoadCell may run code beyond storing the text (an OnLoadCell handler, a descendant's
     // override), which may hide or show columns between two cells.

@@ -1,6 +1,7 @@
 #include "grid/data/delimited/TGridCsvFile.h"
 
 #include "grid/data/delimited/ColumnTextWidth.h"
+#include "grid/data/delimited/FileRowTexts.h"
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/support/FileColumns.h"
 #include "grid/support/ImportRun.h"
@@ -223,20 +224,20 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
     const TShownRow EndRow = FHost.SaveEndRow();
     const std::vector<TRealCol> RealCols =
         TFileColumns(FHost, FHost.SaveStartCol(), FHost.SaveHiddenCells()).RealColsTo(FHost.SaveEndCol());
+    const TFileRows Rows(FHost, StartRow, EndRow, FHost.SaveHiddenCells());
     std::vector<std::string> Cells(RealCols.size());
-    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, EndRow - StartRow);
+    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows.Count() - 1);
 
     FHost.ExportNotification(esExportStart, StartRow.Index());
-    for (TShownRow R = StartRow; R <= EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R.Index());
-        FHost.SaveRowCells(RealCols, R, Cells);
+    for (int R = 0; R < Rows.Count(); ++R) {
+        SaveFileRowCells(FHost, Rows.Row(R), RealCols, Cells);
         Writer.AppendLine(Out, Cells);
         // Written in pieces of whole lines, so that a large file is not held whole in memory.
         if (Out.size() >= WritePieceBytes) {
             File.Write(Out);
             Out.clear();
         }
-        Progress.Reached(R - StartRow);
+        Progress.Reached(R);
     }
     FHost.ExportNotification(esExportDone, -1);
     File.Write(Out);

@@ -1,6 +1,7 @@
 #include "grid/data/delimited/TGridFixedWidthFile.h"
 
 #include "grid/data/delimited/ColumnTextWidth.h"
+#include "grid/data/delimited/FileRowTexts.h"
 #include "grid/support/TextFileBytes.h"
 #include "grid/data/delimited/FixedWidthText.h"
 #include "grid/data/delimited/TDelimitedHost.h"
@@ -66,10 +67,10 @@ void TGridFixedWidthFile::SaveToFixed(const std::string& FileName, TIntList& Wid
 
     std::string Out;
     std::vector<std::string> Cells(Widths.size());
+    const TFileRows Rows(FHost, StartRow, EndRow, FHost.SaveHiddenCells());
     FHost.ExportNotification(esExportStart, StartRow.Index());
-    for (TShownRow R = StartRow; R <= EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R.Index());
-        FHost.SaveRowCells(RealCols, R, Cells);
+    for (int R = 0; R < Rows.Count(); ++R) {
+        SaveFileRowCells(FHost, Rows.Row(R), RealCols, Cells);
         AppendFixedWidthLine(Out, Cells, Widths);
     }
     FHost.ExportNotification(esExportDone, -1);

@@ -1,6 +1,7 @@
 #include "grid/data/delimited/TGridPlainTextFile.h"
 
 #include "grid/data/delimited/ColumnTextWidth.h"
+#include "grid/data/delimited/FileRowTexts.h"
 #include "grid/support/TextFileBytes.h"
 #include "grid/data/delimited/PlainTextLayout.h"
 #include "grid/data/delimited/TDelimitedHost.h"
@@ -63,12 +64,15 @@ void TGridPlainTextFile::WriteASCII(const std::string& FileName, bool Append, bo
 
     std::vector<std::string> Texts(RealCols.size());
     std::vector<TPlainTextCell> Cells(RealCols.size());
+    const TFileRows Rows(FHost, FirstRow, LastRow, FHost.SaveHiddenCells());
     FHost.ExportNotification(esExportStart, FirstRow.Index());
-    for (TShownRow R = FirstRow; R <= LastRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R.Index());
-        FHost.SaveRowCells(RealCols, R, Texts);
+    for (int R = 0; R < Rows.Count(); ++R) {
+        const TFileRows::TRow Row = Rows.Row(R);
+        SaveFileRowCells(FHost, Row, RealCols, Texts);
+        // The grid keeps no look for a row it does not show: a hidden row's texts stand left.
         for (std::size_t I = 0; I < RealCols.size(); ++I)
-            Cells[I] = {Texts[I], PlainAlignment(FHost.CellHAlignment(RealCols[I], R))};
+            Cells[I] = {Texts[I], Row.Hidden ? TPlainTextAlignment::Left
+                                             : PlainAlignment(FHost.CellHAlignment(RealCols[I], Row.Shown))};
         for (const std::string& Line : PlainTextRowLines(Cells, Widths, MultiLine)) {
             Out += Line;
             Out += "\r\n";

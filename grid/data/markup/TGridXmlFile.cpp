@@ -5,6 +5,7 @@
 #include "grid/data/markup/XmlControlChars.h"
 #include "grid/data/markup/XmlRecordReader.h"
 #include "grid/support/FileColumns.h"
+#include "grid/support/FileRows.h"
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
 #include "foundation/text/TextKinds.h"
@@ -108,20 +109,27 @@ void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& Lis
     std::string Out = "<?xml version=\"1.0\" encoding=\"" + Encoding + "\" ?>\r\n<" + ListDescr + ">\r\n";
 
     const TShownRow StartRow = FHost.SaveStartRow();
-    const TShownRow EndRow = FHost.SaveEndRow();
+    const TFileRows Rows(FHost, StartRow, FHost.SaveEndRow(), FHost.SaveHiddenCells());
     const bool QuoteEmpty = FHost.QuoteEmptyCells();
-    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, EndRow - StartRow);
+    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows.Count() - 1);
 
     FHost.ExportNotification(esExportStart, StartRow.Index());
-    for (TShownRow R = StartRow; R <= EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R.Index());
+    for (int FileRow = 0; FileRow < Rows.Count(); ++FileRow) {
+        // A hidden row is written as the grid keeps it, without the notice and the hooks, which
+        // name shown rows; it lies in no merged block.
+        const TFileRows::TRow Row = Rows.Row(FileRow);
+        if (!Row.Hidden)
+            FHost.ExportNotification(esExportNextRow, Row.Shown.Index());
         Out += "<" + RecordDescr + ">\r\n";
         for (std::size_t Field = 0; Field < RealCols.size(); ++Field) {
             const TRealCol Real = RealCols[Field];
-            if (FHost.BaseCell(Real, R) != TStoredCell{Real, R})
+            if (!Row.Hidden && FHost.BaseCell(Real, Row.Shown) != TStoredCell{Real, Row.Shown})
                 continue;
             std::string Text;
-            FHost.SaveCell(Real, R, Text);
+            if (Row.Hidden)
+                Text = FHost.HiddenRowSaveText(Real, Row.Real);
+            else
+                FHost.SaveCell(Real, Row.Shown, Text);
             if (IsPackedWideText(Text))
                 Text = UnpackWideTextUtf8(Text);
             if (Text.empty() && !ExportEmptyCells)
@@ -135,7 +143,7 @@ void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& Lis
             Out += "<" + Tag + ">" + EscapeXmlText(Text) + "</" + Tag + ">\r\n";
         }
         Out += "</" + RecordDescr + ">\r\n";
-        Progress.Reached(R - StartRow);
+        Progress.Reached(FileRow);
     }
     Out += "</" + ListDescr + ">\r\n";
     FHost.ExportNotification(esExportDone, -1);

@@ -65,6 +65,10 @@ public:
 
     // ---- The grid's hooks, which descendants override -------------------------------------------
     virtual void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
+    // The text a cell of a hidden row is written with, which the grid keeps apart by its real row:
+    // its stored text, mini-HTML and RTF treated as SaveCell treats them, without the hooks, which
+    // name shown rows.
+    virtual std::string HiddenRowSaveText(TRealCol ACol, TRealRow ARow) = 0;
     virtual void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
     // The grid's notice hooks take the row as their owner reads it: the shown row written, or -1
     // where the notice names none.

@@ -5,17 +5,18 @@
 #include "grid/data/office/TBusyCursor.h"
 #include "grid/data/office/TOfficeApplication.h"
 #include "grid/data/office/TOfficeHost.h"
+#include "grid/data/office/TSheetTexts.h"
 #include "grid/data/office/files/OfficeServers.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/GridLimits.h"
-#include "platform/system/DateTimeFormat.h"
 #include "platform/system/FloatFormat.h"
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -28,25 +29,6 @@ namespace {
 
 const char* const ExcelNotFound = "Excel OLE server not found";
 const char* const IncorrectXLSFile = "Incorrect XLS file";
-
-// A sheet breaks lines in a cell with LF; the grid's other readers give CR LF, and so does this
-// one. A CR in the sheet is a character of the cell (written as the grid's lone CR) and stays,
-// also before a break, so that every cell the grid wrote comes back as it was. Out is built in
-// one allocation, the text between breaks copied whole: a million long texts take the time of
-// their bytes.
-void GridLineBreaks(std::string_view Text, std::string& Out)
-{
-    Out.clear();
-    Out.reserve(Text.size() + static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')));
-    for (std::size_t From = 0;;) {
-        const std::size_t Break = Text.find('\n', From);
-        Out.append(Text.substr(From, Break - From));
-        if (Break == std::string_view::npos)
-            return;
-        Out += "\r\n";
-        From = Break + 1;
-    }
-}
 
 // The grid's CR LF line breaks as the sheet's LF; any other CR is kept, so that a cell comes back
 // as it was.
@@ -137,51 +119,18 @@ private:
     std::string FText;
 };
 
-// A date cell as the grid writes dates and times (the short date format, the long time format
-// after it when the time is not midnight), a time of day alone without a date.
-std::string DateText(double Serial)
-{
-    // The sheet counts a 29 February 1900, so its first two months lie one day off the grid's.
-    const plat::TDateTime Date = Serial >= 1 && Serial < 61 ? Serial + 1 : Serial;
-    return plat::FormatDateTime(Serial >= 0 && Serial < 1 ? "tt" : "c", Date);
-}
-
-// The text the grid stores for a sheet value; false for an error value, which leaves the cell
-// as it was.
-bool StoredText(const TSheetValueView& Value, std::string& Text)
-{
-    switch (Value.Kind) {
-    case TSheetValue::EKind::Empty:
-        Text.clear();
-        return true;
-    case TSheetValue::EKind::Text:
-        GridLineBreaks(Value.Text, Text);
-        return true;
-    case TSheetValue::EKind::Number:
-        Text = plat::FloatToStr(Value.Number);
-        return true;
-    case TSheetValue::EKind::Boolean:
-        Text = Value.Boolean ? "True" : "False";
-        return true;
-    case TSheetValue::EKind::Date:
-        Text = DateText(Value.Number);
-        return true;
-    case TSheetValue::EKind::Error:
-        break;
-    }
-    return false;
-}
-
-// A read of the sheet's values; whatever stops it is reported as a file the grid cannot read.
+// A read of the sheet's values; whatever stops it is reported as a file the grid cannot read,
+// naming the sheet, the range and what went wrong.
 template <typename TRead>
-auto ReadValues(TRead Read)
+auto ReadValues(const ISheet& Sheet, const std::string& Address, TRead Read)
 {
     try {
         return Read();
     } catch (const std::bad_alloc&) {
         throw;
-    } catch (const std::exception&) {
-        throw plat::Exception(IncorrectXLSFile);
+    } catch (const std::exception& Error) {
+        throw plat::Exception(std::string(IncorrectXLSFile) + ": worksheet " + Sheet.Name() + ", range " + Address +
+                              ": " + Error.what());
     }
 }
 
@@ -211,6 +160,14 @@ bool FileExists(const std::string& FileName)
 {
     std::error_code Error;
     return std::filesystem::exists(FileName, Error);
+}
+
+// 0 for a file the spreadsheet did not read from disk.
+std::uint64_t FileBytes(const std::string& FileName)
+{
+    std::error_code Error;
+    const std::uintmax_t Bytes = std::filesystem::file_size(FileName, Error);
+    return Error ? 0 : Bytes;
 }
 
 }  // namespace
@@ -270,34 +227,48 @@ void TGridWorkbook::ReadSheet(const std::string& FileName, const std::string& Sh
 {
     TOfficeApplication<ISpreadsheetApp> App(nullptr, StartSpreadsheet());
     IWorkbook& Book = App->OpenWorkbook(FileName);
+    TUsedRange Range;
+    int ColOffset = 0;
+    int RowOffset = 0;
+    std::optional<TSheetTexts> Texts;
     try {
         ISheet* Sheet = SheetName.empty() ? &Book.ActiveSheet() : FindSheet(Book, SheetName);
         if (!Sheet)
             FHost.RaiseGridError("Excel worksheet " + SheetName + " not found");
         const std::string Address = Sheet->UsedRangeAddress();
-        const TUsedRange Range = ParseUsedRange(Address);
-        const int ColOffset = FHost.SaveFixedCells() || FHost.SaveFixedCols() ? 0 : FHost.FixedCols();
-        const int RowOffset = FHost.SaveFixedCells() || FHost.SaveFixedRows() ? 0 : FHost.FixedRows();
-        CheckRange(Range, Address, ColOffset, RowOffset);
-        Changed = true;
-        SizeGrid(Range, ColOffset, RowOffset);
-        StoreValues(*Sheet, Range, TShownCol(ColOffset), TShownRow(RowOffset));
+        Range = ParseUsedRange(Address);
+        ColOffset = FHost.SaveFixedCells() || FHost.SaveFixedCols() ? 0 : FHost.FixedCols();
+        RowOffset = FHost.SaveFixedCells() || FHost.SaveFixedRows() ? 0 : FHost.FixedRows();
+        CheckRange(*Sheet, Range, Address, ColOffset, RowOffset);
+        const std::uint64_t Bytes = FileBytes(FileName);
+        const std::uint64_t Budget = WorkbookLoadBudget(Bytes);
+        Texts.emplace(ReadValues(*Sheet, Address, [&] { return TSheetTexts(*Sheet, Range, Budget); }));
+        if (!Texts->Fits())
+            FHost.RaiseGridError("Excel worksheet " + Sheet->Name() + " would take " +
+                                 std::to_string(Texts->NeedBytes()) + " bytes in the grid; a workbook of " +
+                                 std::to_string(Bytes) + " bytes may take " + std::to_string(Budget));
     } catch (...) {
         CloseQuietly(Book);
         throw;
     }
+    // Every value is read and its text built: the workbook goes before the grid changes.
     Book.Close(false);
     App.Finish();
+    Changed = true;
+    SizeGrid(Range, ColOffset, RowOffset);
+    StoreTexts(*Texts, TShownCol(ColOffset), TShownRow(RowOffset));
 }
 
-void TGridWorkbook::CheckRange(const TUsedRange& Range, const std::string& Address, int ColOffset, int RowOffset)
+void TGridWorkbook::CheckRange(const ISheet& Sheet, const TUsedRange& Range, const std::string& Address, int ColOffset,
+                               int RowOffset)
 {
     if (!Range.Complete())
-        throw plat::Exception(IncorrectXLSFile);
+        throw plat::Exception(std::string(IncorrectXLSFile) + ": worksheet " + Sheet.Name() + " names its used range " +
+                              Address);
     const std::int64_t Cols = Range.LastCol - Range.FirstCol + 1 + ColOffset;
     const std::int64_t Rows = Range.LastRow - Range.FirstRow + 1 + RowOffset;
     if (Cols > plat::MaxGridCols || Rows > plat::MaxGridRows || Range.LastCol > INT_MAX || Range.LastRow > INT_MAX)
-        FHost.RaiseGridError("Excel worksheet range " + Address + " is too large for the grid");
+        FHost.RaiseGridError("Excel worksheet " + Sheet.Name() + " range " + Address + " is too large for the grid");
 }
 
 void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset)
@@ -313,39 +284,15 @@ void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffs
         FHost.SetFixedRows(FixedR);
 }
 
-void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, TShownCol AFirstCol, TShownRow AFirstRow)
+void TGridWorkbook::StoreTexts(TSheetTexts& Texts, TShownCol AFirstCol, TShownRow AFirstRow)
 {
-    // Each text is built where the grid keeps it and handed over, never copied on its way.
-    std::string Text;
-    if (Range.SingleCell) {
-        const TSheetValue Value = ReadValues(
-            [&] { return Sheet.CellValue(static_cast<int>(Range.FirstRow), static_cast<int>(Range.FirstCol)); });
-        if (StoredText(ViewOf(Value), Text))
-            FHost.LoadCell(FHost.ToReal(AFirstCol), AFirstRow, std::move(Text));
-        return;
-    }
-    const auto Cols = static_cast<std::size_t>(Range.LastCol - Range.FirstCol + 1);
-    const auto Rows = static_cast<std::size_t>(Range.LastRow - Range.FirstRow + 1);
-    // The values stay where the sheet keeps them: a million long texts are not held twice.
-    const std::unique_ptr<ISheetRange> Values = ReadValues([&] {
-        std::unique_ptr<ISheetRange> Read =
-            Sheet.RangeView(RangeAddress(Range.FirstCol, Range.FirstRow, Range.LastCol, Range.LastRow));
-        // Checked whole before the first cell is stored.
-        if (Read->RowCount() < Rows)
-            throw plat::Exception(IncorrectXLSFile);
-        for (std::size_t I = 0; I < Rows; ++I)
-            if (Read->ColCount(I) < Cols)
-                throw plat::Exception(IncorrectXLSFile);
-        return Read;
-    });
     // The sheet's columns fill the shown columns, each at its real column.
     std::vector<TRealCol> SheetCols;
-    for (TShownCol C = AFirstCol; C - AFirstCol < static_cast<int>(Cols); ++C)
+    for (TShownCol C = AFirstCol; C - AFirstCol < static_cast<int>(Texts.Cols()); ++C)
         SheetCols.push_back(FHost.ToReal(C));
-    for (std::size_t I = 0; I < Rows; ++I)
-        for (std::size_t J = 0; J < Cols; ++J)
-            if (StoredText(Values->Value(I, J), Text))
-                FHost.LoadCell(SheetCols[J], AFirstRow + static_cast<int>(I), std::move(Text));
+    Texts.MoveOut([&](std::size_t Row, std::size_t Col, std::string&& Text) {
+        FHost.LoadCell(SheetCols[Col], AFirstRow + static_cast<int>(Row), std::move(Text));
+    });
 }
 
 void TGridWorkbook::ReportChange()

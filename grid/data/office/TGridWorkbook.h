@@ -13,31 +13,32 @@ class TStringList;
 namespace skelda::grid {
 
 class TOfficeHost;
+class TSheetTexts;
 struct TUsedRange;
 
 // The grid's cells in a spreadsheet's workbook, through the spreadsheet application of the
 // grid's office programs (OfficeServers.h); the hourglass shows while it works.
 //
 // Reading starts a spreadsheet, opens the workbook, and takes the used range of a sheet (the
-// active one, or the last of the given name): the grid is sized to it (with the fixed cells not
-// saved, behind the fixed columns and rows) and each value is stored through LoadCell, a text
-// with each LF as the grid's CR LF line break, a number as the grid writes floats (FloatToStr
-// with the current format settings), a date or time as the grid writes them (the current short
-// date and long time formats), a boolean as "True" or "False", an empty value as an empty text;
-// an error value is not stored. The workbook is closed without saving and the spreadsheet quit;
-// then CellsChanged and the footer.
+// active one, or the last of the given name): its values are read whole and their texts built
+// (TSheetTexts) within what the workbook's file may take (WorkbookLoadBudget), and the workbook is
+// closed without saving and the spreadsheet quit, all before the grid changes. Then the grid is
+// sized to the range (with the fixed cells not saved, behind the fixed columns and rows) and each
+// text stored through LoadCell, an error value's cell left as it was; then CellsChanged and the
+// footer.
 //
 // Writing borrows a running spreadsheet or starts one (which it quits when done) and writes the
 // save range's texts to the end of the grid, footer rows and fixed right columns with them,
 // each through SaveCell with its CR LF line breaks as the sheet's LF (a CR of its own stays),
 // from column A of the target's first row; then the workbook is saved.
 //
-// Errors: "Excel OLE server not found" and "Excel worksheet <name> not found" (the grid's
-// error); "Incorrect XLS file" (plat::Exception) for a used range that does not read and for
-// values that cannot be read or do not fill the range; the grid's error for a used range beyond
-// the grid's size limits (plat::MaxGridCols, MaxGridRows); the spreadsheet's own errors,
-// saving and opening a workbook included, as it raised them. The grid is unchanged by an error
-// before its sizing; cells stored before a later one stay and are reported. A spreadsheet
+// Errors: "Excel OLE server not found", "Excel worksheet <name> not found", a used range beyond
+// the grid's size limits (plat::MaxGridCols, MaxGridRows) and a load past its budget, these two
+// naming the sheet and the range or the bytes (the grid's error); "Incorrect XLS file" followed
+// by the sheet, the range and why (plat::Exception) for a used range or values that cannot be
+// read; the spreadsheet's own errors, saving and opening a workbook included, as it raised them.
+// A load that fails so, or that runs out of memory while it reads, leaves the grid as it was.
+// Cells stored before an error of the grid's own hooks stay and are reported. A spreadsheet
 // started here is quit on every path, a workbook read is closed on every path, and a workbook
 // that cannot be opened is never replaced.
 class TGridWorkbook {
@@ -60,12 +61,13 @@ private:
     void ReadXLS(const std::string& FileName, const std::string& SheetName);
     // Changed turns true once the grid is about to change.
     void ReadSheet(const std::string& FileName, const std::string& SheetName, bool& Changed);
-    // Refuses a range that does not read or that the grid cannot hold.
-    void CheckRange(const TUsedRange& Range, const std::string& Address, int ColOffset, int RowOffset);
+    // Refuses a range that does not read or that the grid cannot hold, naming the sheet.
+    void CheckRange(const ISheet& Sheet, const TUsedRange& Range, const std::string& Address, int ColOffset,
+                    int RowOffset);
     // The grid sized to the range, with its previous fixed lines where they still fit.
     void SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset);
-    // The sheet's values from the shown column and row AFirstCol, AFirstRow on.
-    void StoreValues(const ISheet& Sheet, const TUsedRange& Range, TShownCol AFirstCol, TShownRow AFirstRow);
+    // The sheet's texts from the shown column and row AFirstCol, AFirstRow on.
+    void StoreTexts(TSheetTexts& Texts, TShownCol AFirstCol, TShownRow AFirstRow);
     void ReportChange();
     void WriteXLS(const std::string& FileName, const std::string& SheetName, bool CreateNewSheet);
     std::unique_ptr<ISpreadsheetApp> StartSpreadsheet();

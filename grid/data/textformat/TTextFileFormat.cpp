@@ -23,9 +23,11 @@ std::string CorruptFileMessage(const std::string& FileName)
 }
 
 // The file's columns in either space: their count, a cell of the block at one, and the real
-// column its texts are stored in.
+// column its texts are stored in. The real columns are those up to the place after the last
+// shown one, the hidden ones among them: a column hidden past the grid's last shown one is none
+// of the file's.
 int LineCount(const TGridLines& ALines, TShownCol) { return ALines.ColCount(); }
-int LineCount(const TGridLines& ALines, TRealCol) { return ALines.TotalColCount(); }
+int LineCount(const TGridLines& ALines, TRealCol) { return ALines.ToReal(TShownCol(ALines.ColCount())).Index(); }
 TShownCell CellAt(TShownCol ACol, TShownRow ARow) { return {ACol, ARow}; }
 TStoredCell CellAt(TRealCol ACol, TShownRow ARow) { return {ACol, ARow}; }
 TRealCol StoredCol(const TGridLines& ALines, TShownCol ACol) { return ALines.ToReal(ACol); }
@@ -123,8 +125,6 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
     const int LastRows = AllRows ? 0 : FHost.FixedFooters();
     // With hidden lines the file holds real columns and rows, the hidden ones counted.
     const bool RealCols = FHost.SaveHiddenCells();
-    const int Hidden = RealCols ? FHost.NumHiddenColumns() : 0;
-    const int HiddenRows = RealCols ? FHost.NumHiddenRows() : 0;
     const bool Resize = !Line.empty();
     const TTextFormatCounts Counts = Resize ? ReadFileCounts(Line) : TTextFormatCounts{};
     if (Resize && (Counts.Cols < 0 || Counts.Rows < 0 || Counts.Cols > plat::MaxGridCols - FirstCol - LastCols ||
@@ -134,12 +134,17 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
 
     RunImport(FHost, [&] {
         if (Resize) {
-            FHost.SetColCount(std::max(1, FirstCol + Counts.Cols + LastCols - Hidden));
-            FHost.SetRowCount(std::max(1, FirstRow + Counts.Rows + LastRows - HiddenRows));
+            // The file's lines are placed by the file alone: with hidden lines, its real lines are
+            // the grid's real lines, a hidden one among them staying hidden with the file's text,
+            // and the grid's hidden lines past the file's last go with the shown ones there.
+            const int Cols = FirstCol + Counts.Cols + LastCols;
+            const int Rows = FirstRow + Counts.Rows + LastRows;
+            FHost.SetColCount(std::max(1, RealCols ? FHost.ToShown(TRealCol(Cols)).Index() : Cols));
+            FHost.SetRowCount(std::max(1, RealCols ? FHost.ToShown(TRealRow(Rows)).Index() : Rows));
         }
         // The file's real columns start where the shown ones do, as the save wrote them.
         if (RealCols)
-            ReadLines(Lines, TRealCol(FirstCol), FirstRow, LastCols, LastRows, HiddenRows > 0);
+            ReadLines(Lines, TRealCol(FirstCol), FirstRow, LastCols, LastRows, FHost.NumHiddenRows() > 0);
         else
             ReadLines(Lines, TShownCol(FirstCol), FirstRow, LastCols, LastRows, false);
     });
@@ -151,7 +156,7 @@ void TTextFileFormat::ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirs
 {
     const int Cols = LineCount(FHost, AFirstCol);
     const int ShownRows = FHost.RowCount();
-    const int Rows = ARealRows ? FHost.TotalRowCount() : ShownRows;
+    const int Rows = ARealRows ? FHost.ToReal(TShownRow(ShownRows)).Index() : ShownRows;
     const TShownRow FirstRow(AFirstRow);
     FHost.ClearTexts(CellAt(AFirstCol, FirstRow),
                      CellAt(TCol(Cols - 1 - ALastCols), TShownRow(ShownRows - 1 - ALastRows)));

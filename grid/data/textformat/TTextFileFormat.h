@@ -27,9 +27,11 @@ struct TSaveRange;
 // the fixed lines left out of the save range on both sides, give at least one and at most
 // plat::MaxGridCols columns and plat::MaxGridRows rows; otherwise, and for a file without any
 // line, the grid's error "File contains no data or corrupt file <name>" is raised before
-// anything changes. With SaveHiddenCells the file's columns and rows are real lines and the
-// grid's hidden ones are among them: their texts are loaded too (a hidden row's stored as the
-// file has them, without the hooks), and a hidden column keeps its width.
+// anything changes. The file's lines are placed by the file alone: with SaveHiddenCells its
+// columns and rows are the grid's real lines, and the grid's hidden ones among them stay hidden
+// and take their texts too (a hidden row's stored as the file has them, without the hooks; a
+// hidden column keeps its width); without it they are the grid's shown lines. Hidden lines past
+// the file's last go with the shown lines there, as the counts set drop them.
 // An empty line 1 keeps the counts. The texts of the range loaded (between the fixed lines left
 // out) are emptied, then every line is placed, in any order: widths of the file's columns in
 // the grid, cells (the grid's LoadCell) inside the grid. Lines without their commas and

@@ -12,7 +12,7 @@
 
 namespace skelda::grid {
 
-void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
+void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TDelimitedHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TDelimitedHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
 {
@@ -52,6 +52,10 @@ plat::TAlignment TDelimitedHostAdapter::CellHAlignment(TRealCol ACol, TShownRow 
 void TDelimitedHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
+}
+std::string TDelimitedHostAdapter::HiddenRowSaveText(TRealCol ACol, TRealRow ARow)
+{
+    return FGrid.HiddenRowSaveText(ACol, ARow);
 }
 
 // Most cells of a large file are plain texts that SaveCell would hand on as they stand: those

@@ -40,6 +40,7 @@ public:
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) override;
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
     void SaveRowCells(std::span<const TRealCol> ACols, TShownRow ARow, std::span<std::string> Texts) override;
+    std::string HiddenRowSaveText(TRealCol ACol, TRealRow ARow) override;
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
     bool LoadCellHooked() const override;
     void StoreLoadedText(TRealCol ACol, TShownRow ARow, std::string_view Text) override;

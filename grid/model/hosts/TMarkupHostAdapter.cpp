@@ -10,7 +10,7 @@
 
 namespace skelda::grid {
 
-void TMarkupHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
+void TMarkupHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TMarkupHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 TShownCol TMarkupHostAdapter::SaveStartCol() const { return TShownCol(FGrid.GetSaveStartCol()); }
 TShownCol TMarkupHostAdapter::SaveEndCol() const { return TShownCol(FGrid.GetSaveEndCol()); }
@@ -51,6 +51,10 @@ plat::TColor TMarkupHostAdapter::FixedColor() const { return FGrid.GetFixedColor
 void TMarkupHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
+}
+std::string TMarkupHostAdapter::HiddenRowSaveText(TRealCol ACol, TRealRow ARow)
+{
+    return FGrid.HiddenRowSaveText(ACol, ARow);
 }
 void TMarkupHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Value)
 {

@@ -36,6 +36,7 @@ public:
     plat::TColor GridColor() const override;
     plat::TColor FixedColor() const override;
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    std::string HiddenRowSaveText(TRealCol ACol, TRealRow ARow) override;
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
     void ExportNotification(TGridExportState AState, int ARow) override;
     void ImportNotification(TGridImportState AState, int ARow) override;

@@ -17,7 +17,7 @@ IOfficeServers& TOfficeHostAdapter::OfficeServers()
     return *FGrid.FOfficeServers;
 }
 
-void TOfficeHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
+void TOfficeHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TOfficeHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TOfficeHostAdapter::SetFixedCols(int Value) { FGrid.SetFixedCols(Value); }
 void TOfficeHostAdapter::SetFixedRows(int Value) { FGrid.SetFixedRows(Value); }

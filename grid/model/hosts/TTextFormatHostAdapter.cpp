@@ -13,7 +13,7 @@
 
 namespace skelda::grid {
 
-void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
+void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
 void TTextFormatHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 int TTextFormatHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
 void TTextFormatHostAdapter::SetColWidth(TShownCol ACol, int AWidthPx) { FGrid.SetColWidths(ACol.Index(), AWidthPx); }

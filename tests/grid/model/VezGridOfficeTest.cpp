@@ -268,6 +268,42 @@ TEST_F(VezGridOfficeTest, DocumentColumnsHoldTheirWordsWithinThePage)
     }
 }
 
+// A table of many columns stays on the paper with every column showing its widest character: 30
+// columns of numbers fit the upright page with narrow cell margins, 60 turn the page of a new
+// document. A document's own page is never turned; there the table takes what it needs.
+TEST_F(VezGridOfficeTest, WideTablesStayOnThePaper)
+{
+    struct TCase {
+        int Columns;
+        bool Turned;
+        int Margin;  // each side, twips
+    };
+    const TCase Cases[] = {{8, false, 108}, {30, false, 36}, {60, true, 36}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Columns) + " columns");
+        Texts Row;
+        for (int C = 0; C < Case.Columns; ++C)
+            Row.push_back(std::to_string(10 + C % 90));
+        Fill(*grid, {Row, Row, Row});
+        const std::string File = folder.File("wide.docx");
+        grid->SaveToDOC(File, true);
+        if (Case.Columns == 60)
+            grid->SaveToDOC(plat::testing::ArtifactPath("grid-office-60-columns.docx"), true);
+        const std::vector<int> Columns = DocxValues(File, "//w:tbl/w:tblGrid/w:gridCol/@w:w");
+        ASSERT_EQ(Columns.size(), static_cast<std::size_t>(Case.Columns));
+        const int Page = Case.Turned ? LandscapePageTextTwips : DefaultPageTextTwips;
+        EXPECT_LE(std::accumulate(Columns.begin(), Columns.end(), 0), Page);
+        const std::vector<int> None;
+        const std::vector<int> Landscape{16838, 11906};
+        EXPECT_EQ(DocxValues(File, "//w:body/w:sectPr/w:pgSz[@w:orient='landscape']/@w:*[local-name() != 'orient']"),
+                  Case.Turned ? Landscape : None);
+        const std::vector<int> Narrow{Case.Margin, Case.Margin};
+        EXPECT_EQ(DocxValues(File, "//w:tbl/w:tblPr/w:tblCellMar/*/@w:w"), Case.Margin == 108 ? None : Narrow);
+        for (std::size_t C = 0; C < Columns.size(); ++C)
+            EXPECT_GE(Columns[C], 2 * Case.Margin + DefaultDocCharTwips("0")) << "column " << C;
+    }
+}
+
 TEST_F(VezGridOfficeTest, DatabaseTablesLoadBehindTheFixedLines)
 {
     struct TCase {

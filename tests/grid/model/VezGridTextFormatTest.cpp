@@ -298,6 +298,53 @@ TEST_F(VezGridTextFormatTest, ACorruptFileRaisesTheGridsErrorAndChangesNothing)
     EXPECT_EQ(grid->GetCellText(0, 0), "0:0");
 }
 
+// A file of no data lines ("0,0" and a width line) with SaveHiddenCells, into a grid hiding a
+// column: it is refused before anything changes where it leaves the grid no line, and otherwise
+// loads with the grid's lines whole; it never stops half-way.
+TEST_F(VezGridTextFormatTest, AFileOfNoLinesWithHiddenLinesLoadsWholeOrChangesNothing)
+{
+    struct TCase {
+        const char* Name;
+        bool FixedCellsSaved;
+        int HiddenCol;
+        bool Refused;
+    };
+    const TCase Cases[] = {
+        {"fixed cells saved, a middle column hidden", true, 1, true},
+        {"fixed cells saved, the last column hidden", true, 3, true},
+        {"fixed lines left out, a middle column hidden", false, 2, false},
+        {"fixed lines left out, the last column hidden", false, 3, false},
+    };
+    const std::string File = folder.File("no-lines.txt");
+    WriteBytes(File, "0,0\r\ncw 1,80\r\n");
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto* Grid = new TProbeGrid(form);
+        Fill(*Grid);
+        Grid->SetSaveFixedCells(Case.FixedCellsSaved);
+        Grid->SetSaveHiddenCells(true);
+        Grid->HideColumn(Case.HiddenCol);
+        try {
+            Grid->LoadFromFile(File);
+            EXPECT_FALSE(Case.Refused) << "loaded";
+        } catch (const ZOdeVuzeViriz& E) {
+            EXPECT_TRUE(Case.Refused) << E.Message();
+            EXPECT_EQ(E.Message(), "File contains no data or corrupt file " + File);
+        }
+        if (Case.Refused) {
+            EXPECT_EQ(Grid->GetColCount(), 3);
+            EXPECT_EQ(Grid->GetRowCount(), 3);
+            EXPECT_TRUE(Grid->IsHiddenColumn(Case.HiddenCol));
+            EXPECT_EQ(Grid->GetCells(Case.HiddenCol, 2), std::to_string(Case.HiddenCol) + ":2");
+        } else {
+            // The fixed lines alone are left, which the file left out.
+            EXPECT_EQ(Grid->GetRowCount(), 1);
+            EXPECT_NO_THROW(Grid->UnHideColumnsAll());
+        }
+        delete Grid;
+    }
+}
+
 TEST_F(VezGridTextFormatTest, CellServices)
 {
     grid->SetColCount(5);

@@ -85,12 +85,21 @@ int DefaultDocWordTwips(std::string_view Text)
     return widest;
 }
 
-std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int PageTwips)
+int DefaultDocCharTwips(std::string_view Text)
+{
+    int widest = 0;
+    for (const char32_t ch : plat::Utf8ToCodePoints(Text))
+        if (ch != U'\t')
+            widest = std::max(widest, DefaultDocTextTwips(plat::CodePointToUtf8(ch)));
+    return widest;
+}
+
+std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int PageTwips, int MarginTwips)
 {
     std::vector<std::int64_t> needs;
     needs.reserve(Columns.size());
     for (const TDocColumnText& column : Columns)
-        needs.push_back(std::int64_t{std::max(column.LineTwips, 1)} + DocCellMarginTwips);
+        needs.push_back(std::int64_t{std::max(column.LineTwips, 1)} + MarginTwips);
     std::vector<int> widths(needs.begin(), needs.end());
     if (std::accumulate(needs.begin(), needs.end(), std::int64_t{0}) <= PageTwips || Columns.empty())
         return widths;
@@ -113,7 +122,7 @@ std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int 
     std::int64_t more = 0;
     for (std::size_t i = kept; i < order.size(); ++i) {
         const std::size_t c = order[i];
-        const std::int64_t word = std::int64_t{std::max(Columns[c].WordTwips, 0)} + DocCellMarginTwips;
+        const std::int64_t word = std::int64_t{std::max(Columns[c].WordTwips, 0)} + MarginTwips;
         least[c] = std::min({word, evenShare, needs[c]});
         left -= least[c];
         more += needs[c] - least[c];
@@ -121,10 +130,26 @@ std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int 
     for (std::size_t i = kept; i < order.size(); ++i) {
         const std::size_t c = order[i];
         const std::int64_t share = more > 0 && left > 0 ? (needs[c] - least[c]) * left / more : 0;
-        // A column narrower than its margins and a character would show none of its text.
-        widths[c] = static_cast<int>(std::max(least[c] + share, std::min(needs[c], std::int64_t{DocMinColumnTwips})));
+        // A column narrower than its margins and its widest character would show none of its text.
+        const std::int64_t floor = std::int64_t{MarginTwips} + std::max(Columns[c].CharTwips, 0);
+        widths[c] = static_cast<int>(std::max(least[c] + share, std::min(needs[c], floor)));
     }
     return widths;
+}
+
+std::int64_t DocTableLeastTwips(const std::vector<TDocColumnText>& Columns, int MarginTwips)
+{
+    std::int64_t least = 0;
+    for (const TDocColumnText& column : Columns)
+        least += MarginTwips + std::min(std::max(column.LineTwips, 1), std::max(column.CharTwips, 0));
+    return least;
+}
+
+TDocTableLayout DocTableLayout(const std::vector<TDocColumnText>& Columns, int PageTwips)
+{
+    const int margins = DocTableLeastTwips(Columns, DocCellMarginTwips) <= PageTwips ? DocCellMarginTwips
+                                                                                     : DocNarrowCellMarginTwips;
+    return {DocTableWidths(Columns, PageTwips, margins), margins};
 }
 
 }  // namespace skelda::grid

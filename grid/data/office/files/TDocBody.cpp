@@ -471,6 +471,7 @@ std::vector<TDocColumnText> ColumnTexts(const TDocBody::TTable& Table)
                 const int lineTwips = DefaultDocTextTwips(line);
                 column.LineTwips = std::max(column.LineTwips, lineTwips);
                 column.WordTwips = std::max(column.WordTwips, r == 1 ? lineTwips : DefaultDocWordTwips(line));
+                column.CharTwips = std::max(column.CharTwips, DefaultDocCharTwips(line));
             }
         }
     return columns;
@@ -486,8 +487,26 @@ int PageTextTwips(const pugi::xml_node& SectionProperties)
     return width > 0 && width <= INT_MAX ? static_cast<int>(width) : DefaultPageTextTwips;
 }
 
+// The section of a document turned for a wide table: an A4 page in landscape, margins of an inch
+// (LandscapePageTextTwips between them).
+void AppendLandscapeSection(pugi::xml_node Body, const std::string& Prefix)
+{
+    pugi::xml_node section = Body.append_child((Prefix + "sectPr").c_str());
+    pugi::xml_node size = section.append_child((Prefix + "pgSz").c_str());
+    size.append_attribute((Prefix + "w").c_str()) = "16838";
+    size.append_attribute((Prefix + "h").c_str()) = "11906";
+    size.append_attribute((Prefix + "orient").c_str()) = "landscape";
+    pugi::xml_node margins = section.append_child((Prefix + "pgMar").c_str());
+    for (const char* side : {"top", "right", "bottom", "left"})
+        margins.append_attribute((Prefix + side).c_str()) = "1440";
+    for (const char* side : {"header", "footer"})
+        margins.append_attribute((Prefix + side).c_str()) = "720";
+    margins.append_attribute((Prefix + "gutter").c_str()) = "0";
+}
+
 // A table with single borders round and between its cells, its columns as wide as their texts
-// within the page's text width.
+// within the page's text width, with narrow cell margins where the default ones leave a column
+// too narrow for its text.
 void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, int PageTwips, const std::string& Prefix)
 {
     const auto child = [&](pugi::xml_node Node, const char* Name) {
@@ -496,8 +515,9 @@ void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, int PageTw
     const auto attribute = [&](pugi::xml_node Node, const char* Name, const std::string& Value) {
         Node.append_attribute((Prefix + Name).c_str()) = Value.c_str();
     };
+    const TDocTableLayout layout = DocTableLayout(ColumnTexts(Table), PageTwips);
     std::vector<std::string> columnTwips;
-    for (const int width : DocTableWidths(ColumnTexts(Table), PageTwips))
+    for (const int width : layout.Widths)
         columnTwips.push_back(std::to_string(width));
     pugi::xml_node tbl = child(Parent, "tbl");
     pugi::xml_node properties = child(tbl, "tblPr");
@@ -511,6 +531,14 @@ void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, int PageTw
         attribute(border, "sz", "4");
         attribute(border, "space", "0");
         attribute(border, "color", "auto");
+    }
+    if (layout.CellMarginTwips != DocCellMarginTwips) {
+        pugi::xml_node margins = child(properties, "tblCellMar");
+        for (const char* side : {"left", "right"}) {
+            pugi::xml_node margin = child(margins, side);
+            attribute(margin, "w", std::to_string(layout.CellMarginTwips / 2));
+            attribute(margin, "type", "dxa");
+        }
     }
     pugi::xml_node grid = child(tbl, "tblGrid");
     for (const std::string& width : columnTwips)
@@ -545,8 +573,16 @@ std::string TDocBody::DocumentXml() const
         body = root.append_child("w:body");
     }
     const std::string prefix = PrefixOf(body);
-    const int pageTwips =
-        EndIndex() < FBlocks.size() ? PageTextTwips(FBlocks.back().Node) : DefaultPageTextTwips;
+    const bool ownSection = EndIndex() < FBlocks.size();
+    int pageTwips = ownSection ? PageTextTwips(FBlocks.back().Node) : DefaultPageTextTwips;
+    // A document that does not describe its page takes a turned one for a table that the upright
+    // page cannot hold even with narrow cell margins; a page the document describes stays its own.
+    const bool turned = !ownSection && std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& block) {
+        return block.Kind == TBlock::EKind::Table &&
+               DocTableLeastTwips(ColumnTexts(*block.Table), DocNarrowCellMarginTwips) > pageTwips;
+    });
+    if (turned)
+        pageTwips = LandscapePageTextTwips;
     for (const TBlock& block : FBlocks) {
         switch (block.Kind) {
             case TBlock::EKind::Paragraph:
@@ -560,6 +596,8 @@ std::string TDocBody::DocumentXml() const
                 break;
         }
     }
+    if (turned)
+        AppendLandscapeSection(body, prefix);
     return SaveXml(document);
 }
 

@@ -6,6 +6,7 @@
 #include "grid/data/office/files/XlsxPackage.h"
 #include "grid/data/office/files/ZipPackage.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,9 +28,15 @@ TSheetArea RequireArea(const std::string& Address)
 // A spreadsheet cell holds at most this many characters (UTF-16 code units).
 constexpr std::size_t MaxCellCharacters = 32'767;
 
+// The characters of the text as it is written: a byte that is not UTF-8 goes out as one U+FFFD.
 std::size_t Utf16Length(const std::string& Text)
 {
     std::size_t length = 0;
+    if (!plat::IsValidUtf8(Text)) {
+        for (const char32_t c : plat::Utf8ToCodePoints(Text))
+            length += c > 0xFFFF ? 2 : 1;
+        return length;
+    }
     for (const char c : Text) {
         const auto byte = static_cast<unsigned char>(c);
         if ((byte & 0xC0) != 0x80)

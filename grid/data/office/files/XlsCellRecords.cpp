@@ -33,8 +33,6 @@ constexpr unsigned WorksheetKind = 0x0010;
 // A legacy sheet's columns A to IV. A cell beyond them is a damaged record; passing it over also
 // bounds what putting a cell in its row's place costs, as a row's cells may come in any order.
 constexpr int MaxXlsColumns = 256;
-// Day 0 of the 1904 system is day 1462 of the 1900 system.
-constexpr double Days1904 = 1462;
 
 // An RK number: a 30-bit integer, or the high 30 bits of a double, either divided by 100 when the
 // lowest bit says so.
@@ -169,12 +167,10 @@ private:
 
     void PutNumber(int Row, int Col, unsigned Xf, double Number)
     {
+        const TNumberShown shown = Xf < FGlobals.NumberShown.size() ? FGlobals.NumberShown[Xf] : TNumberShown::Number;
         TSheetValue value;
-        value.Kind = Xf < FGlobals.DateFormats.size() && FGlobals.DateFormats[Xf] ? TSheetValue::EKind::Date
-                                                                                    : TSheetValue::EKind::Number;
-        // A time of day alone (below one day) is the same in both systems.
-        value.Number = value.Kind == TSheetValue::EKind::Date && FGlobals.Date1904 && Number >= 1 ? Number + Days1904
-                                                                                                   : Number;
+        value.Kind = shown == TNumberShown::Number ? TSheetValue::EKind::Number : TSheetValue::EKind::Date;
+        value.Number = shown == TNumberShown::Number ? Number : Serial1900(Number, FGlobals.Date1904, shown);
         Put(Row, Col, std::move(value));
     }
 

@@ -1,6 +1,5 @@
 #include "grid/data/office/files/XlsCodePage.h"
 
-#include "platform/core/Exception.h"
 #include "platform/core/Utf8.h"
 
 #include <cerrno>
@@ -19,9 +18,23 @@ bool IsWindows1252(unsigned CodePage)
     return CodePage == 1252 || CodePage == 1200 || CodePage == 367 || CodePage == 32769;
 }
 
+// The names the system's iconv knows the code pages by where they are not CP<n>.
 std::string IconvName(unsigned CodePage)
 {
-    return CodePage == 10000 || CodePage == 32768 ? "MACINTOSH" : "CP" + std::to_string(CodePage);
+    switch (CodePage) {
+        case 65001: return "UTF-8";
+        case 708: return "ASMO-708";
+        case 10000:
+        case 32768: return "MACINTOSH";
+        case 10001: return "SHIFT_JIS";
+        case 10002: return "BIG5";
+        case 10003: return "EUC-KR";
+        case 10008: return "GB2312";
+        case 10017: return "MACUKRAINIAN";
+        case 10029: return "MAC-CENTRALEUROPE";
+        case 10079: return "MAC-IS";
+        default: return "CP" + std::to_string(CodePage);
+    }
 }
 
 }  // namespace
@@ -31,9 +44,10 @@ TXlsCodePage::TXlsCodePage(unsigned CodePage)
     if (IsWindows1252(CodePage))
         return;
     const iconv_t handle = iconv_open("UTF-8", IconvName(CodePage).c_str());
-    if (handle == reinterpret_cast<iconv_t>(-1))
-        throw plat::Exception("its texts are in code page " + std::to_string(CodePage) +
-                              ", which this system cannot convert");
+    if (handle == reinterpret_cast<iconv_t>(-1)) {
+        FUnknownPage = CodePage;
+        return;
+    }
     FConverter = std::make_unique<TConverter>(TConverter{handle});
 }
 

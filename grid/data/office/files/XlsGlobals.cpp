@@ -105,14 +105,14 @@ TXlsGlobals ReadXlsGlobals(std::string_view Stream)
             globals.ActiveSheet = globals.Sheets.size();
         globals.Sheets.push_back({text(data.substr(6), 1), XlsU32(data, 0)});
     }
-    std::map<unsigned, bool> ownFormats;  // id: whether its code shows a date
+    std::map<unsigned, TNumberShown> ownFormats;  // id: how its code shows a number
     for (const std::string_view data : numberFormats)
         // BIFF8 counts a code's characters in two bytes, BIFF5 its bytes in one.
-        ownFormats[XlsU16(data, 0)] = DateFormatCode(text(data.substr(2), biff8 ? 2 : 1));
-    globals.DateFormats.reserve(xfFormats.size());
+        ownFormats[XlsU16(data, 0)] = FormatCodeShows(text(data.substr(2), biff8 ? 2 : 1));
+    globals.NumberShown.reserve(xfFormats.size());
     for (const unsigned format : xfFormats) {
         const auto own = ownFormats.find(format);
-        globals.DateFormats.push_back(own != ownFormats.end() ? own->second : BuiltInDateFormat(static_cast<int>(format)));
+        globals.NumberShown.push_back(own != ownFormats.end() ? own->second : BuiltInFormatShows(static_cast<int>(format)));
     }
     return globals;
 }

@@ -84,9 +84,15 @@ std::string TXlsTextReader::WideText(std::size_t Count)
     std::size_t left = Count;
     for (std::size_t piece = FPiece; left > 0 && !AtEnd();) {
         if (FPiece != piece) {
-            // The characters go on in the next piece, which starts with their flags byte.
+            // The characters go on in the next piece, which starts with their flags byte: 0 or 1,
+            // one or two bytes a character. Some writers leave it out; a first byte that cannot
+            // be one is the next character, read on as the characters before it were.
             piece = FPiece;
-            wide = (Byte() & 1) != 0;
+            const auto first = static_cast<unsigned char>(FPieces[FPiece][FAt]);
+            if (first <= 1) {
+                wide = first == 1;
+                ++FAt;
+            }
             continue;
         }
         const std::string_view data = FPieces[FPiece];

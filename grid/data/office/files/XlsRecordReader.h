@@ -37,7 +37,9 @@ private:
 // A BIFF8 text is UTF-16: a count of characters, a flags byte (one or two bytes a character,
 // rich-text runs, extra data), the characters, the runs and the extra data. Its characters may
 // be cut at a piece's end any number of times; the next piece then starts with a flags byte of
-// its own, so that one or two bytes a character may change within a text. A BIFF5 text is a
+// its own (0 or 1), so that one or two bytes a character may change within a text. A piece whose
+// first byte is no such flags byte goes on with the characters as they stand, as some writers
+// continue a formula's text. A BIFF5 text is a
 // count of bytes and the bytes, in the workbook's code page. What a damaged record lacks is read
 // as far as it goes.
 class TXlsTextReader {

@@ -1,6 +1,7 @@
 #include "grid/data/office/files/XlsWorkbook.h"
 
 #include "grid/data/office/files/XlsCellRecords.h"
+#include "grid/data/office/files/XlsCodePage.h"
 #include "grid/data/office/files/XlsCompoundFile.h"
 #include "grid/data/office/files/XlsGlobals.h"
 #include "platform/core/Exception.h"
@@ -61,15 +62,21 @@ bool LooksLikeCompoundDocument(std::string_view Bytes)
 TWorkbookContent ReadXlsWorkbook(std::string_view Bytes, const std::string& FileName)
 {
     TWorkbookContent content;
+    // A code page the system does not know is read as Windows-1252; a refusal names it, as the
+    // texts read so may be what is wrong.
+    std::string readAs;
     try {
         const std::string stream = WorkbookStream(Bytes);
         const TXlsGlobals globals = ReadXlsGlobals(stream);
+        if (globals.CodePage && globals.CodePage->UnknownPage())
+            readAs = " (its texts, in code page " + std::to_string(*globals.CodePage->UnknownPage()) +
+                     ", which this system does not know, were read as Windows-1252)";
         if (globals.Sheets.empty())
             throw plat::Exception("it holds no sheet");
         ReadSheets(stream, globals, content);
         content.ActiveSheet = static_cast<int>(globals.ActiveSheet);
     } catch (const plat::Exception& error) {
-        throw plat::Exception("Cannot read workbook \"" + FileName + "\": " + error.Message());
+        throw plat::Exception("Cannot read workbook \"" + FileName + "\": " + error.Message() + readAs);
     }
     return content;
 }

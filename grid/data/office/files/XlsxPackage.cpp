@@ -277,13 +277,16 @@ TWorkbookContent ReadXlsxWorkbook(std::string_view Bytes, const std::string& Ori
     const std::vector<TPackageRelation> relations = ReadRelations(content.Package, content.WorkbookPart, Origin);
 
     std::size_t stringsLeft = MaxWorkbookCells;
-    std::vector<std::string> shared;
+    std::shared_ptr<const TSharedTexts> shared;
     for (const TPackageRelation& relation : relations)
         if (TypeEndsWith(relation.Type, "/sharedStrings"))
             if (const TPackagePart* part = FindPart(content.Package, relation.PartName))
                 shared = ReadSharedStrings(part->Bytes, PartOrigin(Origin, relation.PartName), stringsLeft);
 
-    std::vector<bool> dateStyles;
+    std::vector<TNumberShown> dateStyles;
+    // workbookPr's date1904: the workbook counts its dates from 1904-01-01.
+    const std::string_view date1904 = AttributeNamed(ChildNamed(root, "workbookPr"), "date1904").value();
+    const bool in1904 = date1904 == "1" || date1904 == "true";
     for (const TPackageRelation& relation : relations)
         if (TypeEndsWith(relation.Type, "/styles"))
             if (const TPackagePart* part = FindPart(content.Package, relation.PartName))
@@ -301,7 +304,7 @@ TWorkbookContent ReadXlsxWorkbook(std::string_view Bytes, const std::string& Ori
         if (TypeEndsWith(relation->Type, "/worksheet")) {
             const TPackagePart& part = RequirePart(content.Package, relation->PartName, Origin);
             TWorksheetXml cells =
-                ReadWorksheetXml(part.Bytes, shared, PartOrigin(Origin, relation->PartName), cellsLeft, dateStyles);
+                ReadWorksheetXml(part.Bytes, shared, PartOrigin(Origin, relation->PartName), cellsLeft, dateStyles, in1904);
             sheet->Cells = std::move(cells.Cells);
             sheet->ActiveCellRow = cells.ActiveCellRow;
         }

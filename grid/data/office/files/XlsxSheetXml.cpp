@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <map>
 
 namespace skelda::grid {
 
@@ -67,10 +68,14 @@ std::string StringItemText(const pugi::xml_node& Item)
     throw plat::Exception(Origin + ": " + What);
 }
 
+// A cell's value; a shared string is handed back by its index (SharedIndex) instead, for the
+// sheet to show where the table keeps it.
 TSheetValue CellValue(const pugi::xml_node& Cell,
-                      const std::vector<std::string>& Shared,
+                      const TSharedTexts& Shared,
                       const std::string& Origin,
-                      const std::vector<bool>& DateStyles)
+                      const std::vector<TNumberShown>& DateStyles,
+                      bool Date1904,
+                      std::size_t& SharedIndex)
 {
     const std::string_view type = AttributeNamed(Cell, "t").value();
     const pugi::xml_node valueNode = ChildNamed(Cell, "v");
@@ -86,10 +91,10 @@ TSheetValue CellValue(const pugi::xml_node& Cell,
     if (type == "s") {
         std::size_t index = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), index);
-        if (error != std::errc() || end != value.data() + value.size() || index >= Shared.size())
+        if (error != std::errc() || end != value.data() + value.size() || index >= Shared.Count())
             Invalid(Origin, "a cell names a shared string that does not exist");
         result.Kind = TSheetValue::EKind::Text;
-        result.Text = Shared[index];
+        SharedIndex = index;
     } else if (type == "str") {
         result.Kind = TSheetValue::EKind::Text;
         result.Text = DecodeOfficeEscapes(value);
@@ -109,8 +114,12 @@ TSheetValue CellValue(const pugi::xml_node& Cell,
             return result;
         if (error == std::errc() && end == digits.data() + digits.size()) {
             const std::size_t style = AttributeNamed(Cell, "s").as_uint(0);
-            const bool date = style < DateStyles.size() && DateStyles[style];
-            result.Kind = date ? TSheetValue::EKind::Date : TSheetValue::EKind::Number;
+            const TNumberShown shown = style < DateStyles.size() ? DateStyles[style] : TNumberShown::Number;
+            if (shown != TNumberShown::Number) {
+                result.Kind = TSheetValue::EKind::Date;
+                result.Number = Serial1900(result.Number, Date1904, shown);
+            } else
+                result.Kind = TSheetValue::EKind::Number;
         } else {
             result.Kind = TSheetValue::EKind::Text;
             result.Text = std::string(value);
@@ -179,51 +188,57 @@ std::string EncodeOfficeEscapes(std::string_view Text, TControlEscapes Controls)
     return out;
 }
 
-std::vector<std::string> ReadSharedStrings(std::string_view Xml, const std::string& Origin, std::size_t& CellsLeft)
+std::shared_ptr<const TSharedTexts> ReadSharedStrings(std::string_view Xml, const std::string& Origin,
+                                                      std::size_t& CellsLeft)
 {
     pugi::xml_document document;
     ParseXml(document, Xml, Origin);
-    std::vector<std::string> strings;
+    auto strings = std::make_shared<TSharedTexts>();
     const pugi::xml_node table = document.document_element();
     for (pugi::xml_node item = table.first_child(); item; item = item.next_sibling()) {
         if (LocalName(item) != "si")
             continue;
         TakeCell(CellsLeft, Origin);
-        strings.push_back(StringItemText(item));
+        strings->Add(StringItemText(item));
     }
     return strings;
 }
 
-std::vector<bool> ReadDateStyles(std::string_view Xml, const std::string& Origin)
+std::vector<TNumberShown> ReadDateStyles(std::string_view Xml, const std::string& Origin)
 {
     pugi::xml_document document;
     ParseXml(document, Xml, Origin);
     const pugi::xml_node root = document.document_element();
-    std::vector<int> customDates;
+    std::map<int, TNumberShown> custom;
     for (pugi::xml_node format = ChildNamed(ChildNamed(root, "numFmts"), "numFmt"); format;
          format = format.next_sibling())
-        if (LocalName(format) == "numFmt" && DateFormatCode(AttributeNamed(format, "formatCode").value()))
-            customDates.push_back(AttributeNamed(format, "numFmtId").as_int(-1));
-    std::vector<bool> dates;
+        if (LocalName(format) == "numFmt")
+            custom[AttributeNamed(format, "numFmtId").as_int(-1)] = FormatCodeShows(AttributeNamed(format, "formatCode").value());
+    std::vector<TNumberShown> shown;
     for (pugi::xml_node xf = ChildNamed(ChildNamed(root, "cellXfs"), "xf"); xf; xf = xf.next_sibling()) {
         if (LocalName(xf) != "xf")
             continue;
         const int id = AttributeNamed(xf, "numFmtId").as_int(0);
-        dates.push_back(BuiltInDateFormat(id) ||
-                        std::find(customDates.begin(), customDates.end(), id) != customDates.end());
+        const auto own = custom.find(id);
+        shown.push_back(own != custom.end() ? own->second : BuiltInFormatShows(id));
     }
-    return dates;
+    return shown;
 }
 
 TWorksheetXml ReadWorksheetXml(std::string_view Xml,
-                               const std::vector<std::string>& SharedStrings,
+                               const std::shared_ptr<const TSharedTexts>& SharedStrings,
                                const std::string& Origin,
                                std::size_t& CellsLeft,
-                               const std::vector<bool>& DateStyles)
+                               const std::vector<TNumberShown>& DateStyles,
+                               bool Date1904)
 {
     pugi::xml_document document;
     ParseXml(document, Xml, Origin);
     TWorksheetXml sheet;
+    const TSharedTexts noStrings;
+    const TSharedTexts& shared = SharedStrings ? *SharedStrings : noStrings;
+    if (SharedStrings)
+        sheet.Cells.ShareTexts(SharedStrings);
     const pugi::xml_node root = document.document_element();
 
     const pugi::xml_node selection = ChildNamed(ChildNamed(ChildNamed(root, "sheetViews"), "sheetView"), "selection");
@@ -251,11 +266,15 @@ TWorksheetXml ReadWorksheetXml(std::string_view Xml,
             } else if (++colNumber > MaxSheetColumns) {
                 Invalid(Origin, "a cell lies outside the sheet");
             }
-            TSheetValue value = CellValue(cell, SharedStrings, Origin, DateStyles);
+            std::size_t sharedIndex = SIZE_MAX;
+            TSheetValue value = CellValue(cell, shared, Origin, DateStyles, Date1904, sharedIndex);
             if (value.Kind == TSheetValue::EKind::Empty)
                 continue;
             TakeCell(CellsLeft, Origin);
-            sheet.Cells.Set(rowNumber, colNumber, std::move(value));
+            if (sharedIndex != SIZE_MAX)
+                sheet.Cells.SetShared(rowNumber, colNumber, sharedIndex);
+            else
+                sheet.Cells.Set(rowNumber, colNumber, std::move(value));
         }
     }
     return sheet;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "grid/data/office/files/TSheetCells.h"
+#include "grid/data/office/files/XlsNumberFormats.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +16,10 @@ namespace skelda::grid {
 // is not well-formed, and for more entries than CellsLeft allows (which they count down, so
 // that a workbook's sheets share one budget of MaxWorkbookCells).
 
-// The shared strings in order; a rich-text entry is its runs' texts joined, phonetic hints left
-// out, "_xHHHH_" escapes decoded.
-std::vector<std::string> ReadSharedStrings(std::string_view Xml, const std::string& Origin, std::size_t& CellsLeft);
+// The shared strings in order, each held once however many cells show it; a rich-text entry is
+// its runs' texts joined, phonetic hints left out, "_xHHHH_" escapes decoded.
+std::shared_ptr<const TSharedTexts> ReadSharedStrings(std::string_view Xml, const std::string& Origin,
+                                                      std::size_t& CellsLeft);
 
 struct TWorksheetXml {
     TSheetCells Cells;
@@ -24,20 +27,21 @@ struct TWorksheetXml {
     int ActiveCellRow = 1;
 };
 
-// The cell formats of a styles part (its cellXfs, by index) that show a number as a date or a
-// time: the built-in date and time formats and custom ones whose code holds date or time letters
-// outside quotes and brackets ([h] of elapsed time counts).
-std::vector<bool> ReadDateStyles(std::string_view Xml, const std::string& Origin);
+// How the cell formats of a styles part (its cellXfs, by index) show a number: as a date or a
+// time for the built-in date and time formats and custom ones whose code holds date or time
+// letters outside quotes and brackets ([h] of elapsed time counts).
+std::vector<TNumberShown> ReadDateStyles(std::string_view Xml, const std::string& Origin);
 
-// A worksheet's cells: shared and inline strings, numbers (dates where DateStyles says their
+// A worksheet's cells: shared strings (shown from SharedStrings, not copied), inline strings, numbers (dates where DateStyles says their
 // cell format shows a date), booleans, errors (their text) and the cached results of formulas. A cell without a reference follows the one before it in its row,
 // a row without a number the row before it; cells outside the sheet limits, and shared-string
 // indexes outside the table, make the part invalid. Cells without a value are not kept.
 TWorksheetXml ReadWorksheetXml(std::string_view Xml,
-                               const std::vector<std::string>& SharedStrings,
+                               const std::shared_ptr<const TSharedTexts>& SharedStrings,
                                const std::string& Origin,
                                std::size_t& CellsLeft,
-                               const std::vector<bool>& DateStyles = {});
+                               const std::vector<TNumberShown>& DateStyles = {},
+                               bool Date1904 = false);
 
 // "_x000D_"-style escapes of office XML texts decoded to their characters (as UTF-8), and the
 // other way: control characters other than tab and LF (XML cannot carry them, and it turns CR

@@ -100,6 +100,8 @@ public:
         for (std::size_t I = 0; I < ACols.size(); ++I)
             SaveCell(ACols[I], ARow, Texts[I]);
     }
+    // The fake hides no row.
+    std::string HiddenRowSaveText(TRealCol, TRealRow) override { throw std::logic_error("no hidden rows"); }
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
         if (ACol.Index() < 0 || ACol.Index() >= Cols || ARow.Index() < 0 || ARow.Index() >= Rows)

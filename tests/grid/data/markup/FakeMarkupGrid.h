@@ -104,6 +104,8 @@ public:
     plat::TColor FixedColor() const override { return 0xE0E0E0; }
 
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override { Value = RawText(ACol, ARow); }
+    // The fake hides no row.
+    std::string HiddenRowSaveText(TRealCol, TRealRow) override { throw std::logic_error("no hidden rows"); }
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
         if (ACol.Index() < 0 || ACol.Index() >= Cols || ARow.Index() < 0 || ARow.Index() >= Rows)

@@ -71,7 +71,11 @@ public:
     {
         if (ACol.Index() < 0 || ACol.Index() >= Cols || ARow.Index() < 0 || ARow.Index() >= Rows)
             throw TOfficeGridError("a cell stored outside the grid");
-        Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
+        // An empty text is kept as none, as a large sheet's empty cells are many.
+        if (Value.empty())
+            Texts.erase({ACol.Index(), ARow.Index()});
+        else
+            Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
     void ExportNotification(TGridExportState AState, int ARow) override { Exports.emplace_back(AState, ARow); }
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow /*ARow*/) override

@@ -5,14 +5,17 @@
 #include "tests/grid/data/office/FakeOfficeGrid.h"
 #include "tests/grid/data/office/files/HeapUse.h"
 #include "tests/grid/data/office/files/LegacyWorkbookFixture.h"
+#include "tests/grid/data/office/files/XlsxWorkbookFixture.h"
 
 #include "grid/data/office/OfficeAddresses.h"
 #include "grid/data/office/files/TFileOfficeServers.h"
+#include "grid/data/office/files/TSheetCells.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/TStringList.h"
 #include "tests/platform/core/TempFiles.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -154,6 +157,109 @@ TEST(GridWorkbook, ALongTextSharedByManyCellsIsHeldOnlyByTheGrid)
         EXPECT_EQ(Grid.Row(R), std::vector<std::string>(256, Text)) << "row " << R;
 }
 
+// A small workbook whose many cells show one long text would make the grid, which holds a text per
+// cell, ask for gigabytes: the load counts what its texts will take before the grid changes and
+// refuses what the file cannot justify, naming the sheet and the figures; the workbook's own
+// reader holds the text once, the .xlsx one as the .xls one.
+TEST(GridWorkbook, AWorkbookAskingMoreThanItsFileJustifiesIsRefusedBeforeTheGridChanges)
+{
+    std::u16string Long;
+    while (Long.size() < 65'535)
+        Long += u"DL1ABC 14.074 FT8 -12 ";
+    Long.resize(65'535);
+    constexpr int Shown = 64'000;
+    testing::TLegacySheet Sheet{u"Log", {}};
+    Sheet.Repeated = Long;
+    Sheet.RepeatedCells = Shown;
+    std::string Rows;
+    for (int R = 1; R <= Shown / 256; ++R) {
+        Rows += "<row r=\"" + std::to_string(R) + "\">";
+        for (int C = 1; C <= 256; ++C)
+            Rows += "<c r=\"" + ColumnLetters(C) + std::to_string(R) + "\" t=\"s\"><v>0</v></c>";
+        Rows += "</row>";
+    }
+    TempFolder Folder;
+    const std::pair<std::string, std::string> Files[] = {
+        {Folder.File("log.xls"), testing::LegacyWorkbookWriter::Write({Sheet})},
+        {Folder.File("log.xlsx"), testing::SharedStringWorkbook({std::string(Long.begin(), Long.end())}, Rows)},
+    };
+    for (const auto& [File, Bytes] : Files) {
+        SCOPED_TRACE(File);
+        WriteBytes(File, Bytes);
+        TFileOfficeServers Servers;
+        FakeOfficeGrid Grid;
+        Grid.Programs = &Servers;
+        Grid.Fill(3, 3);
+        const auto Before = Grid.Texts;
+        std::string Refusal;
+        const std::size_t Peak = testing::PeakHeapGrowth([&] {
+            try {
+                Grid.Office.Workbook.LoadFromXLS(File);
+            } catch (const TOfficeGridError& E) {
+                Refusal = E.what();
+            }
+        });
+        EXPECT_THAT(Refusal, ::testing::MatchesRegex("Excel worksheet Log would take [0-9]{10} bytes in the grid; "
+                                                     "a workbook of " + std::to_string(Bytes.size()) +
+                                                     " bytes may take 268435456"));
+        EXPECT_LT(Peak, std::size_t{64} << 20);
+        EXPECT_EQ(Grid.Cols, 3);
+        EXPECT_EQ(Grid.Rows, 3);
+        EXPECT_EQ(Grid.Texts, Before);
+        EXPECT_TRUE(Grid.Changed.empty());
+        ExpectCursorBack(Grid);
+    }
+}
+
+// A range larger than one read may hand out (a cell at A1 and a stray one far down column IV) is
+// read in bands, before the grid changes, as other programs read it.
+TEST(GridWorkbook, ALargeSparseRangeLoadsWhole)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("sparse.xls");
+    WriteBytes(File, testing::LegacyWorkbookWriter::Write({{u"Log", {{0, 0, u"first"}, {15'999, 255, u"last"}}}}));
+    ASSERT_GT(256u * 16'000u, MaxRangeCells);
+    TFileOfficeServers Servers;
+    FakeOfficeGrid Grid;
+    Grid.Programs = &Servers;
+    Grid.Fill(2, 2);
+    Grid.Office.Workbook.LoadFromXLS(File);
+    EXPECT_EQ(Grid.Cols, 256);
+    EXPECT_EQ(Grid.Rows, 16'000);
+    EXPECT_EQ(Grid.Text(0, 0), "first");
+    EXPECT_EQ(Grid.Text(255, 15'999), "last");
+    EXPECT_EQ(Grid.Texts.size(), 2u) << "the former texts are emptied";
+}
+
+// No single value stops a load: a number in a date format that has no date in the calendar (years 1
+// to 9999) comes in as its number, as a General cell shows it, and the cells after it as ever.
+TEST(GridWorkbook, AValueWithoutADateInTheCalendarComesInAsItsNumber)
+{
+    const std::pair<double, const char*> Cases[] = {
+        {2958466, "2958466"},             // 10000-01-01
+        {4915123456789, "4915123456789"},  // a telephone number in a date column
+        {1e10, "10000000000"},            // in [h]:mm:ss
+        {-700000, "-700000"},
+        {2958465.5, "31.12.9999 12-00-00"},
+        {-693593, "01.01.0001"},
+    };
+    FakeOfficeGrid Grid;
+    Grid.Fill(static_cast<int>(std::size(Cases)) + 1, 1);
+    std::vector<TSheetValue> Row;
+    for (const auto& Case : Cases)
+        Row.push_back(Value(TSheetValue::EKind::Date, "", Case.first));
+    Row.push_back(TextValue("after"));
+    Grid.Servers.Sheets = {{"Log", "$A$1:$G$1", {Row}}};
+    plat::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+    plat::FormatSettings().DateSeparator = '.';
+    plat::FormatSettings().TimeSeparator = '-';
+    Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+    plat::FormatSettings() = plat::DefaultFormatSettings();
+    for (std::size_t I = 0; I < std::size(Cases); ++I)
+        EXPECT_EQ(Grid.Text(static_cast<int>(I), 0), Cases[I].second) << Cases[I].first;
+    EXPECT_EQ(Grid.Text(6, 0), "after");
+}
+
 TEST(GridWorkbook, ValuesBecomeTextsAndErrorsLeaveTheirCells)
 {
     FakeOfficeGrid Grid;
@@ -174,18 +280,22 @@ TEST(GridWorkbook, ValuesBecomeTextsAndErrorsLeaveTheirCells)
 }
 
 // A sheet breaks lines with LF, the grid with CR LF; a CR of its own is a character of the cell
-// and goes both ways unchanged.
+// and goes both ways unchanged. An LF that follows a CR already, as other programs write line
+// breaks, comes in as it is: it gains no second CR, so a cell does not grow a CR at every trip.
 TEST(GridWorkbook, LineBreaksTakeEachSidesFormAndLoneCRsStay)
 {
     struct TCase {
         const char* Grid;
         const char* Sheet;
+        const char* Back;  // the grid's text after the trip through the sheet
     };
     const TCase Cases[] = {
-        {"two\r\nlines", "two\nlines"},
-        {"cr\ronly", "cr\ronly"},
-        {"\r\r\n\r", "\r\n\r"},
-        {"end\r\n", "end\n"},
+        {"two\r\nlines", "two\nlines", "two\r\nlines"},
+        {"cr\ronly", "cr\ronly", "cr\ronly"},
+        {"end\r\n", "end\n", "end\r\n"},
+        {"\r\n\r\n", "\n\n", "\r\n\r\n"},
+        // A CR before a line break is read with it as the break that other programs write.
+        {"\r\r\n\r", "\r\n\r", "\r\n\r"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Grid);
@@ -197,13 +307,23 @@ TEST(GridWorkbook, LineBreaksTakeEachSidesFormAndLoneCRsStay)
         FakeOfficeGrid Loaded;
         Loaded.Servers.Sheets = {{"Log", "$A$1:$B$1", {{TextValue(Case.Sheet), TextValue("")}}}};
         Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
-        EXPECT_EQ(Loaded.Text(0, 0), Case.Grid);
+        EXPECT_EQ(Loaded.Text(0, 0), Case.Back);
     }
-    // A lone LF from another program's sheet is a line break as well.
-    FakeOfficeGrid Loaded;
-    Loaded.Servers.Sheets = {{"Log", "$A$1", {}, TextValue("a\nb")}};
-    Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
-    EXPECT_EQ(Loaded.Text(0, 0), "a\r\nb");
+    // Another program's sheet: a lone LF is a line break, a CR LF stays one, however often the
+    // cell goes out and comes back.
+    for (const auto& [Sheet, Grid] : {std::pair{"a\nb", "a\r\nb"}, std::pair{"a\r\nb\r\n", "a\r\nb\r\n"}}) {
+        SCOPED_TRACE(Sheet);
+        FakeOfficeGrid Loaded;
+        Loaded.Servers.Sheets = {{"Log", "$A$1", {}, TextValue(Sheet)}};
+        Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
+        EXPECT_EQ(Loaded.Text(0, 0), Grid);
+        for (int Trip = 0; Trip < 2; ++Trip) {
+            Loaded.Office.Workbook.SaveToXLS("out.xlsx", true);
+            Loaded.Servers.Sheets = {{"Log", "$A$1", {}, Loaded.Servers.BookSheets().back().Written[0][0]}};
+            Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
+            EXPECT_EQ(Loaded.Text(0, 0), Grid) << "trip " << Trip + 1;
+        }
+    }
 }
 
 // A cell goes out as a number only where the number loads back as the same text, so that a
@@ -293,7 +413,8 @@ TEST(GridWorkbook, EveryErrorQuitsTheSpreadsheetAndPutsTheCursorBack)
         {"list, a name not read", ListSheets, "Sheet.Name", "Sheet.Name failed", false},
         {"load, workbook not opened", Load, "Excel.OpenWorkbook", "Excel.OpenWorkbook failed", false},
         {"load, used range not read", Load, "Sheet.UsedRangeAddress", "Sheet.UsedRangeAddress failed", true},
-        {"load, values not read", Load, "Sheet.RangeValue", "Incorrect XLS file", true},
+        {"load, values not read", Load, "Sheet.RangeValue",
+         "Incorrect XLS file: worksheet Log, range $A$1:$B$2: Sheet.RangeValue failed", true},
         {"load, no such sheet", LoadSheet, "", "Excel worksheet Nope not found", true},
         {"load, close fails", Load, "Book.Close", "Book.Close failed", true},
         {"save, no workbook added", Save, "Excel.AddWorkbook", "Excel.AddWorkbook failed", false},
@@ -319,34 +440,43 @@ TEST(GridWorkbook, EveryErrorQuitsTheSpreadsheetAndPutsTheCursorBack)
     }
 }
 
+// Values that do not fill the range are refused as a file the grid cannot read, naming the sheet,
+// the range and what is missing, and read whole before the grid changes: the grid stays as it was.
 TEST(GridWorkbook, ValuesThatCannotBeReadAreAnIncorrectFileOfTheBaseClass)
 {
-    FakeOfficeGrid Grid;
-    Grid.Fill(2, 2);
-    // The range says 2 x 2, the values hold one row.
-    Grid.Servers.Sheets = {{"Log", "$A$1:$B$2", TextValues(1, 2)}};
-    try {
-        Grid.Office.Workbook.LoadFromXLS("log.xlsx");
-        FAIL() << "no error";
-    } catch (const TOfficeGridError&) {
-        FAIL() << "the grid's error";
-    } catch (const plat::Exception& E) {
-        EXPECT_EQ(E.Message(), "Incorrect XLS file");
+    const std::pair<TSheetValues, std::string> Cases[] = {
+        {TextValues(1, 2), "the sheet handed 1 of the 2 rows from row 1"},
+        {TSheetValues{TextValues(1, 2)[0], {TextValue("one")}}, "the sheet handed 1 of the 2 columns of row 2"},
+    };
+    for (const auto& [Values, Why] : Cases) {
+        SCOPED_TRACE(Why);
+        FakeOfficeGrid Grid;
+        Grid.Fill(3, 3);
+        Grid.Servers.Sheets = {{"Log", "$A$1:$B$2", Values}};
+        try {
+            Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+            FAIL() << "no error";
+        } catch (const TOfficeGridError&) {
+            FAIL() << "the grid's error";
+        } catch (const plat::Exception& E) {
+            EXPECT_EQ(E.Message(), "Incorrect XLS file: worksheet Log, range $A$1:$B$2: " + Why);
+        }
+        EXPECT_EQ(Grid.Cols, 3);
+        EXPECT_EQ(Grid.Rows, 3);
+        EXPECT_EQ(Grid.Text(0, 0), "0:0");
+        EXPECT_TRUE(Grid.Changed.empty());
     }
-    // Checked whole before any cell is stored; the grid was sized, and shows it.
-    EXPECT_EQ(Grid.Text(0, 0), "0:0");
-    EXPECT_EQ(Grid.Changed.size(), 1u);
 }
 
 TEST(GridWorkbook, UsedRangesBeyondTheGridOrUnreadableLeaveTheGridAsItWas)
 {
     const std::string Huge = "$A$1:$" + std::string(40, 'Z') + "$1";
     const std::pair<std::string, std::string> Cases[] = {
-        {"$A$1:$ZZZZ$2", "Excel worksheet range $A$1:$ZZZZ$2 is too large for the grid"},
-        {"$A$1:$B$70000000", "Excel worksheet range $A$1:$B$70000000 is too large for the grid"},
-        {Huge, "Excel worksheet range " + Huge + " is too large for the grid"},
-        {"$B$x:$E$7", "Incorrect XLS file"},
-        {"$A$0", "Incorrect XLS file"},
+        {"$A$1:$ZZZZ$2", "Excel worksheet Log range $A$1:$ZZZZ$2 is too large for the grid"},
+        {"$A$1:$B$70000000", "Excel worksheet Log range $A$1:$B$70000000 is too large for the grid"},
+        {Huge, "Excel worksheet Log range " + Huge + " is too large for the grid"},
+        {"$B$x:$E$7", "Incorrect XLS file: worksheet Log names its used range $B$x:$E$7"},
+        {"$A$0", "Incorrect XLS file: worksheet Log names its used range $A$0"},
     };
     for (const auto& [Address, Message] : Cases) {
         SCOPED_TRACE(Address);

@@ -15,7 +15,7 @@ std::vector<TDocColumnText> LinesOf(const std::vector<int>& Chars)
 {
     std::vector<TDocColumnText> columns;
     for (const int chars : Chars)
-        columns.push_back({chars * 120, 0});
+        columns.push_back({chars * 120, 0, 120});
     return columns;
 }
 
@@ -65,22 +65,44 @@ TEST(DocTableWidths, ColumnsTakeWhatTheirTextsNeedWithinThePage)
     EXPECT_EQ(Even.front(), Even.back());
 }
 
-// An even share of the page below a column's margins and a character would show none of its
-// text: such a table rather grows past the page, each column showing a character a line. A
-// column that needs less (an empty one) keeps what it needs.
-TEST(DocTableWidths, AColumnShowsACharacterHoweverManyThereAre)
+// An even share of the page below a column's margins and its widest character would show none of
+// its text: such a table takes narrow cell margins, and where even those leave too little, the
+// page turns (TDocBody) or, past that too, the table grows past it, each column showing a
+// character a line. A column that needs less (an empty one) keeps what it needs.
+TEST(DocTableWidths, AColumnShowsItsWidestCharacterHoweverManyThereAre)
 {
-    for (const int Columns : {30, 60, 200}) {
-        SCOPED_TRACE(Columns);
-        std::vector<TDocColumnText> Texts = LinesOf(std::vector<int>(static_cast<std::size_t>(Columns), 2));
-        Texts.back() = {0, 0};
-        const std::vector<int> Widths = DocTableWidths(Texts, 9000);
+    // Columns of two digits of the default fonts, as a log of numbers has them.
+    const int Digit = DefaultDocCharTwips("0");
+    EXPECT_EQ(Digit, 141);
+    struct TCase {
+        int Columns;
+        int Page;
+        int Margins;
+        bool Fits;
+    };
+    const TCase Cases[] = {
+        {20, DefaultPageTextTwips, DocCellMarginTwips, true},
+        {30, DefaultPageTextTwips, DocNarrowCellMarginTwips, true},
+        {60, DefaultPageTextTwips, DocNarrowCellMarginTwips, false},
+        {60, LandscapePageTextTwips, DocNarrowCellMarginTwips, true},
+        {200, LandscapePageTextTwips, DocNarrowCellMarginTwips, false},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Columns) + " columns on " + std::to_string(Case.Page));
+        std::vector<TDocColumnText> Texts(static_cast<std::size_t>(Case.Columns),
+                                          TDocColumnText{DefaultDocTextTwips("14"), DefaultDocTextTwips("14"), Digit});
+        Texts.back() = {0, 0, 0};
+        const TDocTableLayout Layout = DocTableLayout(Texts, Case.Page);
+        EXPECT_EQ(Layout.CellMarginTwips, Case.Margins);
+        EXPECT_EQ(DocTableLeastTwips(Texts, Case.Margins) <= Case.Page, Case.Fits);
+        const std::vector<int>& Widths = Layout.Widths;
         for (std::size_t I = 0; I + 1 < Widths.size(); ++I)
-            EXPECT_EQ(Widths[I], DocCellMarginTwips + DocCharacterTwips) << "column " << I;
-        EXPECT_EQ(Widths.back(), Need(0));
+            EXPECT_GE(Widths[I], Case.Margins + Digit) << "column " << I;
+        EXPECT_LE(Widths.back(), 1 + Case.Margins);
+        EXPECT_EQ(std::accumulate(Widths.begin(), Widths.end(), 0) <= Case.Page, Case.Fits);
     }
-    EXPECT_GE(DocCharacterTwips, DefaultDocTextTwips("W"));
-    EXPECT_GE(DocCharacterTwips, DefaultDocTextTwips("\xE6\x97\xA5"));
+    EXPECT_EQ(DefaultDocCharTwips("W\t\xE6\x97\xA5i"), DefaultDocTextTwips("\xE6\x97\xA5"));
+    EXPECT_EQ(DefaultDocCharTwips(""), 0);
 }
 
 // No column is narrower than its longest word or heading, up to an even share of the page; the

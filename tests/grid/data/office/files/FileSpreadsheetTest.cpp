@@ -640,7 +640,8 @@ TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
 
 // A spreadsheet cell holds 32,767 characters (UTF-16 units): up to that a text is saved whole,
 // beyond it the write is refused naming the cell, before any cell changes, in a new workbook and
-// in an existing one alike.
+// in an existing one alike. The characters counted are those written: a byte that is not UTF-8
+// goes out as one U+FFFD, whatever byte it is.
 TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRefused)
 {
     std::string emoji;
@@ -649,11 +650,16 @@ TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRef
     std::string accents;
     for (int i = 0; i < 32'767; ++i)
         accents += "\u00E9";
-    const std::pair<std::string, bool> cases[] = {
-        {std::string(32'767, 'a'), true},
-        {accents, true},
-        {std::string(32'768, 'a'), false},
-        {emoji, false},
+    const std::string replaced = std::string(32'766, 'a') + "\uFFFD";
+    const std::tuple<std::string, bool, std::string> cases[] = {
+        {std::string(32'767, 'a'), true, std::string(32'767, 'a')},
+        {accents, true, accents},
+        {std::string(32'768, 'a'), false, {}},
+        {emoji, false, {}},
+        {std::string(32'766, 'a') + "\xF5", true, replaced},
+        {std::string(32'766, 'a') + "\xF0", true, replaced},
+        {std::string(32'765, 'a') + "\xF0\x9F", true, std::string(32'765, 'a') + "\uFFFD\uFFFD"},
+        {std::string(32'766, 'a') + "\xF0\x9F", false, {}},
     };
     const std::string existing = Path("existing.xlsx");
     {
@@ -663,7 +669,7 @@ TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRef
         workbook.SaveAs(existing);
     }
     for (const bool fresh : {true, false}) {
-        for (const auto& [text, fits] : cases) {
+        for (const auto& [text, fits, back] : cases) {
             SCOPED_TRACE(std::string(fresh ? "new, " : "existing, ") + std::to_string(text.size()) + " bytes");
             const std::string saved = Path("saved.xlsx");
             {
@@ -683,7 +689,7 @@ TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRef
             TFileSpreadsheet app;
             const ISheet& sheet = app.OpenWorkbook(saved).ActiveSheet();
             EXPECT_EQ(sheet.CellValue(1, 1), Text(fits ? "changed" : "kept"));
-            EXPECT_EQ(sheet.CellValue(2, 2), fits ? Text(text) : TSheetValue{});
+            EXPECT_EQ(sheet.CellValue(2, 2), fits ? Text(back) : TSheetValue{});
         }
     }
 }

@@ -52,6 +52,9 @@ struct TLegacyBook {
     bool Date1904 = false;
     // The tab the window shows (WINDOW1).
     int ActiveTab = 0;
+    // Formulas' text results one byte a character, continued without the flags byte each CONTINUE
+    // record should start with, as one other program writes them.
+    bool BareContinues = false;
 };
 
 class LegacyWorkbookWriter {
@@ -156,8 +159,9 @@ private:
                                : U32(0) + U32(static_cast<std::uint32_t>(rows)) + U16(0) + U16(cols) + U16(0));
             for (std::size_t c = 0; c < sheet.Cells.size(); ++c)
                 c = Cell(stream, sheet.Cells, c, indexes);
+            const std::uint32_t repeated = sheet.RepeatedCells > 0 ? indexes.at(sheet.Repeated) : 0;
             for (int i = 0; i < sheet.RepeatedCells; ++i)
-                Record(stream, 0x00FD, U16(i / 256) + U16(i % 256) + U16(15) + U32(indexes.at(sheet.Repeated)));
+                Record(stream, 0x00FD, U16(i / 256) + U16(i % 256) + U16(15) + U32(repeated));
             Record(stream, 0x000A, "");
         }
         return Container(stream, FBook.Biff5 ? "Book" : "Workbook");
@@ -267,15 +271,16 @@ private:
             return;
         }
         constexpr std::size_t MaxData = 8224;
-        std::string data = U16(static_cast<int>(Text.size())) + '\1';
+        const bool bare = FBook.BareContinues;
+        std::string data = U16(static_cast<int>(Text.size())) + (bare ? '\0' : '\1');
         int type = 0x0207;
         for (const char16_t ch : Text) {
-            if (data.size() + 2 > MaxData) {
+            if (data.size() + (bare ? 1 : 2) > MaxData) {
                 Record(Stream, type, data);
                 type = 0x003C;
-                data = "\1";
+                data = bare ? "" : "\1";
             }
-            data += U16(ch);
+            data += bare ? std::string(1, static_cast<char>(ch)) : U16(ch);
         }
         Record(Stream, type, data);
     }

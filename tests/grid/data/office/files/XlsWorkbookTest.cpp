@@ -1,6 +1,7 @@
 #include "tests/grid/data/office/files/HeapUse.h"
 #include "tests/grid/data/office/files/LegacyWorkbookFixture.h"
 #include "tests/grid/data/office/files/OfficeFilesFixture.h"
+#include "tests/grid/data/office/files/SheetValuePrinter.h"
 
 #include "grid/data/office/files/TFileSpreadsheet.h"
 #include "platform/core/Exception.h"
@@ -149,6 +150,12 @@ TEST_F(XlsWorkbookTest, ReadsBiff5TextsInTheWorkbooksCodePage)
         {1251, u"\u00CF\u00F0\u00E8\u00E2\u00E5\u00F2", "\u041F\u0440\u0438\u0432\u0435\u0442"},
         {1250, u"\u008A\u00E1", "\u0160\u00E1"},
         {10000, u"\u008A", "\u00E4"},
+        // Pages the system knows by other names than CP<n>.
+        {65001, u"\u00C3\u00BC\u00E2\u0082\u00AC", "\u00FC\u20AC"},
+        {10029, u"\u0080", "\u00C4"},
+        // Pages the system does not know are read as Windows-1252.
+        {0, u"caf\u00E9 \u0080", "caf\u00E9 \u20AC"},
+        {4711, u"caf\u00E9", "caf\u00E9"},
     };
     for (const auto& [codePage, bytes, expected] : cases) {
         SCOPED_TRACE(codePage);
@@ -164,8 +171,11 @@ TEST_F(XlsWorkbookTest, ReadsBiff5TextsInTheWorkbooksCodePage)
         EXPECT_EQ(cells.Get(1, 4), ABoolean(true));
         EXPECT_EQ(cells.Get(1, 5), ADate(45367));
     }
-    EXPECT_THAT(Refusal(LegacyWorkbookWriter::Write({{u"Log", {{0, 0, u"x"}}}}, TLegacyBook{.Biff5 = true, .CodePage = 4711})),
-                ::testing::HasSubstr("its texts are in code page 4711, which this system cannot convert"));
+    // A workbook refused for what it holds names the page its texts were read in place of.
+    std::string damaged = LegacyWorkbookWriter::Write({{u"Log", {{0, 0, u"x"}}}}, TLegacyBook{.Biff5 = true, .CodePage = 4711});
+    PutU32(damaged, RecordAt(damaged, 0x0085, 10) + 4, 999'999);
+    EXPECT_THAT(Refusal(damaged), ::testing::EndsWith("(its texts, in code page 4711, which this system does not know, "
+                                                      "were read as Windows-1252)"));
 }
 
 // A workbook of the 1904 date system counts its dates from 1904-01-01 (day 1 is 1904-01-02): they
@@ -176,12 +186,42 @@ TEST_F(XlsWorkbookTest, DatesOfThe1904SystemAreTheSameDaysOfThe1900System)
     const TSheetCells& cells = Cells(
         Open(LegacyWorkbookWriter::Write(
             {{u"Log",
-              {{0, 0, {}, 1, 14}, {0, 1, {}, 43905.75, 22}, {0, 2, {}, 0.25, 21}, {0, 3, {}, 43906, 14, -1, true}, {0, 4, {}, 100}}}},
+              {{0, 0, {}, 1, 14}, {0, 1, {}, 43905.75, 22}, {0, 2, {}, 0.25, 21}, {0, 3, {}, 43906, 14, -1, true}, {0, 4, {}, 100},
+               {0, 5, {}, 0, 14}, {0, 6, {}, 0.5, 22}}}},
             TLegacyBook{.Date1904 = true})),
         1);
-    const TSheetValue expected[] = {ADate(1463), ADate(45367.75), ADate(0.25), ADate(45368), ANumber(100)};
-    for (int col = 1; col <= 5; ++col)
+    // Day 0 is 1904-01-01 in a date format, whatever its time of day.
+    const TSheetValue expected[] = {ADate(1463), ADate(45367.75), ADate(0.25), ADate(45368), ANumber(100),
+                                    ADate(1462), ADate(1462.5)};
+    for (int col = 1; col <= 7; ++col)
         EXPECT_EQ(cells.Get(1, col), expected[col - 1]) << col;
+}
+
+// A formula's long text result continued without the flags byte each CONTINUE record should
+// start with (one other program writes them so) reads on as it stands: a first byte that is no
+// flags byte is a character. Read as a flags byte, a letter cut the text short or turned the
+// rest into two bytes a character.
+TEST_F(XlsWorkbookTest, AFormulasTextContinuedWithoutItsFlagsByteReadsWhole)
+{
+    for (const std::size_t length : {std::size_t{9'000}, std::size_t{20'001}}) {
+        SCOPED_TRACE(length);
+        // Letters from "a" at the first CONTINUE record's start (8,221 characters in), which taken
+        // for a flags byte says two bytes a character.
+        std::u16string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text += static_cast<char16_t>(u'a' + (i + 21) % 26);
+        const std::string expected(text.begin(), text.end());
+        for (const bool bare : {false, true}) {
+            const TSheetCells& cells = Cells(
+                Open(LegacyWorkbookWriter::Write({{u"Log", {{0, 0, text, 0, 0, -1, true}, {0, 1, {}, 7}}}},
+                                                 TLegacyBook{.BareContinues = bare})),
+                1);
+            SCOPED_TRACE(bare ? "bare" : "with flags");
+            EXPECT_EQ(cells.Get(1, 1).Text.size(), length);
+            EXPECT_EQ(cells.Get(1, 1), AText(expected));
+            EXPECT_EQ(cells.Get(1, 2), ANumber(7));
+        }
+    }
 }
 
 // The window's tab counts chart sheets too, which are no worksheets.

@@ -1,6 +1,7 @@
 #include "grid/data/office/files/XlsxSheetXml.h"
 
 #include "platform/core/Exception.h"
+#include "tests/grid/data/office/files/SheetValuePrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,22 @@ TSheetValue SheetText(std::string Value)
 TSheetValue Number(double Value)
 {
     return {EKind::Number, {}, Value, false};
+}
+
+std::shared_ptr<const TSharedTexts> Shared(const std::vector<std::string>& Texts)
+{
+    auto shared = std::make_shared<TSharedTexts>();
+    for (const std::string& text : Texts)
+        shared->Add(text);
+    return shared;
+}
+
+std::vector<std::string> TextsOf(const TSharedTexts& Shared)
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < Shared.Count(); ++i)
+        texts.emplace_back(Shared.At(i));
+    return texts;
 }
 
 std::string Sheet(const std::string& Rows, const std::string& Views = {})
@@ -34,7 +51,7 @@ TEST(XlsxSheetXml, JoinsRichRunsAndDecodesEscapesOfSharedStrings)
         "<rPh><t>hint</t></rPh></si>"
         "<si><t>a_x000D_b_x005F_x0041_ \u00E9</t></si><si><t> </t></si></sst>",
         "sst", left);
-    EXPECT_EQ(strings, (std::vector<std::string>{"plain", "bold and plain", "a\rb_x0041_ \u00E9", " "}));
+    EXPECT_EQ(TextsOf(*strings), (std::vector<std::string>{"plain", "bold and plain", "a\rb_x0041_ \u00E9", " "}));
     EXPECT_EQ(left, 6u);
 }
 
@@ -45,9 +62,9 @@ TEST(XlsxSheetXml, ReadsEveryKindOfCell)
         Sheet("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>1</v></c><c t=\"inlineStr\"><is><t>inline\nline</t></is></c>"
               "<c r=\"E2\"><v>2.5</v></c><c r=\"F2\" t=\"b\"><v>1</v></c><c r=\"G2\" t=\"e\"><v>#DIV/0!</v></c>"
               "<c r=\"H2\" t=\"str\"><f>A1&amp;\"x\"</f><v>joined</v></c><c r=\"I2\" s=\"3\"/></row>"
-              "<row><c><v>45000</v></c></row>",
+              "<row><c><v>45000</v></c><c r=\"C3\" t=\"s\"><v>1</v></c></row>",
               "<sheetViews><sheetView><selection activeCell=\"C7\"/></sheetView></sheetViews>"),
-        {"zero", "one"}, "sheet1.xml", left);
+        Shared({"zero", "one"}), "sheet1.xml", left);
     EXPECT_EQ(sheet.Cells.Get(2, 2), SheetText("one"));
     EXPECT_EQ(sheet.Cells.Get(2, 3), SheetText("inline\nline")) << "a cell without a reference follows its neighbour";
     EXPECT_EQ(sheet.Cells.Get(2, 5), Number(2.5));
@@ -55,33 +72,42 @@ TEST(XlsxSheetXml, ReadsEveryKindOfCell)
     EXPECT_EQ(sheet.Cells.Get(2, 7), (TSheetValue{EKind::Error, "#DIV/0!", 0, false}));
     EXPECT_EQ(sheet.Cells.Get(2, 8), SheetText("joined")) << "a formula gives its cached result";
     EXPECT_EQ(sheet.Cells.Get(3, 1), Number(45000)) << "a row without a number follows the one before";
-    EXPECT_EQ(sheet.Cells.Count(), 7u) << "a cell with only a style is no content";
+    // A shared string is held once, by the table, however many cells show it.
+    EXPECT_EQ(sheet.Cells.View(3, 3).Text.data(), sheet.Cells.View(2, 2).Text.data());
+    EXPECT_EQ(sheet.Cells.Count(), 8u) << "a cell with only a style is no content";
     EXPECT_EQ(sheet.Cells.UsedArea(), (TSheetArea{2, 1, 3, 8}));
     EXPECT_EQ(sheet.ActiveCellRow, 7);
-    EXPECT_EQ(left, 93u);
+    EXPECT_EQ(left, 92u);
 }
 
-// A date is a number in a date or time format; which formats those are, the styles part tells.
+// A date is a number in a date or time format; which formats those are, and whether they show a
+// day, the styles part tells. A workbook of the 1904 system counts its days from 1904-01-01: its
+// dates come as the 1900 system's serials, a time of day alone as it is.
 TEST(XlsxSheetXml, NumbersInADateOrTimeFormatAreDates)
 {
+    using EShown = TNumberShown;
     struct TCase {
         const char* Format;  // a built-in id, or a custom code
-        bool Date;
+        EShown Shown;
     };
     const TCase cases[] = {
-        {"0", false},
-        {"2", false},
-        {"14", true},
-        {"20", true},
-        {"47", true},
-        {"49", false},
-        {"yyyy\\-mm\\-dd", true},
-        {"[$-409]h:mm\\ AM/PM", true},
-        {"[h]:mm", true},
-        {"0.00\\ \"days\"", false},
-        {"[Red]#,##0", false},
-        {"0.0E+00", false},
-        {"General", false},
+        {"0", EShown::Number},
+        {"2", EShown::Number},
+        {"14", EShown::Date},
+        {"20", EShown::Time},
+        {"22", EShown::Date},
+        {"47", EShown::Time},
+        {"49", EShown::Number},
+        {"yyyy\\-mm\\-dd", EShown::Date},
+        {"mmm", EShown::Date},
+        {"[$-409]h:mm\\ AM/PM", EShown::Time},
+        {"mm:ss", EShown::Time},
+        {"[h]:mm", EShown::Time},
+        {"d.m.yyyy\\ h:mm", EShown::Date},
+        {"0.00\\ \"days\"", EShown::Number},
+        {"[Red]#,##0", EShown::Number},
+        {"0.0E+00", EShown::Number},
+        {"General", EShown::Number},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Format);
@@ -95,14 +121,23 @@ TEST(XlsxSheetXml, NumbersInADateOrTimeFormatAreDates)
             (builtIn ? std::string() : "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" +
                                            code + "\"/></numFmts>") +
             "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"" + id + "\"/></cellXfs></styleSheet>";
-        const std::vector<bool> dates = ReadDateStyles(styles, "styles.xml");
-        EXPECT_EQ(dates, (std::vector<bool>{false, c.Date}));
-        std::size_t left = 10;
-        const TWorksheetXml sheet =
-            ReadWorksheetXml(Sheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45367.25</v></c><c r=\"B1\"><v>7</v></c></row>"),
-                             {}, "sheet1.xml", left, dates);
-        EXPECT_EQ(sheet.Cells.Get(1, 1), (TSheetValue{c.Date ? EKind::Date : EKind::Number, {}, 45367.25, false}));
-        EXPECT_EQ(sheet.Cells.Get(1, 2), Number(7));
+        const std::vector<TNumberShown> shown = ReadDateStyles(styles, "styles.xml");
+        EXPECT_EQ(shown, (std::vector<TNumberShown>{EShown::Number, c.Shown}));
+        const EKind kind = c.Shown == EShown::Number ? EKind::Number : EKind::Date;
+        for (const bool in1904 : {false, true}) {
+            SCOPED_TRACE(in1904 ? "1904" : "1900");
+            std::size_t left = 10;
+            const TWorksheetXml sheet = ReadWorksheetXml(
+                Sheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43905.25</v></c><c r=\"B1\"><v>7</v></c>"
+                      "<c r=\"C1\" s=\"1\"><v>0</v></c><c r=\"D1\" s=\"1\"><v>0.5</v></c></row>"),
+                {}, "sheet1.xml", left, shown, in1904);
+            const double days = in1904 && kind == EKind::Date ? 1462 : 0;
+            const double dayless = c.Shown == EShown::Date ? days : 0;
+            EXPECT_EQ(sheet.Cells.Get(1, 1), (TSheetValue{kind, {}, 43905.25 + days, false}));
+            EXPECT_EQ(sheet.Cells.Get(1, 2), Number(7));
+            EXPECT_EQ(sheet.Cells.Get(1, 3), (TSheetValue{kind, {}, dayless, false}));
+            EXPECT_EQ(sheet.Cells.Get(1, 4), (TSheetValue{kind, {}, 0.5 + dayless, false}));
+        }
     }
 }
 
@@ -118,7 +153,7 @@ TEST(XlsxSheetXml, RefusesPartsBeyondTheSheetOrTheBudget)
     };
     for (const auto& [xml, budget] : cases) {
         std::size_t left = budget;
-        EXPECT_THROW(ReadWorksheetXml(xml, {"only"}, "sheet1.xml", left), plat::Exception) << xml;
+        EXPECT_THROW(ReadWorksheetXml(xml, Shared({"only"}), "sheet1.xml", left), plat::Exception) << xml;
     }
     std::size_t left = 1;
     EXPECT_THROW(ReadSharedStrings("<sst><si><t>a</t></si><si><t>b</t></si></sst>", "sst", left), plat::Exception);
