@@ -79,7 +79,7 @@ void TVezEzuzorEvad::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift,
 
 void TVezEzuzorEvad::EditFixedCell(int ADisplCol, int ADisplRow)
 {
-    TMouseRelease(*FState->MouseReleaseHost, *FMouse).EditFixedCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
+    (void)TMouseRelease(*FState->MouseReleaseHost, *FMouse).EditFixedCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 bool TVezEzuzorEvad::StopFixedCellEditors()

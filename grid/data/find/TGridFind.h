@@ -109,7 +109,8 @@ private:
     // changed, so that FindNext after FindNext prepares its text once.
     const TFindMatch& MatchFor(const std::string& s, TFindParams Params);
     // Whether the cell of real column Col and Row (as the range names rows) matches.
-    bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide, bool StoredTexts);
+    [[nodiscard]] bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide,
+                                 bool StoredTexts);
     // Columns: the real column each column of the range R reads, -1 for an ignored one.
     void ColumnsRead(const TFindRange& R, TFindParams Params, std::vector<int>& Columns) const;
     // The matching cells of the range R, whose columns read Columns, a band of rows at a time.

@@ -58,12 +58,13 @@ public:
     // Each answers whether the grid still lives after the owner's handler; the footer stops
     // where it does not.
     // OnSearchEditChange; the owner may clear DefaultSearch to run its own search.
-    virtual bool SearchEditChange(const std::string& Value, bool& DefaultSearch) = 0;
+    [[nodiscard]] virtual bool SearchEditChange(const std::string& Value, bool& DefaultSearch) = 0;
     // The grid's SearchFooterAction (OnSearchFooterAction) with the text and the cell found, as
     // the find named it.
-    virtual bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) = 0;
+    [[nodiscard]] virtual bool SearchFooterAction(const std::string& Value, plat::TPoint Cell,
+                                                  TSearchFooterStep Step) = 0;
     // OnSearchFooterClose, before the footer hides.
-    virtual bool SearchFooterClosing() = 0;
+    [[nodiscard]] virtual bool SearchFooterClosing() = 0;
 
 protected:
     ~TSearchFooterHost() = default;

@@ -34,7 +34,7 @@ private:
     // The cell a find with Params gave scrolled into view where it shows.
     void ShowFound(plat::TPoint Cell, TFindParams Params);
     // The highlight button is down or AlwaysHighLight is set.
-    bool Highlighting();
+    [[nodiscard]] bool Highlighting();
     void HighlightAll(const std::string& Text);
     void RemoveHighlights();
     // Two rows further on while the current row sits in the last two visible rows and the grid

@@ -30,9 +30,9 @@ public:
     void HilightInCol(bool DoFixed, bool DoCase, TRealCol ACol, const std::string& HiText) override;
     void UnHilightInGrid(bool DoFixed) override;
     void UnHilightInCol(bool DoFixed, TRealCol ACol) override;
-    bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override;
-    bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) override;
-    bool SearchFooterClosing() override;
+    [[nodiscard]] bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override;
+    [[nodiscard]] bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) override;
+    [[nodiscard]] bool SearchFooterClosing() override;
 };
 
 }  // namespace skelda::grid

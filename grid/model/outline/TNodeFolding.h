@@ -21,21 +21,21 @@ public:
     // Each answers whether the grid lives: the cells-changed notice of the rows leaving or
     // coming may free it, and the folding then ends at once.
     // With CellNode.ExpandOne, expanding first contracts every other expanded node.
-    bool ExpandNode(TRealRow ARow);
+    [[nodiscard]] bool ExpandNode(TRealRow ARow);
     // Without ExpandOne: for the outline's own bookkeeping.
-    bool ExpandOnly(TRealRow ARow);
-    bool ContractNode(TRealRow ARow);
+    [[nodiscard]] bool ExpandOnly(TRealRow ARow);
+    [[nodiscard]] bool ContractNode(TRealRow ARow);
     // Contracts (true) or expands (false) when the flag differs.
-    bool SetNodeState(TShownRow ARow, bool AContracted);
+    [[nodiscard]] bool SetNodeState(TShownRow ARow, bool AContracted);
     // Every node, shown or hidden.
-    bool ExpandAll();
-    bool ContractAll();
+    [[nodiscard]] bool ExpandAll();
+    [[nodiscard]] bool ContractAll();
 
 private:
     bool Folds(TRealRow ANodeRow) const;
     // AWork inside an update block, which ends with it unless AWork answers that the grid is
     // gone.
-    bool InUpdate(const std::function<bool()>& AWork);
+    [[nodiscard]] bool InUpdate(const std::function<bool()>& AWork);
 
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;

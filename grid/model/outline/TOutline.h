@@ -28,15 +28,16 @@ struct TOutline {
     // The node is expanded first.
     void RemoveNode(TRealRow ARow)
     {
-        Folding.ExpandOnly(ARow);
-        Nodes.DropNode(ARow);
+        if (Folding.ExpandOnly(ARow))
+            Nodes.DropNode(ARow);
     }
     // Every node, its rows shown first in one pass.
     void RemoveAllNodes()
     {
         {
             const TScopedUpdate Block(Host);
-            Folding.ExpandAll();
+            // Held inside the update: the owner hears of the rows once it ends.
+            (void)Folding.ExpandAll();
             const std::vector<TRealRow> All = Nodes.Index().Rows();
             for (auto It = All.rbegin(); It != All.rend(); ++It)
                 Nodes.DropNode(*It);
@@ -44,7 +45,7 @@ struct TOutline {
         Host.RepaintGrid();
     }
     // See IsOnNodeGlyph. With the node column, real column 0, hidden no glyph shows to be clicked.
-    bool IsOnNodeGlyph(TShownRow ARow, int X)
+    [[nodiscard]] bool IsOnNodeGlyph(TShownRow ARow, int X)
     {
         if (ARow.Index() < 0 || ARow.Index() >= Host.RowCount() || Host.IsHidden(TRealCol(0)))
             return false;

@@ -87,7 +87,7 @@ void TGridClearing::ClearBlock(const std::vector<TBlockCol>& ACols, int ARow1, i
     if (AWholeGrid && !FHost.AnyRecordLeft())
         FHost.MarkRecordless();
     if (!Destroying)
-        FHost.CellsChanged({ACols.front().Real.Index(), Top.Index(), ACols.back().Real.Index(), Bottom.Index()});
+        (void)FHost.CellsChanged({ACols.front().Real.Index(), Top.Index(), ACols.back().Real.Index(), Bottom.Index()});
 }
 
 void TGridClearing::ClearRows(TShownRow RowIndex, int RCount)
