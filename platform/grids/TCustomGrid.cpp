@@ -1093,7 +1093,10 @@ void TCustomGrid::HideEdit()
     const int row = FInplaceRow;
     FInplaceCol = -1;
     FInplaceRow = -1;
-    FInplaceEdit->Hide();
+    // The focus comes back to the grid from the editor, which ends the edit: its owner may hear
+    // of that and free the grid.
+    if (!FireAlive(*this, [this] { FInplaceEdit->Hide(); }))
+        return;
     if (wasShown)
         InvalidateCell(col, row);
 }
