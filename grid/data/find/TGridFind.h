@@ -101,10 +101,12 @@ private:
         std::unique_ptr<TMatchBands> Bands;
     };
 
+    // Alive turns false when a handler freed the grid on the way (fnAutoGoto moves the current
+    // cell and scrolls the view, which the owner hears of): nothing of the find is touched then.
     plat::TPoint FindNotified(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                              bool Restart, TSharedBands* Shared = nullptr);
+                              bool Restart, bool& Alive, TSharedBands* Shared = nullptr);
     plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                          bool Restart, TSharedBands* Shared);
+                          bool Restart, TSharedBands* Shared, bool& Alive);
     // The comparison of a find with the search text s and Params: made again only when either
     // changed, so that FindNext after FindNext prepares its text once.
     const TFindMatch& MatchFor(const std::string& s, TFindParams Params);
@@ -120,10 +122,11 @@ private:
     // Columns; otherwise it is dropped and started afresh for this find.
     TKeptBands& KeptFor(const std::string& s, TFindParams Params, bool Wide, const TFindRange& R,
                         const std::vector<int>& Columns);
-    void GotoCell(plat::TPoint Cell, TFindParams Params);
-    void ScrollOn();
+    // Each answers whether the grid lives after the owner heard of the move.
+    [[nodiscard]] bool GotoCell(plat::TPoint Cell, TFindParams Params);
+    [[nodiscard]] bool ScrollOn();
     // Expands the contracted nodes that hide the row, outermost first.
-    void RevealRow(TRealRow ARow);
+    [[nodiscard]] bool RevealRow(TRealRow ARow);
     // The real column of a cell's column, and the shown place of its column and row, as the
     // parameters name them.
     TRealCol RealColOf(int ACol, TFindParams Params) const;

@@ -32,17 +32,19 @@ public:
     virtual bool IsLoading() const = 0;
 
     // ---- Scrolling -------------------------------------------------------------------------
-    // Rows outside FixedRows .. RowCount - 1 are ignored.
-    virtual void SetTopRow(TShownRow ARow) = 0;
+    // Rows outside FixedRows .. RowCount - 1 are ignored. The view's move and the find's move of
+    // the current cell below are told to the owner: each answers whether the grid lives.
+    [[nodiscard]] virtual bool SetTopRow(TShownRow ARow) = 0;
     virtual bool FloatingFooterVisible() const = 0;
     // TopRow raised until the last row clears the bar, as far as the current row allows.
     virtual void ScrollAboveSearchFooter() = 0;
     // The cell scrolled into the visible part, clear of the bar.
-    virtual void ScrollCellIntoView(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool ScrollCellIntoView(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- Finding and highlighting ----------------------------------------------------------
-    // The grid's Find: the next cell after StartCell that matches s; (-1, -1) when none.
-    virtual plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) = 0;
+    // The grid's Find: Found, the next cell after StartCell that matches s; (-1, -1) when none.
+    [[nodiscard]] virtual bool Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams,
+                                    plat::TPoint& Found) = 0;
     virtual plat::TPoint GetSearchCell() const = 0;
     virtual void SetSearchCell(plat::TPoint Value) = 0;
     // The column fnFindInPresetCol searches: the footer's finds name shown columns.

@@ -103,6 +103,12 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
         TVeeDateTimePicker::KeyDown(Key, Shift);
         return;
     }
+    // Escape closes the open calendar first, and leaves the edit alone.
+    if (Key == plat::VK_ESCAPE && FOldDropped) {
+        Key = 0;
+        CloseUp();
+        return;
+    }
     switch (Key) {
     case plat::VK_TAB:
     case plat::VK_RETURN:

@@ -29,11 +29,13 @@ public:
     [[nodiscard]] virtual bool GotoFirstRow() = 0;
 
     // ---- Growing the grid -------------------------------------------------------------------------
-    virtual void AddRow() = 0;
+    // Each answers whether the grid lives: a new line ends the edit under way, whose end the
+    // owner hears of.
+    [[nodiscard]] virtual bool AddRow() = 0;
     // One row opened before the floating footer's row.
-    virtual void InsertRowBeforeFooter() = 0;
-    virtual void SetRowCount(int Value) = 0;
-    virtual void SetColCount(int Value) = 0;
+    [[nodiscard]] virtual bool InsertRowBeforeFooter() = 0;
+    [[nodiscard]] virtual bool SetRowCount(int Value) = 0;
+    [[nodiscard]] virtual bool SetColCount(int Value) = 0;
 
     // ---- The owner's events -------------------------------------------------------------------------
     // OnKeyDown when assigned; Key comes back as the handler left it.

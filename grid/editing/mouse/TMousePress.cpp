@@ -202,6 +202,11 @@ bool TMousePress::StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibr
     const TShownRow Row = FHost.CurrentRow();
     if (RunLibrary && !FHost.LibraryPress(X, Y, Keys))
         return false;
+    // The owner may have taken the block away as it heard of the press: nothing is left to pull.
+    if (Sel.Right >= FHost.ColCount() || Sel.Bottom >= FHost.RowCount()) {
+        FState.MouseResize = false;
+        return true;
+    }
     // The library moved the current cell to the press; the drag grows the old selection from its
     // top-left corner.
     if ((FHost.CurrentCol() != Col || FHost.CurrentRow() != Row) && !FHost.MoveColRow(Col, Row, true, false))

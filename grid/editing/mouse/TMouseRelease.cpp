@@ -316,7 +316,8 @@ bool TMouseRelease::EndSelectionResize()
     const plat::TGridRect Orig = FState.DropSelection;
     if (!FHost.SelectionResize(Orig, FHost.Selection()))
         return false;
-    FHost.PasteGripBlock();
+    if (!FHost.PasteGripBlock())
+        return false;
     return FHost.SelectionResized(Orig, FHost.Selection());
 }
 
@@ -554,10 +555,8 @@ bool TMouseRelease::AutoSizeOnDblClick(int X, TShownCell Cell, const TInherited&
         return false;
     bool Allow = true;
     Alive = FHost.AskColumnSize(*Edge, Allow);
-    if (Alive && Allow) {
-        FHost.AutoSizeCol(*Edge);
-        Alive = FHost.EndColumnSizing(*Edge);
-    }
+    if (Alive && Allow)
+        Alive = FHost.AutoSizeCol(*Edge) && FHost.EndColumnSizing(*Edge);
     if (Alive)
         Alive = Inherited();
     return true;

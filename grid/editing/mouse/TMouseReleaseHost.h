@@ -28,7 +28,9 @@ public:
     [[nodiscard]] virtual bool EndRowSizing(TShownRow ARow) = 0;
     // OnColumnSize may refuse sizing the column.
     [[nodiscard]] virtual bool AskColumnSize(TShownCol ACol, bool& Allow) = 0;
-    virtual void AutoSizeCol(TShownCol ACol) = 0;
+    // The column sized to its texts (OnUpdateColumnSize may change the width); whether the grid
+    // lives afterwards.
+    [[nodiscard]] virtual bool AutoSizeCol(TShownCol ACol) = 0;
 
     // ---- Look and screen ------------------------------------------------------------------------------
     virtual bool ListViewLook() const = 0;
@@ -101,8 +103,8 @@ public:
 
     // ---- The grip's block ---------------------------------------------------------------------------------
     // Pastes the block held since the grip's press over the current selection, editing refused
-    // for its duration.
-    virtual void PasteGripBlock() = 0;
+    // for its duration; whether the grid lives after the owner heard of the cells.
+    [[nodiscard]] virtual bool PasteGripBlock() = 0;
     [[nodiscard]] virtual bool SelectionResize(const plat::TGridRect& Orig, const plat::TGridRect& New) = 0;
     [[nodiscard]] virtual bool SelectionResized(const plat::TGridRect& Orig, const plat::TGridRect& New) = 0;
 

@@ -21,8 +21,14 @@ public:
     int NumVisibleFixedRightCols() const override { return FGrid.NumVisibleFixedRightCols(); }
     [[nodiscard]] bool CellEditorForShow(TShownCol ACol, TShownRow ARow, TEditorType& Kind) override;
     [[nodiscard]] bool GotoFirstRow() override { return FGrid.FireAlive([&] { FGrid.GotoFirstRow(); }); }
-    void AddRow() override { FGrid.AddRow(); }
-    void InsertRowBeforeFooter() override { FGrid.InsertRows(FGrid.GetRowCount() - 1, 1, true); }
+    [[nodiscard]] bool AddRow() override
+    {
+        return FGrid.FireAlive([this] { FGrid.AddRow(); });
+    }
+    [[nodiscard]] bool InsertRowBeforeFooter() override
+    {
+        return FGrid.FireAlive([this] { FGrid.InsertRows(FGrid.GetRowCount() - 1, 1, true); });
+    }
     [[nodiscard]] bool AutoInsertCol(TShownCol ACol) override;
     [[nodiscard]] bool AutoAdvance(TShownCell From, TShownCell& To, bool& Allow) override;
     [[nodiscard]] bool RowChanging(TShownRow OldRow, TShownRow NewRow, bool& Allow) override;
@@ -47,8 +53,14 @@ public:
     {
         return FGrid.FireAlive([&] { FGrid.SelectCell(ACol.Index(), ARow.Index()); });
     }
-    void SetRowCount(int Value) override { FGrid.SetRowCount(Value); }
-    void SetColCount(int ACount) override { FGrid.SetColCount(ACount); }
+    [[nodiscard]] bool SetRowCount(int Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetRowCount(Value); });
+    }
+    [[nodiscard]] bool SetColCount(int ACount) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetColCount(ACount); });
+    }
     [[nodiscard]] bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) override { return OwnerKeyDown(Key,
                                     Shift); }
     [[nodiscard]] bool CanAddRow(bool& CanAdd) override

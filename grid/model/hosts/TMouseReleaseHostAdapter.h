@@ -34,7 +34,10 @@ public:
     [[nodiscard]] bool UpdateSizedColumn(TShownCol ACol, int& AWidth) override;
     [[nodiscard]] bool EndRowSizing(TShownRow ARow) override { return EndRowSizeEvent(ARow.Index()); }
     [[nodiscard]] bool AskColumnSize(TShownCol ACol, bool& Allow) override;
-    void AutoSizeCol(TShownCol ACol) override { FGrid.AutoSizeCol(ACol.Index(), 0); }
+    [[nodiscard]] bool AutoSizeCol(TShownCol ACol) override
+    {
+        return FGrid.FireAlive([&] { FGrid.AutoSizeCol(ACol.Index(), 0); });
+    }
 
     bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
     bool HasRowIndicator() const override { return !FGrid.FLook->RowIndicator().GetEmpty(); }
@@ -102,7 +105,10 @@ public:
     // Needs the control's popup menu (to come with the platform's popup menus).
     bool HasPopupMenu() const override { return FGrid.GetPopupMenu() != nullptr; }
 
-    void PasteGripBlock() override { FGrid.PasteGripBlock(); }
+    [[nodiscard]] bool PasteGripBlock() override
+    {
+        return FGrid.FireAlive([this] { FGrid.PasteGripBlock(); });
+    }
     [[nodiscard]] bool SelectionResize(const plat::TGridRect& Orig, const plat::TGridRect& New) override;
     [[nodiscard]] bool SelectionResized(const plat::TGridRect& Orig, const plat::TGridRect& New) override;
 

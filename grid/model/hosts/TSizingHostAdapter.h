@@ -40,7 +40,7 @@ public:
     [[nodiscard]] bool FilterItems(TRealCol ACol) override;
     [[nodiscard]] bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) override;
     bool IsIgnoredColumn(TRealCol ACol) const override;
-    void UpdateColumnSize(TShownCol ACol, int& AWidth) override;
+    [[nodiscard]] bool UpdateColumnSize(TShownCol ACol, int& AWidth) override;
     void ExportNotification(TGridExportState AState, int ARow) override;
 
     void BeginUpdate() override;

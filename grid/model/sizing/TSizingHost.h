@@ -106,8 +106,9 @@ public:
     [[nodiscard]] virtual bool FilterItems(TRealCol ACol) = 0;
     [[nodiscard]] virtual bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool IsIgnoredColumn(TRealCol ACol) const = 0;
-    // OnUpdateColumnSize: the owner may change the width a column is about to get.
-    virtual void UpdateColumnSize(TShownCol ACol, int& AWidth) = 0;
+    // OnUpdateColumnSize: the owner may change the width a column is about to get; whether the
+    // grid lives after the owner heard of it.
+    [[nodiscard]] virtual bool UpdateColumnSize(TShownCol ACol, int& AWidth) = 0;
     // The progress of a walk over the shown rows, as the owner's notice takes it: the row, or -1
     // when done.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
