@@ -11,7 +11,7 @@
 #include "platform/core/RectOps.h"
 #include "platform/grids/BatchLines.h"
 #include "platform/grids/EInvalidGridOperation.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 #include "platform/grids/GridLimits.h"
 #include "platform/grids/TGridMouseTracker.h"
 #include "platform/grids/TGridMouseTrackerHost.h"

@@ -9,7 +9,7 @@
 #include "grid/support/GridLines.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/forms/DialogKeys.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 
 #include <string>
 
