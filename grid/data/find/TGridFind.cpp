@@ -172,7 +172,11 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     const TFindMatch& Match = Shared ? *Shared->Match : MatchFor(s, Params);
     FSearchCache = Match.SearchText();
     FFindBusy = true;
-    const TOnExit NotBusy([this] { FFindBusy = false; });
+    // A grid freed as the owner heard of the found cell has nothing left to clear.
+    const TOnExit NotBusy([this, &Alive] {
+        if (Alive)
+            FFindBusy = false;
+    });
 
     const TFindWalk Walk(R, Params.Contains(fnDirectionLeftRight), Params.Contains(fnBackward));
     plat::TPoint Cell;

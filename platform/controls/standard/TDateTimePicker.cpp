@@ -245,7 +245,22 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner)
     ApplyFormat();
 }
 
-TDateTimePicker::~TDateTimePicker() = default;
+TDateTimePicker::~TDateTimePicker()
+{
+    DetachCalendar();
+}
+
+void TDateTimePicker::DestroyWnd()
+{
+    DetachCalendar();
+    TWinControl::DestroyWnd();
+}
+
+void TDateTimePicker::DetachCalendar()
+{
+    if (auto* calendar = dynamic_cast<TCalendarPopup*>(Calendar()))
+        calendar->Closed = nullptr;
+}
 
 QCalendarWidget* TDateTimePicker::Calendar() const
 {
