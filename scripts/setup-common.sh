@@ -8,10 +8,11 @@ SKELDA_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue fonts-urw-base35
   ccache pkg-config python3 zlib1g-dev libchm-dev
   libpugixml-dev libzip-dev libxlsxwriter-dev mdbtools libxml2-dev
-  libcsv-dev poppler-utils
+  libcsv-dev poppler-utils clang
 )
 
-# What the fuzz tree needs besides (scripts/fuzz): clang and its fuzzer and sanitizer runtimes.
+# What the fuzz tree needs besides (scripts/fuzz): clang's fuzzer and sanitizer runtimes (clang
+# itself every tree needs, for scripts/check-dropped-answers).
 SKELDA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # skelda_missing_packages [PACKAGE...]: those of the given packages (by default SKELDA_PACKAGES)

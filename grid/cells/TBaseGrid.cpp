@@ -13,7 +13,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/grids/EInvalidGridOperation.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 
 #include <algorithm>
 #include <limits>

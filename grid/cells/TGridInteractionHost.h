@@ -27,8 +27,8 @@ class TGridInteractionHost : public virtual TGridLines {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
     // A scroll tells the owner (OnTopLeftChanged).
-    virtual bool SetLeftCol(TShownCol Value) = 0;
-    virtual bool SetTopRow(TShownRow Value) = 0;
+    [[nodiscard]] virtual bool SetLeftCol(TShownCol Value) = 0;
+    [[nodiscard]] virtual bool SetTopRow(TShownRow Value) = 0;
     virtual int ColWidth(TShownCol ACol) const = 0;
     virtual int RowHeight(TShownRow ARow) const = 0;
     virtual int GridLineWidth() const = 0;
@@ -47,7 +47,7 @@ public:
         return {TShownCol(Block.Left), TShownRow(Block.Top)};
     }
     // Fixed lines, footer rows, right fixed columns and cells fixed by OnIsFixedCell.
-    virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
     // The text the cell shows.
     virtual std::string CellText(TShownCol ACol, TShownRow ARow) const = 0;
     virtual bool RightToLeft() const = 0;
@@ -62,7 +62,7 @@ public:
     virtual plat::TGridOptions Options() const = 0;
     // The library grid shows or hides its editor for the new options and, selecting rows whole,
     // moves the current cell through the selection check.
-    virtual bool SetOptions(plat::TGridOptions Value) = 0;
+    [[nodiscard]] virtual bool SetOptions(plat::TGridOptions Value) = 0;
     virtual const TMouseActions& MouseActions() const = 0;
     virtual const TNavigation& Navigation() const = 0;
     virtual const TControlLook& ControlLook() const = 0;
@@ -75,11 +75,11 @@ public:
     virtual void InvalidateCol(TShownCol ACol) = 0;
     virtual void InvalidateGrid() = 0;
     // Each ends or starts an edit, which the owner hears of.
-    virtual bool HideInplaceEdit() = 0;
-    virtual bool ShowInplaceEdit() = 0;
+    [[nodiscard]] virtual bool HideInplaceEdit() = 0;
+    [[nodiscard]] virtual bool ShowInplaceEdit() = 0;
     // The cell's own answer whether it may be edited (OnCanEditCell), starting from CanEdit;
     // whether the grid is still alive.
-    virtual bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;
+    [[nodiscard]] virtual bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;
     virtual bool EditMode() const = 0;
     // Makes the selection check accept a cell it would otherwise refuse, while the mouse selects
     // it itself.
@@ -87,12 +87,12 @@ public:
 
     // ---- Moves and clicks ---------------------------------------------------------------------------
     // Each moves the current cell through the selection check, which fires the owner's events.
-    virtual bool SetCol(TShownCol ACol) = 0;
-    virtual bool SetRow(TShownRow ARow) = 0;
-    virtual bool FocusCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SetCol(TShownCol ACol) = 0;
+    [[nodiscard]] virtual bool SetRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FocusCell(TShownCol ACol, TShownRow ARow) = 0;
     // The grid's own handling of a press and a release of a mouse button at a client point.
-    virtual bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
-    virtual bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    [[nodiscard]] virtual bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    [[nodiscard]] virtual bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
 
 protected:
     ~TGridInteractionHost() = default;

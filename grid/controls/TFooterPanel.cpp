@@ -8,7 +8,7 @@
 #include "platform/controls/forms/HintInfo.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/core/RectOps.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 #include "platform/graphics/TCanvas.h"
 
 #include <algorithm>

@@ -49,7 +49,8 @@ public:
     // cell), overridden by the cell's own colour; clNone for neither.
     virtual plat::TColor FooterCellColor(TShownCol ACol) = 0;
     // OnFooterPaint with the panel as sender; false when the owner has no handler.
-    virtual bool FooterPaint(plat::TObject* Panel, TShownCol ACol, plat::TCanvas& Canvas, const plat::TRect& Rect) = 0;
+    virtual bool FooterPaint(plat::TObject* Panel, TShownCol ACol, plat::TCanvas& Canvas,
+                                           const plat::TRect& Rect) = 0;
     // The grid's content painter, always left to right here.
     virtual void DrawCellContent(plat::TCanvas& Canvas, TShownCol ACol, TShownRow ARow, const plat::TRect& Rect,
                                  plat::TGridDrawState State) = 0;

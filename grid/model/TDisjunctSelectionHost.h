@@ -22,8 +22,8 @@ public:
     // The owner may refuse a row's change of state (Allow arrives true), and hears of a change.
     // The row is the one the owner names the pick by: shown, or real under RowSelectPersistent.
     // Each answers whether the grid lives after the owner's handler.
-    virtual bool RowDisjunctSelect(int ARow, bool Select, bool& Allow) = 0;
-    virtual bool RowDisjunctSelected(int ARow) = 0;
+    [[nodiscard]] virtual bool RowDisjunctSelect(int ARow, bool Select, bool& Allow) = 0;
+    [[nodiscard]] virtual bool RowDisjunctSelected(int ARow) = 0;
 
 protected:
     ~TDisjunctSelectionHost() = default;

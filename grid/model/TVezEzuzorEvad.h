@@ -20,7 +20,7 @@
 #include "grid/support/TGridImportState.h"
 #include "grid/support/CellExchangeEvents.h"
 #include "foundation/ZORStyle.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 #include "platform/system/DateTime.h"
 // What the public accessors return is complete here: a program that includes this header alone
 // reaches the settings, lists, editors and windows through them (scripts/public-header-check).

@@ -30,7 +30,9 @@ namespace skelda::grid {
 void TVezEzuzorEvad::SetRowCount(int Value)
 {
     const int OldCount = GetRowCount();
-    plat::TStringGrid::SetRowCount(Value);
+    // A new count ends an edit under way, whose end the owner may hear of and free the grid.
+    if (!FireAlive([&] { plat::TStringGrid::SetRowCount(Value); }))
+        return;
     // An unchanged count reaches no SizeChanged, yet the setter settles the fixed rows all the same.
     if (GetRowCount() == OldCount)
         RowCountSet(OldCount);
@@ -39,7 +41,8 @@ void TVezEzuzorEvad::SetRowCount(int Value)
 void TVezEzuzorEvad::SetColCount(int Value)
 {
     const int OldCount = GetColCount();
-    plat::TStringGrid::SetColCount(Value);
+    if (!FireAlive([&] { plat::TStringGrid::SetColCount(Value); }))
+        return;
     if (GetColCount() == OldCount)
         ColCountSet();
 }

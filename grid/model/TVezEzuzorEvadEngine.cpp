@@ -69,22 +69,22 @@ bool TVezEzuzorEvad::CanEditShow()
 
 void TVezEzuzorEvad::ShowSpecialEditor(int ADisplCol, int ADisplRow)
 {
-    Engine().ShowSpecialEditor(TShownCol(ADisplCol), TShownRow(ADisplRow));
+    (void)Engine().ShowSpecialEditor(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 void TVezEzuzorEvad::HideSpecialEditor(int ADisplCol, int ADisplRow)
 {
-    Engine().HideSpecialEditor(TShownCol(ADisplCol), TShownRow(ADisplRow));
+    (void)Engine().HideSpecialEditor(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 void TVezEzuzorEvad::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
 {
-    Engine().DoneInplaceEdit(Key, Shift);
+    (void)Engine().DoneInplaceEdit(Key, Shift);
 }
 
 void TVezEzuzorEvad::EditingDone(int ARealCol, int ADisplRow)
 {
-    Engine().EditingDone(TRealCol(ARealCol), TShownRow(ADisplRow));
+    (void)Engine().EditingDone(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
 
 bool TVezEzuzorEvad::WantTab() const
@@ -118,7 +118,7 @@ void TVezEzuzorEvad::ShowInplaceEdit()
 
 void TVezEzuzorEvad::HideInplaceEdit()
 {
-    Engine().HideInplaceEdit();
+    (void)Engine().HideInplaceEdit();
 }
 
 void TVezEzuzorEvad::ShowCellEdit()
@@ -134,7 +134,8 @@ void TVezEzuzorEvad::HideCellEdit()
 void TVezEzuzorEvad::WMEditCellDone(plat::TMessage& Message)
 {
     // Posted with the cell's real column and shown row (PostEditDone).
-    Engine().EditCellDone(TRealCol(static_cast<int>(Message.WParam)), TShownRow(static_cast<int>(Message.LParam)));
+    (void)Engine().EditCellDone(TRealCol(static_cast<int>(Message.WParam)),
+                                TShownRow(static_cast<int>(Message.LParam)));
 }
 
 // ---- The in-place editor's text -----------------------------------------------------------------

@@ -18,11 +18,11 @@ namespace skelda::grid {
 
 bool TVezEzuzorEvad::MatchFilter(int ADisplRow) { return FFiltering->Passes.MatchFilter(TShownRow(ADisplRow)); }
 void TVezEzuzorEvad::FilterRow(int ADisplRow) { FFiltering->Passes.FilterRow(TShownRow(ADisplRow)); }
-void TVezEzuzorEvad::ApplyFilter() { FFiltering->Passes.ApplyFilter(); }
+void TVezEzuzorEvad::ApplyFilter() { (void)FFiltering->Passes.ApplyFilter(); }
 bool TVezEzuzorEvad::GetFilterActive() const { return FFiltering->Passes.GetFilterActive(); }
-void TVezEzuzorEvad::SetFilterActive(bool Value) { FFiltering->Passes.SetFilterActive(Value); }
+void TVezEzuzorEvad::SetFilterActive(bool Value) { (void)FFiltering->Passes.SetFilterActive(Value); }
 bool TVezEzuzorEvad::RemoveLastFilter() { return FFiltering->Passes.RemoveLastFilter(); }
-void TVezEzuzorEvad::RemoveAllFilters() { FFiltering->Passes.RemoveAllFilters(); }
+void TVezEzuzorEvad::RemoveAllFilters() { (void)FFiltering->Passes.RemoveAllFilters(); }
 // -1 narrows over whole rows.
 void TVezEzuzorEvad::NarrowDown(const std::string& ACondition, int ARealCol)
 {

@@ -19,20 +19,20 @@ void TVezEzuzorEvad::EditCellControl(const std::string& CellText, const std::str
                                      const std::string& CtrlID)
 {
     if (FState->FormControls)
-        FState->FormControls->EditCellControl(CellText, CtrlType, TShownRow(ADisplRow), TRealCol(ARealCol),
+        (void)FState->FormControls->EditCellControl(CellText, CtrlType, TShownRow(ADisplRow), TRealCol(ARealCol),
                                               TShownCol(ADisplCol), R, CtrlValue, CtrlID);
 }
 
 void TVezEzuzorEvad::EndCellControlEdit()
 {
     if (FState->FormControls)
-        FState->FormControls->EndCellControlEdit();
+        (void)FState->FormControls->EndCellControlEdit();
 }
 
 void TVezEzuzorEvad::FocusNextCellControl(int ADisplCol, int ADisplRow, const std::string& AfterID)
 {
     if (FState->FormControls)
-        FState->FormControls->FocusNextCellControl(TShownCol(ADisplCol), TShownRow(ADisplRow), AfterID);
+        (void)FState->FormControls->FocusNextCellControl(TShownCol(ADisplCol), TShownRow(ADisplRow), AfterID);
 }
 
 void TVezEzuzorEvad::FocusNextCellControl()

@@ -20,8 +20,14 @@ void TVezEzuzorEvad::PasteGripBlock()
     TBlockClipboard& Block = FClipboard->GripBlock();
     if (Block.Empty())
         return;
-    const TOnExit Emptied([&Block] { Block.Clear(); });
-    FClipboard->PasteSelectionFromClipboard(Block);
+    // Emptied also when a handler raises; a grid its owner freed on hearing of the cells has
+    // nothing left to empty.
+    bool Alive = true;
+    const TOnExit Emptied([&] {
+        if (Alive)
+            Block.Clear();
+    });
+    Alive = FireAlive([&] { FClipboard->PasteSelectionFromClipboard(Block); });
 }
 
 }  // namespace skelda::grid

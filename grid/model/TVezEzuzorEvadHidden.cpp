@@ -47,21 +47,24 @@ bool TVezEzuzorEvad::IsHiddenColumn(int ARealCol) const { return FHidden->IsHidd
 int TVezEzuzorEvad::NumHiddenColumns() const { return FHidden->NumHiddenColumns(); }
 int TVezEzuzorEvad::TotalColCount() const { return GetColCount() + FHidden->NumHiddenColumns(); }
 void TVezEzuzorEvad::HideRow(int ARealRow) { HideRows(ARealRow, ARealRow); }
-void TVezEzuzorEvad::HideRows(int ARealFrom, int ARealTo) { FHidden->HideRows(TRealRow(ARealFrom), TRealRow(ARealTo)); }
+void TVezEzuzorEvad::HideRows(int ARealFrom, int ARealTo)
+{
+    (void)FHidden->HideRows(TRealRow(ARealFrom), TRealRow(ARealTo));
+}
 void TVezEzuzorEvad::HideRowsEx(int ARealFrom, int ARealTo)
 {
-    FHidden->HideRowsEx(TRealRow(ARealFrom), TRealRow(ARealTo));
+    (void)FHidden->HideRowsEx(TRealRow(ARealFrom), TRealRow(ARealTo));
 }
-void TVezEzuzorEvad::HideRowList(const TIntList& RowList) { FHidden->HideRowList(RowList); }
-void TVezEzuzorEvad::HideSelectedRows() { FHidden->HideSelectedRows(); }
-void TVezEzuzorEvad::HideUnSelectedRows() { FHidden->HideUnSelectedRows(); }
+void TVezEzuzorEvad::HideRowList(const TIntList& RowList) { (void)FHidden->HideRowList(RowList); }
+void TVezEzuzorEvad::HideSelectedRows() { (void)FHidden->HideSelectedRows(); }
+void TVezEzuzorEvad::HideUnSelectedRows() { (void)FHidden->HideUnSelectedRows(); }
 void TVezEzuzorEvad::UnHideRow(int ARealRow) { UnHideRows(ARealRow, ARealRow); }
 void TVezEzuzorEvad::UnHideRows(int ARealFrom, int ARealTo)
 {
-    FHidden->UnHideRows(TRealRow(ARealFrom), TRealRow(ARealTo));
+    (void)FHidden->UnHideRows(TRealRow(ARealFrom), TRealRow(ARealTo));
 }
-void TVezEzuzorEvad::UnHideRowsAll() { FHidden->UnHideRowsAll(); }
-void TVezEzuzorEvad::UnHideRowList() { FHidden->UnHideRowList(); }
+void TVezEzuzorEvad::UnHideRowsAll() { (void)FHidden->UnHideRowsAll(); }
+void TVezEzuzorEvad::UnHideRowList() { (void)FHidden->UnHideRowList(); }
 bool TVezEzuzorEvad::IsHiddenRow(int ARealRow) const { return FHidden->IsHidden(TRealRow(ARealRow)); }
 bool TVezEzuzorEvad::IsHiddenRow(int ARealRow, TIntList*&) const { return IsHiddenRow(ARealRow); }
 int TVezEzuzorEvad::NumHiddenRows() const { return FHidden->NumHiddenRows(); }

@@ -30,7 +30,7 @@ void TVezEzuzorEvad::CMHintShow(plat::TMessage& Message)
 
 void TVezEzuzorEvad::BuildCellHint(plat::THintInfo& HintInfo)
 {
-    TCellHintBuilder(*FState->CellHintHost).BuildCellHint(HintInfo);
+    (void)TCellHintBuilder(*FState->CellHintHost).BuildCellHint(HintInfo);
 }
 
 bool TVezEzuzorEvad::GetHintShowCells() const

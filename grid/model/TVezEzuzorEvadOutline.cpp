@@ -17,7 +17,7 @@ bool TVezEzuzorEvad::IsSummary(int ADisplRow) { return FOutline->Nodes.IsSummary
 bool TVezEzuzorEvad::GetNodeState(int ADisplRow) { return FOutline->Nodes.GetNodeState(TShownRow(ADisplRow)); }
 void TVezEzuzorEvad::SetNodeState(int ADisplRow, bool Value)
 {
-    FOutline->Folding.SetNodeState(TShownRow(ADisplRow), Value);
+    (void)FOutline->Folding.SetNodeState(TShownRow(ADisplRow), Value);
 }
 int TVezEzuzorEvad::GetNodeLevel(int ADisplRow) { return FOutline->Nodes.GetNodeLevel(TShownRow(ADisplRow)); }
 int TVezEzuzorEvad::GetNodeSpan(int ADisplRow) { return FOutline->Nodes.GetNodeSpan(TShownRow(ADisplRow)); }
@@ -33,10 +33,10 @@ void TVezEzuzorEvad::UpdateSubNodeCount(int ADisplRow, int Delta)
 }
 int TVezEzuzorEvad::GetNodeSpanType(int ADisplRow) { return FOutline->Nodes.GetNodeSpanType(TShownRow(ADisplRow)); }
 int TVezEzuzorEvad::GetNumNodes() { return FOutline->Nodes.NumNodes(); }
-void TVezEzuzorEvad::ExpandNode(int ARealRow) { FOutline->Folding.ExpandNode(TRealRow(ARealRow)); }
-void TVezEzuzorEvad::ContractNode(int ARealRow) { FOutline->Folding.ContractNode(TRealRow(ARealRow)); }
-void TVezEzuzorEvad::ExpandAll() { FOutline->Folding.ExpandAll(); }
-void TVezEzuzorEvad::ContractAll() { FOutline->Folding.ContractAll(); }
+void TVezEzuzorEvad::ExpandNode(int ARealRow) { (void)FOutline->Folding.ExpandNode(TRealRow(ARealRow)); }
+void TVezEzuzorEvad::ContractNode(int ARealRow) { (void)FOutline->Folding.ContractNode(TRealRow(ARealRow)); }
+void TVezEzuzorEvad::ExpandAll() { (void)FOutline->Folding.ExpandAll(); }
+void TVezEzuzorEvad::ContractAll() { (void)FOutline->Folding.ContractAll(); }
 // -1 for a row no node owns.
 int TVezEzuzorEvad::GetParentRow(int ADisplRow)
 {

@@ -79,7 +79,7 @@ void TVezEzuzorEvad::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift,
 
 void TVezEzuzorEvad::EditFixedCell(int ADisplCol, int ADisplRow)
 {
-    TMouseRelease(*FState->MouseReleaseHost, *FMouse).EditFixedCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
+    (void)TMouseRelease(*FState->MouseReleaseHost, *FMouse).EditFixedCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 bool TVezEzuzorEvad::StopFixedCellEditors()
@@ -122,14 +122,17 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
 // real column, the cell made current where the block shows.
 void TVezEzuzorEvad::ClickRadioItem(int ARealCol, int ADisplRow, int X, int Y)
 {
-    plat::TCanvas& C = Canvas();
-    GetCellPropertyDefaults(ARealCol, ADisplRow, C.Brush(), C.Font());
     const int DisplCol = DisplColIndex(ARealCol);
     const plat::TGridRect Shown = DisplFullCell(DisplCol, ADisplRow);
+    // The owner hears of the move, and may free the grid or take the cell away.
+    if (!IsFixed(ARealCol, ADisplRow) && !FireAlive([&] { MoveColRow(Shown.Left, Shown.Top, true, true); }))
+        return;
+    if (ARealCol >= GetColCount() + NumHiddenColumns() || ADisplRow >= GetRowCount())
+        return;
+    plat::TCanvas& C = Canvas();
+    GetCellPropertyDefaults(ARealCol, ADisplRow, C.Brush(), C.Font());
     const plat::TPoint Base = BaseCell(ARealCol, ADisplRow);
     const TCellGraphic* Graphic = GetCellGraphic(Base.X, Base.Y);
-    if (!IsFixed(ARealCol, ADisplRow))
-        MoveColRow(Shown.Left, Shown.Top, true, true);
     plat::TStrings* Items = GetRadioStrings(Base.X, Base.Y);
     if (!Graphic || !Items)
         return;

@@ -54,7 +54,7 @@ void TVezEzuzorEvad::CellToRich(int ARealCol, int ADisplRow, plat::TCustomRichEd
 
 void TVezEzuzorEvad::RichToCell(int ARealCol, int ADisplRow, plat::TCustomRichEdit& RichEditor)
 {
-    TRichTextCells(*FState->RichEditHost).RichToCell(TRealCol(ARealCol), TShownRow(ADisplRow), RichEditor);
+    (void)TRichTextCells(*FState->RichEditHost).RichToCell(TRealCol(ARealCol), TShownRow(ADisplRow), RichEditor);
 }
 
 std::string TVezEzuzorEvad::RichToString(const plat::TCustomRichEdit& RichEditor)

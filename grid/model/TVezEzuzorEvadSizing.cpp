@@ -17,11 +17,11 @@ void TVezEzuzorEvad::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY
 }
 void TVezEzuzorEvad::AutoSizeColumns(bool DoFixedCols, int Padding)
 {
-    FSizing->Lines.AutoSizeColumns(DoFixedCols, Padding);
+    (void)FSizing->Lines.AutoSizeColumns(DoFixedCols, Padding);
 }
 void TVezEzuzorEvad::AutoSizeCol(int ADisplCol, int Padding)
 {
-    FSizing->Lines.AutoSizeCol(TShownCol(ADisplCol), Padding);
+    (void)FSizing->Lines.AutoSizeCol(TShownCol(ADisplCol), Padding);
 }
 void TVezEzuzorEvad::AutoSizeRows(bool DoFixedRows, int Padding) { FSizing->Lines.AutoSizeRows(DoFixedRows, Padding); }
 void TVezEzuzorEvad::AutoSizeRow(int ADisplRow, int Padding)

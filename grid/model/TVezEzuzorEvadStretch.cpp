@@ -39,7 +39,7 @@ void TVezEzuzorEvad::CalcSizingState(int X, int Y, plat::TGridState& State, int&
                                      int& SizingOfsPx)
 {
     TBaseGrid::CalcSizingState(X, Y, State, Index, SizingPosPx, SizingOfsPx);
-    FStretch->Veto.Check(X, Y, State);
+    (void)FStretch->Veto.Check(X, Y, State);
 }
 
 void TVezEzuzorEvad::UpdateColumnSize(int ADisplCol, int& AWidth)

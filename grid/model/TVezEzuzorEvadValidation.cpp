@@ -21,14 +21,14 @@ using namespace foundation;
 bool TVezEzuzorEvad::ValidateCell(const std::string& NewValue)
 {
     bool Valid = true;
-    TCellValidation(*FState->ValidationHost).Validate(NewValue, Valid);
+    (void)TCellValidation(*FState->ValidationHost).Validate(NewValue, Valid);
     return Valid;
 }
 
 bool TVezEzuzorEvad::ValidateCellWide(const std::u16string& NewValue)
 {
     bool Valid = true;
-    TCellValidation(*FState->ValidationHost).ValidateWide(NewValue, Valid);
+    (void)TCellValidation(*FState->ValidationHost).ValidateWide(NewValue, Valid);
     return Valid;
 }
 

@@ -153,7 +153,7 @@ bool TVezEzuzorEvad::PanStep(plat::TMessage& Message, const plat::TGridRect& Rem
     TPanning Pan(*FState->WheelHost, FState->Pan);
     if (FState->Pan.Active) {
         if (Msg == plat::WM_TIMER && plat::TWMTimer(Message).TimerID() == TVezEzuzorEvadState::PanTimerID) {
-            Pan.Tick(Remembered);
+            (void)Pan.Tick(Remembered);
             return true;
         }
         // The release of the press that started panning: the capture stays with panning.

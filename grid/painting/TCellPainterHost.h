@@ -81,7 +81,7 @@ public:
     virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
     virtual TCellType CellType(TRealCol ACol, TShownRow ARow) = 0;
     // Fixed beyond the fixed lines: a footer row, a right fixed column, or fixed by the owner.
-    virtual bool IsFixedCell(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsFixedCell(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool RowModified(TShownRow ARow) const = 0;
     // A row the grid's enabled-rows list switches off while UseEnabledRows is set.
     virtual bool RowDisabled(TShownRow ARow) const = 0;
@@ -104,7 +104,7 @@ public:
     virtual const TCellNode& CellNode() const = 0;
     // The outline's tree: whether the grid has nodes, a row's level (0 without a record) and
     // its span type (0 node row, 1 last row of a span, 2 row inside a span).
-    virtual bool HasNodes() = 0;
+    [[nodiscard]] virtual bool HasNodes() = 0;
     virtual int NodeLevel(TShownRow ARow) = 0;
     virtual int NodeSpanType(TShownRow ARow) = 0;
     virtual const TGridProgressAppearance& ProgressAppearance() const = 0;
@@ -126,11 +126,11 @@ public:
     virtual void CellBorder(TRealCol ACol, TShownRow ARow, TCellBorders& Borders, plat::TPen& APen) = 0;
     virtual void QueryPasswordCell(TRealCol ACol, TShownRow ARow, bool& IsPassword) = 0;
     virtual void CanEditCellCheck(TRealCol ACol, TShownRow ARow, bool& CanEdit) = 0;
-    virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasSpinEdit(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasSpinEdit(TRealCol ACol, TShownRow ARow) = 0;
     // Fills the column's filter list; whether any item resulted.
-    virtual bool FilterItems(TRealCol ACol) = 0;
-    virtual bool CanShowFixedDropDown(TRealCol ACol) = 0;
+    [[nodiscard]] virtual bool FilterItems(TRealCol ACol) = 0;
+    [[nodiscard]] virtual bool CanShowFixedDropDown(TRealCol ACol) = 0;
     virtual std::string FormattedCellText(TRealCol ACol, TShownRow ARow) = 0;
     // What a mini-HTML text of the cell is drawn with (link colour, top-left and EnhTextSize are
     // the painter's to fill in).
@@ -143,10 +143,10 @@ public:
 
     // ---- The owner's painting events ----------------------------------------------------------
     // False, nothing asked, when nobody handles the event.
-    virtual bool CellGradient(TRealCol ACol, TShownRow ARow, plat::TColor& Color, plat::TColor& ColorTo,
+    [[nodiscard]] virtual bool CellGradient(TRealCol ACol, TShownRow ARow, plat::TColor& Color, plat::TColor& ColorTo,
                               plat::TColor& MirrorColor, plat::TColor& MirrorColorTo,
                               TCellGradientDirection& Direction) = 0;
-    virtual bool FloatFormat(TRealCol ACol, TShownRow ARow, bool& IsFloat, std::string& Format) = 0;
+    [[nodiscard]] virtual bool FloatFormat(TRealCol ACol, TShownRow ARow, bool& IsFloat, std::string& Format) = 0;
     virtual void CellBorderPens(TRealCol ACol, TShownRow ARow, plat::TPen& Left, plat::TPen& Top, plat::TPen& Right,
                                 plat::TPen& Bottom) = 0;
     virtual void CustomCellBackground(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow,

@@ -214,14 +214,17 @@ void TVezOfficePager::RemoveVezPage(TVezOfficePage* VezPage)
     if (IndexOfPage(VezPage) < 0)
         return;
     if (VezPage == FActivePage) {
-        if (TVezOfficePage* next = NextSelectablePage(IndexOfPage(VezPage), true))
-            ChangeActivePage(IndexOfPage(next));
+        if (TVezOfficePage* next = NextSelectablePage(IndexOfPage(VezPage), true);
+            next && !ChangeActivePage(IndexOfPage(next)))
+            return;
         // No page to go to, or the switch was refused: the page leaves all the same.
         if (FActivePage == VezPage) {
             FActivePage = nullptr;
-            VezPage->Hide();
-            if (VezPage->OnHide && !VezPage->ComponentState().Contains(plat::csDestroying))
-                VezPage->OnHide(VezPage);
+            if (!FireAlive([VezPage] { VezPage->Hide(); }))
+                return;
+            if (VezPage->OnHide && !VezPage->ComponentState().Contains(plat::csDestroying) &&
+                !FireAlive([VezPage] { VezPage->OnHide(VezPage); }))
+                return;
         }
     }
     // Handlers of the switch may have taken the page out already.
@@ -251,15 +254,17 @@ void TVezOfficePager::MoveVezPage(int CurIndex, int NewIndex)
     const int oldActive = GetActivePageIndex();
     FVezPages.Move(CurIndex, NewIndex);
     const int newActive = GetActivePageIndex();
-    // The active page stays the active page; its handlers hear that its number changed.
+    // The active page stays the active page; its handlers hear that its number changed. Any of
+    // them may free the pager: the move ends there.
     if (oldActive != newActive) {
         bool allow = true;
-        if (OnChanging && FPropertiesLoaded && !IsDestroying())
-            OnChanging(this, oldActive, newActive, allow);
+        if (OnChanging && FPropertiesLoaded && !IsDestroying() &&
+            !FireAlive([&] { OnChanging(this, oldActive, newActive, allow); }))
+            return;
         if (allow) {
             UpdateButtons();
-            if (OnChange && !IsDestroying() && !Loading())
-                OnChange(this);
+            if (OnChange && !IsDestroying() && !Loading() && !FireAlive([this] { OnChange(this); }))
+                return;
         }
     }
     UpdateScroller();
@@ -303,8 +308,10 @@ void TVezOfficePager::InsertNewPage()
 {
     const int index = AddVezPage("VezOfficePage" + std::to_string(FVezPages.Count()));
     TVezOfficePage* page = FVezPages.GetItem(index);
-    SetActivePageIndex(index);
-    if (OnInsertPage)
+    const plat::TControlRef<TVezOfficePage> added(page);
+    if (!Activate(index))
+        return;
+    if (OnInsertPage && added)
         OnInsertPage(this, page);
 }
 
@@ -361,6 +368,11 @@ void TVezOfficePager::SetActivePage(TVezOfficePage* Page)
 
 void TVezOfficePager::SetActivePageIndex(int Value)
 {
+    (void)Activate(Value);
+}
+
+bool TVezOfficePager::Activate(int Value)
+{
     if (Value >= 0 && Value < FVezPages.Count() && TPagerTabLayout::IsNone(GetTabRect(Value))) {
         int before = 0;
         for (int i = 0; i < Value; ++i)
@@ -368,64 +380,90 @@ void TVezOfficePager::SetActivePageIndex(int Value)
                 ++before;
         FTabScroller.SetPosition(std::min(before, FTabScroller.GetMax()));
     }
-    ChangeActivePage(Value);
+    if (!ChangeActivePage(Value))
+        return false;
     InvalidateTabStrip();
+    return true;
 }
 
-void TVezOfficePager::ChangeActivePage(int Value)
+bool TVezOfficePager::ChangeActivePage(int Value)
 {
     const int count = FVezPages.Count();
     if (Value < 0 || Value >= count || (Value == GetActivePageIndex() && count > 1))
-        return;
+        return true;
     if (FShortCutHints.Showing())
         HideTabShortCutHints();
     bool allow = true;
-    if (OnChanging && FPropertiesLoaded && !IsDestroying())
-        OnChanging(this, GetActivePageIndex(), Value, allow);
+    if (OnChanging && FPropertiesLoaded && !IsDestroying() &&
+        !FireAlive([&] { OnChanging(this, GetActivePageIndex(), Value, allow); }))
+        return false;
     // The handler may have changed the list.
     if (!allow || Value >= FVezPages.Count())
-        return;
+        return true;
     TVezOfficePage* const newPage = FVezPages.GetItem(Value);
     plat::TCustomForm* const form = plat::GetParentForm(this);
     plat::TWinControl* const focused = form ? form->GetActiveControl() : nullptr;
     const bool hadFocus = FActivePage && focused && FActivePage->ContainsControl(focused);
     TVezOfficePage* const old = FActivePage;
     if (old) {
-        old->Hide();
+        // Hiding takes the focus from the controls on the page, whose owners hear of it.
+        if (!FireAlive([old] { old->Hide(); }))
+            return false;
         // A page on its way out hears nothing more.
-        if (old->OnHide && !old->ComponentState().Contains(plat::csDestroying))
-            old->OnHide(old);
+        if (old->OnHide && !old->ComponentState().Contains(plat::csDestroying) &&
+            !FireAlive([old] { old->OnHide(old); }))
+            return false;
     }
+    // The handlers may have taken the page away.
+    if (IndexOfPage(newPage) < 0)
+        return true;
     FActivePage = newPage;
     UpdateButtons();
     if (GetVisible() || Designing()) {
-        // Its OnShow fires below, once, after the page is shown and focused.
+        // Its OnShow fires below, once, after the page is shown and focused; the focus moving
+        // reaches the owners of the controls it leaves and enters.
         plat::TNotifyEvent onShow = std::exchange(newPage->OnShow, nullptr);
-        newPage->Show();
-        newPage->BringToFront();
-        if (hadFocus) {
+        const plat::TControlRef<> shown(newPage);
+        const bool alive = FireAlive([&] {
+            newPage->Show();
+            newPage->BringToFront();
+            if (!hadFocus)
+                return;
+            const plat::TControlRef<> pager(this);
             if (newPage->CanFocus())
                 newPage->SetFocus();
             else if (CanFocus())
                 SetFocus();
-            if (!Designing())
+            if (pager && IndexOfPage(newPage) >= 0 && !Designing())
                 newPage->SelectFirstControl();
+        });
+        if (!alive)
+            return false;
+        if (shown) {
+            newPage->OnShow = std::move(onShow);
+            if (!Loading() && HandleAllocated() && newPage->OnShow && newPage->GetVisible() &&
+                !FireAlive([newPage] { newPage->OnShow(newPage); }))
+                return false;
         }
-        newPage->OnShow = std::move(onShow);
-        if (!Loading() && HandleAllocated() && newPage->OnShow && newPage->GetVisible())
-            newPage->OnShow(newPage);
     }
     if (OnChange && !IsDestroying() && !Loading())
-        OnChange(this);
+        return FireAlive([this] { OnChange(this); });
+    return true;
 }
 
 void TVezOfficePager::SelectNextPage(bool GoForward)
 {
+    (void)ActivateNext(GoForward);
+}
+
+bool TVezOfficePager::ActivateNext(bool GoForward)
+{
     const int active = GetActivePageIndex();
     if (active < 0)
-        return;
+        return true;
     if (TVezOfficePage* next = NextSelectablePage(active, GoForward))
-        SetActivePageIndex(IndexOfPage(next));
+        return Activate(IndexOfPage(next));
+    return true;
 }
 
 TVezOfficePage* TVezOfficePager::NextSelectablePage(int Index, bool GoForward) const
@@ -533,16 +571,18 @@ void TVezOfficePager::Dispatch(plat::TMessage& Message)
         }
     }
     switch (Message.Msg) {
+    // The mouse's handling fires the owner's events, whose handlers may free the pager.
     case plat::CM_MOUSELEAVE:
-        plat::TCustomControl::Dispatch(Message);
-        MouseLeft();
+        if (FireAlive([&] { plat::TCustomControl::Dispatch(Message); }))
+            MouseLeft();
         return;
     case plat::WM_LBUTTONDOWN:
-        plat::TCustomControl::Dispatch(Message);
-        DragDockedControlOut(plat::TWMMouse(Message).Pos());
+        if (FireAlive([&] { plat::TCustomControl::Dispatch(Message); }))
+            DragDockedControlOut(plat::TWMMouse(Message).Pos());
         return;
     case plat::WM_LBUTTONDBLCLK:
-        plat::TCustomControl::Dispatch(Message);
+        if (!FireAlive([&] { plat::TCustomControl::Dispatch(Message); }))
+            return;
         // The tab that was double-clicked has gone with the control it held.
         if (!FloatDockedControl(plat::TWMMouse(Message).Pos()))
             TabDoubleClicked(plat::TWMMouse(Message).Pos());

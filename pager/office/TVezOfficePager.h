@@ -10,6 +10,7 @@
 #include "pager/glow/TVezGlowButton.h"
 #include "pager/office/IFloatingPagerWindow.h"
 #include "pager/office/IFloatingWindowClient.h"
+#include "platform/controls/core/FireAlive.h"
 #include "pager/office/IPagerStylerClient.h"
 #include "pager/office/IShortCutHintHost.h"
 #include "pager/office/ITabDragHost.h"
@@ -437,7 +438,17 @@ protected:
     void AlignControls(plat::TControl* AControl, plat::TRect& Rect) override;
     void Resize() override;
     // The page switch: OnChanging may veto it; the old page hides (OnHide), the new one shows.
-    void ChangeActivePage(int Value);
+    // Whether the pager lives: any handler may free it or its form, and the switch ends there.
+    [[nodiscard]] bool ChangeActivePage(int Value);
+    // SetActivePageIndex and SelectNextPage, answering whether the pager lives.
+    [[nodiscard]] bool Activate(int Value);
+    [[nodiscard]] bool ActivateNext(bool GoForward);
+    // Runs Fire, which tells the owner of something: whether the pager still lives.
+    template <typename F>
+    [[nodiscard]] bool FireAlive(F&& Fire)
+    {
+        return plat::FireAlive(*this, std::forward<F>(Fire));
+    }
     // The docking control's new page becomes its parent.
     void DoAddDockClient(plat::TControl* Client, const plat::TRect& ARect) override;
     // The page of the control that left is freed.
@@ -560,8 +571,8 @@ private:
     bool DialogKey(unsigned Key, plat::TShiftState Shift);
     // A caption's accelerator activates its page; true when one did.
     bool DialogChar(char32_t Char);
-    // Forgets the hot tab (and a pressed one) as the mouse leaves it.
-    void LeaveHotTab(bool FireLeave);
+    // Forgets the hot tab (and a pressed one) as the mouse leaves it; whether the pager lives.
+    [[nodiscard]] bool LeaveHotTab(bool FireLeave);
     void InvalidateInsertButton();
     // The tab's rectangle, or the whole strip for an index outside the list.
     void InvalidateTab(int Index);
@@ -602,9 +613,11 @@ private:
     // Shortcut hints show while the pager has the focus.
     void FocusMessage(const plat::TMessage& Message);
 
-    // The page at Index leaves the list (freed) or closes (tab hidden).
-    void FreeClosingPage(TVezOfficePage* Page, int Index);
-    void HideClosingPage(TVezOfficePage* Page);
+    // The page at Index leaves the list (freed) or closes (tab hidden); whether the pager lives.
+    [[nodiscard]] bool FreeClosingPage(TVezOfficePage* Page, int Index);
+    [[nodiscard]] bool HideClosingPage(TVezOfficePage* Page);
+    // CloseButtonClick's close; whether the pager lives.
+    [[nodiscard]] bool ClosePageOf(plat::TObject* Sender);
     plat::TPopupMenu& ClosedListMenuInUse();
     // Where a list button's menu of ItemCount items opens: Below (screen), or above the button
     // when that would pass the work area's bottom.

@@ -217,18 +217,19 @@ void TVezOfficePager::UpdateClosedListButton()
     FClosedListButton->SetBounds(r.Left, r.Top, size, size);
 }
 
+// The owner may free the pager as it hears of a scroll button: the scroll ends there.
 void TVezOfficePager::ScrollFirstClick(plat::TObject* Sender)
 {
-    if (OnFirstClick)
-        OnFirstClick(Sender);
+    if (OnFirstClick && !FireAlive([&] { OnFirstClick(Sender); }))
+        return;
     ScrollToFirst();
     UpdateButtons();
 }
 
 void TVezOfficePager::ScrollLastClick(plat::TObject* Sender)
 {
-    if (OnLastClick)
-        OnLastClick(Sender);
+    if (OnLastClick && !FireAlive([&] { OnLastClick(Sender); }))
+        return;
     ScrollToLast();
     UpdateButtons();
 }

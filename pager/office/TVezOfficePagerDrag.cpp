@@ -208,12 +208,15 @@ void TVezOfficePager::DragOver(plat::TObject* Source, int X, int Y, plat::TDragS
 
 void TVezOfficePager::DragDrop(plat::TObject* Source, int X, int Y)
 {
-    plat::TCustomControl::DragDrop(Source, X, Y);
+    // The owner hears of the drop and of the move, and may free the pager: the drop ends there.
+    if (!FireAlive([&] { plat::TCustomControl::DragDrop(Source, X, Y); }))
+        return;
     if (Source == this) {
         const int curIndex = IndexOfPage(ReorderedPage());
         const int newIndex = InTabStrip(X, Y) ? IndexOfTabAt(X, Y) : -1;
         if (curIndex >= 0 && newIndex >= 0 && newIndex < FVezPages.Count() && curIndex != newIndex) {
-            MoveVezPage(curIndex, newIndex);
+            if (!FireAlive([&] { MoveVezPage(curIndex, newIndex); }))
+                return;
             Invalidate();
             InvalidateActivePage();
         }

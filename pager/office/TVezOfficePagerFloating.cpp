@@ -114,11 +114,14 @@ void TVezOfficePager::PageDocked(TVezOfficePage* Page, plat::TCustomForm* Former
 
 void TVezOfficePager::DockBack(TVezOfficePage& Page)
 {
-    // Docking frees the window it floated in.
+    // Docking frees the window it floated in. The switch to the page reaches the owner, who may
+    // free the pager: the dock ends there.
     AddVezPage(&Page);
-    SetActivePage(&Page);
-    Page.FFloating = false;
-    if (OnTabDock)
+    const plat::TControlRef<TVezOfficePage> docked(&Page);
+    const bool alive = IndexOfPage(&Page) < 0 || Activate(IndexOfPage(&Page));
+    if (docked)
+        Page.FFloating = false;
+    if (alive && OnTabDock)
         OnTabDock(this, &Page);
 }
 

@@ -7,12 +7,14 @@ namespace skelda::pager {
 
 void TVezOfficePager::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
+    // The focus leaving and the page switch reach the owner, who may free the pager: the key
+    // ends there.
     switch (Key) {
     case plat::VK_TAB:
         if (plat::TWinControl* parent = GetParent()) {
             plat::TWinControl* next = parent->FindNextControl(this, true, true);
-            if (next && next->CanFocus())
-                next->SetFocus();
+            if (next && next->CanFocus() && !FireAlive([next] { next->SetFocus(); }))
+                return;
         }
         break;
     case plat::VK_ESCAPE:
@@ -21,12 +23,14 @@ void TVezOfficePager::KeyDown(unsigned& Key, plat::TShiftState Shift)
     case plat::VK_LEFT:
     case plat::VK_UP:
         HideTabShortCutHints();
-        SelectNextPage(false);
+        if (!ActivateNext(false))
+            return;
         break;
     case plat::VK_RIGHT:
     case plat::VK_DOWN:
         HideTabShortCutHints();
-        SelectNextPage(true);
+        if (!ActivateNext(true))
+            return;
         break;
     default:
         break;

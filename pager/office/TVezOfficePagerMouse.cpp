@@ -22,9 +22,12 @@ void TVezOfficePager::InvalidateInsertButton()
     InvalidateRect(FLayout.GetInsertButtonRect());
 }
 
+// Any handler of the mouse's events may free the pager or its form: the press, the move or the
+// release ends there.
 void TVezOfficePager::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    plat::TCustomControl::MouseDown(Button, Shift, X, Y);
+    if (!FireAlive([&] { plat::TCustomControl::MouseDown(Button, Shift, X, Y); }))
+        return;
     FDownPageIndex = -1;
     if (!InTabStrip(X, Y))
         return;
@@ -38,16 +41,17 @@ void TVezOfficePager::MouseDown(plat::TMouseButton Button, plat::TShiftState Shi
         return;
     }
     // The handlers may free pages or the pager's pages may change: look the page up afresh.
-    if (Button == plat::mbLeft && OnTabClick)
-        OnTabClick(this, i);
-    else if (Button == plat::mbRight && OnTabRightClick)
-        OnTabRightClick(this, i);
+    if (Button == plat::mbLeft && OnTabClick && !FireAlive([&] { OnTabClick(this, i); }))
+        return;
+    if (Button == plat::mbRight && OnTabRightClick && !FireAlive([&] { OnTabRightClick(this, i); }))
+        return;
     if (i >= FVezPages.Count())
         return;
     const plat::TControlRef<TVezOfficePage> pressed(FVezPages.GetItem(i));
     const bool enabled = pressed->GetTabEnabled();
     if (Button != plat::mbMiddle && i != GetActivePageIndex() && enabled) {
-        ChangeActivePage(i);
+        if (!ChangeActivePage(i) || i >= FVezPages.Count())
+            return;
         if (!Designing())
             GlowTab(i, 20, gsPush);
         Invalidate();
@@ -59,7 +63,7 @@ void TVezOfficePager::MouseDown(plat::TMouseButton Button, plat::TShiftState Shi
         PressStartsDrag(pressed.Get(), Shift, X, Y);
 }
 
-void TVezOfficePager::LeaveHotTab(bool FireLeave)
+bool TVezOfficePager::LeaveHotTab(bool FireLeave)
 {
     if (FDownPageIndex >= 0) {
         FDownPageIndex = -1;
@@ -67,17 +71,21 @@ void TVezOfficePager::LeaveHotTab(bool FireLeave)
     }
     const int hot = FHotPageIndex;
     if (hot < 0)
-        return;
-    if (FireLeave && OnTabMouseLeave)
-        OnTabMouseLeave(this, hot);
-    GlowTab(hot, -20, gsHover);
+        return true;
+    if (FireLeave && OnTabMouseLeave && !FireAlive([&] { OnTabMouseLeave(this, hot); }))
+        return false;
+    // The handler may have taken pages away.
+    if (hot < FVezPages.Count())
+        GlowTab(hot, -20, gsHover);
     FHotPageIndex = -1;
     InvalidateTabStrip();
+    return true;
 }
 
 void TVezOfficePager::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
-    plat::TCustomControl::MouseMove(Shift, X, Y);
+    if (!FireAlive([&] { plat::TCustomControl::MouseMove(Shift, X, Y); }))
+        return;
     if (Designing())
         return;
     const bool overInsert = FLayout.PtInInsertButton(X, Y);
@@ -91,10 +99,11 @@ void TVezOfficePager::MouseMove(plat::TShiftState Shift, int X, int Y)
     // A disabled tab never turns hot: remembering it as entered keeps every further move over it
     // from entering it again and from releasing its press.
     if (i >= 0 && i != FHotPageIndex && i != FEnteredPageIndex) {
-        LeaveHotTab(true);
+        if (!LeaveHotTab(true))
+            return;
         FEnteredPageIndex = i;
-        if (OnTabMouseEnter)
-            OnTabMouseEnter(this, i);
+        if (OnTabMouseEnter && !FireAlive([&] { OnTabMouseEnter(this, i); }))
+            return;
         if (i < FVezPages.Count() && FVezPages.GetItem(i)->GetTabEnabled()) {
             FHotPageIndex = i;
             GlowTab(i, 20, gsHover);
@@ -102,7 +111,8 @@ void TVezOfficePager::MouseMove(plat::TShiftState Shift, int X, int Y)
         }
     } else if (i < 0) {
         FEnteredPageIndex = -1;
-        LeaveHotTab(true);
+        if (!LeaveHotTab(true))
+            return;
         if (!overInsert) {
             FHintPageIndex = -1;
             CancelApplicationHint();
@@ -151,7 +161,8 @@ void TVezOfficePager::MouseLeft()
 
 void TVezOfficePager::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    plat::TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (!FireAlive([&] { plat::TCustomControl::MouseUp(Button, Shift, X, Y); }))
+        return;
     if (!Designing())
         HideArrow();
     if (FDownPageIndex >= 0) {
@@ -161,8 +172,8 @@ void TVezOfficePager::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift
     if (FInsertButtonDown) {
         FInsertButtonDown = false;
         InvalidateInsertButton();
-        if (FLayout.PtInInsertButton(X, Y))
-            InsertNewPage();
+        if (FLayout.PtInInsertButton(X, Y) && !FireAlive([this] { InsertNewPage(); }))
+            return;
     }
     if (!InTabStrip(X, Y))
         return;
@@ -173,8 +184,8 @@ void TVezOfficePager::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift
     if (!page->GetShowCheckBox() || !FLayout.PtInCheckBox(i, X, Y))
         return;
     page->SetChecked(!page->GetChecked());
-    if (OnTabCheckBoxClick)
-        OnTabCheckBoxClick(this, i);
+    if (OnTabCheckBoxClick && !FireAlive([&] { OnTabCheckBoxClick(this, i); }))
+        return;
     if (i < FVezPages.Count())
         InvalidateRect(GetTabRect(i));
 }

@@ -11,7 +11,7 @@
 #include "platform/core/RectOps.h"
 #include "platform/grids/BatchLines.h"
 #include "platform/grids/EInvalidGridOperation.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 #include "platform/grids/GridLimits.h"
 #include "platform/grids/TGridMouseTracker.h"
 #include "platform/grids/TGridMouseTrackerHost.h"
@@ -1093,7 +1093,10 @@ void TCustomGrid::HideEdit()
     const int row = FInplaceRow;
     FInplaceCol = -1;
     FInplaceRow = -1;
-    FInplaceEdit->Hide();
+    // The focus comes back to the grid from the editor, which ends the edit: its owner may hear
+    // of that and free the grid.
+    if (!FireAlive(*this, [this] { FInplaceEdit->Hide(); }))
+        return;
     if (wasShown)
         InvalidateCell(col, row);
 }

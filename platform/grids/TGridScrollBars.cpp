@@ -5,7 +5,7 @@
 #include "platform/controls/core/TWinControl.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/graphics/QtConversions.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 #include "platform/grids/TFlatScrollBarStyle.h"
 #include "platform/system/SystemMetrics.h"
 

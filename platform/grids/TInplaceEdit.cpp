@@ -6,7 +6,7 @@
 #include "platform/controls/standard/TEditSurface.h"
 #include "platform/core/Utf8.h"
 #include "platform/graphics/QtConversions.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 #include "platform/grids/TCustomGrid.h"
 #include "platform/system/Beeper.h"
 #include "platform/system/Environment.h"

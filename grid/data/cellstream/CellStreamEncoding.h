@@ -113,11 +113,11 @@ public:
     // Reads the signature and the class name of the next record; the names read view the bytes.
     std::string_view BeginRecord();
     // The next property's name and type, or false at the record's end.
-    bool NextProperty(std::string_view& Name, TStreamValueType& Type);
+    [[nodiscard]] bool NextProperty(std::string_view& Name, TStreamValueType& Type);
 
     std::int32_t Int(TStreamValueType Type);
     std::int64_t Int64(TStreamValueType Type);
-    bool Bool(TStreamValueType Type);
+    [[nodiscard]] bool Bool(TStreamValueType Type);
     double Double(TStreamValueType Type);
     // At most MaxBytes; the text views the bytes.
     std::string_view String(TStreamValueType Type, std::size_t MaxBytes);

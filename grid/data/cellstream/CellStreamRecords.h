@@ -69,7 +69,7 @@ constexpr TDataRecord DataRecordOf(TCellType Kind)
 // Whether a cell object is written: for the kinds whose data the grid may own only when the
 // object made it (a caller's bitmap stays the caller's), else always; a ctEmpty object too, as
 // it holds a cell's error marker.
-constexpr bool ObjectTravels(TCellType Kind, bool CellCreated)
+[[nodiscard]] constexpr bool ObjectTravels(TCellType Kind, bool CellCreated)
 {
     switch (Kind) {
         case ctBitmap:

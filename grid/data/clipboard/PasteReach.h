@@ -27,6 +27,6 @@ enum class TPasteReach {
 
 // Whether a text's field that lands on the shown cell is stored there by a paste of the reach.
 // AnyCell: the grid pastes into any cell (AllowClipboardAlways).
-bool PasteStoresAt(TGridLines& Lines, TShownCol ACol, TShownRow ARow, TPasteReach Reach, bool AnyCell);
+[[nodiscard]] bool PasteStoresAt(TGridLines& Lines, TShownCol ACol, TShownRow ARow, TPasteReach Reach, bool AnyCell);
 
 }  // namespace skelda::grid

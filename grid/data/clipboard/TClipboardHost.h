@@ -73,11 +73,12 @@ public:
     virtual std::string CellPlainText(TRealCol ACol, TShownRow ARow) = 0;
     virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
-    virtual bool HasCheckBox(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasCheckBox(TRealCol ACol, TShownRow ARow) = 0;
     // The box's state, by the row as the grid's check box states are kept.
     virtual bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) = 0;
-    // Any check box kind set, firing the check box's change event when it changed.
-    virtual bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State) = 0;
+    // Any check box kind set, firing the check box's change event when it changed; whether the
+    // grid lives after the owner heard of it.
+    [[nodiscard]] virtual bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State) = 0;
     // The cell's record and object freed (colours, fonts, cell objects).
     virtual void FreeCellProperties(TRealCol ACol, TShownRow ARow) = 0;
     virtual void RepaintCell(TShownCol ACol, TShownRow ARow) = 0;
@@ -95,7 +96,7 @@ public:
     virtual void CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target, TClipOperation Op) = 0;
     virtual void PasteBegin() = 0;
     virtual void PasteEnd() = 0;
-    virtual bool CanPasteCells() = 0;
+    [[nodiscard]] virtual bool CanPasteCells() = 0;
     // The rows as they show.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
     virtual void ImportNotification(TGridImportState AState, int ARow) = 0;

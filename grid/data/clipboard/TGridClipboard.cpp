@@ -395,10 +395,10 @@ void TGridClipboard::PasteCellText(TShownCol ACol, TShownRow ARow, const std::st
 {
     const TRealCol RealCol = FHost.ToReal(ACol);
     FHost.RecordTextChange(RealCol, ARow, FHost.CellDisplayText(RealCol, ARow), Value);
-    if (FHost.HasCheckBox(RealCol, ARow))
-        FHost.ApplyCheckBoxState(RealCol, ARow, Value == FHost.ClipboardSettings().CheckTrue);
-    else
+    if (!FHost.HasCheckBox(RealCol, ARow))
         FHost.SetCellText(RealCol, ARow, Value);
+    else if (!FHost.ApplyCheckBoxState(RealCol, ARow, Value == FHost.ClipboardSettings().CheckTrue))
+        return;
     // The cell's own repaint lands at the shown column of its real column's index, which is
     // another cell where a column before it is hidden.
     if (RealCol.Index() != ACol.Index())

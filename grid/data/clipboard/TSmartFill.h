@@ -37,7 +37,7 @@ private:
     // whether the grid lives.
     [[nodiscard]] bool WriteCell(TShownCol ACol, TShownRow ARow, std::string Value, const plat::TGridRect& Sel,
                    const TClipboardSettings& Settings);
-    bool Writable(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
+    [[nodiscard]] bool Writable(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
     // Each answers whether the series applied (Applied) and whether the grid lives.
     [[nodiscard]] bool FillDates(bool& Applied, const plat::TGridRect& Sel, const std::string& First,
                                  const std::string& Second, const TClipboardSettings& Settings);

@@ -23,9 +23,9 @@ TDropCell DropCellAt(TDragDropHost& Host, plat::TPoint Point, bool ColumnDrag);
 
 // A grid of one row that keeps its header (FixedRowAlways): what is dropped on the header lands on
 // row 1.
-bool OneRowHeader(const TDragDropHost& Host);
+[[nodiscard]] bool OneRowHeader(const TDragDropHost& Host);
 // Whether the row lies among the fixed rows, which a drop of text passes over.
-bool AmongFixedRows(const TDragDropHost& Host, TShownRow ARow);
+[[nodiscard]] bool AmongFixedRows(const TDragDropHost& Host, TShownRow ARow);
 
 // A line for the owner's events: -1 for one outside the cells.
 template <class TLine>

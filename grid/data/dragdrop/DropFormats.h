@@ -29,7 +29,7 @@ using TDropFormats = plat::TSet<TDropFormat>;
 
 // Process-wide: whether RTF is offered by every data object and accepted by every drop target of
 // the process. False until set; the grid's OleDropRTF setting sets it. User-interface thread only.
-bool OleDropRTFEnabled();
+[[nodiscard]] bool OleDropRTFEnabled();
 void SetOleDropRTFFlag(bool Value);
 
 }  // namespace skelda::grid

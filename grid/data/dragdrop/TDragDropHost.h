@@ -93,7 +93,7 @@ public:
     // Whether a drop stores a field into the cell: a cell the user sees and edits (editable, or any
     // with AllowClipboardAlways), never a covered cell of a merged block. WholeRows: the field is
     // of a whole row, whose fixed cells take its labels, editable or not.
-    virtual bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) = 0;
+    [[nodiscard]] virtual bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) = 0;
     // Whether the grid's paste opens a row for each line (paInsert).
     virtual bool PasteInsertsRows() const = 0;
     // Tab- and line-separated text with its top-left at the cell, over the cells there whatever
@@ -148,13 +148,13 @@ public:
 
     // ---- The owner's events ---------------------------------------------------------------------
     // Each answers whether the grid is still there: the owner's handler may free it.
-    virtual bool OleDragOver(int ARow, int ACol, bool& Allow) = 0;
-    virtual bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
-    virtual bool OleDropped(const plat::TGridRect& ARect) = 0;
+    [[nodiscard]] virtual bool OleDragOver(int ARow, int ACol, bool& Allow) = 0;
+    [[nodiscard]] virtual bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
+    [[nodiscard]] virtual bool OleDropped(const plat::TGridRect& ARect) = 0;
     // DropCol: the dragged column as its grid numbered it.
-    virtual bool OleDropCol(int ARow, int ACol, int DropCol) = 0;
-    virtual bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) = 0;
-    virtual bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) = 0;
+    [[nodiscard]] virtual bool OleDropCol(int ARow, int ACol, int DropCol) = 0;
+    [[nodiscard]] virtual bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) = 0;
+    [[nodiscard]] virtual bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) = 0;
 
 protected:
     ~TDragDropHost() = default;

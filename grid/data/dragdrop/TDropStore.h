@@ -73,14 +73,14 @@ private:
     TShownCol LineColumn(TShownCol Pointer) const;
     // The row the first line lands on.
     TShownRow FirstRow(TShownRow Pointer) const;
-    bool Allowed(int ARow, int ACol, const std::string& Data, bool Url = false);
+    [[nodiscard]] bool Allowed(int ARow, int ACol, const std::string& Data, bool Url = false);
     TDropTaken PasteText(const TDropCell& Cell, TShownCol ACol, const std::string& Text);
     // Whether the paste stores into any cell of the block of Cols x Lines at the cell.
-    bool AnyStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines);
+    [[nodiscard]] bool AnyStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines);
     // Whether every cell of the block lies in the grid and each that the user sees there takes the
     // paste; cells in hidden columns and covered cells of merged blocks pass, the paste leaving
     // them out.
-    bool AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block);
+    [[nodiscard]] bool AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block);
     // Where the grid's own block of cells landed with its first cell at the cell, as shown.
     plat::TGridRect DroppedBlock(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block) const;
     // Opens Count rows at ARow (after it for an append, ARow then moving onto the first of them)

@@ -36,9 +36,9 @@ public:
 
     // True when the list could be rewound.
     bool Reset();
-    bool Next();
+    [[nodiscard]] bool Next();
     // Walks the list from its start to the first entry of Format and stands there.
-    bool HasFormat(std::uint16_t Format);
+    [[nodiscard]] bool HasFormat(std::uint16_t Format);
 
     // The current entry's block in the requested medium, or none: when no entry is current, the
     // entry does not list every bit of Medium, or the object refuses it.
@@ -46,12 +46,12 @@ public:
     std::shared_ptr<const TGlobalMemory> GlobalHandle() { return Handle(TYMED_HGLOBAL); }
 
     // Unicode text only; 8-bit text alone does not count.
-    bool HasText();
-    bool HasFile();
-    bool HasRTF();
-    bool HasCol();
-    bool HasURL();
-    bool HasGridCells();
+    [[nodiscard]] bool HasText();
+    [[nodiscard]] bool HasFile();
+    [[nodiscard]] bool HasRTF();
+    [[nodiscard]] bool HasCol();
+    [[nodiscard]] bool HasURL();
+    [[nodiscard]] bool HasGridCells();
 
     std::string Text();
     std::string RTF();
@@ -62,7 +62,7 @@ public:
     std::unique_ptr<plat::TMemoryStream> Stream();
     // Reads the file list of the current entry (HasFile stands on it) into Files; true when it
     // holds at least one name.
-    bool ReadFileList();
+    [[nodiscard]] bool ReadFileList();
     const std::vector<std::string>& Files() const { return FFiles; }
 
 private:

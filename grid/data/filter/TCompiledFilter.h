@@ -42,7 +42,7 @@ public:
 
     // Reads from the host which items take their texts in place as it stands now; whether all
     // do. Valid until code of the owner runs.
-    bool Settle();
+    [[nodiscard]] bool Settle();
     // Reads the settled items' texts of ACount rows (at most BandRows) from AFirst on.
     void ReadBand(TShownRow AFirst, int ACount);
     // Matches of a row of the band read last, with each text its items need read in place;

@@ -86,7 +86,7 @@ public:
     // The grid's virtual ReadCellText: the text calculations read.
     virtual std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) = 0;
     // A node row or a summary row of the outline or the grouping.
-    virtual bool IsNodeOrSummary(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsNodeOrSummary(TShownRow ARow) = 0;
     // The grid's virtual MatchFilter: Accept, whether the row passes the filter, as the owner may
     // have redefined it. A pass asks it for every row it tests. Whether the grid lives.
     [[nodiscard]] virtual bool MatchFilter(TShownRow ARow, bool& Accept) = 0;

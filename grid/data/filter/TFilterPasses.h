@@ -27,21 +27,21 @@ public:
     // The row test of the grid's virtual MatchFilter: the items, then OnCustomFilter. During a
     // pass the pass's compiled items answer. Nothing more is touched once OnCustomFilter freed
     // the grid: the caller learns of that by the grid itself.
-    bool MatchFilter(TShownRow ARow);
+    [[nodiscard]] bool MatchFilter(TShownRow ARow);
     // Hides the row, outside the passes, when the grid's MatchFilter rejects it.
     void FilterRow(TShownRow ARow);
     // One pass. OnFilterProgress reports the share of rows tested after each row and once more
     // at the end. Whether the grid lives: any of the owner's filter events may free it, and the
     // pass then ends at once.
-    bool ApplyFilter();
+    [[nodiscard]] bool ApplyFilter();
     bool GetFilterActive() const { return FActive; }
     // Whether the grid lives, as ApplyFilter.
-    bool SetFilterActive(bool Value);
+    [[nodiscard]] bool SetFilterActive(bool Value);
     // Takes back the latest pass; false when none was held, else whether more than one pass is
     // still held.
     bool RemoveLastFilter();
     // Takes back every pass; with none held, empties Filter instead. Whether the grid lives.
-    bool RemoveAllFilters();
+    [[nodiscard]] bool RemoveAllFilters();
 
 private:
     // Tests the rows First to Last, adding the rejected ones to Rejected. Whether the grid lives.

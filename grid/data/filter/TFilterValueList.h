@@ -42,7 +42,7 @@ public:
     bool Prepare(TRealCol ACol);
     // Whether Prepare would leave an entry. Told from the lines and settings alone while no
     // owner edits the list, so that painting a header asks no gathering of a whole column.
-    bool Available(TRealCol ACol);
+    [[nodiscard]] bool Available(TRealCol ACol);
 
     static TFilterEntry Entry(const plat::TStrings& List, int Index);
     static std::vector<TFilterEntry> Entries(const plat::TStrings& List);

@@ -50,12 +50,12 @@ void TNarrowDown::NarrowDown(const std::string& ACondition, std::optional<TRealC
     const std::string Last = std::exchange(FLastFilter, ACondition);
     if (OneCharacterMore(ACondition, Last)) {
         SetNarrowingItem(ACondition, AColumn);
-        FPasses.ApplyFilter();
+        (void)FPasses.ApplyFilter();
     } else if (!ACondition.empty() && OneCharacterMore(Last, ACondition)) {
         FPasses.RemoveLastFilter();
     } else if (FPasses.RemoveAllFilters() && !ACondition.empty()) {
         SetNarrowingItem(ACondition, AColumn);
-        FPasses.ApplyFilter();
+        (void)FPasses.ApplyFilter();
     }
 }
 

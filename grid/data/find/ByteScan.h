@@ -13,7 +13,7 @@ class TByteScan {
 public:
     // Whether Text holds a byte above 0x7F, or one of the bytes Wanted (none of them 0).
     template <unsigned char... Wanted>
-    static bool Holds(std::string_view Text, bool AboveAscii)
+    [[nodiscard]] static bool Holds(std::string_view Text, bool AboveAscii)
     {
         const char* P = Text.data();
         std::size_t Left = Text.size();
@@ -37,7 +37,7 @@ private:
     // Nonzero exactly when some byte of Word is zero.
     static std::uint64_t ZeroByte(std::uint64_t Word) { return (Word - Ones) & ~Word & Highs; }
     template <unsigned char... Wanted>
-    static bool WordHolds(std::uint64_t Word, bool AboveAscii)
+    [[nodiscard]] static bool WordHolds(std::uint64_t Word, bool AboveAscii)
     {
         return (AboveAscii && (Word & Highs) != 0) || ((ZeroByte(Word ^ (Ones * Wanted)) != 0) || ...);
     }

@@ -18,9 +18,10 @@ class TSortSettings;
 class TFindHost : public virtual TGridLines {
 public:
     // ---- The current cell and the view ----------------------------------------------------------
-    virtual void SetCurrentCol(TShownCol ACol) = 0;
-    virtual void SetCurrentRow(TShownRow ARow) = 0;
-    virtual void SetTopRow(TShownRow ARow) = 0;
+    // Each answers whether the grid lives after the owner heard of the move.
+    [[nodiscard]] virtual bool SetCurrentCol(TShownCol ACol) = 0;
+    [[nodiscard]] virtual bool SetCurrentRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SetTopRow(TShownRow ARow) = 0;
     virtual bool FloatingFooterVisible() const = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
@@ -63,8 +64,9 @@ public:
     // ---- Outline --------------------------------------------------------------------------------
     // The row of the nearest node whose span covers the row; none outside every node.
     virtual std::optional<TRealRow> NodeRowCovering(TRealRow ARow) = 0;
-    // Shows the rows a contracted node hides; nothing for an expanded node.
-    virtual void ExpandNode(TRealRow ARow) = 0;
+    // Shows the rows a contracted node hides; nothing for an expanded node. Whether the grid
+    // lives after the owner heard of it.
+    [[nodiscard]] virtual bool ExpandNode(TRealRow ARow) = 0;
 
     // ---- The type-ahead search's column ---------------------------------------------------------
     virtual TSortSettings& SortSettings() = 0;

@@ -115,41 +115,51 @@ TFindRange TGridFind::Range(TFindParams Params) const
 
 plat::TPoint TGridFind::Find(plat::TPoint StartCell, const std::string& s, TFindParams Params)
 {
-    return FindNotified(StartCell, s, Params, false, true);
+    bool Alive = true;
+    return FindNotified(StartCell, s, Params, false, true, Alive);
 }
 
 plat::TPoint TGridFind::FindWide(plat::TPoint StartCell, const std::string& s, TFindParams Params)
 {
-    return FindNotified(StartCell, s, Params, true, true);
+    bool Alive = true;
+    return FindNotified(StartCell, s, Params, true, true, Alive);
 }
 
 plat::TPoint TGridFind::FindFirst(const std::string& s, TFindParams Params)
 {
-    FSearchCell = Find(kNone, s, Params);
-    return FSearchCell;
+    bool Alive = true;
+    const plat::TPoint Found = FindNotified(kNone, s, Params, false, true, Alive);
+    if (Alive)
+        FSearchCell = Found;
+    return Found;
 }
 
 plat::TPoint TGridFind::FindNext()
 {
     const std::string Text = FSearchText;
-    FSearchCell = Find(FSearchCell, Text, FFindParams);
-    return FSearchCell;
+    bool Alive = true;
+    const plat::TPoint Found = FindNotified(FSearchCell, Text, FFindParams, false, true, Alive);
+    if (Alive)
+        FSearchCell = Found;
+    return Found;
 }
 
 plat::TPoint TGridFind::FindNotified(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                                     bool Restart, TSharedBands* Shared)
+                                     bool Restart, bool& Alive, TSharedBands* Shared)
 {
     FHost.ExportNotification(esExportStart, -1);
-    const plat::TPoint Found = FindCell(StartCell, s, Params, Wide, Restart, Shared);
+    const plat::TPoint Found = FindCell(StartCell, s, Params, Wide, Restart, Shared, Alive);
+    if (!Alive)
+        return Found;
     // Kept as the grid has always told it: "fail" when a cell was found.
     FHost.ExportNotification(Found == kNone ? esExportDone : esExportFail, -1);
     if (Found != kNone && !Wide && Params.Contains(fnAutoGoto))
-        ScrollOn();
+        Alive = ScrollOn();
     return Found;
 }
 
 plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                                 bool Restart, TSharedBands* Shared)
+                                 bool Restart, TSharedBands* Shared, bool& Alive)
 {
     FFindParams = Params;
     FSearchText = s;
@@ -162,7 +172,11 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     const TFindMatch& Match = Shared ? *Shared->Match : MatchFor(s, Params);
     FSearchCache = Match.SearchText();
     FFindBusy = true;
-    const TOnExit NotBusy([this] { FFindBusy = false; });
+    // A grid freed as the owner heard of the found cell has nothing left to clear.
+    const TOnExit NotBusy([this, &Alive] {
+        if (Alive)
+            FFindBusy = false;
+    });
 
     const TFindWalk Walk(R, Params.Contains(fnDirectionLeftRight), Params.Contains(fnBackward));
     plat::TPoint Cell;
@@ -220,7 +234,7 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
         if (Matched) {
             FSearchCell = Cell;
             if (Params.Contains(fnAutoGoto))
-                GotoCell(Cell, Params);
+                Alive = GotoCell(Cell, Params);
             return Cell;
         }
     } while (Walk.Next(Cell));
@@ -298,45 +312,50 @@ bool TGridFind::MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindP
     return Match.Matches(Text);
 }
 
-void TGridFind::RevealRow(TRealRow ARow)
+bool TGridFind::RevealRow(TRealRow ARow)
 {
     std::vector<TRealRow> Nodes;
     for (std::optional<TRealRow> Node = FHost.NodeRowCovering(ARow); Node; Node = FHost.NodeRowCovering(*Node))
         Nodes.push_back(*Node);
     for (auto It = Nodes.rbegin(); It != Nodes.rend() && FHost.IsHidden(ARow); ++It)
-        FHost.ExpandNode(*It);
+        if (!FHost.ExpandNode(*It))
+            return false;
+    return true;
 }
 
-void TGridFind::GotoCell(plat::TPoint Cell, TFindParams Params)
+bool TGridFind::GotoCell(plat::TPoint Cell, TFindParams Params)
 {
     if (Params.Contains(fnIncludeHiddenRows)) {
         const TRealRow Hidden(Cell.Y);
-        if (FHost.IsHidden(Hidden))
-            RevealRow(Hidden);
+        if (FHost.IsHidden(Hidden) && !RevealRow(Hidden))
+            return false;
         // A row that stays hidden (filtered out) cannot become the current row.
         if (FHost.IsHidden(Hidden))
-            return;
+            return true;
     }
     const TShownRow Row = ShownRowOf(Cell.Y, Params);
     const TShownCol Col = ShownColOf(Cell.X, Params);
     if (FHost.DisjunctRowSelect()) {
         FHost.ClearRowSelect();
         FHost.SetRowSelect(Row, true);
-        FHost.SetCurrentRow(Row);
-        return;
+        return FHost.SetCurrentRow(Row);
     }
-    FHost.SetCurrentRow(Row);
+    if (!FHost.SetCurrentRow(Row))
+        return false;
+    // The owner may have taken columns away as it heard of the row.
     if (Col.Index() >= 0 && Col.Index() < FHost.ColCount())
-        FHost.SetCurrentCol(Col);
+        return FHost.SetCurrentCol(Col);
+    return true;
 }
 
-void TGridFind::ScrollOn()
+bool TGridFind::ScrollOn()
 {
     const int Footer = FHost.FloatingFooterVisible() ? 2 : 0;
     const int Visible = FHost.VisibleRowCount();
     if (FHost.TopRow() + (Visible - Footer - 2) < FHost.CurrentRow() &&
         Visible + FHost.FixedRows() + Footer < FHost.RowCount())
-        FHost.SetTopRow(FHost.TopRow() + (Footer + 1));
+        return FHost.SetTopRow(FHost.TopRow() + (Footer + 1));
+    return true;
 }
 
 int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParams Params)
@@ -344,11 +363,13 @@ int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TF
     Params.Exclude(fnIncludeHiddenRows);
     const bool MatchCase = Params.Contains(fnMatchCase);
     FHost.BeginUpdate();
-    const TOnExit End([this] { FHost.EndUpdate(); });
+    TOnExit End([this] { FHost.EndUpdate(); });
     int Changed = 0;
     TSharedBands Shared;
-    for (plat::TPoint Cell = FindNotified(kNone, OrigStr, Params, false, false, &Shared); Cell != kNone;
-         Cell = FindNotified(Cell, OrigStr, Params, false, false, &Shared)) {
+    // With fnAutoGoto each match becomes the current cell, which the owner hears of.
+    bool Alive = true;
+    for (plat::TPoint Cell = FindNotified(kNone, OrigStr, Params, false, false, Alive, &Shared);
+         Alive && Cell != kNone; Cell = FindNotified(Cell, OrigStr, Params, false, false, Alive, &Shared)) {
         const TRealCol Col = RealColOf(Cell.X, Params);
         // Without hidden rows the find names shown rows.
         const TShownRow Row(Cell.Y);
@@ -361,6 +382,8 @@ int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TF
             FHost.MarkRowModified(Row);
         ++Changed;
     }
+    if (!Alive)
+        End.Dismiss();
     return Changed;
 }
 

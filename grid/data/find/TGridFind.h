@@ -101,15 +101,18 @@ private:
         std::unique_ptr<TMatchBands> Bands;
     };
 
+    // Alive turns false when a handler freed the grid on the way (fnAutoGoto moves the current
+    // cell and scrolls the view, which the owner hears of): nothing of the find is touched then.
     plat::TPoint FindNotified(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                              bool Restart, TSharedBands* Shared = nullptr);
+                              bool Restart, bool& Alive, TSharedBands* Shared = nullptr);
     plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
-                          bool Restart, TSharedBands* Shared);
+                          bool Restart, TSharedBands* Shared, bool& Alive);
     // The comparison of a find with the search text s and Params: made again only when either
     // changed, so that FindNext after FindNext prepares its text once.
     const TFindMatch& MatchFor(const std::string& s, TFindParams Params);
     // Whether the cell of real column Col and Row (as the range names rows) matches.
-    bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide, bool StoredTexts);
+    [[nodiscard]] bool MatchCell(const TFindMatch& Match, TRealCol Col, int Row, TFindParams Params, bool Wide,
+                                 bool StoredTexts);
     // Columns: the real column each column of the range R reads, -1 for an ignored one.
     void ColumnsRead(const TFindRange& R, TFindParams Params, std::vector<int>& Columns) const;
     // The matching cells of the range R, whose columns read Columns, a band of rows at a time.
@@ -119,10 +122,11 @@ private:
     // Columns; otherwise it is dropped and started afresh for this find.
     TKeptBands& KeptFor(const std::string& s, TFindParams Params, bool Wide, const TFindRange& R,
                         const std::vector<int>& Columns);
-    void GotoCell(plat::TPoint Cell, TFindParams Params);
-    void ScrollOn();
+    // Each answers whether the grid lives after the owner heard of the move.
+    [[nodiscard]] bool GotoCell(plat::TPoint Cell, TFindParams Params);
+    [[nodiscard]] bool ScrollOn();
     // Expands the contracted nodes that hide the row, outermost first.
-    void RevealRow(TRealRow ARow);
+    [[nodiscard]] bool RevealRow(TRealRow ARow);
     // The real column of a cell's column, and the shown place of its column and row, as the
     // parameters name them.
     TRealCol RealColOf(int ACol, TFindParams Params) const;

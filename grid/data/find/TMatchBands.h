@@ -24,7 +24,7 @@ public:
     TMatchBands(int FirstRow, int LastRow, int ColCount, TTest Test);
 
     // Whether the cell matches; its band is worked out the first time one of its cells is asked.
-    bool Matches(int Col, int Row);
+    [[nodiscard]] bool Matches(int Col, int Row);
 
 private:
     static constexpr int BandRows = 512;

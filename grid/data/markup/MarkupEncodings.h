@@ -15,10 +15,10 @@ std::string SingleByteWithCharRefs(std::string_view Utf8Text, char32_t MaxCodePo
 
 // An encoding an XML file can be written in (letter case and the usual aliases do not matter):
 // UTF-8, ISO-8859-1 (Latin-1), Windows-1252, UTF-16 and US-ASCII.
-bool IsXmlEncodingName(std::string_view EncodingName);
+[[nodiscard]] bool IsXmlEncodingName(std::string_view EncodingName);
 // Every character of Utf8Text has a form of its own in the encoding. Tag names must: a
 // character reference is text, and a name holding one is no name at all.
-bool XmlEncodingHolds(std::string_view EncodingName, std::string_view Utf8Text);
+[[nodiscard]] bool XmlEncodingHolds(std::string_view EncodingName, std::string_view Utf8Text);
 // How an XML file is written for the encoding it declares: "UTF-8" as UTF-8, "UTF-16" little
 // endian after its byte-order mark, "ISO-8859-1", "windows-1252" and "US-ASCII" one byte per
 // character, and a name none of these as 7-bit ASCII, which every ASCII-based encoding reads

@@ -14,7 +14,7 @@ class TFont;
 namespace skelda::grid {
 
 // Neither clNone nor the largest 32-bit integer, which both stand for no colour in a cell look.
-bool IsHtmlColor(plat::TColor Color);
+[[nodiscard]] bool IsHtmlColor(plat::TColor Color);
 
 // The CSS declarations of one cell look, joined by ";": the background and font colours (with
 // SaveColor, each when it is a colour; six upper-case hexadecimal digits), the font's size in

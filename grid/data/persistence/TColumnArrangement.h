@@ -38,6 +38,6 @@ private:
 };
 
 // Whether Order holds each of 0 .. Count - 1 once.
-bool IsColumnPermutation(const std::vector<int>& Order, int Count);
+[[nodiscard]] bool IsColumnPermutation(const std::vector<int>& Order, int Count);
 
 }  // namespace skelda::grid

@@ -21,7 +21,7 @@ struct TPrintRun;
 
 // Data check boxes, data images, virtual and row check boxes: their text is their state or
 // index, not something to print.
-bool IsDataCell(const TCellGraphic* Object);
+[[nodiscard]] bool IsDataCell(const TCellGraphic* Object);
 
 // What a cell prints as text: nothing for a data cell, the formatted display text, for a formula
 // the text ReadCellText gives. Kind is the kind of the text returned (a formula's own text that

@@ -32,17 +32,19 @@ public:
     virtual bool IsLoading() const = 0;
 
     // ---- Scrolling -------------------------------------------------------------------------
-    // Rows outside FixedRows .. RowCount - 1 are ignored.
-    virtual void SetTopRow(TShownRow ARow) = 0;
+    // Rows outside FixedRows .. RowCount - 1 are ignored. The view's move and the find's move of
+    // the current cell below are told to the owner: each answers whether the grid lives.
+    [[nodiscard]] virtual bool SetTopRow(TShownRow ARow) = 0;
     virtual bool FloatingFooterVisible() const = 0;
     // TopRow raised until the last row clears the bar, as far as the current row allows.
     virtual void ScrollAboveSearchFooter() = 0;
     // The cell scrolled into the visible part, clear of the bar.
-    virtual void ScrollCellIntoView(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool ScrollCellIntoView(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- Finding and highlighting ----------------------------------------------------------
-    // The grid's Find: the next cell after StartCell that matches s; (-1, -1) when none.
-    virtual plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) = 0;
+    // The grid's Find: Found, the next cell after StartCell that matches s; (-1, -1) when none.
+    [[nodiscard]] virtual bool Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams,
+                                    plat::TPoint& Found) = 0;
     virtual plat::TPoint GetSearchCell() const = 0;
     virtual void SetSearchCell(plat::TPoint Value) = 0;
     // The column fnFindInPresetCol searches: the footer's finds name shown columns.
@@ -58,12 +60,13 @@ public:
     // Each answers whether the grid still lives after the owner's handler; the footer stops
     // where it does not.
     // OnSearchEditChange; the owner may clear DefaultSearch to run its own search.
-    virtual bool SearchEditChange(const std::string& Value, bool& DefaultSearch) = 0;
+    [[nodiscard]] virtual bool SearchEditChange(const std::string& Value, bool& DefaultSearch) = 0;
     // The grid's SearchFooterAction (OnSearchFooterAction) with the text and the cell found, as
     // the find named it.
-    virtual bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) = 0;
+    [[nodiscard]] virtual bool SearchFooterAction(const std::string& Value, plat::TPoint Cell,
+                                                  TSearchFooterStep Step) = 0;
     // OnSearchFooterClose, before the footer hides.
-    virtual bool SearchFooterClosing() = 0;
+    [[nodiscard]] virtual bool SearchFooterClosing() = 0;
 
 protected:
     ~TSearchFooterHost() = default;

@@ -34,7 +34,9 @@ void TSearchFooterSearch::EditChange()
         Panel->SetEditColor(plat::clWindow);
         return;
     }
-    const plat::TPoint Cell = FHost.Find(kNoCell, Text, Find.Params);
+    plat::TPoint Cell = kNoCell;
+    if (!FHost.Find(kNoCell, Text, Find.Params, Cell))
+        return;
     FHost.SetSearchCell(Cell);
     if (!FHost.SearchFooterAction(Text, Cell, TSearchFooterStep::FindFirst))
         return;
@@ -43,7 +45,8 @@ void TSearchFooterSearch::EditChange()
         return;
     }
     Panel->SetEditColor(plat::clWindow);
-    ShowFound(Cell, Find.Params);
+    if (!ShowFound(Cell, Find.Params))
+        return;
     if (Highlighting())
         HighlightAll(Text);
 }
@@ -71,14 +74,17 @@ void TSearchFooterSearch::Step(TFooterSearch Search)
         Footer.SetLastSearch(Text);
     }
     const TFooterFind Find = ParamsFor(Search);
-    const plat::TPoint Cell = Text.empty() ? kNoCell : FHost.Find(FHost.GetSearchCell(), Text, Find.Params);
+    plat::TPoint Cell = kNoCell;
+    if (!Text.empty() && !FHost.Find(FHost.GetSearchCell(), Text, Find.Params, Cell))
+        return;
     FHost.SetSearchCell(Cell);
     const bool Forwards = Search == TFooterSearch::Next;
-    if (Forwards && Found(Cell))
-        ShowFound(Cell, Find.Params);
-    KeepRoomBelowCurrentRow();
-    if (!Forwards && Found(Cell))
-        ShowFound(Cell, Find.Params);
+    if (Forwards && Found(Cell) && !ShowFound(Cell, Find.Params))
+        return;
+    if (!KeepRoomBelowCurrentRow())
+        return;
+    if (!Forwards && Found(Cell) && !ShowFound(Cell, Find.Params))
+        return;
     const TSearchFooterStep Reported = Forwards ? TSearchFooterStep::FindNext : TSearchFooterStep::FindPrevious;
     if (FHost.SearchFooterAction(Text, Cell, Reported))
         Panel->Invalidate();
@@ -123,11 +129,11 @@ std::optional<TShownCol> TSearchFooterSearch::SearchColumn()
 
 // The footer's finds name shown columns, and rows by their real index when they search hidden
 // rows.
-void TSearchFooterSearch::ShowFound(plat::TPoint Cell, TFindParams Params)
+bool TSearchFooterSearch::ShowFound(plat::TPoint Cell, TFindParams Params)
 {
     const TShownRow Row =
         Params.Contains(fnIncludeHiddenRows) ? FHost.ToShown(TRealRow(Cell.Y)) : TShownRow(Cell.Y);
-    FHost.ScrollCellIntoView(TShownCol(Cell.X), Row);
+    return FHost.ScrollCellIntoView(TShownCol(Cell.X), Row);
 }
 
 bool TSearchFooterSearch::Highlighting()
@@ -157,13 +163,14 @@ void TSearchFooterSearch::RemoveHighlights()
         FHost.UnHilightInGrid(false);
 }
 
-void TSearchFooterSearch::KeepRoomBelowCurrentRow()
+bool TSearchFooterSearch::KeepRoomBelowCurrentRow()
 {
     const int Footer = FHost.FloatingFooterVisible() ? 1 : 0;
     const int Visible = FHost.VisibleRowCount();
     if (FHost.TopRow() + (Visible - Footer - 2) < FHost.CurrentRow() &&
         Visible + FHost.FixedRows() + Footer < FHost.RowCount())
-        FHost.SetTopRow(FHost.TopRow() + 2);
+        return FHost.SetTopRow(FHost.TopRow() + 2);
+    return true;
 }
 
 }  // namespace skelda::grid

@@ -31,15 +31,16 @@ private:
     TFooterFind ParamsFor(TFooterSearch Search);
     // The search column when it is one of the grid's columns.
     std::optional<TShownCol> SearchColumn();
-    // The cell a find with Params gave scrolled into view where it shows.
-    void ShowFound(plat::TPoint Cell, TFindParams Params);
+    // The cell a find with Params gave scrolled into view where it shows; whether the grid lives
+    // after the owner heard of the view scrolled (as for the step below).
+    [[nodiscard]] bool ShowFound(plat::TPoint Cell, TFindParams Params);
     // The highlight button is down or AlwaysHighLight is set.
-    bool Highlighting();
+    [[nodiscard]] bool Highlighting();
     void HighlightAll(const std::string& Text);
     void RemoveHighlights();
     // Two rows further on while the current row sits in the last two visible rows and the grid
     // has more rows than show.
-    void KeepRoomBelowCurrentRow();
+    [[nodiscard]] bool KeepRoomBelowCurrentRow();
 
     TSearchFooterHost& FHost;
 };

@@ -83,7 +83,7 @@ void UnsortRows(std::vector<int>& Values, TShownRow Left, TShownRow Right, TSwap
             return TShownRow(-1);
         }
         int Compare(TShownRow A, TShownRow B) { return (Value(A) > Value(B)) - (Value(A) < Value(B)); }
-        bool MaySwap(TShownRow A, TShownRow B) { return Value(A) != Value(B); }
+        [[nodiscard]] bool MaySwap(TShownRow A, TShownRow B) { return Value(A) != Value(B); }
         void Swap(TShownRow A, TShownRow B)
         {
             FSwap(A, B);

@@ -47,7 +47,7 @@ double SortShortDateValue(std::string_view Text, bool DayFirst);
 
 // Whether the text reads as a number for the automatic styles (a plain, separated or exponent
 // number).
-bool IsSortNumberText(std::string_view Text);
+[[nodiscard]] bool IsSortNumberText(std::string_view Text);
 
 // What a text tells the automatic style, where it is the first text of a pair.
 enum class TAutoKind : std::uint8_t {
@@ -72,7 +72,7 @@ TTextFacts ReadTextFacts(std::string_view Text);
 // without cuts then in Number: a numeric column's cells are read in one pass over their bytes
 // instead of one per rule. The parts go where the caller keeps them: a small aggregate returned
 // is put together byte by byte in memory and loaded whole, a stall at every cell.
-bool ReadTextFactsAndNumber(std::string_view Text, TTextFacts& Facts, double& Number);
+[[nodiscard]] bool ReadTextFactsAndNumber(std::string_view Text, TTextFacts& Facts, double& Number);
 
 // The style ssAutomatic becomes for a pair: ssCheckBox for a first cell holding a check box of
 // any kind, else by the first text's facts and whether the second holds the separator needed;

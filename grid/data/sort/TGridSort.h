@@ -96,9 +96,9 @@ private:
     bool MovesNodeColumn() const;
     // Rows AFirst .. ALast are about to change places: where the node column moves with them, the
     // contracted nodes reaching among the rows are expanded first. Whether the grid lives.
-    bool FreeRowsToOrder(TShownRow AFirst, TShownRow ALast);
+    [[nodiscard]] bool FreeRowsToOrder(TShownRow AFirst, TShownRow ALast);
     // The same for the normal rows, the cross-reference fitted to the rows shown then.
-    bool FreeNormalRows();
+    [[nodiscard]] bool FreeNormalRows();
     // The children of the expanded nodes of the deepest node level among ARows, group by group.
     std::vector<TRowRange> GroupsAmong(TRowRange ARows);
     void FitXRefToShownRows();

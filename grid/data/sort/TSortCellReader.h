@@ -25,7 +25,7 @@ struct TSortColumnFormat {
 };
 
 // A cell holding a check box of a kind the automatic style sorts as a check box.
-bool IsSortCheckBox(TCellType Type);
+[[nodiscard]] bool IsSortCheckBox(TCellType Type);
 
 // The cells as the comparisons of a sort read them: the text the grid shows with
 // SortOnVirtualCells, else the stored one, and the parts of a key taken from a cell.

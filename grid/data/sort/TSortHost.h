@@ -73,7 +73,7 @@ public:
     // the cell: no cell record, event or row check box gives one a type.
     virtual bool ColumnCellsUntyped(TRealCol ACol) const = 0;
     // The state of a check box of any kind in the cell; false for a cell without one.
-    virtual bool CellChecked(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool CellChecked(TRealCol ACol, TShownRow ARow) = 0;
     // What orders image cells: the image index, or the identity of the picture; -1 otherwise.
     virtual std::intptr_t CellImageKey(TRealCol ACol, TShownRow ARow) = 0;
     // Whether every cell shows its stored text: no display-text hook, link or count is added and
@@ -96,7 +96,7 @@ public:
     // Row ALeft + I takes the texts and object slots of the row that stood at ALeft +
     // AOrigins[I], each row moved once, where nothing but the stored rows follows them (no
     // merged block, no cell record); false, and nothing moved, else.
-    virtual bool PlaceStoredRows(TShownRow ALeft, std::span<const int> AOrigins) = 0;
+    [[nodiscard]] virtual bool PlaceStoredRows(TShownRow ALeft, std::span<const int> AOrigins) = 0;
     virtual int RowHeight(TShownRow ARow) const = 0;
     // False while every row has the same height, which no exchange then changes.
     virtual bool RowHeightsDiffer() const = 0;
@@ -132,11 +132,11 @@ public:
     virtual bool RowsMayCarryMarks() const = 0;
 
     // ---- Outline -------------------------------------------------------------------------------
-    virtual bool IsNode(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsNode(TShownRow ARow) = 0;
     virtual int NodeLevel(TShownRow ARow) = 0;
     // Rows of the node's group, its own row included.
     virtual int NodeSpan(TShownRow ARow) = 0;
-    virtual bool NodeContracted(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool NodeContracted(TShownRow ARow) = 0;
 
     // ---- The grid's virtual operations and events ----------------------------------------------
     // The grid's GetCellFormat (OnGetFormat): the column's style, prefix and suffix.
@@ -154,7 +154,7 @@ public:
     // end, with the same order, counters and cross-reference.
     virtual bool SortSwapRowsIsOwn() const = 0;
     // OnRowChanged, when assigned; whether the grid lives after the owner heard of it.
-    virtual bool RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) = 0;
+    [[nodiscard]] virtual bool RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) = 0;
     virtual void RepaintFooterPanel() = 0;
     // The search footer's panel, when it shows.
     virtual void RepaintSearchPanel() = 0;

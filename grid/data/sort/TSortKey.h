@@ -106,7 +106,7 @@ int CompareSortKeys(TSortStyle Style, const TView& A, const TView& B)
 // The text IgnoreBlanks looks at: the numeric styles' text after their cuts, ssHTML's plain
 // text, else the text as read.
 template <typename TView>
-bool IsBlankSortKey(TSortStyle Style, const TView& Key)
+[[nodiscard]] bool IsBlankSortKey(TSortStyle Style, const TView& Key)
 {
     switch (Style) {
     case ssNumeric:

@@ -170,12 +170,14 @@ private:
     TShownRow ScanPairs(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow, TShownRow ALast,
                         int AAfter, int AStep);
     template <typename TKey, typename TNext>
-    bool PassPairsTo(const TKey* Keys, const TNext* Next, TShownRow& ARow, TShownRow ALast, int AAfter, int AStep);
+    [[nodiscard]] bool PassPairsTo(const TKey* Keys, const TNext* Next, TShownRow& ARow, TShownRow ALast, int AAfter,
+                                   int AStep);
     template <typename TKey, typename TNext>
     TShownRow ScanPairTies(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow, TShownRow ALast,
                            int AAfter, int AStep);
     template <typename TKey, typename TNext>
-    bool DifferForSwap(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
+    [[nodiscard]] bool DifferForSwap(const TKey* Keys, const TNext* Next, TRealCol ACol, TShownRow ARow1,
+                                     TShownRow ARow2);
     // The first column's slot of a row.
     int Slot(TShownRow ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
     // Where the row the scratch row copies stands now.

@@ -14,7 +14,7 @@ class TTextFormatHost;
 // display or save hooks, no float format, no merged cells) and the cell holds no object (no
 // check box): a text without "<" (every mini-HTML text and every highlighted text holds one)
 // that does not begin as RTF.
-bool SavedAsStored(std::string_view Text);
+[[nodiscard]] bool SavedAsStored(std::string_view Text);
 
 // A cell's text as the writers store it by its kind: mini-HTML without its tags unless
 // SaveWithHTML; RTF on one line with SaveWithRTF, else its plain text; any other text as it is.

@@ -69,7 +69,7 @@ public:
     virtual void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) = 0;
     virtual TCellType CellType(TRealCol ACol, TShownRow ARow) = 0;
     // False when the cell holds no check box. A check box is kept by its real row.
-    virtual bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) = 0;
+    [[nodiscard]] virtual bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) = 0;
     // CheckTrue and CheckFalse through OnGetCheckTrue and OnGetCheckFalse.
     virtual std::string CheckTrueText(TRealCol ACol, TShownRow ARow) = 0;
     virtual std::string CheckFalseText(TRealCol ACol, TShownRow ARow) = 0;

@@ -31,7 +31,7 @@ public:
 
 private:
     // Units from FPos on into the block; false at the end.
-    bool Fill();
+    [[nodiscard]] bool Fill();
     char16_t UnitAt(std::int64_t APosition) const;
 
     plat::TStream& FStream;

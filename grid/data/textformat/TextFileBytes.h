@@ -35,7 +35,7 @@ public:
     explicit TTextFileLines(plat::TStream& AStream);
 
     // The next line, valid until the next call; false once no line is left.
-    bool Next(std::string_view& Line);
+    [[nodiscard]] bool Next(std::string_view& Line);
 
 private:
     // Plain: UTF-8 known to be well-formed (a UTF-16 file converted whole).

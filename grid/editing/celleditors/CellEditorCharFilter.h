@@ -36,6 +36,6 @@ TCharVerdict ButtonEditorChar(TEditorType Kind, char32_t Key, const TTypingPlace
 
 // Whether a character typed into a button editor of Kind goes on, by the locale's separators and
 // the Ctrl key at the moment of typing; a character refused with a beep beeps.
-bool ButtonEditorTakes(TEditorType Kind, char32_t Key, const TTypingPlace& Place);
+[[nodiscard]] bool ButtonEditorTakes(TEditorType Kind, char32_t Key, const TTypingPlace& Place);
 
 }  // namespace skelda::grid

@@ -47,7 +47,7 @@ protected:
         const plat::TControlRef<> Alive(this);
         TControlBase::Change();
         if (Alive && FHost && !this->IsDestroying())
-            FHost->FireEditChange(FHost->ToReal(FHost->CurrentCol()), FHost->CurrentRow(),
+            (void)FHost->FireEditChange(FHost->ToReal(FHost->CurrentCol()), FHost->CurrentRow(),
                                   this->GetText());
     }
 
@@ -83,7 +83,7 @@ protected:
 
     // The ellipsis was pressed: the owner's OnEllipsClick may change the text, which is then
     // shown all selected. False when the owner freed the grid.
-    bool TakeEllipsisText()
+    [[nodiscard]] bool TakeEllipsisText()
     {
         const plat::TControlRef<> Alive(this);
         std::string Value = this->GetText();
@@ -98,16 +98,16 @@ protected:
     }
 
     // The editor hides and the grid takes the focus; false when the value was refused (below).
-    bool LeaveToGrid() { return CloseValidated() && FHost->TakeGridFocus(); }
+    [[nodiscard]] bool LeaveToGrid() { return CloseValidated() && FHost->TakeGridFocus(); }
     // Escape: the value taken back, the editor hides and the grid takes the focus.
-    bool CancelToGrid()
+    [[nodiscard]] bool CancelToGrid()
     {
         FHost->CancelEdit();
         return LeaveToGrid();
     }
     // The editor hides, its value validated on the way. A refused value keeps the edit on its
     // cell, the editor open there again with the focus; false then, and when the grid went.
-    bool CloseValidated()
+    [[nodiscard]] bool CloseValidated()
     {
         const unsigned Refusals = FHost->RefusedValues();
         if (!FHost->CloseInplaceEdit())
@@ -115,23 +115,23 @@ protected:
         if (FHost->RefusedValues() == Refusals)
             return true;
         if (!FHost->EditMode() && FocusGridWithoutAlwaysEdit())
-            FHost->ReopenEditor();
+            (void)FHost->ReopenEditor();
         return false;
     }
     // Hide, focus, and Tab's walk to the next cell.
-    bool TabToNextCell(plat::TShiftState Shift)
+    [[nodiscard]] bool TabToNextCell(plat::TShiftState Shift)
     {
         return LeaveToGrid() && FHost->TabNavigation(Shift.Contains(plat::ssShift));
     }
     // Hide, focus, and Enter's advance to the next cell.
-    bool AdvanceFromCell()
+    [[nodiscard]] bool AdvanceFromCell()
     {
         return LeaveToGrid() && FHost->AdvanceToNextCell(FHost->CurrentCol(), FHost->CurrentRow(), true,
                                                          false, true, true, false);
     }
 
     // The grid takes the focus without opening an editor on its arrival.
-    bool FocusGridWithoutAlwaysEdit()
+    [[nodiscard]] bool FocusGridWithoutAlwaysEdit()
     {
         return WithSwitched([this](bool Value) { FHost->SetAlwaysEdit(Value); }, FHost->Navigation().GetAlwaysEdit(),
                             false, [this] { return FHost->TakeGridFocus(); });
@@ -140,7 +140,7 @@ protected:
     // Runs Step with a grid setting switched to Value; the setting comes back afterwards, also when
     // an owner's handler raises, unless the step freed the editor (and its grid with it).
     template <typename T, typename TSet, typename TStep>
-    bool WithSwitched(TSet Set, T Previous, T Value, TStep Step)
+    [[nodiscard]] bool WithSwitched(TSet Set, T Previous, T Value, TStep Step)
     {
         const plat::TControlRef<> Alive(this);
         Set(Value);

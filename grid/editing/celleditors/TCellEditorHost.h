@@ -33,9 +33,9 @@ public:
     virtual TEditorType EditControl() const = 0;
     // The raw text of the current base cell; writing goes through the cell store.
     virtual std::string CurrentCell() = 0;
-    virtual bool SetCurrentCell(const std::string& Value) = 0;
+    [[nodiscard]] virtual bool SetCurrentCell(const std::string& Value) = 0;
     // The current cell's edit text store, as a typed change writes it.
-    virtual bool SetCurrentEditText(const std::string& Value) = 0;
+    [[nodiscard]] virtual bool SetCurrentEditText(const std::string& Value) = 0;
     // The cell's text when editing began (Escape restores it), and the date and time the
     // date-and-time editor was opened on.
     virtual std::string OriginalCellValue() const = 0;
@@ -58,41 +58,42 @@ public:
     virtual int CanvasTextWidth(const std::string& Text) = 0;
     virtual const plat::TFont& CanvasFont() = 0;
     // The shown cell holds a clickable cell object (check box, radio button, button, ...).
-    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- Validation and the ways back into the grid ----------------------------------------------
     // Value differs both from what the open editor showed as it opened and from the cell's text
     // when editing began: only such a value is the user's and goes into the cell.
-    virtual bool ValueChanged(const std::string& Value) = 0;
+    [[nodiscard]] virtual bool ValueChanged(const std::string& Value) = 0;
     // OnCellValidate on Value; the accepted or corrected value is left in NewCellText.
-    virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
+    [[nodiscard]] virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
     // The editors claim Tab only when the grid wants it (goTabs, or validation events assigned).
     virtual bool WantTab() const = 0;
     // HideInplaceEdit: the editor's value is written and the editor hidden.
-    virtual bool CloseInplaceEdit() = 0;
+    [[nodiscard]] virtual bool CloseInplaceEdit() = 0;
     // Escape took the value back: the edit ends with nothing left to validate.
     virtual void CancelEdit() = 0;
     // ShowInplaceEdit on the current cell.
-    virtual bool ReopenEditor() = 0;
+    [[nodiscard]] virtual bool ReopenEditor() = 0;
     // How many edited values validation has refused so far.
     virtual unsigned RefusedValues() const = 0;
     // A key ended the edit: commit, focus back to the grid and the key's own move.
-    virtual bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) = 0;
     // The cell's text from when editing began is written back.
-    virtual bool CommitCellCache() = 0;
-    virtual bool TabNavigation(bool Backward) = 0;
-    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] virtual bool CommitCellCache() = 0;
+    [[nodiscard]] virtual bool TabNavigation(bool Backward) = 0;
+    [[nodiscard]] virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                                 bool AutoEdit,
                                    bool Force) = 0;
     // The grid's own key-down handling of a key.
-    virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
     // The grid takes Key as typed on it, now, as the message loop delivers a posted key: its own
     // handling, then the form's dialog keys (a Tab it does not take moves the focus on), then the
     // key's character. Not posted: keys typed fast after this one may already wait in the event
     // queue, and must reach the control this key leads to. False when the grid went.
-    virtual bool PassKeyToGrid(unsigned Key) = 0;
+    [[nodiscard]] virtual bool PassKeyToGrid(unsigned Key) = 0;
     // A key message (WM_KEYDOWN or WM_KEYUP) sent to the grid at once.
-    virtual bool SendKeyToGrid(unsigned Msg, unsigned Key) = 0;
-    virtual bool TakeGridFocus() = 0;
+    [[nodiscard]] virtual bool SendKeyToGrid(unsigned Msg, unsigned Key) = 0;
+    [[nodiscard]] virtual bool TakeGridFocus() = 0;
 
     // ---- Settings an editor switches for a moment --------------------------------------------------
     // The editor reads the present value from Navigation() or MouseActions() and puts it back.
@@ -102,25 +103,25 @@ public:
 
     // ---- The owner's events ----------------------------------------------------------------------
     // The cells of the editing events are at their real columns, as the in-place editor's are.
-    virtual bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The grid's OnKeyPress with the Sender given; OnKeyDown and OnKeyUp with the grid as Sender.
-    virtual bool KeyPressEvent(plat::TObject* Sender, char32_t& Key) = 0;
-    virtual bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) = 0;
-    virtual bool KeyUpEvent(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool KeyPressEvent(plat::TObject* Sender, char32_t& Key) = 0;
+    [[nodiscard]] virtual bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool KeyUpEvent(unsigned& Key, plat::TShiftState Shift) = 0;
     // OnComboChange, then OnComboObjectChange when the grid is still alive.
-    virtual bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
+    [[nodiscard]] virtual bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
                                  plat::TObject* Object) = 0;
     // OnSpinClick, OnFloatSpinClick, OnDateSpinClick and OnTimeSpinClick.
-    virtual bool FireSpinClick(TRealCol ACol, TShownRow ARow, int Value, bool Up) = 0;
-    virtual bool FireFloatSpinClick(TRealCol ACol, TShownRow ARow, double Value, bool Up) = 0;
-    virtual bool FireDateSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) = 0;
-    virtual bool FireTimeSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) = 0;
+    [[nodiscard]] virtual bool FireSpinClick(TRealCol ACol, TShownRow ARow, int Value, bool Up) = 0;
+    [[nodiscard]] virtual bool FireFloatSpinClick(TRealCol ACol, TShownRow ARow, double Value, bool Up) = 0;
+    [[nodiscard]] virtual bool FireDateSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) = 0;
+    [[nodiscard]] virtual bool FireTimeSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) = 0;
     // OnEllipsClick, which may change Value.
-    virtual bool FireEllipsClick(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
+    [[nodiscard]] virtual bool FireEllipsClick(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
     // OnDblClickCell on a shown cell.
-    virtual bool FireDblClickCell(TShownRow ARow, TShownCol ACol) = 0;
-    virtual bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) = 0;
-    virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+    [[nodiscard]] virtual bool FireDblClickCell(TShownRow ARow, TShownCol ACol) = 0;
+    [[nodiscard]] virtual bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) = 0;
+    [[nodiscard]] virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
                                               std::string& Value, bool& Allow) = 0;
 
 protected:

@@ -33,12 +33,12 @@ public:
     explicit TCellEditorRows(TCellEditorRowsHost& AHost) : FHost(AHost) {}
 
     // The kinds these rows open.
-    static bool Serves(TEditorType Kind);
+    [[nodiscard]] static bool Serves(TEditorType Kind);
 
-    bool Show(TEditorType Kind, TShownCol ACol, TShownRow ARow);
-    bool Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool Show(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow);
     // The kinds whose typed changes go into the cell at once: the spin and the edit with a button.
-    static bool TypesLive(TEditorType Kind);
+    [[nodiscard]] static bool TypesLive(TEditorType Kind);
     // The open editor's text as it is typed, for those kinds.
     std::string LiveText(TEditorType Kind);
     // Value is still what the editor opened with or what the cell held: the user left it, and
@@ -55,27 +55,27 @@ private:
 
     TPlace PlaceOf(TShownCol ACol, TShownRow ARow, plat::TWinControl& Editor);
     // Shown, enabled, coloured, focused, the grid's editor.
-    bool Present(plat::TWinControl& Editor, plat::TColor Color);
+    [[nodiscard]] bool Present(plat::TWinControl& Editor, plat::TColor Color);
     // The character that opened the editor, typed into it as the last step of opening.
-    bool TypeStartChar(plat::TWinControl& Editor);
+    [[nodiscard]] bool TypeStartChar(plat::TWinControl& Editor);
     // Edit mode ends, then the editor is disabled and hidden: whether the editor (and the grid
     // that owns it) still lives.
     [[nodiscard]] bool Conceal(plat::TWinControl& Editor);
 
-    bool ShowSpin(TEditorType Kind, TShownCol ACol, TShownRow ARow);
-    bool ShowCombo(TEditorType Kind, TShownCol ACol, TShownRow ARow);
-    bool ShowEditBtn(TShownCol ACol, TShownRow ARow);
-    bool ShowUnitEdit(TShownCol ACol, TShownRow ARow);
-    bool ShowCheckBox(TShownCol ACol, TShownRow ARow);
-    bool ShowButton(TShownCol ACol, TShownRow ARow);
-    bool ShowDatePicker(TEditorType Kind, TShownCol ACol, TShownRow ARow);
-    bool ShowDateTimePicker(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowSpin(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowCombo(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowEditBtn(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowUnitEdit(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowCheckBox(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowButton(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowDatePicker(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowDateTimePicker(TShownCol ACol, TShownRow ARow);
 
-    bool CommitSpin(TEditorType Kind, const TStoredCell& Edited);
-    bool CommitCheckBox(const TStoredCell& Edited);
-    bool CommitDatePicker(const TStoredCell& Edited);
-    bool CommitDateTimePicker(const TStoredCell& Edited);
-    bool CommitText(plat::TWinControl& Editor, const std::string& Value, const TStoredCell& Edited);
+    [[nodiscard]] bool CommitSpin(TEditorType Kind, const TStoredCell& Edited);
+    [[nodiscard]] bool CommitCheckBox(const TStoredCell& Edited);
+    [[nodiscard]] bool CommitDatePicker(const TStoredCell& Edited);
+    [[nodiscard]] bool CommitDateTimePicker(const TStoredCell& Edited);
+    [[nodiscard]] bool CommitText(plat::TWinControl& Editor, const std::string& Value, const TStoredCell& Edited);
 
     TCellEditorRowsHost& FHost;
     // The editor's value as it opened.

@@ -57,10 +57,10 @@ public:
     virtual std::string CheckText(TRealCol ACol, TShownRow ARow, bool Checked) = 0;
     virtual int EditLimit() = 0;
     // OnGetEditorProp, then OnGetEditorPropInt.
-    virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
     // OnCustomStrToDate, when assigned, reads Text into Date (which starts as the present moment);
     // Converted tells whether it was assigned.
-    virtual bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) = 0;
+    [[nodiscard]] virtual bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) = 0;
 
     // ---- The edit under way -------------------------------------------------------------------------
     // The character typed on the cell that opened the editor (0: none).
@@ -79,10 +79,10 @@ public:
 
     // ---- Writing the value --------------------------------------------------------------------------
     // As an editor writes its value (SetDisplEditText), or as a number or a date.
-    virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
-    virtual bool WriteCellInt(TRealCol ACol, TShownRow ARow, int Value) = 0;
-    virtual bool WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value) = 0;
-    virtual bool WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) = 0;
+    [[nodiscard]] virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool WriteCellInt(TRealCol ACol, TShownRow ARow, int Value) = 0;
+    [[nodiscard]] virtual bool WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value) = 0;
+    [[nodiscard]] virtual bool WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) = 0;
 
     // ---- Settings and notices -----------------------------------------------------------------------
     virtual bool ExcelStyleDecimalSeparator() const = 0;
@@ -92,9 +92,9 @@ public:
     // The system's date and time pickers are new enough to show (tested once at start).
     virtual bool DatePickersAvailable() const = 0;
     // OnSelectionChanged with the present selection.
-    virtual bool SelectionChangedNotify() = 0;
+    [[nodiscard]] virtual bool SelectionChangedNotify() = 0;
     // OnComboChange, then OnComboObjectChange when the grid is still alive.
-    virtual bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
+    [[nodiscard]] virtual bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
                                  plat::TObject* Object) = 0;
 
 protected:

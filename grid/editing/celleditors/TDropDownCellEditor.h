@@ -71,7 +71,7 @@ public:
 protected:
     // Over a cell the wheel is the editor's alone: passed on, it would scroll the grid or move
     // its current cell, closing the editor and writing its value behind the user's back.
-    bool DoMouseWheel(plat::TShiftState Shift, int WheelDelta, plat::TPoint MousePos) override
+    [[nodiscard]] bool DoMouseWheel(plat::TShiftState Shift, int WheelDelta, plat::TPoint MousePos) override
     {
         const bool Handled = TKind::DoMouseWheel(Shift, WheelDelta, MousePos);
         return this->GetHost() ? true : Handled;
@@ -82,7 +82,7 @@ protected:
     // A click that opened the editor leaves the caret under the mouse.
     virtual bool CaretFollowsClick() const { return false; }
     // Enter is about to validate the value; false when the control went with the grid.
-    virtual bool BeforeEnter() { return true; }
+    [[nodiscard]] virtual bool BeforeEnter() { return true; }
     // Escape: the control shows the cell's value as it was.
     virtual void RestoreCellValue() { ShowCellValue(this->Host().CurrentCell()); }
     // The keys that go back to the grid; Dropped: the popup is open.
@@ -152,7 +152,7 @@ private:
     // A key reaches the editor (from the popup too, which hands the edit the keys it does not
     // take): a grid key goes to the grid before the drop-down sees it, so that the drop-down does
     // not act on it first. True when the key was handled here.
-    bool HandOverGridKey(plat::TMessage& Message)
+    [[nodiscard]] bool HandOverGridKey(plat::TMessage& Message)
     {
         unsigned Key = plat::TWMKey(Message).CharCode();
         plat::TShiftState Shift = plat::KeyDataToShiftState(plat::TWMKey(Message).KeyData());
@@ -171,7 +171,7 @@ private:
             const plat::TControlRef<> Alive(this);
             RestoreCellValue();
             if (Alive)
-                this->CancelToGrid();
+                (void)this->CancelToGrid();
             return true;
         }
         if (Key == plat::VK_RETURN && !BeforeEnter())
@@ -183,7 +183,7 @@ private:
             if (!SettleValue(true))
                 return true;
             if (this->Host().Options().Contains(plat::goTabs)) {
-                this->TabToNextCell(Shift);
+                (void)this->TabToNextCell(Shift);
                 return true;
             }
         }
@@ -194,18 +194,19 @@ private:
         if (!this->Host().DoneInplaceEdit(Key, Shift))
             return true;
         const TNavigation& Navigation = this->Host().Navigation();
-        if (Done == plat::VK_RETURN && Navigation.GetAdvanceOnEnter() && Navigation.GetAdvanceAutoEdit())
-            this->Host().ReopenEditor();
+        if (Done == plat::VK_RETURN && Navigation.GetAdvanceOnEnter() && Navigation.GetAdvanceAutoEdit() &&
+            !this->Host().ReopenEditor())
+            return true;
         // After the edit ended, the grid takes the Tab, which leaves it.
         if (TabOut)
-            this->Host().PassKeyToGrid(plat::VK_TAB);
+            (void)this->Host().PassKeyToGrid(plat::VK_TAB);
         return true;
     }
 
     // Enter, Up, Down or a claimed Tab: the value into the cell and validated. False when the key
     // ends here: refused (the settled value shown again, all of it selected or, after Tab, the
     // caret at its end) or with the grid gone.
-    bool SettleValue(bool CaretToEnd)
+    [[nodiscard]] bool SettleValue(bool CaretToEnd)
     {
         const plat::TControlRef<> Alive(this);
         const auto Verdict = this->WriteAndValidate(CellValue());

@@ -93,10 +93,10 @@ void TDropDownEditorRows::Dress(dropdowns::TVezCustomDropDown& Editor)
     Editor.SetDropDownFooter(FHost.ControlLook().DropDownFooter());
     Editor.SetComponentStyle(FHost.GridStyle());
     Editor.OnDropDownHeaderButtonClick = [this](plat::TObject* Sender, int ButtonIndex) {
-        FHost.FireDropDownHeaderClick(Sender, ButtonIndex);
+        (void)FHost.FireDropDownHeaderClick(Sender, ButtonIndex);
     };
     Editor.OnDropDownFooterButtonClick = [this](plat::TObject* Sender, int ButtonIndex) {
-        FHost.FireDropDownFooterClick(Sender, ButtonIndex);
+        (void)FHost.FireDropDownFooterClick(Sender, ButtonIndex);
     };
 }
 

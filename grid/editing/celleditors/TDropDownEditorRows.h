@@ -37,16 +37,16 @@ public:
     explicit TDropDownEditorRows(TDropDownEditorRowsHost& AHost) : FHost(AHost) {}
 
     // The kinds these rows open.
-    static bool Serves(TEditorType Kind);
+    [[nodiscard]] static bool Serves(TEditorType Kind);
 
-    bool Show(TEditorType Kind, TShownCol ACol, TShownRow ARow);
-    bool Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool Show(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow);
     // Value is still what the editor opened with or what the cell held: the user left it, and
     // nothing is written for it, however the editor ended.
     bool Unchanged(const std::string& Value) const;
     // The colour the colour picker's last commit replaced goes back where it was written; for a
     // refused value. Answers whether the grid is still alive.
-    bool TakeBackColor();
+    [[nodiscard]] bool TakeBackColor();
 
 private:
     // A colour the colour picker's commit replaced: the fill of a shape cell, else the cell's
@@ -59,17 +59,17 @@ private:
 
     // Calls Step with the editor of Kind, as its own class.
     template <typename TStep>
-    bool WithEditor(TEditorType Kind, TStep Step);
+    [[nodiscard]] bool WithEditor(TEditorType Kind, TStep Step);
 
     void Dress(dropdowns::TVezCustomDropDown& Editor);
     // Shown, focused, the grid's editor.
-    bool Present(dropdowns::TVezCustomDropDown& Editor);
+    [[nodiscard]] bool Present(dropdowns::TVezCustomDropDown& Editor);
     // The character that opened the editor, typed into it as the last step of opening.
-    bool TypeStartChar(dropdowns::TVezCustomDropDown& Editor);
+    [[nodiscard]] bool TypeStartChar(dropdowns::TVezCustomDropDown& Editor);
     // The image picker takes GridImages (and its images as items when it has none) for a cell
     // that keeps an image, and selects the cell's image.
     void FillImagePicker(const TStoredCell& Edited);
-    bool CommitImage(const TStoredCell& Edited);
+    [[nodiscard]] bool CommitImage(const TStoredCell& Edited);
     // The colour picker opens on the fill colour of a shape cell, else on the cell's background
     // colour.
     void FillColorPicker(const TStoredCell& Edited, const std::string& Text);
@@ -81,8 +81,8 @@ private:
     void FillGridDropDown(TVezGridDropDownEditor& Editor, const std::string& Text);
     // OnColorSelected has its say on the colour and its text; a colour other than the opening's
     // goes where the picker found it.
-    bool CommitColor(const TStoredCell& Edited);
-    bool WriteColor(const TReplacedColor& Where, plat::TColor Color);
+    [[nodiscard]] bool CommitColor(const TStoredCell& Edited);
+    [[nodiscard]] bool WriteColor(const TReplacedColor& Where, plat::TColor Color);
     // Edit mode ends, then the editor is disabled, hidden and its popup closed without taking
     // what it shows.
     void Conceal(dropdowns::TVezCustomDropDown& Editor);

@@ -58,11 +58,11 @@ public:
     // The text the cell shows (the owner's display-text events applied).
     virtual std::string DisplayText(TRealCol ACol, TShownRow ARow) = 0;
     // OnGetEditorProp, then OnGetEditorPropInt.
-    virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
     // The cell's object is an image of GridImages (ctImageList), a data image (ctDataImage), ...
-    virtual bool HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind) = 0;
+    [[nodiscard]] virtual bool HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind) = 0;
     // The image an image-list cell shows; false when it shows none.
-    virtual bool CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index) = 0;
+    [[nodiscard]] virtual bool CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index) = 0;
     virtual plat::TImageList* GridImages() = 0;
     // The cell's background colour (clNone when it has none) and the fill colour of its shape
     // (ctShape).
@@ -82,20 +82,21 @@ public:
 
     // ---- The owner's events -----------------------------------------------------------------------
     // OnDropDownHeaderButtonClick and OnDropDownFooterButtonClick on the current cell.
-    virtual bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) = 0;
-    virtual bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) = 0;
+    [[nodiscard]] virtual bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) = 0;
+    [[nodiscard]] virtual bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) = 0;
     // OnImageSelected, which may change Index.
-    virtual bool FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index) = 0;
+    [[nodiscard]] virtual bool FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index) = 0;
     // OnColorSelected, which may change the colour and the text the cell takes with it.
-    virtual bool FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color, std::string& Text) = 0;
+    [[nodiscard]] virtual bool FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color,
+                                                 std::string& Text) = 0;
 
     // ---- Writing the value --------------------------------------------------------------------------
     // As an editor writes its value (SetDisplEditText).
-    virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The image an image-list cell shows.
-    virtual bool WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index) = 0;
-    virtual bool WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) = 0;
-    virtual bool WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) = 0;
+    [[nodiscard]] virtual bool WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index) = 0;
+    [[nodiscard]] virtual bool WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) = 0;
+    [[nodiscard]] virtual bool WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) = 0;
 
 protected:
     ~TDropDownEditorRowsHost() = default;

@@ -51,7 +51,7 @@ void TGridButton::KeyDown(unsigned& Key, plat::TShiftState Shift)
             return;
         // A refused value kept the edit on its cell, where the button opened again.
         if (Host().RefusedValues() == Refusals && LeaveButton())
-            Host().SendKeyToGrid(plat::WM_KEYUP, Pressed);
+            (void)Host().SendKeyToGrid(plat::WM_KEYUP, Pressed);
         return;
     }
     if (Pressed == plat::VK_ESCAPE) {
@@ -60,7 +60,7 @@ void TGridButton::KeyDown(unsigned& Key, plat::TShiftState Shift)
         // The cell's text comes back before the grid takes the focus, whose check of the cell
         // remembers the text it then holds as the one to come back to.
         if (Host().CommitCellCache() && LeaveButton())
-            Host().SendKeyToGrid(plat::WM_KEYDOWN, plat::VK_ESCAPE);
+            (void)Host().SendKeyToGrid(plat::WM_KEYDOWN, plat::VK_ESCAPE);
         return;
     }
     plat::TButton::KeyDown(Key, Shift);

@@ -28,7 +28,7 @@ protected:
 
 private:
     // Hidden, disabled, out of edit mode, the grid focused.
-    bool LeaveButton();
+    [[nodiscard]] bool LeaveButton();
     void EllipsisClick();
 };
 

@@ -20,7 +20,7 @@ public:
 
 protected:
     bool CaretFollowsClick() const override { return true; }
-    bool BeforeEnter() override;
+    [[nodiscard]] bool BeforeEnter() override;
 };
 
 }  // namespace skelda::grid

@@ -43,7 +43,7 @@ void TGridCheckBox::KeyDown(unsigned& Key, plat::TShiftState Shift)
         Key = 0;
         if (FShownState)
             SetState(*FShownState);
-        CancelToGrid();
+        (void)CancelToGrid();
         return;
     case plat::VK_RETURN:
     case plat::VK_PRIOR:
@@ -58,10 +58,10 @@ void TGridCheckBox::KeyDown(unsigned& Key, plat::TShiftState Shift)
         if (!LeaveToGrid())
             return;
         if (Move == plat::VK_RETURN)
-            Host().AdvanceToNextCell(Host().CurrentCol(), Host().CurrentRow(), true, false, true, true,
+            (void)Host().AdvanceToNextCell(Host().CurrentCol(), Host().CurrentRow(), true, false, true, true,
                                      false);
         else if (Move == plat::VK_UP || Move == plat::VK_DOWN)
-            Host().GridKeyDown(Move, Shift);
+            (void)Host().GridKeyDown(Move, Shift);
         return;
     }
     default:

@@ -35,7 +35,7 @@ protected:
     bool ClaimsEnterAndEscape() const override { return true; }
     bool IsGridKey(unsigned Key, plat::TShiftState Shift, bool Dropped) const override;
     bool ValidatesKey(unsigned Key) const override { return Key == plat::VK_RETURN; }
-    bool BeforeEnter() override;
+    [[nodiscard]] bool BeforeEnter() override;
     void RestoreCellValue() override;
 
 private:

@@ -133,7 +133,7 @@ void TGridCombo::LeaveForRowMove(unsigned& Key, plat::TShiftState Shift)
     Key = 0;
     if (!CloseValidated() || !FocusGridWithoutAlwaysEdit())
         return;
-    Host().GridKeyDown(Move, Shift);
+    (void)Host().GridKeyDown(Move, Shift);
 }
 
 bool TGridCombo::SettleValue(unsigned& Key, bool CaretToEnd)
@@ -197,7 +197,7 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
         // after the editor wrote its choice.
         const bool Restored = GetText() == Cell;
         if (CancelToGrid() && !Restored)
-            Host().SetCurrentCell(Cell);
+            (void)Host().SetCurrentCell(Cell);
         return;
     }
     if (Key == plat::VK_RETURN && !SettleValue(Key, false))
@@ -208,7 +208,7 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
             return;
         if (Host().Options().Contains(plat::goTabs)) {
             Key = 0;
-            TabToNextCell(Shift);
+            (void)TabToNextCell(Shift);
             return;
         }
     }
@@ -238,7 +238,7 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
     Key = Done == plat::VK_RETURN ? Done : 0;
     // After the edit ended, the grid takes the Tab, which leaves it.
     if (TabOut)
-        Host().PassKeyToGrid(plat::VK_TAB);
+        (void)Host().PassKeyToGrid(plat::VK_TAB);
 }
 
 void TGridCombo::KeyUp(unsigned& Key, plat::TShiftState Shift)
@@ -285,7 +285,7 @@ void TGridCombo::KeyPress(char32_t& Key)
         Key = 0;
     TVeeComboBox::KeyPress(Key);
     if (Alive && GetItemIndex() != Before)
-        FireChoice(GetItemIndex());
+        (void)FireChoice(GetItemIndex());
 }
 
 void TGridCombo::StepByWheel(int Delta)
@@ -296,7 +296,7 @@ void TGridCombo::StepByWheel(int Delta)
     const int Index = Delta < 0 ? std::min(GetItemIndex() + 1, Count - 1) : std::max(GetItemIndex() - 1, 0);
     SetItemIndex(Index);
     if (Host().FireEditChange(Host().ToReal(Host().CurrentCol()), Host().CurrentRow(), GetText()))
-        FireChoice(Index);
+        (void)FireChoice(Index);
 }
 
 void TGridCombo::CaretUnderMouse()

@@ -59,10 +59,10 @@ private:
     void LeaveForRowMove(unsigned& Key, plat::TShiftState Shift);
     // Enter or a claimed Tab: the text into the cell and validated. False when the key ends here,
     // refused (the settled text shown again) or with the grid gone.
-    bool SettleValue(unsigned& Key, bool CaretToEnd);
+    [[nodiscard]] bool SettleValue(unsigned& Key, bool CaretToEnd);
     // Closing the editor must not close it a second time through the list's close-up.
-    bool HideWhileListCloses();
-    bool FireChoice(int Index);
+    [[nodiscard]] bool HideWhileListCloses();
+    [[nodiscard]] bool FireChoice(int Index);
     void StepByWheel(int Delta);
     void CaretUnderMouse();
 

@@ -103,6 +103,12 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
         TVeeDateTimePicker::KeyDown(Key, Shift);
         return;
     }
+    // Escape closes the open calendar first, and leaves the edit alone.
+    if (Key == plat::VK_ESCAPE && FOldDropped) {
+        Key = 0;
+        CloseUp();
+        return;
+    }
     switch (Key) {
     case plat::VK_TAB:
     case plat::VK_RETURN:
@@ -127,13 +133,13 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
             return;
         if (Host().Options().Contains(plat::goTabs)) {
             Key = 0;
-            TabToNextCell(Shift);
+            (void)TabToNextCell(Shift);
             return;
         }
     }
     if (Key == plat::VK_RETURN && Host().Navigation().GetAdvanceOnEnter()) {
         Key = 0;
-        AdvanceFromCell();
+        (void)AdvanceFromCell();
         return;
     }
     // The grid keys are not the picker's own.
@@ -143,7 +149,7 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
         return;
     // After the edit ended, the grid takes the Tab, which leaves it.
     if (TabOut)
-        Host().PassKeyToGrid(plat::VK_TAB);
+        (void)Host().PassKeyToGrid(plat::VK_TAB);
 }
 
 void TGridDatePicker::RememberBeforeDigit()
@@ -194,7 +200,8 @@ void TGridDatePicker::KeyPress(char32_t& Key)
         return;
     // The owner hears of the key as it was typed, after the picker took it.
     char32_t Heard = Typed;
-    Host().KeyPressEvent(Owner(), Heard);
+    if (!Host().KeyPressEvent(Owner(), Heard))
+        return;
     // The step follows the digit at once, not through the queue: the next digits typed fast (a
     // scanner, a tool that types a paste) may already wait there, and would land in the field
     // this one should have left.

@@ -56,7 +56,7 @@ protected:
 
 private:
     // Enter or a claimed Tab: false when the key ends here (refused, or the grid gone).
-    bool SettleValue(unsigned& Key);
+    [[nodiscard]] bool SettleValue(unsigned& Key);
     void RememberBeforeDigit();
     // After a digit (or a "DTPShiftFocus" sent to the picker): a digit that changed a field other
     // than the last moves on.

@@ -36,12 +36,12 @@ bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
     case plat::VK_ESCAPE:
         Key = 0;
         SetDateTime(Host().OriginalDateTime());
-        CancelToGrid();
+        (void)CancelToGrid();
         return true;
     case plat::VK_RETURN:
         Key = 0;
         if (LeaveToGrid() && Host().Navigation().GetAdvanceOnEnter())
-            Host().AdvanceToNextCell(Host().CurrentCol(), Host().CurrentRow(), true, false, true, true,
+            (void)Host().AdvanceToNextCell(Host().CurrentCol(), Host().CurrentRow(), true, false, true, true,
                                      false);
         return true;
     case plat::VK_TAB:
@@ -50,7 +50,7 @@ bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
         Key = 0;
         // The commit writes the whole value, date and time, when the user changed it.
         if (LeaveToGrid())
-            Host().TabNavigation(Shift.Contains(plat::ssShift));
+            (void)Host().TabNavigation(Shift.Contains(plat::ssShift));
         return true;
     default:
         return false;

@@ -27,7 +27,7 @@ protected:
 
 private:
     // Escape, Enter and a claimed Tab go back to the grid; false for every other key.
-    bool TakeGridKey(unsigned& Key, plat::TShiftState Shift);
+    [[nodiscard]] bool TakeGridKey(unsigned& Key, plat::TShiftState Shift);
 };
 
 }  // namespace skelda::grid

@@ -17,7 +17,7 @@ public:
 protected:
     // Enter reaches the grid before the list: the item the text names goes to the cell as the
     // item's caption.
-    bool BeforeEnter() override;
+    [[nodiscard]] bool BeforeEnter() override;
 };
 
 }  // namespace skelda::grid

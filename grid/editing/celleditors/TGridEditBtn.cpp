@@ -38,7 +38,7 @@ void TGridEditBtn::ClickBtn(plat::TObject* Sender)
     if (!Alive || !GetHost())
         return;
     if (TakeEllipsisText() && FStopEditAfterClick)
-        LeaveToGrid();
+        (void)LeaveToGrid();
 }
 
 void TGridEditBtn::DoExit()
@@ -105,13 +105,13 @@ void TGridEditBtn::KeyDown(unsigned& Key, plat::TShiftState Shift)
     }
     if (Key == plat::VK_RETURN && Host().Navigation().GetAdvanceOnEnter()) {
         Key = 0;
-        AdvanceFromCell();
+        (void)AdvanceFromCell();
         return;
     }
     const bool TabOut = Key == plat::VK_TAB && Host().WantTab();
     if (TabOut && Host().Options().Contains(plat::goTabs)) {
         Key = 0;
-        TabToNextCell(Shift);
+        (void)TabToNextCell(Shift);
         return;
     }
     if (Key == plat::VK_ESCAPE) {
@@ -124,7 +124,7 @@ void TGridEditBtn::KeyDown(unsigned& Key, plat::TShiftState Shift)
     Key = 0;
     // After the edit ended, the grid takes the Tab, which leaves it.
     if (TabOut)
-        Host().PassKeyToGrid(plat::VK_TAB);
+        (void)Host().PassKeyToGrid(plat::VK_TAB);
 }
 
 bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)
@@ -157,7 +157,7 @@ bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)
             return true;
         }
         if (Grid.CloseInplaceEdit())
-            Grid.SetCol(Next);
+            (void)Grid.SetCol(Next);
         return true;
     }
     if (!Grid.TakeGridFocus())
@@ -166,7 +166,7 @@ bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)
                                     Navigation.GetAdvanceDirection(), adLeftRight,
                                     [&] { return Grid.AdvanceToNextCell(Col, Row, true, false, Right, true, true); });
     if (Alive && Navigation.GetCursorWalkAlwaysEdit())
-        Grid.ReopenEditor();
+        (void)Grid.ReopenEditor();
     return true;
 }
 
@@ -212,7 +212,7 @@ void TGridEditBtn::DblClick()
     const plat::TControlRef<> Alive(this);
     TVeeEditBtn::DblClick();
     if (Alive && GetHost())
-        Host().FireDblClickCell(Host().CurrentRow(), Host().CurrentCol());
+        (void)Host().FireDblClickCell(Host().CurrentRow(), Host().CurrentCol());
 }
 
 void TGridEditBtn::Paste()

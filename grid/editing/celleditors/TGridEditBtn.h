@@ -45,8 +45,8 @@ private:
     bool IsGridKey(unsigned Key) const;
     // Left at the start or Right at the end of the text, as the key went down; true when the
     // key walked out (it is used up then).
-    bool WalkOut(unsigned& Key, plat::TShiftState Shift);
-    bool Complete();
+    [[nodiscard]] bool WalkOut(unsigned& Key, plat::TShiftState Shift);
+    [[nodiscard]] bool Complete();
     void Paste();
 
     bool FWorkMode = true;

@@ -42,7 +42,7 @@ void TGridSpin::UpClick(plat::TObject* Sender)
     const plat::TControlRef<> Alive(this);
     TVeeSpinEdit::UpClick(Sender);
     if (Alive && GetHost())
-        TellStep(true);
+        (void)TellStep(true);
 }
 
 void TGridSpin::DownClick(plat::TObject* Sender)
@@ -50,7 +50,7 @@ void TGridSpin::DownClick(plat::TObject* Sender)
     const plat::TControlRef<> Alive(this);
     TVeeSpinEdit::DownClick(Sender);
     if (Alive && GetHost())
-        TellStep(false);
+        (void)TellStep(false);
 }
 
 void TGridSpin::SpinKey(unsigned Key)
@@ -86,7 +86,7 @@ void TGridSpin::SpinKey(unsigned Key)
             SetFloatValue(GetMaxFloatValue());
     }
     if (Alive)
-        Host().FireSpinClick(Host().ToReal(Host().CurrentCol()), Host().CurrentRow(), GetValue(), Up);
+        (void)Host().FireSpinClick(Host().ToReal(Host().CurrentCol()), Host().CurrentRow(), GetValue(), Up);
 }
 
 void TGridSpin::KeyDown(unsigned& Key, plat::TShiftState Shift)
@@ -137,12 +137,12 @@ void TGridSpin::KeyDown(unsigned& Key, plat::TShiftState Shift)
         }
         if (Key == plat::VK_TAB && Host().Options().Contains(plat::goTabs)) {
             Key = 0;
-            TabToNextCell(Shift);
+            (void)TabToNextCell(Shift);
             return;
         }
         if (Key == plat::VK_RETURN && Host().Navigation().GetAdvanceOnEnter()) {
             Key = 0;
-            AdvanceFromCell();
+            (void)AdvanceFromCell();
             return;
         }
     }

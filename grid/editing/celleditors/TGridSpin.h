@@ -37,7 +37,7 @@ protected:
 private:
     // Page Up, Page Down, End or Home on the value, then OnSpinClick.
     void SpinKey(unsigned Key);
-    bool TellStep(bool Up);
+    [[nodiscard]] bool TellStep(bool Up);
 
     bool FAllowEmptyValue = false;
 };

@@ -65,12 +65,12 @@ void TGridUnitEditBtn::KeyDown(unsigned& Key, plat::TShiftState Shift)
     }
     if (Key == plat::VK_RETURN && Host().Navigation().GetAdvanceOnEnter()) {
         Key = 0;
-        AdvanceFromCell();
+        (void)AdvanceFromCell();
         return;
     }
     if (Key == plat::VK_TAB && Host().Options().Contains(plat::goTabs)) {
         Key = 0;
-        TabToNextCell(Shift);
+        (void)TabToNextCell(Shift);
         return;
     }
     if (Key == plat::VK_ESCAPE) {

@@ -44,7 +44,7 @@ using TVezGridDropDownCreator = std::function<TVezGridDropDownEditor*(plat::TCom
 // Replaces the creator; an empty one unregisters it. A grid asks for the creator each time such a
 // cell is to open, so grids made before the registration open the kind too.
 void SetVezGridDropDownCreator(TVezGridDropDownCreator Creator);
-bool HasVezGridDropDownCreator();
+[[nodiscard]] bool HasVezGridDropDownCreator();
 // The editor made by the creator; nullptr when none is registered.
 TVezGridDropDownEditor* MakeVezGridDropDownEditor(plat::TComponent* AOwner);
 

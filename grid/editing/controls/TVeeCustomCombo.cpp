@@ -263,10 +263,14 @@ void TVeeCustomCombo::Dispatch(plat::TMessage& Message)
             entered ? MouseEntered() : MouseLeft();
         return;
     }
-    case plat::CM_VISIBLECHANGED:
+    case plat::CM_VISIBLECHANGED: {
+        // Hiding gives the focus away, and the handlers that hear of it may free the combo.
+        const plat::TControlRef<> alive(this);
         plat::TComboBox::Dispatch(Message);
-        FLabel.Update();
+        if (alive)
+            FLabel.Update();
         return;
+    }
     case plat::CM_FONTCHANGED:
     case plat::CM_PARENTFONTCHANGED: {
         plat::TComboBox::Dispatch(Message);

@@ -432,10 +432,14 @@ void TVezDateTimePicker::Dispatch(plat::TMessage& Message)
         FIgnoreTimePickerCheck = picker && picker->GetEnabled();
         return;
     }
-    case plat::CM_VISIBLECHANGED:
+    case plat::CM_VISIBLECHANGED: {
+        // Hiding gives the focus away, and the handlers that hear of it may free the picker.
+        const plat::TControlRef<> alive(this);
         TCustomDateTimePicker::Dispatch(Message);
-        FLabel.Update();
+        if (alive)
+            FLabel.Update();
         return;
+    }
     case plat::CM_COLORCHANGED:
     case plat::CM_FONTCHANGED:
         TCustomDateTimePicker::Dispatch(Message);

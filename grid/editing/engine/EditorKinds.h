@@ -6,6 +6,6 @@ namespace skelda::grid {
 
 // The kinds the library's in-place text editor serves; every other kind is a special editor
 // (or none).
-bool IsTextEditorKind(TEditorType Kind);
+[[nodiscard]] bool IsTextEditorKind(TEditorType Kind);
 
 }  // namespace skelda::grid

@@ -21,29 +21,29 @@ public:
     // The library grid asks whether its in-place editor may show; LibraryAnswer is its own rule.
     // A text kind answers yes; a special kind opens its editor and answers no; edNone, a kind
     // without an editor and a cell with a clickable object open nothing.
-    bool CanEditShow(bool LibraryAnswer, bool& Alive);
+    [[nodiscard]] bool CanEditShow(bool LibraryAnswer, bool& Alive);
     // ACol is a display column.
-    bool ShowSpecialEditor(TShownCol ACol, TShownRow ARow);
-    bool HideSpecialEditor(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ShowSpecialEditor(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool HideSpecialEditor(TShownCol ACol, TShownRow ARow);
     // Ends the edit under way, writing its value, and checks the current cell again.
-    bool HideInplaceEdit();
+    [[nodiscard]] bool HideInplaceEdit();
     // A special editor's key ended the edit: commit, then the key's own move.
-    bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift);
+    [[nodiscard]] bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift);
     // OnEditingDone, then "GridEditDone" posted with the real column.
-    bool EditingDone(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool EditingDone(TRealCol ACol, TShownRow ARow);
     // "GridEditDone" arrived.
-    bool EditCellDone(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool EditCellDone(TRealCol ACol, TShownRow ARow);
     // The grid scrolled: a special editor commits; the in-place text editor stays open.
-    bool Scrolled();
+    [[nodiscard]] bool Scrolled();
     // The live text of the open editor, for writing each change into the cell as it is typed;
     // false when the open kind has none.
     bool LiveText(std::string& Text) const;
     // Validation refused the value a special editor's commit wrote: what the commit wrote besides
     // the text goes back too, so that the cell is whole as it was.
-    bool TakeBackCommit();
+    [[nodiscard]] bool TakeBackCommit();
 
 private:
-    bool OpenSpecialEditor(TShownCell Base, TEditorType Kind, bool& Alive);
+    [[nodiscard]] bool OpenSpecialEditor(TShownCell Base, TEditorType Kind, bool& Alive);
     void ShowFocus();
 
     TEditorEngineHost& FHost;

@@ -51,32 +51,32 @@ public:
 
     // ---- The cell's editor ----------------------------------------------------------------------
     // A cell holding a clickable cell object (check box, radio button, button, ...).
-    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual TEditorType DefaultEditor() const = 0;
     // OnGetEditorType for the stored cell, starting from Kind.
-    virtual bool EditorTypeQuery(TRealCol ACol, TShownRow ARow, TEditorType& Kind) = 0;
+    [[nodiscard]] virtual bool EditorTypeQuery(TRealCol ACol, TShownRow ARow, TEditorType& Kind) = 0;
     virtual bool FocusHelperEnabled() const = 0;
     virtual void ShowFocusWindow() = 0;
     virtual bool Destroying() const = 0;
 
     // ---- Ending an edit ---------------------------------------------------------------------------
     // The library's own editor closes, writing its text into the cell.
-    virtual bool CloseTextEditor() = 0;
-    virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
+    [[nodiscard]] virtual bool CloseTextEditor() = 0;
+    [[nodiscard]] virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
     // The grid's own key-down handling for a key a special editor handed back.
-    virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
     virtual bool IsLastNormalRow() const = 0;
-    virtual bool AppendRow() = 0;
-    virtual bool TakeGridFocus() = 0;
+    [[nodiscard]] virtual bool AppendRow() = 0;
+    [[nodiscard]] virtual bool TakeGridFocus() = 0;
     // ShowInplaceEdit on the current cell.
-    virtual bool ReopenEditor() = 0;
+    [[nodiscard]] virtual bool ReopenEditor() = 0;
     virtual void SetAlwaysEdit(bool Value) = 0;
-    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+    [[nodiscard]] virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
                                    bool AutoEdit, bool Force) = 0;
-    virtual bool FireEditingDone() = 0;
+    [[nodiscard]] virtual bool FireEditingDone() = 0;
     // "GridEditDone" posted to the grid's own window; it arrives after the current message.
     virtual void PostEditDone(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool FireEditCellDone(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FireEditCellDone(TRealCol ACol, TShownRow ARow) = 0;
     virtual void SetEditingOption(bool On) = 0;
 
     // ---- Controls in cells ------------------------------------------------------------------------

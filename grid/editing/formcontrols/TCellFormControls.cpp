@@ -211,12 +211,12 @@ bool TCellFormControls::OpenNextControl(TRealCol ACol, TShownCol ADisplCol, TSho
 
 void TCellFormControls::EditorExit()
 {
-    EndCellControlEdit();
+    (void)EndCellControlEdit();
 }
 
 void TCellFormControls::EditorEnterKey()
 {
-    FHost.TakeGridFocus();
+    (void)FHost.TakeGridFocus();
 }
 
 void TCellFormControls::EditorTabKey()
@@ -229,14 +229,14 @@ void TCellFormControls::EditorTabKey()
     // The control's own cell, not the grid's current one: a click on a control leaves the
     // current cell where it was.
     if (FHost.Navigation().GetAdvanceAuto())
-        FHost.AdvanceToNextCell(DisplCol, Cell->Row, true, false, true, false, true);
+        (void)FHost.AdvanceToNextCell(DisplCol, Cell->Row, true, false, true, false, true);
     else
-        OpenNextControl(Cell->Col, DisplCol, Cell->Row, ID);
+        (void)OpenNextControl(Cell->Col, DisplCol, Cell->Row, ID);
 }
 
 void TCellFormControls::ComboSelect()
 {
-    ControlComboSelect();
+    (void)ControlComboSelect();
 }
 
 }  // namespace skelda::grid

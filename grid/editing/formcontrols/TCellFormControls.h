@@ -34,22 +34,23 @@ public:
 
     // A press on a control of an editable shown cell (the press settled that the cell is editable);
     // CtrlValue is the control's value as the press found it.
-    bool Click(TShownCol ACol, TShownRow ARow, const std::string& CtrlID, const std::string& CtrlType,
+    [[nodiscard]] bool Click(TShownCol ACol, TShownRow ARow, const std::string& CtrlID, const std::string& CtrlType,
                const std::string& CtrlValue);
     // Opens the editor of an EDIT, PASSWORD, MASK or COMBO control of the cell (stored at ACol,
     // shown at ADisplCol) over R, the control's rectangle as the renderer placed it; other types
     // open nothing. An editor still open is closed first.
-    bool EditCellControl(const std::string& CellText, const std::string& CtrlType, TShownRow ARow, TRealCol ACol,
+    [[nodiscard]] bool EditCellControl(const std::string& CellText, const std::string& CtrlType, TShownRow ARow,
+                                       TRealCol ACol,
                          TShownCol ADisplCol, const plat::TRect& R, const std::string& CtrlValue,
                          const std::string& CtrlID);
     // Writes the open editor's value into the control's VALUE and hides the editor; nothing when no
     // editor is open.
-    bool EndCellControlEdit();
+    [[nodiscard]] bool EndCellControlEdit();
     // The combo box's item chosen: the owner hears of it.
-    bool ControlComboSelect();
+    [[nodiscard]] bool ControlComboSelect();
     // Opens the editor of the first edited control after the control AfterID of the cell (the first
     // one when AfterID is empty); with none the grid takes the focus.
-    bool FocusNextCellControl(TShownCol ACol, TShownRow ARow, const std::string& AfterID);
+    [[nodiscard]] bool FocusNextCellControl(TShownCol ACol, TShownRow ARow, const std::string& AfterID);
 
     // The control last edited: its cell (none before the first edit), ID and TYPE; the TYPE is
     // empty once closed.
@@ -64,13 +65,13 @@ private:
     void EditorTabKey() override;
     void ComboSelect() override;
 
-    bool OpenNextControl(TRealCol ACol, TShownCol ADisplCol, TShownRow ARow, const std::string& AfterID);
-    bool OpenEdit(TControlEdit& Edit, const std::string& CellText, const plat::TRect& R,
+    [[nodiscard]] bool OpenNextControl(TRealCol ACol, TShownCol ADisplCol, TShownRow ARow, const std::string& AfterID);
+    [[nodiscard]] bool OpenEdit(TControlEdit& Edit, const std::string& CellText, const plat::TRect& R,
                   const std::string& CtrlValue);
-    bool OpenCombo(TControlCombo& Combo, const std::string& CellText, const plat::TRect& R,
+    [[nodiscard]] bool OpenCombo(TControlCombo& Combo, const std::string& CellText, const plat::TRect& R,
                    const std::string& CtrlValue);
     // Shown over the cell and focused; false when focusing freed the grid.
-    bool Present(plat::TWinControl& Editor);
+    [[nodiscard]] bool Present(plat::TWinControl& Editor);
 
     TFormControlsHost& FHost;
     plat::TControlRef<TControlEdit> FEditControl;

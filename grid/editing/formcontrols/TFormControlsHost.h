@@ -33,7 +33,7 @@ public:
     // The cell's stored text.
     virtual std::string ReadCell(TRealCol ACol, TShownRow ARow) = 0;
     // Through the cell store, which repaints the cell.
-    virtual bool WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The control ID of Text as the renderer lays Text out in the shown cell (its rectangle and
     // font), found without a point.
     virtual TControlPlace LocateControl(TShownCol ACol, TShownRow ARow, const std::string& Text,
@@ -47,23 +47,26 @@ public:
     // A BUTTON control of the cell is held down until the mouse button goes up or the grid loses
     // the focus.
     virtual void HoldControlButton(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool TakeGridFocus() = 0;
-    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] virtual bool TakeGridFocus() = 0;
+    [[nodiscard]] virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                                 bool AutoEdit,
                                    bool Force) = 0;
 
     // ---- The owner's events ----------------------------------------------------------------------
     // OnControlClick with the clicked shown column; CtrlVal is the value before the click.
-    virtual bool ControlClick(TShownRow ARow, TShownCol ACol, const std::string& CtrlID, const std::string& CtrlType,
+    [[nodiscard]] virtual bool ControlClick(TShownRow ARow, TShownCol ACol, const std::string& CtrlID,
+                                            const std::string& CtrlType,
                               const std::string& CtrlVal) = 0;
     // OnControlComboList with the control's shown column.
-    virtual bool ControlComboList(TShownRow ARow, TShownCol ACol, const std::string& CtrlID,
+    [[nodiscard]] virtual bool ControlComboList(TShownRow ARow, TShownCol ACol, const std::string& CtrlID,
                                   const std::string& CtrlType, const std::string& CtrlVal, plat::TStringList& Values,
                                   bool& Edit, int& DropCount) = 0;
     // OnControlComboSelect, when assigned, with the control's real column.
-    virtual bool ControlComboSelect(TShownRow ARow, TRealCol ACol, int ItemIndex, const std::string& CtrlID,
+    [[nodiscard]] virtual bool ControlComboSelect(TShownRow ARow, TRealCol ACol, int ItemIndex,
+                                                  const std::string& CtrlID,
                                     const std::string& CtrlValue) = 0;
     // OnControlEditDone with the control's real column.
-    virtual bool ControlEditDone(TShownRow ARow, TRealCol ACol, const std::string& CtrlID,
+    [[nodiscard]] virtual bool ControlEditDone(TShownRow ARow, TRealCol ACol, const std::string& CtrlID,
                                  const std::string& CtrlType, const std::string& CtrlVal) = 0;
 
 protected:

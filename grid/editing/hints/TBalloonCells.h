@@ -20,9 +20,10 @@ public:
                     TBalloonIcon Icon);
     void RemoveBalloon(TRealCol ACol, TShownRow ARow);
     // The base cell holds a balloon object (an attached balloon does not count).
-    bool HasBalloon(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool HasBalloon(TRealCol ACol, TShownRow ARow);
     // The cell shows a balloon of its own, object or attached; then Title, Text and Icon.
-    bool IsBalloon(TRealCol ACol, TShownRow ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon);
+    [[nodiscard]] bool IsBalloon(TRealCol ACol, TShownRow ARow, std::string& Title, std::string& Text,
+                                 TBalloonIcon& Icon);
 
 private:
     TBalloonHost& FHost;

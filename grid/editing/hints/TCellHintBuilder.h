@@ -25,11 +25,11 @@ public:
 
     // Fills the hint record for the point in Info.CursorPos; false when an owner's event freed
     // the grid (the record is then left as it was).
-    bool BuildCellHint(plat::THintInfo& Info);
+    [[nodiscard]] bool BuildCellHint(plat::THintInfo& Info);
 
 private:
     // The hint of the cell under the cursor; false when an owner's event freed the grid.
-    bool HintOverCell(TShownCell ACell, const std::string& FontName, plat::THintInfo& Info);
+    [[nodiscard]] bool HintOverCell(TShownCell ACell, const std::string& FontName, plat::THintInfo& Info);
     bool IsNormalCell(TShownCell ACell) const;
 
     TCellHintHost& FHost;

@@ -33,7 +33,7 @@ public:
     virtual plat::TSize CellTextSize(TRealCol ACol, TShownRow ARow) = 0;
     // The link of a mini-HTML cell under a client point: its address and the hint its text
     // gives it; false when no link lies there.
-    virtual bool HintLinkAt(TShownCol ACol, TShownRow ARow, plat::TPoint P, std::string& Anchor,
+    [[nodiscard]] virtual bool HintLinkAt(TShownCol ACol, TShownRow ARow, plat::TPoint P, std::string& Anchor,
                             std::string& Title) = 0;
 
     // ---- What the mouse's movement reads back ---------------------------------------------------
@@ -43,9 +43,9 @@ public:
 
     // ---- Events ---------------------------------------------------------------------------------
     // OnAnchorHint, when assigned, may change the hint; the owner hears the cell's real column.
-    virtual bool AnchorHint(TShownRow ARow, TRealCol ACol, std::string& Hint) = 0;
+    [[nodiscard]] virtual bool AnchorHint(TShownRow ARow, TRealCol ACol, std::string& Hint) = 0;
     // The grid's hint query (OnGridHint, OnGridWideHint, OnOfficeHint) may change the hint.
-    virtual bool GridHint(TShownCol ACol, TShownRow ARow, std::string& Hint) = 0;
+    [[nodiscard]] virtual bool GridHint(TShownCol ACol, TShownRow ARow, std::string& Hint) = 0;
 
 protected:
     ~TCellHintHost() = default;

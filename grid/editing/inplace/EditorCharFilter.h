@@ -37,9 +37,9 @@ TCharFilterResult FilterEditorChar(const TCharFilterInput& In);
 
 // Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z arrive as control characters: commands, which every kind
 // takes and no length limit holds back. Ctrl+Enter's line feed is text and stays filtered.
-bool IsControlCommand(char32_t Ch, bool Ctrl);
+[[nodiscard]] bool IsControlCommand(char32_t Ch, bool Ctrl);
 
 // A character edValidChars takes: one of ValidChars, or of ValidCharSet when ValidChars is empty.
-bool IsValidChar(const std::u32string& ValidChars, const std::bitset<256>& ValidCharSet, char32_t Ch);
+[[nodiscard]] bool IsValidChar(const std::u32string& ValidChars, const std::bitset<256>& ValidCharSet, char32_t Ch);
 
 }  // namespace skelda::grid

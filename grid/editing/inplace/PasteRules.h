@@ -33,7 +33,7 @@ struct TPasteOutcome {
 // A whole text as the editor kind takes it: false when the kind refuses it (a number kind a text
 // that is no number, edValidChars a character it would not let be typed), else Text in the kind's
 // case.
-bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, const std::bitset<256>& ValidCharSet,
+[[nodiscard]] bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, const std::bitset<256>& ValidCharSet,
                    std::string& Text);
 
 // The clipboard text without a closing CR LF that is its only one.

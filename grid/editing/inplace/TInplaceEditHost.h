@@ -45,8 +45,8 @@ public:
     virtual void ClearStartedByClick() = 0;
     // The raw text of the current base cell; writing goes through the cell store.
     virtual std::string CurrentCell() = 0;
-    virtual bool SetCurrentCell(const std::string& Value) = 0;
-    virtual bool SetCurrentEditText(const std::string& Value) = 0;
+    [[nodiscard]] virtual bool SetCurrentCell(const std::string& Value) = 0;
+    [[nodiscard]] virtual bool SetCurrentEditText(const std::string& Value) = 0;
 
     // ---- Input settings ------------------------------------------------------------------------
     virtual char32_t PasswordChar() const = 0;
@@ -71,25 +71,25 @@ public:
     virtual void CellLook(TShownCol ACol, TShownRow ARow, plat::TColor& Color, plat::TFont& Font,
                           plat::TAlignment& Alignment) = 0;
     // OnGetEditorProp for the stored cell.
-    virtual bool GetEditorProp(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool GetEditorProp(TRealCol ACol, TShownRow ARow) = 0;
 
     // ---- Validation and moves ------------------------------------------------------------------
     // Accepted leaves the accepted or corrected value in NewCellText.
-    virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
+    [[nodiscard]] virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
     virtual bool WantTab() const = 0;
-    virtual bool EditingDone(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool TabNavigation(bool Backward) = 0;
-    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+    [[nodiscard]] virtual bool EditingDone(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool TabNavigation(bool Backward) = 0;
+    [[nodiscard]] virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
                                    bool AutoEdit, bool Force) = 0;
-    virtual bool SelectEditedCell(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SelectEditedCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
     // The grid's own key-press handling.
-    virtual bool GridKeyPress(char32_t& Key) = 0;
+    [[nodiscard]] virtual bool GridKeyPress(char32_t& Key) = 0;
     // The grid takes Key as typed on it, now, as the message loop delivers a posted key: its own
     // handling, then the form's dialog keys (a Tab it does not take moves the focus on), then the
     // key's character. Not posted: keys typed fast after this one may already wait in the event
     // queue, and must reach the control this key leads to. False when the grid went.
-    virtual bool PassKeyToGrid(unsigned Key) = 0;
+    [[nodiscard]] virtual bool PassKeyToGrid(unsigned Key) = 0;
     virtual void FocusGrid() = 0;
     // The grid's window, to tell a focus move to the grid from one elsewhere.
     virtual const void* GridWindow() const = 0;
@@ -100,24 +100,24 @@ public:
     virtual void SizeColumnToContent(TShownCol ACol) = 0;
     // The row fitted to its content, or grown to Lines lines when they exceed what it shows,
     // without the column sizes following; then OnEndRowSize.
-    virtual bool FitRowWhileTyping(TShownRow ARow) = 0;
-    virtual bool GrowRowForLines(TShownRow ARow, int Lines) = 0;
+    [[nodiscard]] virtual bool FitRowWhileTyping(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool GrowRowForLines(TShownRow ARow, int Lines) = 0;
 
     // ---- The owner's events and hooks ----------------------------------------------------------
     // The events that name a cell by its text name the stored cell; OnDblClickCell the shown one.
-    virtual bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
-    virtual bool FireDblClickCell(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool FireClipboardCopy(plat::TObject* Sender, bool& Allow) = 0;
-    virtual bool FireClipboardCut(plat::TObject* Sender, bool& Allow) = 0;
-    virtual bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) = 0;
-    virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+    [[nodiscard]] virtual bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool FireDblClickCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FireClipboardCopy(plat::TObject* Sender, bool& Allow) = 0;
+    [[nodiscard]] virtual bool FireClipboardCut(plat::TObject* Sender, bool& Allow) = 0;
+    [[nodiscard]] virtual bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) = 0;
+    [[nodiscard]] virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
                                               std::string& Value, bool& Allow) = 0;
-    virtual bool FireClipboardAfterPasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+    [[nodiscard]] virtual bool FireClipboardAfterPasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
                                              const std::string& Value) = 0;
-    virtual bool EditorMessageKeyHook(plat::TMessage& Message) = 0;
-    virtual bool EditorKeyDownHook(unsigned& Key, plat::TShiftState Shift) = 0;
-    virtual bool EditKeyUpHook(const std::string& Text, plat::TPoint CaretPoint, int CaretIndex) = 0;
-    virtual bool EditorKeyHook(bool IsFormula) = 0;
+    [[nodiscard]] virtual bool EditorMessageKeyHook(plat::TMessage& Message) = 0;
+    [[nodiscard]] virtual bool EditorKeyDownHook(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool EditKeyUpHook(const std::string& Text, plat::TPoint CaretPoint, int CaretIndex) = 0;
+    [[nodiscard]] virtual bool EditorKeyHook(bool IsFormula) = 0;
 
 protected:
     ~TInplaceEditHost() = default;

@@ -64,7 +64,7 @@ void TVezInplaceEdit::UpdateContents()
     SetColor(color);
     Font().Assign(font);
     SetAlignment(alignment);
-    FHost.GetEditorProp(FHost.ToReal(FColE), FRowE);
+    (void)FHost.GetEditorProp(FHost.ToReal(FColE), FRowE);
 }
 
 void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
@@ -114,7 +114,7 @@ void TVezInplaceEdit::DblClick()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::DblClick();
     if (alive)
-        FHost.FireDblClickCell(FHost.CurrentCol(), FHost.CurrentRow());
+        (void)FHost.FireDblClickCell(FHost.CurrentCol(), FHost.CurrentRow());
 }
 
 void TVezInplaceEdit::Change()
@@ -122,7 +122,7 @@ void TVezInplaceEdit::Change()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::Change();
     if (alive && !FHost.NoEditChange() && !IsDestroying())
-        FHost.FireEditChange(FHost.ToReal(FHost.CurrentCol()), FHost.CurrentRow(), GetText());
+        (void)FHost.FireEditChange(FHost.ToReal(FHost.CurrentCol()), FHost.CurrentRow(), GetText());
 }
 
 void TVezInplaceEdit::FocusGained()
@@ -170,7 +170,8 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
         {
             // The edit ends whatever validation does, also when it raises.
             TOnExit endEdit([this] {
-                FHost.HideInplaceEdit();
+                if (!FHost.HideInplaceEdit())
+                    return;
                 FHost.SetEditing(false);
                 FHost.SetEditMode(false);
             });
@@ -195,7 +196,7 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
         return;
     if (FGotFocus) {
         FGotFocus = false;
-        FHost.EditingDone(FHost.ToReal(FColE), FRowE);
+        (void)FHost.EditingDone(FHost.ToReal(FColE), FRowE);
     }
 }
 

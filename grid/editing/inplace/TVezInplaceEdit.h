@@ -25,7 +25,7 @@ public:
     void SetLengthLimit(int Value);
 
     // Completes the text before the caret from the grid's lookup list; false when the editor is gone.
-    bool DoChange();
+    [[nodiscard]] bool DoChange();
 
     // The cell's edit text, mask and limit with no OnEditChange, then its colour, font and
     // alignment, and the cell recorded as the one being edited.
@@ -53,17 +53,17 @@ private:
     TVerdict WriteAndValidate(const std::string& Text);
     // Every text load fires OnChange and through it the owner's OnEditChange, which may free the
     // grid and this editor with it: false when the editor is gone.
-    bool LoadText(const std::string& Text);
+    [[nodiscard]] bool LoadText(const std::string& Text);
     // A refused value stays in the editor and the grid's old text comes back; false when gone.
-    bool RestoreAfterRefusal(const std::string& SavedOldText);
+    [[nodiscard]] bool RestoreAfterRefusal(const std::string& SavedOldText);
     // A validation that freed the grid, and this editor with it, ends the key: it is swallowed,
     // and nothing of the editor is touched, no member called.
-    static bool GoneWithTheGrid(TVerdict Verdict, plat::TMessage& Message);
+    [[nodiscard]] static bool GoneWithTheGrid(TVerdict Verdict, plat::TMessage& Message);
     // A refusal ends the key; an accepted value is loaded back from the grid. True once it is,
     // false when the key ended. For an editor still there.
-    bool CommitVerdict(TVerdict Verdict, plat::TMessage& Message, const std::string& SavedOldText);
+    [[nodiscard]] bool CommitVerdict(TVerdict Verdict, plat::TMessage& Message, const std::string& SavedOldText);
     // The walk out of the editor with Left (Forward false) or Right; false when the grid is gone.
-    bool WalkOut(unsigned& Key, bool Forward);
+    [[nodiscard]] bool WalkOut(unsigned& Key, bool Forward);
     void AfterKeyUp(unsigned Key);
     int CaretIndex() const { return GetSelStart(); }
     int TextLength() const;

@@ -100,7 +100,7 @@ void TVezInplaceEdit::WMChar(plat::TMessage& Message)
     if (navigation.GetAdvanceAuto() && navigation.GetAdvanceOnEnter() && limit > 0 && TextLength() == limit &&
         GetSelLength() == 0 && CaretIndex() == TextLength()) {
         char32_t enter = U'\r';
-        FHost.GridKeyPress(enter);
+        (void)FHost.GridKeyPress(enter);
     }
 }
 
@@ -133,7 +133,7 @@ void TVezInplaceEdit::Paste()
         return;
     SetSelStart(outcome.SelStart);
     SetSelLength(outcome.SelLength);
-    FHost.FireClipboardAfterPasteCell(this, col, row, GetText());
+    (void)FHost.FireClipboardAfterPasteCell(this, col, row, GetText());
 }
 
 void TVezInplaceEdit::ClipboardCommand(plat::TMessage& Message, bool Cut)

@@ -85,7 +85,7 @@ bool TVezInplaceEdit::CommitVerdict(TVerdict Verdict, plat::TMessage& Message, c
 {
     if (Verdict == TVerdict::Refused) {
         Swallow(Message);
-        RestoreAfterRefusal(SavedOldText);
+        (void)RestoreAfterRefusal(SavedOldText);
         return false;
     }
     if (!LoadText(FHost.NewCellText())) {
@@ -109,8 +109,7 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             return;
         // The text is taken back: closing the editor has nothing to validate.
         FHost.SetEditing(false);
-        FHost.HideInplaceEdit();
-        if (!alive)
+        if (!FHost.HideInplaceEdit() || !alive)
             return;
     }
     if (key == 'A' && ctrl && plat::GetKeyState(plat::VK_RMENU) >= 0) {
@@ -133,13 +132,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
         Swallow(Message);
         if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, savedOld))
             return;
-        FHost.HideInplaceEdit();
-        if (!alive)
+        if (!FHost.HideInplaceEdit() || !alive)
             return;
         if (FHost.Options().Contains(plat::goTabs))
-            FHost.TabNavigation(shift);
+            (void)FHost.TabNavigation(shift);
         else
-            FHost.PassKeyToGrid(plat::VK_TAB);
+            (void)FHost.PassKeyToGrid(plat::VK_TAB);
         return;
     }
     const bool walkLeft = key == plat::VK_LEFT && shift && CaretIndex() == 0;
@@ -150,8 +148,7 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
         Swallow(Message);
         if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, savedOld))
             return;
-        FHost.HideInplaceEdit();
-        if (alive)
+        if (FHost.HideInplaceEdit() && alive)
             FHost.FocusGrid();
         return;
     }
@@ -232,9 +229,7 @@ bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
             const TVerdict verdict = Validate(GetText());
             if (verdict == TVerdict::Gone)
                 return false;
-            if (verdict == TVerdict::Accepted)
-                FHost.HideInplaceEdit();
-            if (!alive)
+            if ((verdict == TVerdict::Accepted && !FHost.HideInplaceEdit()) || !alive)
                 return false;
         }
         const TAdvanceDirection direction = FHost.Navigation().GetAdvanceDirection();
@@ -245,19 +240,14 @@ bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
             return false;
         }
         Key = FHost.Navigation().GetCursorWalkAlwaysEdit() ? static_cast<unsigned>(plat::VK_RETURN) : 0u;
-        if (Key == 0)
-            FHost.HideInplaceEdit();
-        return static_cast<bool>(alive);
+        return (Key != 0 || FHost.HideInplaceEdit()) && alive;
     }
     Key = 0;
     const TVerdict verdict = Validate(GetText());
     if (verdict == TVerdict::Gone)
         return false;
-    if (verdict == TVerdict::Accepted) {
-        FHost.HideInplaceEdit();
-        if (!alive || !FHost.SetCol(target))
-            return false;
-    }
+    if (verdict == TVerdict::Accepted && (!FHost.HideInplaceEdit() || !alive || !FHost.SetCol(target)))
+        return false;
     return static_cast<bool>(alive);
 }
 
@@ -294,7 +284,7 @@ void TVezInplaceEdit::AfterKeyUp(unsigned Key)
     const int caret = CaretIndex();
     if (caret > 0 && (!FHost.EditKeyUpHook(text, PointOfChar(caret - 1), caret) || !alive))
         return;
-    FHost.EditorKeyHook(!text.empty() && text[0] == '=');
+    (void)FHost.EditorKeyHook(!text.empty() && text[0] == '=');
 }
 
 void TVezInplaceEdit::KeyPress(char32_t& Key)
@@ -308,7 +298,7 @@ void TVezInplaceEdit::KeyPress(char32_t& Key)
         }
         if (verdict == TVerdict::Refused) {
             Key = 0;
-            LoadText(FHost.CurrentCell());
+            (void)LoadText(FHost.CurrentCell());
             return;
         }
     }
@@ -319,7 +309,7 @@ void TVezInplaceEdit::KeyPress(char32_t& Key)
     if (FHost.Navigation().GetAdvanceAuto() && IsMasked() && text.find(' ') == std::string::npos &&
         CaretIndex() == TextLength()) {
         char32_t enter = U'\r';
-        FHost.GridKeyPress(enter);
+        (void)FHost.GridKeyPress(enter);
     }
 }
 

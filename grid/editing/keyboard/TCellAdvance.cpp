@@ -315,10 +315,12 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
         if (CanAdd) {
             TShownRow NewRow;
             if (FHost.FloatingFooterVisible()) {
-                FHost.InsertRowBeforeFooter();
+                if (!Alive(FHost.InsertRowBeforeFooter()))
+                    return false;
                 NewRow = TShownRow(FHost.RowCount() - 2);
             } else {
-                FHost.SetRowCount(FHost.RowCount() + 1);
+                if (!Alive(FHost.SetRowCount(FHost.RowCount() + 1)))
+                    return false;
                 NewRow = TShownRow(FHost.RowCount() - 1);
             }
             FRowAdded = true;
@@ -380,6 +382,9 @@ void TCellAdvance::AdvanceToNextCell(TShownCell From, bool DoEdit, bool Again, b
         return;
     if (Allow && !Alive(FHost.CellChanging(Old, New, Allow)))
         return;
+    // The owner may have taken the target cell away as it heard of the step.
+    if (Allow && (New.Col.Index() >= FHost.ColCount() || New.Row.Index() >= FHost.RowCount()))
+        return;
     {
         FState.DisableChange = true;
         TOnExit Clear([this] {
@@ -440,7 +445,8 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
             if (!CanAdd)
                 return true;
             Grown = true;
-            FHost.AddRow();
+            if (!Alive(FHost.AddRow()))
+                return false;
             ++At.Row;
             if (!Alive(FHost.AutoAddRow(At.Row)))
                 return false;
@@ -462,7 +468,8 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
         At = {At.Col.Index() + 1 >= FHost.ColCount() ? F : At.Col + 1, FR};
     } else if (Nav.GetAdvanceInsert() && !Grown) {
         Grown = true;
-        FHost.SetColCount(FHost.ColCount() + 1);
+        if (!Alive(FHost.SetColCount(FHost.ColCount() + 1)))
+            return false;
         At = {At.Col + (Span.X + 1), FR};
         if (!Alive(FHost.AutoInsertCol(At.Col)))
             return false;

@@ -33,13 +33,13 @@ private:
     // One Tab step from the cursor; answers whether the walk must step again from where it
     // landed. FForceMove tells whether the landing is the grid's own choice, which the selection
     // check accepts. TabAtRowEnd answers whether the grid lives.
-    bool TabBackward(TCursor& At);
-    bool TabForwardDown(TCursor& At);
-    bool TabForwardAcross(TCursor& At);
-    bool TabAtRowEnd(TCursor& At);
-    bool TabAtLastColumn(TCursor& At);
+    [[nodiscard]] bool TabBackward(TCursor& At);
+    [[nodiscard]] bool TabForwardDown(TCursor& At);
+    [[nodiscard]] bool TabForwardAcross(TCursor& At);
+    [[nodiscard]] bool TabAtRowEnd(TCursor& At);
+    [[nodiscard]] bool TabAtLastColumn(TCursor& At);
     // With goEditing whether the cell may be edited, otherwise whether it is not fixed.
-    bool CanEnterCell(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool CanEnterCell(TShownCol ACol, TShownRow ARow);
     // The first and the last column of the row that can be entered; none when none can.
     std::optional<TShownCol> FirstEnterableCol(TShownRow ARow);
     std::optional<TShownCol> LastEnterableCol(TShownRow ARow);
@@ -56,14 +56,14 @@ private:
     // leaves the grid.
     void LeaveGridAtEnd();
     // The Enter walk's next cell; false when the advance ends before the entry test.
-    bool NextEnterCell(TCursor& At, bool Forward, bool& Grown);
+    [[nodiscard]] bool NextEnterCell(TCursor& At, bool Forward, bool& Grown);
     // The editor at the cell the advance moved to; false when the advance ends there.
-    bool EditAtTarget(TCursor Start, bool AutoEdit);
+    [[nodiscard]] bool EditAtTarget(TCursor Start, bool AutoEdit);
 
     TShownCol FirstCol();
     TShownCol LastCol();
     TShownRow LastRow() const;
-    bool HasNormalCells();
+    [[nodiscard]] bool HasNormalCells();
     // False, and remembered, when the grid is gone.
     bool Alive(bool HostAnswer);
 

@@ -18,52 +18,54 @@ public:
     virtual int NumLeadingFixedCols() = 0;
     virtual int NumVisibleFixedRightCols() const = 0;
     virtual bool FloatingFooterVisible() const = 0;
-    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
     // The editor the cell would show (OnGetEditorType); whether the grid lives.
-    virtual bool CellEditorForShow(TShownCol ACol, TShownRow ARow, TEditorType& Kind) = 0;
+    [[nodiscard]] virtual bool CellEditorForShow(TShownCol ACol, TShownRow ARow, TEditorType& Kind) = 0;
     virtual bool HasParent() const = 0;
 
     // ---- Moves ------------------------------------------------------------------------------------
     // The selection check for a cell, without a move.
-    virtual bool CheckSelectCell(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool GotoFirstRow() = 0;
+    [[nodiscard]] virtual bool CheckSelectCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool GotoFirstRow() = 0;
 
     // ---- Growing the grid -------------------------------------------------------------------------
-    virtual void AddRow() = 0;
+    // Each answers whether the grid lives: a new line ends the edit under way, whose end the
+    // owner hears of.
+    [[nodiscard]] virtual bool AddRow() = 0;
     // One row opened before the floating footer's row.
-    virtual void InsertRowBeforeFooter() = 0;
-    virtual void SetRowCount(int Value) = 0;
-    virtual void SetColCount(int Value) = 0;
+    [[nodiscard]] virtual bool InsertRowBeforeFooter() = 0;
+    [[nodiscard]] virtual bool SetRowCount(int Value) = 0;
+    [[nodiscard]] virtual bool SetColCount(int Value) = 0;
 
     // ---- The owner's events -------------------------------------------------------------------------
     // OnKeyDown when assigned; Key comes back as the handler left it.
-    virtual bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) = 0;
-    virtual bool CanAddRow(bool& CanAdd) = 0;
-    virtual bool AutoAddRow(TShownRow ARow) = 0;
-    virtual bool AutoInsertCol(TShownCol ACol) = 0;
+    [[nodiscard]] virtual bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool CanAddRow(bool& CanAdd) = 0;
+    [[nodiscard]] virtual bool AutoAddRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool AutoInsertCol(TShownCol ACol) = 0;
     // OnAutoAdvance: the owner may send the advance to another cell (To) or refuse it.
-    virtual bool AutoAdvance(TShownCell From, TShownCell& To, bool& Allow) = 0;
-    virtual bool RowChanging(TShownRow OldRow, TShownRow NewRow, bool& Allow) = 0;
-    virtual bool ColChanging(TShownCol OldCol, TShownCol NewCol, bool& Allow) = 0;
-    virtual bool CellChanging(TShownCell From, TShownCell To, bool& Allow) = 0;
+    [[nodiscard]] virtual bool AutoAdvance(TShownCell From, TShownCell& To, bool& Allow) = 0;
+    [[nodiscard]] virtual bool RowChanging(TShownRow OldRow, TShownRow NewRow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool ColChanging(TShownCol OldCol, TShownCol NewCol, bool& Allow) = 0;
+    [[nodiscard]] virtual bool CellChanging(TShownCell From, TShownCell To, bool& Allow) = 0;
 
     // ---- The editor and the focus -------------------------------------------------------------------
     // A left click on the cell without the owner's mouse events, the selection check accepting it.
-    virtual bool ClickCellSilently(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool ClickCellSilently(TShownCol ACol, TShownRow ARow) = 0;
     // The grid's own press and release at the cell's top-left plus 2 pixels.
-    virtual bool PressAndRelease(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool PressAndRelease(TShownCol ACol, TShownRow ARow) = 0;
     // The library's in-place editor shows at the current cell; whether the grid lives.
-    virtual bool OpenEditor() = 0;
+    [[nodiscard]] virtual bool OpenEditor() = 0;
     // Ends the editing under way, which checks the current cell again; whether the grid lives.
-    virtual bool CloseInplaceEdit() = 0;
+    [[nodiscard]] virtual bool CloseInplaceEdit() = 0;
     virtual void FocusGrid() = 0;
     // The parent takes a Tab key now, as the message loop delivers a posted one, so that the focus
     // leaves the grid before any key typed after this Tab is taken. Whether the grid lives.
-    virtual bool PassTabToParent() = 0;
+    [[nodiscard]] virtual bool PassTabToParent() = 0;
     virtual void ClearRowSelect() = 0;
     // The row's disjunct pick.
     // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).
-    virtual bool SetRowSelect(TShownRow ARow, bool Value) = 0;
+    [[nodiscard]] virtual bool SetRowSelect(TShownRow ARow, bool Value) = 0;
 
 protected:
     ~TCellAdvanceHost() = default;

@@ -61,7 +61,7 @@ void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
     if (FHost.MouseActions().GetRangeSelectAndEdit() && !FHost.IsControlCell(col, row) &&
         FHost.IsEditable(col, row) && ch != Tab && ch != Escape &&
         !FHost.KeyDown(plat::VK_CONTROL)) {
-        RangeSelectAndEdit(Message, Inherited);
+        (void)RangeSelectAndEdit(Message, Inherited);
         return;
     }
     // The keypad's decimal key types the locale's separator; the main full stop stays one.
@@ -75,7 +75,7 @@ void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
     }
     const auto typed = static_cast<char32_t>(chars.CharCode());
     if (Editing() && typed != Tab && (typed == Backspace || (typed >= 32 && typed <= 255))) {
-        TypeIntoEditor(Message);
+        (void)TypeIntoEditor(Message);
         return;
     }
     if (!handled)
@@ -124,7 +124,7 @@ void TCharInput::KeyPress(char32_t& Key, const TInheritedKeyPress& Inherited)
     if (Key == Escape) {
         if (Editing() && FHost.EditMode() && !FHost.CommitCellCache())
             return;
-        FHost.FireKeyPress(Key);
+        (void)FHost.FireKeyPress(Key);
         return;
     }
     if (Key == Enter && !FHost.Navigation().GetAdvanceOnEnter() &&
@@ -154,7 +154,7 @@ bool TCharInput::EnterAdvance(char32_t& Key)
     }
     if (FHost.IsControlCell(col, FHost.CurrentRow())) {
         if (FHost.FireKeyPress(Key) && FHost.Navigation().GetAdvanceOnEnter())
-            FHost.ShowInplaceEdit();
+            (void)FHost.ShowInplaceEdit();
         return false;
     }
     return true;

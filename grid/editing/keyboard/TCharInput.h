@@ -28,11 +28,11 @@ public:
 
 private:
     // False: the handler ends.
-    bool RangeSelectAndEdit(plat::TMessage& Message, const TInherited& Inherited);
-    bool TypeIntoEditor(plat::TMessage& Message);
+    [[nodiscard]] bool RangeSelectAndEdit(plat::TMessage& Message, const TInherited& Inherited);
+    [[nodiscard]] bool TypeIntoEditor(plat::TMessage& Message);
     // False when Enter was handled here (or the grid is gone); true when KeyPress goes on.
-    bool EnterAdvance(char32_t& Key);
-    bool IncrementalSearch(char32_t Key);
+    [[nodiscard]] bool EnterAdvance(char32_t& Key);
+    [[nodiscard]] bool IncrementalSearch(char32_t Key);
     bool Editing() const;
 
     TCharInputHost& FHost;

@@ -26,18 +26,18 @@ public:
 
     // ---- Cells ---------------------------------------------------------------------------------
     // Check boxes, radio buttons, buttons and the other cell objects that take clicks.
-    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's text is mini-HTML holding a form control; such cells take keys in their controls.
-    virtual bool HasFormControls(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasFormControls(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- What a character does -----------------------------------------------------------------
-    virtual bool FireKeyPress(char32_t& Key) = 0;
-    virtual bool ScrollInView(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FireKeyPress(char32_t& Key) = 0;
+    [[nodiscard]] virtual bool ScrollInView(TShownCol ACol, TShownRow ARow) = 0;
     // Opens the library's in-place editor and types Ch into it.
-    virtual bool ShowEditorChar(char32_t Ch) = 0;
+    [[nodiscard]] virtual bool ShowEditorChar(char32_t Ch) = 0;
     // Writes the text cached when editing began back into the cell.
-    virtual bool CommitCellCache() = 0;
-    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+    [[nodiscard]] virtual bool CommitCellCache() = 0;
+    [[nodiscard]] virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
                                    bool AutoEdit, bool Force) = 0;
 
     // ---- Type-ahead search ---------------------------------------------------------------------

@@ -113,25 +113,25 @@ bool ScrollOnlyKey(TKeyNavigationHost& Host, unsigned Key)
     const int LastTop = std::max(Fixed, Host.RowCount() - Visible);
     switch (Key) {
     case plat::VK_PRIOR:
-        Host.SetTopRow(TShownRow(Visible + Fixed < Top ? Top - Visible : Fixed));
+        (void)Host.SetTopRow(TShownRow(Visible + Fixed < Top ? Top - Visible : Fixed));
         return true;
     case plat::VK_NEXT:
         if (Top + Visible < Host.RowCount())
-            Host.SetTopRow(TShownRow(std::min(Top + Visible, LastTop)));
+            (void)Host.SetTopRow(TShownRow(std::min(Top + Visible, LastTop)));
         return true;
     case plat::VK_END:
-        Host.SetTopRow(TShownRow(LastTop));
+        (void)Host.SetTopRow(TShownRow(LastTop));
         return true;
     case plat::VK_HOME:
-        Host.SetTopRow(TShownRow(Fixed));
+        (void)Host.SetTopRow(TShownRow(Fixed));
         return true;
     case plat::VK_UP:
         if (Top > Fixed)
-            Host.SetTopRow(TShownRow(Top - 1));
+            (void)Host.SetTopRow(TShownRow(Top - 1));
         return true;
     case plat::VK_DOWN:
         if (Top + Visible < Host.RowCount())
-            Host.SetTopRow(TShownRow(Top + 1));
+            (void)Host.SetTopRow(TShownRow(Top + 1));
         return true;
     default:
         return false;

@@ -32,6 +32,6 @@ private:
 
 // Scroll-only navigation: the paging and vertical keys move the view, never the current cell.
 // Whether the key was one of them.
-bool ScrollOnlyKey(TKeyNavigationHost& Host, unsigned Key);
+[[nodiscard]] bool ScrollOnlyKey(TKeyNavigationHost& Host, unsigned Key);
 
 }  // namespace skelda::grid

@@ -73,18 +73,18 @@ int TKeyNavigation::WMKeyDown(unsigned Key, plat::TShiftState Shift)
         const THomeEndKeys::TOutcome Outcome =
             THomeEndKeys(FHost).Handle(Key, Shift, {P.Row, P.LeftCol, KeepLeftCol});
         if (Outcome == THomeEndKeys::TOutcome::Library) {
-            FHost.LibraryKeyDown(Key);
+            (void)FHost.LibraryKeyDown(Key);
             return 0;
         }
         if (Outcome == THomeEndKeys::TOutcome::Done)
-            FHost.FireKeyDown(Key, Shift);
+            (void)FHost.FireKeyDown(Key, Shift);
         return 0;
     }
     if (Step == TStep::Next)
         Step = RowSelectScroll(P);
     if (Step == TStep::Next && Key == plat::VK_TAB && FHost.Options().Contains(plat::goTabs)) {
         if (FHost.TabNavigation(P.WithShift()))
-            NotifySelectionChange();
+            (void)NotifySelectionChange();
         return 0;
     }
     if (Step == TStep::Next)
@@ -103,7 +103,7 @@ int TKeyNavigation::WMKeyDown(unsigned Key, plat::TShiftState Shift)
     if (Step == TStep::Next)
         Step = KeysAfterNavigation(P);
     if (Step == TStep::Next)
-        NotifySelectionChange();
+        (void)NotifySelectionChange();
     return Step == TStep::Dead ? 0 : P.Result;
 }
 
@@ -437,7 +437,7 @@ void TKeyNavigation::KeyDown(unsigned& Key, plat::TShiftState Shift)
         return;
     if (!WrapCursor(Pressed) || !SkipDisabledRows(Pressed))
         return;
-    FHost.SyncGridTo(FHost.CurrentCol(), FHost.CurrentRow());
+    (void)FHost.SyncGridTo(FHost.CurrentCol(), FHost.CurrentRow());
 }
 
 bool TKeyNavigation::WrapCursor(unsigned Key)
@@ -526,7 +526,7 @@ void TKeyNavigation::KeyUp(unsigned& Key, plat::TShiftState Shift)
         ListCells(Sel, true, TShownCell{FHost.CurrentCol(), FHost.CurrentRow()});
     }
     if (Released == plat::VK_SPACE)
-        DisjunctCellSpace(Shift);
+        (void)DisjunctCellSpace(Shift);
 }
 
 void TKeyNavigation::ListCells(const plat::TGridRect& AShownCells, bool Listed, std::optional<TShownCell> Except)

@@ -39,10 +39,10 @@ private:
     TStep Navigate(TPress& P);
     TStep KeysAfterNavigation(const TPress& P);
     // The selection-changed notice when the key changed the selection.
-    bool NotifySelectionChange();
-    bool WrapCursor(unsigned Key);
-    bool SkipDisabledRows(unsigned Key);
-    bool DisjunctCellSpace(plat::TShiftState Shift);
+    [[nodiscard]] bool NotifySelectionChange();
+    [[nodiscard]] bool WrapCursor(unsigned Key);
+    [[nodiscard]] bool SkipDisabledRows(unsigned Key);
+    [[nodiscard]] bool DisjunctCellSpace(plat::TShiftState Shift);
     // Lists or unlists the shown cells of a rectangle in the disjunct cell selection, but Except.
     void ListCells(const plat::TGridRect& AShownCells, bool Listed, std::optional<TShownCell> Except);
 

@@ -33,73 +33,73 @@ public:
     // The first column the keys may enter, and the last normal row.
     virtual int NumLeadingFixedCols() = 0;
     virtual bool IsLastNormalRow() const = 0;
-    virtual bool IsNode(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsNode(TShownRow ARow) = 0;
     virtual bool RowEnabled(TShownRow ARow) const = 0;
     // The cell's text is mini-HTML holding a form control; such cells take keys in their controls.
-    virtual bool HasFormControls(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasFormControls(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's text holds a form control tag, whose controls Enter and F2 step through.
-    virtual bool HasControlTag(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool HasCheckBox(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasControlTag(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasCheckBox(TShownCol ACol, TShownRow ARow) = 0;
     // A radio group, kept at its real column.
-    virtual bool IsRadio(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasRadioButton(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool HasButton(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsRadio(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasRadioButton(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasButton(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- The current cell and the view -----------------------------------------------------------
     // Moves the current cell through the selection check, which fires the owner's events.
-    virtual bool MoveToBaseCell() = 0;
+    [[nodiscard]] virtual bool MoveToBaseCell() = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
     // Each scrolls or moves the focus, which the owner hears of.
-    virtual bool ScrollAboveSearchFooter() = 0;
-    virtual bool FocusSearchEdit() = 0;
+    [[nodiscard]] virtual bool ScrollAboveSearchFooter() = 0;
+    [[nodiscard]] virtual bool FocusSearchEdit() = 0;
     // Shown cells.
     virtual void InvalidateCellRange(const plat::TGridRect& R) = 0;
     // The synchronised grid follows; its owner's handlers may free this grid.
-    virtual bool SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- The library and the owner's events ------------------------------------------------------
     // The library's WM_KEYDOWN handling (its navigation, which reaches the KeyDown override).
-    virtual bool LibraryKeyDown(unsigned Key) = 0;
+    [[nodiscard]] virtual bool LibraryKeyDown(unsigned Key) = 0;
     // The base grid's KeyDown (fires OnKeyDown, moves the cell) and the control's KeyUp (OnKeyUp).
-    virtual bool BaseKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
-    virtual bool BaseKeyUp(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool BaseKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool BaseKeyUp(unsigned& Key, plat::TShiftState Shift) = 0;
     // OnKeyDown with a copy of the key: the handler's change is not used.
-    virtual bool FireKeyDown(unsigned Key, plat::TShiftState Shift) = 0;
-    virtual bool TabNavigation(bool Backward) = 0;
-    virtual bool SelectionChangedNotify(const plat::TGridRect& R) = 0;
-    virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
+    [[nodiscard]] virtual bool FireKeyDown(unsigned Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool TabNavigation(bool Backward) = 0;
+    [[nodiscard]] virtual bool SelectionChangedNotify(const plat::TGridRect& R) = 0;
+    [[nodiscard]] virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
 
     // ---- What Space and Enter reach ----------------------------------------------------------------
     // Toggled: a box was toggled, which the owner hears of (OnCheckBoxChange); whether the grid lives.
-    virtual bool ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled) = 0;
-    virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled) = 0;
+    [[nodiscard]] virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
     virtual void SetRowModified(TShownRow ARow) = 0;
-    virtual bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) = 0;
+    [[nodiscard]] virtual bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) = 0;
     // Selects the radio group's next item and fires OnRadioClick.
-    virtual bool NextRadio(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool NextRadio(TShownCol ACol, TShownRow ARow) = 0;
     virtual void SelectRadioButton(TShownCol ACol, TShownRow ARow) = 0;
     // OnRadioButtonClick, told the real column.
-    virtual bool RadioButtonClick(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool ButtonClick(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool RadioButtonClick(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool ButtonClick(TShownCol ACol, TShownRow ARow) = 0;
     // The rows below a node come and go, which may scroll the view.
-    virtual bool ExpandNode(TRealRow ARow) = 0;
-    virtual bool ContractNode(TRealRow ARow) = 0;
+    [[nodiscard]] virtual bool ExpandNode(TRealRow ARow) = 0;
+    [[nodiscard]] virtual bool ContractNode(TRealRow ARow) = 0;
     virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool FocusNextCellControl() = 0;
-    virtual bool F2KeyHook() = 0;
+    [[nodiscard]] virtual bool FocusNextCellControl() = 0;
+    [[nodiscard]] virtual bool F2KeyHook() = 0;
 
     // ---- Clipboard -------------------------------------------------------------------------------
     enum TClipboardAction { caCut, caCopy, caPaste };
     // The owner's event for the action, then, when allowed, the action itself.
-    virtual bool Clipboard(TClipboardAction Action) = 0;
+    [[nodiscard]] virtual bool Clipboard(TClipboardAction Action) = 0;
 
     // ---- Disjunct selections ------------------------------------------------------------------------
     virtual void ClearRowSelect() = 0;
     virtual bool RowSelected(TShownRow ARow) const = 0;
     // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).
-    virtual bool SetRowSelect(TShownRow ARow, bool Select) = 0;
+    [[nodiscard]] virtual bool SetRowSelect(TShownRow ARow, bool Select) = 0;
     virtual void ClearColSelect() = 0;
     virtual bool ColSelected(TShownCol ACol) const = 0;
     virtual void SetColSelect(TShownCol ACol, bool Select) = 0;
@@ -113,17 +113,17 @@ public:
     virtual void ClearListedCells() = 0;
 
     // ---- Rows from the keyboard --------------------------------------------------------------------
-    virtual bool CanAddRow(bool& CanAdd) = 0;
-    virtual bool CanInsertRow(TShownRow ARow, bool& CanInsert) = 0;
-    virtual bool CanDeleteRow(TRealRow ARow, bool& CanDelete) = 0;
-    virtual bool AutoAddRow(TShownRow ARow) = 0;
-    virtual bool AutoInsertRow(TRealRow ARow) = 0;
+    [[nodiscard]] virtual bool CanAddRow(bool& CanAdd) = 0;
+    [[nodiscard]] virtual bool CanInsertRow(TShownRow ARow, bool& CanInsert) = 0;
+    [[nodiscard]] virtual bool CanDeleteRow(TRealRow ARow, bool& CanDelete) = 0;
+    [[nodiscard]] virtual bool AutoAddRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool AutoInsertRow(TRealRow ARow) = 0;
     // Rows opened and closed may scroll the view, and a row taken out tells the owner
     // (OnAutoDeleteRow): each answers whether the grid lives afterwards.
-    virtual bool IncRowCount() = 0;
+    [[nodiscard]] virtual bool IncRowCount() = 0;
     // A row opened where the real row is, or the one given taken out.
-    virtual bool InsertRowAt(TRealRow ARow) = 0;
-    virtual bool RemoveRowAt(TRealRow ARow) = 0;
+    [[nodiscard]] virtual bool InsertRowAt(TRealRow ARow) = 0;
+    [[nodiscard]] virtual bool RemoveRowAt(TRealRow ARow) = 0;
     // Raw texts of every column of a row, hidden columns included.
     virtual std::vector<std::string> RowTexts(TShownRow ARow) = 0;
     virtual void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) = 0;
@@ -131,10 +131,10 @@ public:
     virtual void ClearRow(TShownRow ARow) = 0;
     virtual bool FilterActive() const = 0;
     // The filter's rows come and go, which may scroll the view.
-    virtual bool SetFilterActive(bool Value) = 0;
+    [[nodiscard]] virtual bool SetFilterActive(bool Value) = 0;
     virtual void SetGridModified() = 0;
     // The footer's calculations ask the owner.
-    virtual bool CalcFooters() = 0;
+    [[nodiscard]] virtual bool CalcFooters() = 0;
     // Told of the rectangle (shown cells) Ctrl+A is about to select.
     virtual void KeyDownHook(const plat::TGridRect& R) = 0;
 

@@ -51,7 +51,8 @@ bool TKeyboardRows::InsertRow()
     const bool WasFiltered = FHost.FilterActive();
     if (!FHost.SetFilterActive(false))
         return false;
-    TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
+    // A step that raises leaves the filter as it was; nothing follows it here.
+    TOnExit Restore([&] { (void)FHost.SetFilterActive(WasFiltered); });
 
     TShownRow NewRow = OldRow;
     TRealRow InsertedAt = OldRealRow;
@@ -85,15 +86,18 @@ bool TKeyboardRows::DeleteRow()
     const bool WasFiltered = FHost.FilterActive();
     if (!FHost.SetFilterActive(false))
         return false;
-    TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
+    // A step that raises leaves the filter as it was; nothing follows it here.
+    TOnExit Restore([&] { (void)FHost.SetFilterActive(WasFiltered); });
     bool CanDelete = true;
     if (!FHost.CanDeleteRow(RealR, CanDelete)) {
         Restore.Dismiss();
         return false;
     }
     // A handler that shrank or refilled the grid took the row away: no other row goes in its place.
-    if (!CanDelete || FHost.ToReal(FHost.CurrentRow()) != RealR)
-        return true;
+    if (!CanDelete || FHost.ToReal(FHost.CurrentRow()) != RealR) {
+        Restore.Dismiss();
+        return FHost.SetFilterActive(WasFiltered);
+    }
     if (!FHost.RemoveRowAt(RealR)) {
         Restore.Dismiss();
         return false;

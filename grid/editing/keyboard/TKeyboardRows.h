@@ -16,10 +16,10 @@ public:
 
     // A row at the end for Down on the last normal row; the floating footer keeps its row last.
     // Each answers whether the grid is still alive.
-    bool AppendRow();
-    bool InsertRow();
-    bool DeleteRow();
-    bool SelectAll();
+    [[nodiscard]] bool AppendRow();
+    [[nodiscard]] bool InsertRow();
+    [[nodiscard]] bool DeleteRow();
+    [[nodiscard]] bool SelectAll();
 
 private:
     TKeyNavigationHost& FHost;

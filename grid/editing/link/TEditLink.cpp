@@ -100,11 +100,12 @@ void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftSt
     if (!G.LastValidation()) {
         // A refused value: the editor opens again on the same cell.
         G.SetLastValidation(true);
-        G.ReopenSpecialEditor(G.CurrentCol(), G.CurrentRow());
+        (void)G.ReopenSpecialEditor(G.CurrentCol(), G.CurrentRow());
         return;
     }
     if (Pressed == plat::VK_RETURN) {
-        G.AdvanceToNextCell(G.CurrentCol(), G.CurrentRow(), true, false, !Shift.Contains(plat::ssShift), true, false);
+        (void)G.AdvanceToNextCell(G.CurrentCol(), G.CurrentRow(), true, false, !Shift.Contains(plat::ssShift), true,
+                                  false);
         Key = 0;
         return;
     }
@@ -173,7 +174,7 @@ std::string TEditLink::GetCellValue() const
 void TEditLink::SetCellValue(const std::string& S)
 {
     if (FHost)
-        FHost->WriteEditText(FHost->ToReal(FHost->CurrentCol()), FHost->CurrentRow(), S);
+        (void)FHost->WriteEditText(FHost->ToReal(FHost->CurrentCol()), FHost->CurrentRow(), S);
 }
 
 void TEditLink::HideEditor()
@@ -216,7 +217,7 @@ void TEditLink::ControlExit()
 {
     if (FForcedExit || !FHost || FEditStyle == esPopup)
         return;
-    FHost->CloseInplaceEdit();
+    (void)FHost->CloseInplaceEdit();
 }
 
 void TEditLink::RestoreWinProc()

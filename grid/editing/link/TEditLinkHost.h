@@ -30,7 +30,7 @@ public:
     // The text an editor starts with.
     virtual std::string EditText(TShownCol ACol, TShownRow ARow) = 0;
     // OnGetEditorProp and OnGetEditorPropInt.
-    virtual bool GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink* Link) = 0;
+    [[nodiscard]] virtual bool GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink* Link) = 0;
     // The character that opened the editor (0: none).
     virtual char32_t StartEditChar() const = 0;
     virtual void SetStartEditChar(char32_t Value) = 0;
@@ -48,24 +48,25 @@ public:
     // ---- Ending an edit -------------------------------------------------------------------------
     virtual std::string OriginalCellValue() const = 0;
     // Writes an editor's value into the cell (SetDisplEditText).
-    virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void FocusGrid() = 0;
     // The grid's commit and reopening of the special editor (HideSpecialEditor, ShowSpecialEditor).
-    virtual bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool ReopenSpecialEditor(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool ReopenSpecialEditor(TShownCol ACol, TShownRow ARow) = 0;
     // HideInplaceEdit.
-    virtual bool CloseInplaceEdit() = 0;
+    [[nodiscard]] virtual bool CloseInplaceEdit() = 0;
     // Escape took the value back: the edit ends with nothing left to validate.
     virtual void CancelEdit() = 0;
     // The selection check on a cell, which validates an unvalidated edit.
-    virtual bool CheckSelectCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool CheckSelectCell(TShownCol ACol, TShownRow ARow) = 0;
     // False after a validation refused a value.
     virtual bool LastValidation() const = 0;
     virtual void SetLastValidation(bool Value) = 0;
-    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                                 bool AutoEdit,
                                    bool Force) = 0;
     // The grid's own key-down handling of a key.
-    virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
     // Posts a key-down of Key to the grid.
     virtual void PostGridKey(unsigned Key) = 0;
     // The in-place text editor.

@@ -10,7 +10,7 @@ namespace skelda::grid {
 
 // Whether a point lies on the filter glyph of a header cell: right of R.Right - 16, above
 // R.Top + 19 and left of R.Right - 3.
-bool OnFilterGlyph(const plat::TRect& CellR, int X, int Y);
+[[nodiscard]] bool OnFilterGlyph(const plat::TRect& CellR, int X, int Y);
 
 // The list's size when it sizes itself: each entry one item high and the widest caption plus 8
 // wide, with the list's edges.

@@ -136,8 +136,8 @@ bool THeaderSortClick::Locked(F Sort)
     FHost.BeginUpdate();
     // Put back also when the sort raises; a grid freed on the way has nothing left to put back.
     TOnExit Unlock([&] {
-        FHost.SetLeftCol(LeftCol);
-        FHost.EndUpdate();
+        if (FHost.SetLeftCol(LeftCol))
+            FHost.EndUpdate();
     });
     const bool Alive = Sort();
     Unlock.Dismiss();

@@ -16,17 +16,17 @@ public:
 
     // Cell: the release cell; Dragged: an enhanced move or the sizing of a fixed line ended
     // with this release. Answers whether the grid is still alive.
-    bool Run(int X, int Y, TShownCell Cell, bool Dragged);
+    [[nodiscard]] bool Run(int X, int Y, TShownCell Cell, bool Dragged);
 
 private:
     // Each answers whether the grid lives after the owner heard of the sort.
-    bool Sort(TRealCol ACol);
-    bool IndexSort(TRealCol ACol);
-    bool PlainSort(TRealCol ACol);
+    [[nodiscard]] bool Sort(TRealCol ACol);
+    [[nodiscard]] bool IndexSort(TRealCol ACol);
+    [[nodiscard]] bool PlainSort(TRealCol ACol);
     // Runs the sort with updates locked and LeftCol kept when rows select whole and the grid
     // keeps its horizontal scroll; the lock comes off also when the sort raises.
     template <typename F>
-    bool Locked(F Sort);
+    [[nodiscard]] bool Locked(F Sort);
 
     TMouseReleaseHost& FHost;
     TMouseState& FState;

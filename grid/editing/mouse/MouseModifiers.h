@@ -9,8 +9,8 @@ namespace skelda::grid {
 plat::TShiftState SingleModifier();
 
 // Whether Shift (Ctrl, Alt) is down now.
-bool ShiftDown();
-bool CtrlDown();
-bool AltDown();
+[[nodiscard]] bool ShiftDown();
+[[nodiscard]] bool CtrlDown();
+[[nodiscard]] bool AltDown();
 
 }  // namespace skelda::grid

@@ -12,6 +12,6 @@ constexpr int SelectionGripPx = 6;
 plat::TRect SelectionGrip(const plat::TRect& BottomRightCell, bool RightToLeft);
 
 // Whether a point lies inside the grip.
-bool InSelectionGrip(const plat::TRect& BottomRightCell, bool RightToLeft, plat::TPoint P);
+[[nodiscard]] bool InSelectionGrip(const plat::TRect& BottomRightCell, bool RightToLeft, plat::TPoint P);
 
 }  // namespace skelda::grid

@@ -1,7 +1,7 @@
 #include "grid/editing/mouse/StopFixedCellEdit.h"
 
 #include "platform/controls/core/TControl.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 
 namespace skelda::grid {
 

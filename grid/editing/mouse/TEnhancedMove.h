@@ -17,14 +17,14 @@ public:
     // Whether a move under way takes this feedback at the point.
     bool Applies(int X, int Y) const;
     // Answers false when the grid is gone.
-    bool Follow(const std::optional<TShownCell>& Cell, int X, int Y);
+    [[nodiscard]] bool Follow(const std::optional<TShownCell>& Cell, int X, int Y);
 
 private:
     void PlaceImage(const std::optional<TShownCell>& Cell, int X, int Y);
     void MarkColumn();
     void MarkRow();
     // Scrolls towards a pointer beyond the edge; whether the grid lives after the owner heard of it.
-    bool AutoScroll(int X, int Y);
+    [[nodiscard]] bool AutoScroll(int X, int Y);
     bool VisibleNormalCol(TShownCol ACol) const;
     bool VisibleNormalRow(TShownRow ARow) const;
 

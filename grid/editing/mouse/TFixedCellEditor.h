@@ -22,7 +22,7 @@ public:
 
     // Validates and writes the cell and hides; false (the editor stays open on the cell) when
     // the value is refused.
-    bool StopEdit() { return StopFixedCellEdit(*this, FHost, FCell); }
+    [[nodiscard]] bool StopEdit() { return StopFixedCellEdit(*this, FHost, FCell); }
 
 protected:
     void DoExit() override
@@ -30,7 +30,7 @@ protected:
         const plat::TControlRef<> Alive(this);
         TControlBase::DoExit();
         if (Alive)
-            StopEdit();
+            (void)StopEdit();
     }
     void KeyPress(char32_t& Key) override
     {

@@ -62,13 +62,13 @@ public:
     virtual plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) = 0;
     virtual plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool IsOnSizingBorder(int X, int Y) const = 0;
-    virtual bool IsOnNodeGlyph(TShownCol ACol, TShownRow ARow, int X) = 0;
+    [[nodiscard]] virtual bool IsOnNodeGlyph(TShownCol ACol, TShownRow ARow, int X) = 0;
     // The link under a point of a cell: its text hit-tested as it is painted, scrolled with the
     // cell's own scroll bar.
     virtual TLinkHit LinkAt(TShownCol ACol, TShownRow ARow, int X, int Y) = 0;
 
     // ---- The shared in-cell scroll bar ----------------------------------------------------------
-    virtual bool HasScrollBar(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasScrollBar(TRealCol ACol, TShownRow ARow) = 0;
     virtual TScrollProp ScrollProp(TRealCol ACol, TShownRow ARow) = 0;
     // The bar's bounds and visibility now.
     virtual plat::TRect CellScrollBarBounds() const = 0;
@@ -104,8 +104,9 @@ public:
     virtual void ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption) = 0;
     // The drag loops: each sets the effect or DragDropCancelled, and answers whether the grid
     // outlived the loop. With WithCellStream the selection travels in the grid's cell format too.
-    virtual bool StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect) = 0;
-    virtual bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
+    [[nodiscard]] virtual bool StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect) = 0;
+    [[nodiscard]] virtual bool StartCellDragDrop(const std::string& Text, const std::string& RichText,
+                                                 bool WithCellStream,
                                    int& Effect) = 0;
     // The dragged caption, the dragged cells' picture and the move arrows go.
     virtual void HideMoveImages() = 0;
@@ -129,25 +130,25 @@ public:
     virtual void HideArrow(TArrowDirection Dir) = 0;
 
     // ---- Events -------------------------------------------------------------------------------------
-    virtual bool StartBlockFocus() = 0;
+    [[nodiscard]] virtual bool StartBlockFocus() = 0;
     // The moved and sized lines' events hear the line, -1 for none.
-    virtual bool ColumnMove(std::optional<TShownCol> ACol, bool& Allow) = 0;
-    virtual bool RowMove(std::optional<TShownRow> ARow, bool& Allow) = 0;
-    virtual bool ColumnMoving(std::optional<TShownCol> ACol, bool& Allow) = 0;
-    virtual bool RowMoving(std::optional<TShownRow> ARow, bool& Allow) = 0;
-    virtual bool ColumnSizing(std::optional<TShownCol> ACol, int SizePx) = 0;
-    virtual bool RowSizing(std::optional<TShownRow> ARow, int SizePx) = 0;
-    virtual bool AnchorEnter(TShownRow ARow, TShownCol ACol, const std::string& Anchor) = 0;
-    virtual bool AnchorExit(TShownRow ARow, TShownCol ACol, const std::string& Anchor) = 0;
+    [[nodiscard]] virtual bool ColumnMove(std::optional<TShownCol> ACol, bool& Allow) = 0;
+    [[nodiscard]] virtual bool RowMove(std::optional<TShownRow> ARow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool ColumnMoving(std::optional<TShownCol> ACol, bool& Allow) = 0;
+    [[nodiscard]] virtual bool RowMoving(std::optional<TShownRow> ARow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool ColumnSizing(std::optional<TShownCol> ACol, int SizePx) = 0;
+    [[nodiscard]] virtual bool RowSizing(std::optional<TShownRow> ARow, int SizePx) = 0;
+    [[nodiscard]] virtual bool AnchorEnter(TShownRow ARow, TShownCol ACol, const std::string& Anchor) = 0;
+    [[nodiscard]] virtual bool AnchorExit(TShownRow ARow, TShownCol ACol, const std::string& Anchor) = 0;
     // OnAnchorHint, when assigned, may supply the hint.
-    virtual bool AnchorHint(TShownRow ARow, TShownCol ACol, std::string& Hint) = 0;
+    [[nodiscard]] virtual bool AnchorHint(TShownRow ARow, TShownCol ACol, std::string& Hint) = 0;
     // A drag's events hear the column the dragged cell is stored at.
-    virtual bool OleDrag(TShownRow ARow, TRealCol ACol, const std::string& Data, bool& Allow) = 0;
-    virtual bool OleDragStart(TShownRow ARow, TRealCol ACol) = 0;
-    virtual bool OleDragStop(int Effect) = 0;
-    virtual bool SelectionChanged(const plat::TGridRect& Cells) = 0;
+    [[nodiscard]] virtual bool OleDrag(TShownRow ARow, TRealCol ACol, const std::string& Data, bool& Allow) = 0;
+    [[nodiscard]] virtual bool OleDragStart(TShownRow ARow, TRealCol ACol) = 0;
+    [[nodiscard]] virtual bool OleDragStop(int Effect) = 0;
+    [[nodiscard]] virtual bool SelectionChanged(const plat::TGridRect& Cells) = 0;
     // The library grid's own handling: range selection, its sizing and moving, OnMouseMove.
-    virtual bool InheritedMouseMove(plat::TShiftState Shift, int X, int Y) = 0;
+    [[nodiscard]] virtual bool InheritedMouseMove(plat::TShiftState Shift, int X, int Y) = 0;
 
 protected:
     ~TMouseMoveHost() = default;

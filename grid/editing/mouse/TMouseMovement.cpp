@@ -124,7 +124,7 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
         FHost.Update();
     const plat::TGridRect After = FHost.Selection();
     if (After != Before)
-        FHost.SelectionChanged(After);
+        (void)FHost.SelectionChanged(After);
 }
 
 // ---- Whole-row and whole-column selection drags ----------------------------------------------

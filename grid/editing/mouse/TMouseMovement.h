@@ -32,16 +32,16 @@ public:
 
 private:
     // Whether the grid lives after scrolling towards the pointer.
-    bool SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp);
+    [[nodiscard]] bool SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp);
     void SelectRows(TShownRow AFrom, TShownRow ARow);
     void SelectCols(TShownCol AFrom, TShownCol ACol);
     void FixedSizing(const std::optional<TShownCell>& Cell, int X, int Y);
     bool GripHover(int X, int Y) const;
-    bool LineMoves(const std::optional<TShownCell>& Cell, int X, int Y);
-    bool Links(const std::optional<TShownCell>& Cell, int X, int Y, bool& CursorChosen);
+    [[nodiscard]] bool LineMoves(const std::optional<TShownCell>& Cell, int X, int Y);
+    [[nodiscard]] bool Links(const std::optional<TShownCell>& Cell, int X, int Y, bool& CursorChosen);
     void LinkCursor();
     void Hints(const std::optional<TShownCell>& Cell);
-    bool Sizing(int X, int Y);
+    [[nodiscard]] bool Sizing(int X, int Y);
     std::optional<TShownCol> ClickedCol() const;
     std::optional<TShownRow> ClickedRow() const;
     int NewColWidth(int X) const;

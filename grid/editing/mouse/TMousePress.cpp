@@ -112,7 +112,7 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
         if (InSelectionGrip(Corner, FHost.RightToLeft(), {X, Y})) {
             const bool RunLibrary =
                 !FHost.Options().Contains(plat::goEditing) && !Actions.GetRangeSelectAndEdit();
-            StartSelectionResize(X, Y, Keys, RunLibrary);
+            (void)StartSelectionResize(X, Y, Keys, RunLibrary);
             return 1;
         }
     }
@@ -131,7 +131,7 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     }
 
     if (FState.MouseSelectMode == msResize) {
-        StartSelectionResize(X, Y, Keys, !FHost.Options().Contains(plat::goEditing));
+        (void)StartSelectionResize(X, Y, Keys, !FHost.Options().Contains(plat::goEditing));
         return 0;
     }
 
@@ -154,7 +154,7 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
 
     if (!Cell) {
         if (FHost.HideInplaceEdit() && !FHost.FixedRowAlways())
-            FHost.LibraryPress(X, Y, Keys);
+            (void)FHost.LibraryPress(X, Y, Keys);
         return 0;
     }
 
@@ -202,6 +202,11 @@ bool TMousePress::StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibr
     const TShownRow Row = FHost.CurrentRow();
     if (RunLibrary && !FHost.LibraryPress(X, Y, Keys))
         return false;
+    // The owner may have taken the block away as it heard of the press: nothing is left to pull.
+    if (Sel.Right >= FHost.ColCount() || Sel.Bottom >= FHost.RowCount()) {
+        FState.MouseResize = false;
+        return true;
+    }
     // The library moved the current cell to the press; the drag grows the old selection from its
     // top-left corner.
     if ((FHost.CurrentCol() != Col || FHost.CurrentRow() != Row) && !FHost.MoveColRow(Col, Row, true, false))
@@ -253,7 +258,7 @@ void TMousePress::MainPath(TPress& P)
         PointAtBase(P);
 
     if (P.ACol.Index() >= FHost.ColCount() || P.ARow.Index() >= FHost.RowCount()) {
-        FHost.LibraryPress(P.X, P.Y, P.Keys);
+        (void)FHost.LibraryPress(P.X, P.Y, P.Keys);
         return;
     }
 
@@ -292,7 +297,7 @@ void TMousePress::MainPath(TPress& P)
     if (P.FixedElsewhere) {
         const bool FooterRow = P.ARow.Index() == FHost.RowCount() - 1 && FHost.FooterTakesLastRow();
         if (!FooterRow)
-            FHost.ClickCell(P.ARow, P.ACol);
+            (void)FHost.ClickCell(P.ARow, P.ACol);
         return;
     }
 
@@ -368,14 +373,14 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
 
     if (FHost.IsRadio(P.Column, ARow) && (FHost.IsEditable(ACol, ARow) || FHost.ControlLook().GetRadioAlwaysActive())) {
         if (FHost.HideInplaceEdit() && FHost.ClickRadioItem(P.Column, ARow, P.X - P.R.Left, P.Y - P.R.Top))
-            FHost.FocusGrid();
+            (void)FHost.FocusGrid();
         return TStep::Done;
     }
 
     if (IsNodeColumn(ACol) && ARow.Index() >= FHost.FixedRows() && FHost.NumNodes() > 0 && !Actions.GetRowSelect() &&
         !Options.Contains(plat::goRowSizing)) {
         if (FHost.FireMouseDown(SingleModifier(), P.X, P.Y))
-            FHost.ClickCell(ARow, ACol);
+            (void)FHost.ClickCell(ARow, ACol);
         return TStep::Done;
     }
     return TStep::Next;
@@ -403,7 +408,7 @@ TMousePress::TStep TMousePress::NodeGlyph(const TPress& P)
             return TStep::Done;
     }
     if (FHost.MouseActions().GetMoveRowOnNodeClick())
-        FHost.MoveColRow(FHost.CurrentCol(), ARow, true, true);
+        (void)FHost.MoveColRow(FHost.CurrentCol(), ARow, true, true);
     return TStep::Done;
 }
 
@@ -425,7 +430,7 @@ TMousePress::TStep TMousePress::OleDragArm(const TPress& P)
     if (!FHost.FocusGrid() || !FHost.FireMouseDown(SingleModifier(), P.X, P.Y))
         return TStep::Done;
     FState.SelectionClick = true;
-    FHost.ClickCell(ARow, ACol);
+    (void)FHost.ClickCell(ARow, ACol);
     return TStep::Done;
 }
 
@@ -470,7 +475,7 @@ TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
     FHost.PushButton(ACol, ARow);
     FState.PushedCellButton = TShownCell{ACol, ARow};
     FHost.CaptureMouse();
-    FHost.ClickCell(ARow, ACol);
+    (void)FHost.ClickCell(ARow, ACol);
     return TStep::Done;
 }
 
@@ -541,7 +546,7 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
 
     const bool ControlHit = !Hit.ControlId.empty();
     if (ControlHit && FHost.IsEditable(ACol, ARow)) {
-        FHost.FormControlClick(ACol, ARow, Hit);
+        (void)FHost.FormControlClick(ACol, ARow, Hit);
         return TStep::Done;
     }
     bool AutoHandle = true;
@@ -553,7 +558,7 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
         plat::TPoint Target;
         if (ParseRowColReference(std::string_view(Hit.Anchor).substr(Ref + 7), Target) && Target.X >= 0 &&
             Target.Y >= 0 && Target.X < FHost.ColCount() && Target.Y < FHost.RowCount())
-            FHost.MoveColRow(TShownCol(Target.X), TShownRow(Target.Y), true, true);
+            (void)FHost.MoveColRow(TShownCol(Target.X), TShownRow(Target.Y), true, true);
         return TStep::Done;
     }
     // Only web and mail links go to the desktop; anything else stays with OnAnchorClick.
@@ -576,7 +581,8 @@ TMousePress::TStep TMousePress::HeaderSelection(const TPress& P)
     FState.MoveRow.reset();
 
     if (InFixedCols && InFixedRows && Actions.GetAllSelect() && RangeSelect && FState.MouseSelectMode == msAll) {
-        FHost.FocusGrid();
+        if (!FHost.FocusGrid())
+            return TStep::Done;
         FHost.HideSelection();
         const plat::TGridRect All{FixedCols, FixedRows, FHost.ColCount() - 1, FHost.RowCount() - 1};
         FHost.LeftButtonCellHook(All);
@@ -610,8 +616,8 @@ TMousePress::TStep TMousePress::HeaderSelection(const TPress& P)
 // is gone.
 bool TMousePress::SelectRows(const TPress& P)
 {
-    if (FHost.EditMode())
-        FHost.FocusGrid();
+    if (FHost.EditMode() && !FHost.FocusGrid())
+        return false;
     FHost.HideSelection();
     if (FHost.MouseActions().GetDisjunctCellSelect())
         FHost.ClearSelectedCells();
@@ -633,7 +639,8 @@ bool TMousePress::SelectRows(const TPress& P)
 // grid is gone.
 bool TMousePress::SelectColumns(const TPress& P)
 {
-    FHost.FocusGrid();
+    if (!FHost.FocusGrid())
+        return false;
     FHost.HideSelection();
     if (FHost.MouseActions().GetDisjunctCellSelect())
         FHost.ClearSelectedCells();
@@ -696,7 +703,7 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
         FHost.InvalidateGrid();
     }
     if (FHost.FireMouseDown(plat::KeyboardStateToShiftState(plat::GetKeyboardState()), P.PressX, P.PressY))
-        FHost.Click();
+        (void)FHost.Click();
     return TStep::Done;
 }
 
@@ -745,10 +752,8 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
         FHost.BeginUpdate();
     // Put back also when a handler raises; a grid freed on the way has nothing left to put back.
     TOnExit Unlock([this, KeepLeft, LeftCol] {
-        if (!KeepLeft)
-            return;
-        FHost.SetLeftCol(LeftCol);
-        FHost.EndUpdate();
+        if (KeepLeft && FHost.SetLeftCol(LeftCol))
+            FHost.EndUpdate();
     });
     if (!FHost.SelectionHidden()) {
         const bool AlwaysEdit = FHost.Navigation().GetAlwaysEdit();
@@ -809,12 +814,12 @@ void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
         const bool OnCurrent = Cell && Cell->Col == FHost.CurrentCol() && Cell->Row == FHost.CurrentRow();
         if (OnCurrent && !Editing && FHost.IsEditable(Cell->Col, Cell->Row)) {
             if (FHost.SetOptions(With(FHost.Options(), plat::goEditing)) && FHost.LibraryMouseDown(Button, Shift, X, Y))
-                FHost.ShowInplaceEdit();
+                (void)FHost.ShowInplaceEdit();
             return;
         }
         if (!OnCurrent && Shift.Contains(plat::ssShift) && Editing) {
             if (FHost.SetOptions(Without(FHost.Options(), plat::goEditing)))
-                FHost.LibraryMouseDown(Button, Shift, X, Y);
+                (void)FHost.LibraryMouseDown(Button, Shift, X, Y);
             return;
         }
     }
@@ -889,17 +894,17 @@ bool TMousePress::FixedCellEditor(plat::TMouseButton Button, TShownCell ACell, i
     };
     if (Button == plat::mbLeft && InFixedRow && Actions.GetFixedRowsEdit() == fceLeftClick) {
         if (!NearEdge(plat::goColSizing))
-            FHost.EditFixedCell(ACell.Col, ACell.Row);
+            (void)FHost.EditFixedCell(ACell.Col, ACell.Row);
         return true;
     }
     if (Button == plat::mbLeft && InFixedCol && Actions.GetFixedColsEdit() == fceLeftClick) {
         if (!NearEdge(plat::goRowSizing))
-            FHost.EditFixedCell(ACell.Col, ACell.Row);
+            (void)FHost.EditFixedCell(ACell.Col, ACell.Row);
         return true;
     }
     if (Button == plat::mbRight && ((InFixedRow && Actions.GetFixedRowsEdit() == fceRightClick) ||
                                     (InFixedCol && Actions.GetFixedColsEdit() == fceRightClick))) {
-        FHost.EditFixedCell(ACell.Col, ACell.Row);
+        (void)FHost.EditFixedCell(ACell.Col, ACell.Row);
         return true;
     }
     return false;

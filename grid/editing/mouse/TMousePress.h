@@ -36,7 +36,7 @@ private:
 
     void RememberClickedCell(const std::optional<TShownCell>& Cell, int X, int Y);
     // The grip's drag: the block is held, the library may run, the selection comes back.
-    bool StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibrary);
+    [[nodiscard]] bool StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibrary);
     TStep FixedSizing(const TPress& P);
     bool IsNodeColumn(TShownCol ACol) const;
     void MainPath(TPress& P);
@@ -49,23 +49,23 @@ private:
     TStep DisjunctLines(const TPress& P);
     TStep Links(const TPress& P);
     TStep HeaderSelection(const TPress& P);
-    bool SelectRows(const TPress& P);
-    bool SelectColumns(const TPress& P);
+    [[nodiscard]] bool SelectRows(const TPress& P);
+    [[nodiscard]] bool SelectColumns(const TPress& P);
     TStep CheckBoxes(const TPress& P, bool Editable);
     // Each answers whether the grid lives after the owner heard of the rows picked.
-    bool FlipHotmailRow(TShownRow ARow);
-    bool CheckAllRows(TRealCol ACol, bool Hotmail, bool State);
+    [[nodiscard]] bool FlipHotmailRow(TShownRow ARow);
+    [[nodiscard]] bool CheckAllRows(TRealCol ACol, bool Hotmail, bool State);
     TStep LibraryPress(TPress& P);
     // Direct editing opens the editor at the press, after the owner allowed the move.
     void EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible);
-    bool FixedDropDownButton(TShownCell ACell, int X);
-    bool FixedCellEditor(plat::TMouseButton Button, TShownCell ACell, int X, int Y);
+    [[nodiscard]] bool FixedDropDownButton(TShownCell ACell, int X);
+    [[nodiscard]] bool FixedCellEditor(plat::TMouseButton Button, TShownCell ACell, int X, int Y);
 
     TMousePressHost& FHost;
     TMouseState& FState;
 };
 
 // Whether a clicked link may go to the desktop: http, https and mailto only.
-bool IsShellLink(const std::string& Anchor);
+[[nodiscard]] bool IsShellLink(const std::string& Anchor);
 
 }  // namespace skelda::grid

@@ -44,28 +44,28 @@ public:
     virtual bool SelectionHidden() const = 0;
 
     // ---- Cell objects --------------------------------------------------------------------------
-    virtual bool HasSpinEdit(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool IsNode(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasSpinEdit(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsNode(TShownRow ARow) = 0;
     // Whether the node is contracted.
-    virtual bool NodeContracted(TShownRow ARow) = 0;
-    virtual bool IsOnNodeGlyph(TShownRow ARow, int X) = 0;
+    [[nodiscard]] virtual bool NodeContracted(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsOnNodeGlyph(TShownRow ARow, int X) = 0;
     virtual int NumNodes() const = 0;
-    virtual bool IsRadio(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasRating(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasButton(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsRadio(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasRating(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasButton(TRealCol ACol, TShownRow ARow) = 0;
     virtual plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool HasExpand(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasExpand(TRealCol ACol, TShownRow ARow) = 0;
     virtual plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasCheckBox(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasRadioButton(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y) = 0;
-    virtual bool IsControlCell(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool HasCellScrollBar(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool IsSelected(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool IsHoverFixedCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasCheckBox(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasRadioButton(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasCellScrollBar(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsSelected(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsHoverFixedCell(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's own answer whether it may be edited (OnCanEditCell), starting from Editable.
-    virtual bool CanEditCell(TRealCol ACol, TShownRow ARow, bool Editable) = 0;
+    [[nodiscard]] virtual bool CanEditCell(TRealCol ACol, TShownRow ARow, bool Editable) = 0;
     // The mini-HTML hit test over Rect at a point: the anchor (empty for none) and, for a form
     // control, its id, type and value.
     struct TAnchorHit {
@@ -84,17 +84,17 @@ public:
     virtual void CaptureMouse() = 0;
     // Each answers whether the grid lives after the owner heard of it (the focus arriving, the
     // rows and the view changing).
-    virtual bool FocusGrid() = 0;
-    virtual bool ExpandAll() = 0;
-    virtual bool ContractAll() = 0;
+    [[nodiscard]] virtual bool FocusGrid() = 0;
+    [[nodiscard]] virtual bool ExpandAll() = 0;
+    [[nodiscard]] virtual bool ContractAll() = 0;
     virtual void SetNodeContracted(TShownRow ARow, bool Contracted) = 0;
     virtual void ClearSearchText() = 0;
     virtual void HoldGripBlock() = 0;
     virtual void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) = 0;
     virtual void SelectRadioButton(TRealCol ACol, TShownRow ARow) = 0;
     // The box toggles and the owner hears of it (OnCheckBoxChange); whether the grid lives.
-    virtual bool ToggleCheckBox(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool ToggleCheckBox(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
     // A hidden row's box is reached in its parked row.
     virtual void SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State) = 0;
     virtual void SetRowModified(TShownRow ARow) = 0;
@@ -105,13 +105,13 @@ public:
     // MouseActions.RowSelectPersistent is set.
     virtual bool RowSelected(TShownRow ARow) const = 0;
     // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).
-    virtual bool SetRowSelected(TShownRow ARow, bool Selected) = 0;
+    [[nodiscard]] virtual bool SetRowSelected(TShownRow ARow, bool Selected) = 0;
     virtual bool ColSelected(TShownCol ACol) const = 0;
     virtual void HideSelection() = 0;
     // Sets the selection and forgets that it was hidden.
     virtual void ShowSelection(const plat::TGridRect& Value) = 0;
     // Moves the current cell (after SelectCell, which fires OnSelectCell).
-    virtual bool MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show) = 0;
+    [[nodiscard]] virtual bool MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show) = 0;
     // The selection again, with the current cell at its top-left: the drag that follows moves
     // the other corner.
     virtual void SetSelectionFromTopLeft(const plat::TGridRect& Value) = 0;
@@ -121,10 +121,10 @@ public:
     virtual void EndUpdate() = 0;
     virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     // The editor asks the owner for its kind and text.
-    virtual bool ShowEditor() = 0;
+    [[nodiscard]] virtual bool ShowEditor() = 0;
     virtual void SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
     // Ends the library's range selection as a release at (0, 0) would.
-    virtual bool PostButtonUp() = 0;
+    [[nodiscard]] virtual bool PostButtonUp() = 0;
     // The grid's hooks for descendants: the pressed cell as it shows ((-1, -1) outside the
     // cells), and the block a select-all takes.
     virtual void LeftButtonDownHook(std::optional<TShownCell> ACell) = 0;
@@ -132,37 +132,39 @@ public:
 
     // ---- Steps that may fire events -----------------------------------------------------------
     // The library's press handling of the message (X, Y, Keys as in WM_LBUTTONDOWN).
-    virtual bool LibraryPress(int X, int Y, unsigned Keys) = 0;
+    [[nodiscard]] virtual bool LibraryPress(int X, int Y, unsigned Keys) = 0;
     // The library's MouseDown, which fires OnMouseDown.
-    virtual bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
-    virtual bool MouseMove(plat::TShiftState Shift, int X, int Y) = 0;
-    virtual bool FireMouseDown(plat::TShiftState Shift, int X, int Y) = 0;
+    [[nodiscard]] virtual bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    [[nodiscard]] virtual bool MouseMove(plat::TShiftState Shift, int X, int Y) = 0;
+    [[nodiscard]] virtual bool FireMouseDown(plat::TShiftState Shift, int X, int Y) = 0;
     // OnCanClickCell with the pressed cell as it shows, (-1, -1) outside the cells.
-    virtual bool CanClickCell(std::optional<TShownCell> ACell, bool& Allow) = 0;
-    virtual bool ClickCell(TShownRow ARow, TShownCol ACol) = 0;
-    virtual bool BeforeExpandNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) = 0;
-    virtual bool BeforeContractNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool CanClickCell(std::optional<TShownCell> ACell, bool& Allow) = 0;
+    [[nodiscard]] virtual bool ClickCell(TShownRow ARow, TShownCol ACol) = 0;
+    [[nodiscard]] virtual bool BeforeExpandNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool BeforeContractNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) = 0;
     // Expands (contracts) the node and fires OnExpandNode (OnContractNode).
-    virtual bool ExpandClickedNode(TShownRow ARow, TRealRow ARealRow) = 0;
-    virtual bool ContractClickedNode(TShownRow ARow, TRealRow ARealRow) = 0;
+    [[nodiscard]] virtual bool ExpandClickedNode(TShownRow ARow, TRealRow ARealRow) = 0;
+    [[nodiscard]] virtual bool ContractClickedNode(TShownRow ARow, TRealRow ARealRow) = 0;
     // Picks the radio-group item under a point relative to the cell's top-left corner.
-    virtual bool ClickRadioItem(TRealCol ACol, TShownRow ARow, int X, int Y) = 0;
-    virtual bool RadioButtonClick(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool RatingChange(TRealCol ACol, TShownRow ARow, double NewRate, bool& Allow) = 0;
-    virtual bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) = 0;
-    virtual bool Click() = 0;
+    [[nodiscard]] virtual bool ClickRadioItem(TRealCol ACol, TShownRow ARow, int X, int Y) = 0;
+    [[nodiscard]] virtual bool RadioButtonClick(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool RatingChange(TRealCol ACol, TShownRow ARow, double NewRate, bool& Allow) = 0;
+    [[nodiscard]] virtual bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) = 0;
+    [[nodiscard]] virtual bool Click() = 0;
     // A form control in an editable cell was hit: toggle, OnControlClick, editor.
-    virtual bool FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit) = 0;
-    virtual bool AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor, bool& AutoHandle) = 0;
+    [[nodiscard]] virtual bool FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit) = 0;
+    [[nodiscard]] virtual bool AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor,
+                                           bool& AutoHandle) = 0;
     // Hands a link to the desktop.
     virtual void OpenLink(const std::string& Url) = 0;
-    virtual bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) = 0;
-    virtual bool DoExit() = 0;
-    virtual bool EditFixedCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool DoExit() = 0;
+    [[nodiscard]] virtual bool EditFixedCell(TShownCol ACol, TShownRow ARow) = 0;
     // OnFixedDropDownClick with the menu and the keep flag; the menu's Tag is the column.
-    virtual bool FixedDropDownClick(TShownCol ACol, TShownRow ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) = 0;
+    [[nodiscard]] virtual bool FixedDropDownClick(TShownCol ACol, TShownRow ARow, plat::TPopupMenu*& Menu,
+                                                  bool& KeepHighlighted) = 0;
     virtual bool HasFixedDropDown() const = 0;
-    virtual bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) = 0;
+    [[nodiscard]] virtual bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) = 0;
 
 protected:
     ~TMousePressHost() = default;

@@ -103,7 +103,7 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
         return;
     if (!CellObjectRelease(*Cell))
         return;
-    THeaderSortClick(FHost, FState).Run(X, Y, *Cell, Moved || FixedSized);
+    (void)THeaderSortClick(FHost, FState).Run(X, Y, *Cell, Moved || FixedSized);
 }
 
 bool TMouseRelease::EndFixedSizing(int X, int Y)
@@ -209,7 +209,7 @@ bool TMouseRelease::OleSourceClick(const TCellUnder& Cell)
             FHost.ClearRowSelect();
         } else {
             if (FHost.SetRowSelect(Cell->Row, !FHost.RowSelect(Cell->Row)))
-                FHost.FireMouseUp(plat::mbLeft, plat::TShiftState{plat::ssCtrl}, Cell->Col.Index(),
+                (void)FHost.FireMouseUp(plat::mbLeft, plat::TShiftState{plat::ssCtrl}, Cell->Col.Index(),
                                   Cell->Row.Index());
             return false;
         }
@@ -316,7 +316,8 @@ bool TMouseRelease::EndSelectionResize()
     const plat::TGridRect Orig = FState.DropSelection;
     if (!FHost.SelectionResize(Orig, FHost.Selection()))
         return false;
-    FHost.PasteGripBlock();
+    if (!FHost.PasteGripBlock())
+        return false;
     return FHost.SelectionResized(Orig, FHost.Selection());
 }
 
@@ -368,7 +369,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
         FHost.InvalidateCell(Hover->Col, Hover->Row);
     const plat::TGridRect After = FHost.Selection();
     if (!(After == Before))
-        FHost.SelectionChangedNotify(After);
+        (void)FHost.SelectionChangedNotify(After);
 }
 
 bool TMouseRelease::ShowFilterList(const TCellUnder& Cell, int X, int Y)
@@ -443,7 +444,7 @@ void TMouseRelease::RButtonDown(int X, int Y, const TInherited& Inherited)
         return;
     if (FHost.URLShow() && FHost.URLEdit() && Cell && FHost.IsURLCell(Cell->Col, Cell->Row) &&
         FHost.MoveColRow(Cell->Col, Cell->Row))
-        FHost.ShowEditor();
+        (void)FHost.ShowEditor();
 }
 
 bool TMouseRelease::SelectOnRightClick(const TCellUnder& Cell, int X, int Y)
@@ -554,10 +555,8 @@ bool TMouseRelease::AutoSizeOnDblClick(int X, TShownCell Cell, const TInherited&
         return false;
     bool Allow = true;
     Alive = FHost.AskColumnSize(*Edge, Allow);
-    if (Alive && Allow) {
-        FHost.AutoSizeCol(*Edge);
-        Alive = FHost.EndColumnSizing(*Edge);
-    }
+    if (Alive && Allow)
+        Alive = FHost.AutoSizeCol(*Edge) && FHost.EndColumnSizing(*Edge);
     if (Alive)
         Alive = Inherited();
     return true;
@@ -573,12 +572,14 @@ bool TMouseRelease::EditOnDblClick(TShownCell Cell)
         if (!FHost.CellEditQuery(Cell.Col, Cell.Row, CanEdit))
             return false;
         if (CanEdit && !FHost.IsFixed(Cell.Col, Cell.Row)) {
-            FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
+            if (!FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing}))
+                return false;
             FHost.SetOldCell(Cell.Col, Cell.Row);
-            FHost.ShowInplaceEdit();
+            return FHost.ShowInplaceEdit();
         }
     } else if (Actions.GetRangeSelectAndEdit() && FHost.IsEditable(Cell.Col, Cell.Row)) {
-        FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
+        if (!FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing}))
+            return false;
         const TShownCell Base = FHost.ShownBase(Cell.Col, Cell.Row);
         const plat::TRect R = FHost.CellRect(Base.Col, Base.Row);
         if (!FHost.MouseDown(plat::mbLeft, {}, R.Left + 4, R.Top + 4))

@@ -31,35 +31,35 @@ public:
     bool SwallowRButtonUp() const;
     void LButtonDblClk(int X, int Y, const TInherited& Inherited);
     // Answers whether the grid is still alive.
-    bool EditFixedCell(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool EditFixedCell(TShownCol ACol, TShownRow ARow);
 
 private:
     using TCellUnder = std::optional<TShownCell>;
 
-    bool EndFixedSizing(int X, int Y);
-    bool EndFixedColSizing(TShownCol ACol, int X);
-    bool EndFixedRowSizing(TShownRow ARow, int Y);
-    bool ReleaseCellButton(int X, int Y, TShownCell Pushed, const TCellUnder& Cell);
-    bool OnCellGlyph(int X, int Y, const TCellUnder& Cell);
+    [[nodiscard]] bool EndFixedSizing(int X, int Y);
+    [[nodiscard]] bool EndFixedColSizing(TShownCol ACol, int X);
+    [[nodiscard]] bool EndFixedRowSizing(TShownRow ARow, int Y);
+    [[nodiscard]] bool ReleaseCellButton(int X, int Y, TShownCell Pushed, const TCellUnder& Cell);
+    [[nodiscard]] bool OnCellGlyph(int X, int Y, const TCellUnder& Cell);
     // False: the handler ends.
-    bool OleSourceClick(const TCellUnder& Cell);
+    [[nodiscard]] bool OleSourceClick(const TCellUnder& Cell);
     // Each answers whether the grid lives after the owner heard of the rows picked.
-    bool EndDisjunctLines(const TCellUnder& Cell);
-    bool SelectNodeSpan(TShownRow ANodeRow);
+    [[nodiscard]] bool EndDisjunctLines(const TCellUnder& Cell);
+    [[nodiscard]] bool SelectNodeSpan(TShownRow ANodeRow);
     // Whether an enhanced move ended here; false in Alive when an event freed the grid.
-    bool EndEnhancedMove(const TCellUnder& Cell, bool& Alive);
+    [[nodiscard]] bool EndEnhancedMove(const TCellUnder& Cell, bool& Alive);
     // Whether the grid lives after the owner heard of the move.
-    bool DropMovedLine(const TCellUnder& Cell, bool ColumnMove);
-    bool EndSelectionResize();
-    bool CellObjectRelease(TShownCell Cell);
+    [[nodiscard]] bool DropMovedLine(const TCellUnder& Cell, bool ColumnMove);
+    [[nodiscard]] bool EndSelectionResize();
+    [[nodiscard]] bool CellObjectRelease(TShownCell Cell);
     bool ShowFilterList(const TCellUnder& Cell, int X, int Y);
     // False: the handler ends (a refused or freeing OnSelectCell).
-    bool DisjunctCellRelease(TShownCell Cell);
-    bool SelectOnRightClick(const TCellUnder& Cell, int X, int Y);
-    bool RightClickRowSelect(TShownRow ARow);
-    bool DoubleClick(int X, int Y, TCellUnder Cell, const TInherited& Inherited);
-    bool AutoSizeOnDblClick(int X, TShownCell Cell, const TInherited& Inherited, bool& Alive);
-    bool EditOnDblClick(TShownCell Cell);
+    [[nodiscard]] bool DisjunctCellRelease(TShownCell Cell);
+    [[nodiscard]] bool SelectOnRightClick(const TCellUnder& Cell, int X, int Y);
+    [[nodiscard]] bool RightClickRowSelect(TShownRow ARow);
+    [[nodiscard]] bool DoubleClick(int X, int Y, TCellUnder Cell, const TInherited& Inherited);
+    [[nodiscard]] bool AutoSizeOnDblClick(int X, TShownCell Cell, const TInherited& Inherited, bool& Alive);
+    [[nodiscard]] bool EditOnDblClick(TShownCell Cell);
     bool IsNormalCol(TShownCol ACol) const;
     bool IsNormalRow(TShownRow ARow) const;
     bool IsNodeColumn(TShownCol ACol) const;

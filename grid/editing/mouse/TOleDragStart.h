@@ -15,12 +15,12 @@ public:
     TOleDragStart(TMouseMoveHost& AHost, TMouseState& AState) : FHost(AHost), FState(AState) {}
 
     // Answers false when the grid is gone.
-    bool Follow(const std::optional<TShownCell>& Cell, int X, int Y, bool GripHover);
+    [[nodiscard]] bool Follow(const std::optional<TShownCell>& Cell, int X, int Y, bool GripHover);
 
 private:
-    bool Drag(TShownCell Cell, int X, int Y);
-    bool DragColumn(TShownCell Cell, plat::TPoint ScreenPt);
-    bool DragCells(TShownCell Cell);
+    [[nodiscard]] bool Drag(TShownCell Cell, int X, int Y);
+    [[nodiscard]] bool DragColumn(TShownCell Cell, plat::TPoint ScreenPt);
+    [[nodiscard]] bool DragCells(TShownCell Cell);
     plat::TGridRect ImageCells(TShownCell Cell, bool Column) const;
 
     TMouseMoveHost& FHost;

@@ -34,7 +34,7 @@ public:
     virtual plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) = 0;
     virtual plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) = 0;
     // OnGetEditorProp, then OnGetEditorPropInt.
-    virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
     // The character typed on the cell that opened the editor (0: none).
     virtual char32_t StartEditChar() const = 0;
     virtual void SetEditCtrl(plat::TWinControl* Value) = 0;
@@ -48,24 +48,24 @@ public:
     virtual bool Multilinecells() const = 0;
     virtual void SetRowHeight(TShownRow ARow, int HeightPx) = 0;
     // OnEndRowSize.
-    virtual bool FireEndRowSize(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FireEndRowSize(TShownRow ARow) = 0;
 
     // ---- Focus and keys -----------------------------------------------------------------------
     // Set while an editor link's popup hands the focus back (InvokedFocusChange).
     virtual bool InvokedFocusChange() const = 0;
     virtual void FocusGrid() = 0;
     // HideInplaceEdit: commits the open editor and hides it.
-    virtual bool CloseInplaceEdit() = 0;
+    [[nodiscard]] virtual bool CloseInplaceEdit() = 0;
     // Escape took the value back: the edit ends with nothing left to validate.
     virtual void CancelEdit() = 0;
     // The grid's own key-down handling of a key.
-    virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
+    [[nodiscard]] virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
 
     // ---- Cell texts ---------------------------------------------------------------------------
     // The cell's text (the owner's display-text events applied), and SetCellText, through the
     // cell store.
     virtual std::string ReadCellText(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The grid is being destroyed.
     virtual bool Destroying() const = 0;
 

@@ -26,7 +26,7 @@ public:
     // as plain lines (CR LF, LF or CR between them); an empty cell clears it.
     void CellToRich(TRealCol ACol, TShownRow ARow, plat::TCustomRichEdit& RichEditor);
     // The cell's text becomes RichToString's.
-    bool RichToCell(TRealCol ACol, TShownRow ARow, plat::TCustomRichEdit& RichEditor);
+    [[nodiscard]] bool RichToCell(TRealCol ACol, TShownRow ARow, plat::TCustomRichEdit& RichEditor);
     // The rich edit's content as rich text; nothing while the grid is being destroyed.
     std::string RichToString(const plat::TCustomRichEdit& RichEditor) const;
 

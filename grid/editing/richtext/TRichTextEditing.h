@@ -22,8 +22,8 @@ class TRichTextEditing {
 public:
     explicit TRichTextEditing(TRichEditHost& AHost) : FHost(AHost) {}
 
-    bool Show(TShownCol ACol, TShownRow ARow);
-    bool Commit(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool Show(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool Commit(TRealCol ACol, TShownRow ARow);
 
 private:
     TRichEditHost& FHost;

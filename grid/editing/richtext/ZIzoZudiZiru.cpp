@@ -106,7 +106,7 @@ void ZIzoZudiZiru::KeyDown(unsigned& Key, plat::TShiftState Shift)
         return;
     FHost->FocusGrid();
     if (alive)
-        FHost->GridKeyDown(Key, Shift);
+        (void)FHost->GridKeyDown(Key, Shift);
 }
 
 void ZIzoZudiZiru::Dispatch(plat::TMessage& Message)

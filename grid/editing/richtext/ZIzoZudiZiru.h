@@ -27,9 +27,9 @@ public:
     void SelSuperscript();
     void SelNormal();
     // False also when the selected characters stand at different offsets.
-    bool IsSelSubscript();
-    bool IsSelSuperscript();
-    bool IsSelNormal();
+    [[nodiscard]] bool IsSelSubscript();
+    [[nodiscard]] bool IsSelSuperscript();
+    [[nodiscard]] bool IsSelNormal();
 
     void ReCreate();
     // While locked (the grid loads a cell's text) resize requests grow no row.
@@ -47,9 +47,9 @@ protected:
 
 private:
     void SetSelOffset(int OffsetTwips);
-    bool IsSelOffset(int OffsetTwips);
+    [[nodiscard]] bool IsSelOffset(int OffsetTwips);
     // The row and the editor grown to a requested height; false when the grid is gone.
-    bool GrowRow(int RequestedHeightPx);
+    [[nodiscard]] bool GrowRow(int RequestedHeightPx);
 
     TRichEditHost* FHost = nullptr;
     int FReqHeight = 0;

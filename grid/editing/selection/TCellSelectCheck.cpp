@@ -95,7 +95,7 @@ void TCellSelectCheck::MoveToBlockBase(TShownCell ABase, const TSelectingSetting
         return;
     FHost.RepaintCell(ABase.Col, ABase.Row);
     if (Settings.DirectEdit || (Settings.DropDownAlwaysVisible && FHost.HasComboBox(ABase.Col, ABase.Row)))
-        FHost.ShowInplaceEdit();
+        (void)FHost.ShowInplaceEdit();
 }
 
 bool TCellSelectCheck::SwitchEditing(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings)

@@ -13,21 +13,21 @@ class TCellSelectCheck {
 public:
     TCellSelectCheck(TSelectionHost& Host, TSelectingState& State) : FHost(Host), FState(State) {}
 
-    bool SelectCell(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool SelectCell(TShownCol ACol, TShownRow ARow);
 
 private:
     // False when the target row is the footer row, which never becomes current, or when the owner
     // freed the grid as it scrolled.
-    bool KeepAboveFooters(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
+    [[nodiscard]] bool KeepAboveFooters(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
     // A cell of a merged block other than the one it shows first hands the move to that one.
     void MoveToBlockBase(TShownCell ABase, const TSelectingSettings& Settings);
     // Whether the grid lives after asking the owner whether the cell may be edited, switching the
     // options and closing an editing under way.
-    bool SwitchEditing(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
+    [[nodiscard]] bool SwitchEditing(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
     // Closes the editor, whose value this check then validates; whether the grid lives.
-    bool CloseEditor();
+    [[nodiscard]] bool CloseEditor();
     // The answer of steps that fire events; false also when the grid went (Alive cleared).
-    bool Decide(TShownCol ACol, TShownRow ARow, bool WasEditing, bool EditorFocus, bool& Alive);
+    [[nodiscard]] bool Decide(TShownCol ACol, TShownRow ARow, bool WasEditing, bool EditorFocus, bool& Alive);
     // The repaints, and for an accepted move OnRowChanged and the cell's original value.
     void AfterMove(TShownCol ACol, TShownRow ARow, const plat::TGridRect& OldSel, TShownCell Old, bool Accepted,
                    bool& Alive);

@@ -17,7 +17,7 @@ bool TGridFocusHandling::FocusArrived(bool FromEditor)
     if (FHost.EditorExists()) {
         if (!FromEditor && !Moving && Settings.AlwaysEdit && FHost.EditorKind(Col, Row) == edNormal &&
             EditableInView(Col, Row, Alive)) {
-            FHost.ShowInplaceEdit();
+            (void)FHost.ShowInplaceEdit();
             return true;
         }
     } else if (Settings.AlwaysEdit && EditableInView(Col, Row, Alive) && !Settings.DirectEdit &&
@@ -65,7 +65,7 @@ void TGridFocusHandling::Enter()
 void TGridFocusHandling::Exit()
 {
     if (!FState.BlockKill)
-        FHost.BaseExit();
+        (void)FHost.BaseExit();
 }
 
 bool TGridFocusHandling::EditableInView(TShownCol ACol, TShownRow ARow, bool& Alive)

@@ -14,7 +14,7 @@ public:
 
     // The one WM_SETFOCUS that follows an editor popup form's deactivation is ignored; asking
     // spends it, so that later arrivals are handled again.
-    bool IgnoresFocusArrival()
+    [[nodiscard]] bool IgnoresFocusArrival()
     {
         const bool Ignored = FState.InvokedFocusChange;
         FState.InvokedFocusChange = false;
@@ -23,7 +23,7 @@ public:
     // After the library's handling of WM_SETFOCUS; FromEditor: the focus came from the in-place
     // editor. True when the editor was opened and the message's result is 0, or when the owner
     // freed the grid on the way.
-    bool FocusArrived(bool FromEditor);
+    [[nodiscard]] bool FocusArrived(bool FromEditor);
     // WM_KILLFOCUS is swallowed (result 1) while a special editor commits.
     bool KillBlocked() const { return FState.BlockKill; }
     // After the library's handling of WM_KILLFOCUS.
@@ -34,7 +34,7 @@ public:
 private:
     // CanEditCellCheck of the cell, and the cell among the columns and rows in view; false, with
     // Alive cleared, when the owner's answer freed the grid.
-    bool EditableInView(TShownCol ACol, TShownRow ARow, bool& Alive);
+    [[nodiscard]] bool EditableInView(TShownCol ACol, TShownRow ARow, bool& Alive);
 
     TSelectionHost& FHost;
     TSelectingState& FState;

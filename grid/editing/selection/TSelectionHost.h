@@ -60,30 +60,30 @@ class TSelectionHost : public virtual TGridLines {
 public:
     // ---- Lines and cells ------------------------------------------------------------------------
     // Scrolls, which tells the owner (OnTopLeftChanged).
-    virtual bool SetTopRow(TShownRow Value) = 0;
+    [[nodiscard]] virtual bool SetTopRow(TShownRow Value) = 0;
     virtual int ClientHeight() const = 0;
     virtual plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const = 0;
     // The text the grid shows in the cell.
     virtual std::string CellText(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool HasNodes() = 0;
+    [[nodiscard]] virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasNodes() = 0;
     virtual bool RowEnabled(TShownRow ARow) const = 0;
     // A cell object the mouse clicks (check box, radio, button, ...).
-    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool HasCheckBox(TShownCol ACol, TShownRow ARow) = 0;
-    virtual bool HasComboBox(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasCheckBox(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasComboBox(TShownCol ACol, TShownRow ARow) = 0;
     // DefaultEditor, then OnGetEditorType.
     virtual TEditorType EditorKind(TShownCol ACol, TShownRow ARow) = 0;
     // The cell holds text in the packed wide form.
-    virtual bool IsPackedWide(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsPackedWide(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- Current cell, selection, options ---------------------------------------------------------
     virtual plat::TGridState GridState() const = 0;
     virtual TSelectingSettings Settings() const = 0;
     // Options goEditing and goRowSelect switched by the selection check; the library grid shows or
     // hides its editor for them, and selecting rows whole moves the current cell.
-    virtual bool SetEditingOption(bool On) = 0;
-    virtual bool SetRowSelectOption(bool On) = 0;
+    [[nodiscard]] virtual bool SetEditingOption(bool On) = 0;
+    [[nodiscard]] virtual bool SetRowSelectOption(bool On) = 0;
     virtual bool HasParent() const = 0;
     // The disjunct picks of a row, a column, a cell.
     virtual bool RowSelected(TShownRow ARow) const = 0;
@@ -101,42 +101,42 @@ public:
     virtual bool UnvalidatedEdit() const = 0;
     virtual bool EditorExists() const = 0;
     virtual bool EditorFocused() const = 0;
-    virtual bool ShowInplaceEdit() = 0;
+    [[nodiscard]] virtual bool ShowInplaceEdit() = 0;
     // Ends the editing under way (HideInplaceEdit). That checks the current cell again, which may
     // fire the owner's events: whether the grid is still alive.
-    virtual bool CloseInplaceEdit() = 0;
+    [[nodiscard]] virtual bool CloseInplaceEdit() = 0;
     // A visible in-place rich edit.
     virtual bool RichEditShowing() const = 0;
     // The owner's answer whether the cell may be edited (asked by its real column), starting from
     // CanEdit.
-    virtual bool CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;
+    [[nodiscard]] virtual bool CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;
     // The cell that a later validation compares against.
     virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     virtual std::string CurrentCell() = 0;
     virtual std::u16string EditWideText() = 0;
     // OnCellValidate over an edited value; Valid starts true.
-    virtual bool ValidateCell(const std::string& Value, bool& Valid) = 0;
-    virtual bool ValidateCellWide(const std::u16string& Value, bool& Valid) = 0;
+    [[nodiscard]] virtual bool ValidateCell(const std::string& Value, bool& Valid) = 0;
+    [[nodiscard]] virtual bool ValidateCellWide(const std::u16string& Value, bool& Valid) = 0;
 
     // ---- Moves and the owner's events -------------------------------------------------------------
     // The library moves the current cell with anchor and scroll.
-    virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;
     // OnRowChanging, OnColChanging, OnCellChanging.
-    virtual bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) = 0;
     // The base grid's own check: it repaints and fires OnSelectCell.
-    virtual bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) = 0;
+    [[nodiscard]] virtual bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) = 0;
     // The grid's own (overridable) selection check of the current cell.
-    virtual bool SelectCurrentCell() = 0;
+    [[nodiscard]] virtual bool SelectCurrentCell() = 0;
     // The listener the owner registered hears of the row about to be selected.
-    virtual bool NotifySelListener(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool NotifySelListener(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool HasRowChangedHandler() const = 0;
-    virtual bool RowChanged(TShownRow OldRow, TShownRow NewRow) = 0;
+    [[nodiscard]] virtual bool RowChanged(TShownRow OldRow, TShownRow NewRow) = 0;
     // The row OnRowChanged last reported; none before the first report.
     virtual std::optional<TShownRow> ReportedRow() const = 0;
     virtual void SetReportedRow(TShownRow ARow) = 0;
     // The library's enter and exit handling (OnEnter, OnExit).
-    virtual bool BaseEnter() = 0;
-    virtual bool BaseExit() = 0;
+    [[nodiscard]] virtual bool BaseEnter() = 0;
+    [[nodiscard]] virtual bool BaseExit() = 0;
 
     // ---- Repaints -------------------------------------------------------------------------------
     // A cell, a merged one with its whole block.
@@ -149,7 +149,7 @@ public:
     // The fixed cells that light up for the current cell's column and row.
     virtual void RepaintActiveHeaders(TShownCol ACol, TShownRow ARow) = 0;
     virtual void RepaintFooter() = 0;
-    virtual bool HasCustomBorders() = 0;
+    [[nodiscard]] virtual bool HasCustomBorders() = 0;
     // An in-cell button form control held down is let go and its cell repainted.
     virtual void ReleaseCellControl() = 0;
 

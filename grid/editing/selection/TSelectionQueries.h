@@ -21,7 +21,7 @@ public:
 
     // Never a fixed cell; the listed cells, flagged rows or flagged columns of a disjunct
     // selection; else the selection rectangle.
-    bool IsSelected(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool IsSelected(TShownCol ACol, TShownRow ARow);
     // The cells as shown, hidden columns left out: TAB between cells, CR LF between rows and none
     // after the last; each cell as the clipboard's copy writes it (ClipboardFields.h): rich text
     // as its plain text, the lines of a multi-line cell joined by character 11 with

@@ -41,7 +41,7 @@ bool TCellChecking::CheckCells(TShownCol FromCol, TShownRow FromRow, TShownCol T
     TOnExit Finish([this, Checker, OldCol, OldRow] {
         Checker->StopCheck();
         if (Checker->GetGotoCell())
-            FHost.FocusCell(OldCol, OldRow);
+            (void)FHost.FocusCell(OldCol, OldRow);
     });
     bool Passed = true;
     for (TShownRow R = FromRow; R <= ToRow; ++R)

@@ -16,12 +16,12 @@ class TCellChecking {
 public:
     explicit TCellChecking(TValidationHost& AHost) : FHost(AHost) {}
 
-    bool CheckCell(TShownCol ACol, TShownRow ARow);
-    bool CheckCells(TShownCol FromCol, TShownRow FromRow, TShownCol ToCol, TShownRow ToRow);
+    [[nodiscard]] bool CheckCell(TShownCol ACol, TShownRow ARow);
+    [[nodiscard]] bool CheckCells(TShownCol FromCol, TShownRow FromRow, TShownCol ToCol, TShownRow ToRow);
     // DoFixed: the fixed lines too (else only the normal rows, or columns, between them).
-    bool CheckCol(bool DoFixed, TShownCol ACol);
-    bool CheckRow(bool DoFixed, TShownRow ARow);
-    bool CheckGrid(bool DoFixed);
+    [[nodiscard]] bool CheckCol(bool DoFixed, TShownCol ACol);
+    [[nodiscard]] bool CheckRow(bool DoFixed, TShownRow ARow);
+    [[nodiscard]] bool CheckGrid(bool DoFixed);
 
 private:
     enum class TOutcome { Passed, Failed, Gone };

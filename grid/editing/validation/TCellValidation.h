@@ -23,20 +23,20 @@ class TCellValidation {
 public:
     explicit TCellValidation(TValidationHost& AHost) : FHost(AHost) {}
 
-    bool Validate(const std::string& NewValue, bool& Valid);
-    bool ValidateWide(const std::u16string& NewValue, bool& Valid);
+    [[nodiscard]] bool Validate(const std::string& NewValue, bool& Valid);
+    [[nodiscard]] bool ValidateWide(const std::u16string& NewValue, bool& Valid);
 
 private:
     // One validation over either kind of text: TText is std::string for a plain text and
     // std::u16string for a wide one.
     template <typename TText>
-    bool Run(const TText& NewValue, bool& Valid);
+    [[nodiscard]] bool Run(const TText& NewValue, bool& Valid);
     // The cell still lies in the grid (an owner's handler may have taken its line away).
     bool InGrid(TStoredCell ACell) const;
     // The row mark and the flag of an accepted change.
     void MarkModified(TShownRow ARow);
     // Back to the edited cell with its editor open; Own: the validation chose the cell's text.
-    bool Reopen(const TValidatedCell& Old, bool Own);
+    [[nodiscard]] bool Reopen(const TValidatedCell& Old, bool Own);
 
     TValidationHost& FHost;
 };

@@ -44,7 +44,7 @@ public:
     virtual void CountRefusal() = 0;
     // What the closed editor's commit wrote besides the text (the colour picker's colour) goes
     // back with the refused text; answers whether the grid is still alive.
-    virtual bool TakeBackCommit() = 0;
+    [[nodiscard]] virtual bool TakeBackCommit() = 0;
     virtual bool AlwaysValidate() const = 0;
     // The attached cell checker, or nullptr.
     virtual TVezEzuzorEvadCheck* CellChecker() const = 0;
@@ -57,10 +57,10 @@ public:
 
     // ---- The owner's events (each answers whether the grid is still alive) ---------------------
     // OnCellValidate; Valid starts true.
-    virtual bool CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid) = 0;
-    virtual bool CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid) = 0;
+    [[nodiscard]] virtual bool CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid) = 0;
+    [[nodiscard]] virtual bool CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid) = 0;
     // OnCellsChanged, the notifiers and every footer, for a stored cell.
-    virtual bool CellsChanged(TStoredCell ACell) = 0;
+    [[nodiscard]] virtual bool CellsChanged(TStoredCell ACell) = 0;
 
     // ---- Cells and the grid's records -------------------------------------------------------------
     virtual void WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
@@ -78,19 +78,19 @@ public:
     // ---- The editors ----------------------------------------------------------------------------------
     // The in-place editor shown again after a refusal; its OnGetEditorType may free the grid:
     // answers whether the grid is still alive.
-    virtual bool ReopenEditor() = 0;
+    [[nodiscard]] virtual bool ReopenEditor() = 0;
     // The focus stayed on one of the grid's own editors, closed now: the grid takes it back,
     // opening no editor as it arrives, so that the edit's editor can open again. Answers whether
     // the grid is still alive.
-    virtual bool FocusGridFromItsEditor() = 0;
+    [[nodiscard]] virtual bool FocusGridFromItsEditor() = 0;
     // Hides the library's editor without writing its text.
     virtual void HideLibraryEditor() = 0;
     // Closes the open editor, the in-place one or a special one, without writing its value;
     // answers whether the grid is still alive.
-    virtual bool DropEditor() = 0;
+    [[nodiscard]] virtual bool DropEditor() = 0;
     virtual void InvalidateLibraryEditor() = 0;
     // The library moves the current cell with anchor and scroll.
-    virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual TEntryBalloon InvalidEntry() const = 0;
     // On the editor now open: the in-place editor, a special editor's control or a combo's edit.
     virtual void ShowEntryBalloon(const TEntryBalloon& Balloon) = 0;

@@ -25,12 +25,12 @@ public:
     }
 
     // A middle press at a client point; whether panning started.
-    bool Start(plat::TPoint At);
+    [[nodiscard]] bool Start(plat::TPoint At);
     // Puts back what panning switched off; nothing when it is not running.
     void End();
     // One tick of the pan timer; Remembered is the selection before the message. Answers whether
     // the grid is still alive.
-    bool Tick(plat::TGridRect Remembered);
+    [[nodiscard]] bool Tick(plat::TGridRect Remembered);
 
     static TDirection DirectionOf(plat::TPoint Pointer, plat::TPoint Origin, TPanAxes Axes);
     static plat::TCursor CursorOf(TDirection D);
@@ -38,12 +38,12 @@ public:
 private:
     TPanMark Mark() const;
     // The current cell into the normal area before it moves.
-    bool IntoNormalArea();
+    [[nodiscard]] bool IntoNormalArea();
     // Whether the grid lives after the scroll.
-    bool Scroll(TDirection D);
-    bool ScrollTo(TShownCol ALeftCol);
-    bool ScrollTo(TShownRow ATopRow);
-    bool MoveSelection(TDirection D);
+    [[nodiscard]] bool Scroll(TDirection D);
+    [[nodiscard]] bool ScrollTo(TShownCol ALeftCol);
+    [[nodiscard]] bool ScrollTo(TShownRow ATopRow);
+    [[nodiscard]] bool MoveSelection(TDirection D);
     // Whether a line shows in the view, fixed or scrolled into it.
     bool Shows(TShownCol ACol) const;
     bool Shows(TShownRow ARow) const;

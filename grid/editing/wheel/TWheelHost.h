@@ -34,27 +34,28 @@ public:
     virtual void ResetUpdate() = 0;
     virtual void ClearRowSelect() = 0;
     // The grid takes the focus, which tells the owner (OnEnter).
-    virtual bool TakeFocus() = 0;
+    [[nodiscard]] virtual bool TakeFocus() = 0;
     // How many edited values validation has refused so far.
     virtual unsigned RefusedValues() const = 0;
 
     // ---- The wheel ------------------------------------------------------------------------------
     // The parent's answer to the wheel notification carrying the message's parameters (Taken),
     // which may run the owner's handlers.
-    virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam, bool& Taken) = 0;
+    [[nodiscard]] virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam, bool& Taken) = 0;
     // Zoom by AStep, then every cell sized again with a margin of 4 pixels both ways.
-    virtual bool ZoomBy(int AStep) = 0;
+    [[nodiscard]] virtual bool ZoomBy(int AStep) = 0;
     // A descendant's say over a notch that moved the current row by Moved rows.
-    virtual bool WndProcHook(int Moved, bool& Handled) = 0;
+    [[nodiscard]] virtual bool WndProcHook(int Moved, bool& Handled) = 0;
     // OnMouseWheelDown (a turn towards the user) or OnMouseWheelUp.
-    virtual bool MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Handled) = 0;
+    [[nodiscard]] virtual bool MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos,
+                                               bool& Handled) = 0;
     // The library grid's own step for a notch: one row down (up) unless the owner handled it.
-    virtual bool LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos,
+    [[nodiscard]] virtual bool LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos,
                                   bool& Result) = 0;
     virtual plat::TShiftState KeyboardShiftState() const = 0;
-    virtual bool NotifySelectionChanged(const plat::TGridRect& Cells) = 0;
+    [[nodiscard]] virtual bool NotifySelectionChanged(const plat::TGridRect& Cells) = 0;
     // Scrolls, which tells the owner.
-    virtual bool ScrollAboveSearchFooter() = 0;
+    [[nodiscard]] virtual bool ScrollAboveSearchFooter() = 0;
 
     // ---- Panning ---------------------------------------------------------------------------------
     // The mouse pointer in client coordinates.

@@ -46,21 +46,21 @@ public:
     // Remembered is the selection before the message.
     TWheelOutcome Turn(const TWheelNotch& Notch, plat::TGridRect Remembered);
     // The library's hook for one notch; its answer. RulesRan: Turn has already taken the step.
-    bool Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool RulesRan);
+    [[nodiscard]] bool Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool RulesRan);
 
 private:
     TShownRow LastTopRow() const;
     // Whether the grid lives after the scroll.
-    bool ScrollRows(bool TowardsUser, int N);
+    [[nodiscard]] bool ScrollRows(bool TowardsUser, int N);
     // Target within the normal rows, the current column within the grid.
-    bool KeepInGrid(TShownRow& Target);
+    [[nodiscard]] bool KeepInGrid(TShownRow& Target);
     // Moves (or, scrolling, only holds) the current row under the update lock; Moved is how far.
-    bool MoveToTarget(bool TowardsUser, TShownRow Target, int& Moved);
-    bool MoveRow(bool TowardsUser, TShownRow Target, int& Moved);
-    bool FireWheelEvent(const TWheelNotch& Notch, bool Disjunct);
+    [[nodiscard]] bool MoveToTarget(bool TowardsUser, TShownRow Target, int& Moved);
+    [[nodiscard]] bool MoveRow(bool TowardsUser, TShownRow Target, int& Moved);
+    [[nodiscard]] bool FireWheelEvent(const TWheelNotch& Notch, bool Disjunct);
     static TWheelOutcome Gone();
-    bool KeptLeftStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result);
-    bool Step(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result);
+    [[nodiscard]] bool KeptLeftStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result);
+    [[nodiscard]] bool Step(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result);
 
     TWheelHost& FHost;
 };

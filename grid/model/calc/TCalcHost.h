@@ -60,8 +60,8 @@ public:
     virtual std::vector<TParkedBlock> ParkedBlocks() const = 0;
     // Whether a shown row, or a hidden one, holds an outline node or a grouping summary in
     // column 0.
-    virtual bool IsGroupRow(TShownRow ARow) = 0;
-    virtual bool IsGroupRow(TRealRow AHiddenRow) = 0;
+    [[nodiscard]] virtual bool IsGroupRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsGroupRow(TRealRow AHiddenRow) = 0;
     virtual bool Grouped() const = 0;
     virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // In the grid's FloatFormat.

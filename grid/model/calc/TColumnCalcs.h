@@ -37,7 +37,7 @@ public:
     int CountedRows(TRealCol ACol, const TCalcRange& ARange) { return Total(ACol, ARange).Rows; }
     double Extreme(TRealCol ACol, const TCalcRange& ARange, bool AMax);
     // Extreme without raising: false when the first counted cell is no number.
-    bool TryExtreme(TRealCol ACol, const TCalcRange& ARange, bool AMax, double& Value);
+    [[nodiscard]] bool TryExtreme(TRealCol ACol, const TCalcRange& ARange, bool AMax, double& Value);
     double StdDev(TRealCol ACol, const TCalcRange& ARange);
     // The number of different display texts in the range, compared without case; every row
     // counts here, an empty text as one value.

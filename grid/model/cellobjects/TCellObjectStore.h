@@ -53,7 +53,7 @@ public:
     TCellGraphic* GetCellGraphic(TRealCol ACol, TShownRow ARow);
     // The kind of the base cell's object is one of Kinds (the grid's answer, so column 0 under
     // HotmailRowSelect is a row check box); false for a negative index.
-    bool HasCellTypeIn(TRealCol ACol, TShownRow ARow, std::initializer_list<TCellType> Kinds);
+    [[nodiscard]] bool HasCellTypeIn(TRealCol ACol, TShownRow ARow, std::initializer_list<TCellType> Kinds);
 
     // The shared row check box, its state made that of row ARow: for row 0 checked when every
     // normal row is selected, CellAngle 1 when some but not all are; for other rows the row's

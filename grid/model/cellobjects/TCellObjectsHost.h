@@ -60,7 +60,7 @@ public:
     virtual std::string CheckTrueText(const TCellSlot& ASlot) = 0;
     virtual std::string CheckFalseText(const TCellSlot& ASlot) = 0;
     // The per-cell edit query.
-    virtual bool CellEditable(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool CellEditable(TRealCol ACol, TShownRow ARow) = 0;
     virtual plat::TImageList* CellImages(TRealCol ACol, TShownRow ARow) = 0;
     // The change handler a cell's image-index list reports to.
     virtual TImageChangeEvent ImageChangeHandler() = 0;
@@ -107,7 +107,7 @@ public:
     // Raises the grid's own error (ZOdeVuzeViriz) with Message.
     [[noreturn]] virtual void RaiseGridError(const std::string& Message) = 0;
     // OnCheckBoxChange; whether the grid lives after the owner heard of it.
-    virtual bool CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) = 0;
+    [[nodiscard]] virtual bool CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) = 0;
     // Records a change for undo when the grid keeps an undo store: a text, or a box's state.
     virtual void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
                                   const std::string& NewText) = 0;

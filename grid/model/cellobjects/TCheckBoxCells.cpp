@@ -328,30 +328,37 @@ void TCheckBoxCells::ReflectInParent(TRealCol ACol, TShownRow AParentRow)
 
 bool TCheckBoxCells::ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State)
 {
+    return Apply(ACol, ARow, State) != TApplied::NoBox;
+}
+
+TCheckBoxCells::TApplied TCheckBoxCells::Apply(TRealCol ACol, TShownRow ARow, bool State)
+{
     const TBox Box = BoxAt(TStoredCell{ACol, ARow});
     if (Box.Kind == ctEmpty || Box.Kind == ctTriStateCheckBox)
-        return false;
+        return TApplied::NoBox;
     TCheckBoxState Old = cbUnchecked;
     ReadState(Box, Old);
     // A data box over another text is written even when it reads as unchecked already.
     if ((Old == cbChecked) != State || IsTextKind(Box.Kind))
         WriteState(Box, State);
-    if ((Old == cbChecked) != State)
-        FHost.CheckBoxChange(ACol, ARow, State);
-    return true;
+    if ((Old == cbChecked) != State && !FHost.CheckBoxChange(ACol, ARow, State))
+        return TApplied::GridFreed;
+    return TApplied::Set;
 }
 
 void TCheckBoxCells::CheckAll(TRealCol ACol)
 {
     for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
-        ApplyCheckBoxState(ACol, R, true);
+        if (Apply(ACol, R, true) == TApplied::GridFreed)
+            return;
     FHost.RepaintCol(FHost.ToShown(ACol));
 }
 
 void TCheckBoxCells::UnCheckAll(TRealCol ACol)
 {
     for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
-        ApplyCheckBoxState(ACol, R, false);
+        if (Apply(ACol, R, false) == TApplied::GridFreed)
+            return;
     FHost.RepaintCol(FHost.ToShown(ACol));
 }
 

@@ -40,13 +40,13 @@ public:
     // Check boxes, data check boxes and tri-state boxes, with any balloon they carry; repaints.
     void RemoveCheckBox(TRealCol ACol, TShownRow ARow);
     // Of the base cell: any check box kind (the second: those whose state is not their own).
-    bool HasCheckBox(TRealCol ACol, TShownRow ARow);
-    bool HasDataCheckBox(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool HasCheckBox(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool HasDataCheckBox(TRealCol ACol, TShownRow ARow);
 
     // A tri-state box reads as checked exactly at cbChecked.
     bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State);
     bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State);
-    bool IsChecked(TRealCol ACol, TRealRow ARow);
+    [[nodiscard]] bool IsChecked(TRealCol ACol, TRealRow ARow);
     bool SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State);
     // Tri-state boxes only; repaints the row.
     bool SetCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState State);
@@ -56,15 +56,17 @@ public:
     // Grouping.AutoCheckGroup a node row's box switches between unchecked and checked and hands
     // its state to every real row of its span, hidden ones too; a child row's change sets its
     // node's tri-state box to grayed, or to checked or unchecked when all rows of the span agree.
-    bool ToggleCellCheckBox(TRealCol ACol, TShownRow ARow, bool FromClick);
-    // Sets a box (not a tri-state one) and fires CheckBoxChange when its state changed.
-    bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State);
-    // ApplyCheckBoxState on rows FixedRows .. RowCount - 1, then the column repaints.
+    [[nodiscard]] bool ToggleCellCheckBox(TRealCol ACol, TShownRow ARow, bool FromClick);
+    // Sets a box (not a tri-state one) and fires CheckBoxChange when its state changed; whether
+    // the cell has such a box.
+    [[nodiscard]] bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State);
+    // ApplyCheckBoxState on rows FixedRows .. RowCount - 1, then the column repaints; a handler
+    // that frees the grid ends the pass there.
     void CheckAll(TRealCol ACol);
     void UnCheckAll(TRealCol ACol);
     // Whether client point (XPos, YPos) hits the check glyph of a check box or radio button
     // cell; any point of the cell without PreciseCheckBoxCheck.
-    bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int XPos, int YPos);
+    [[nodiscard]] bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int XPos, int YPos);
     // The undo of a toggle: the box takes State back without events.
     void RestoreState(TRealCol ACol, TShownRow ARow, TCheckBoxState State);
 
@@ -79,9 +81,13 @@ private:
         TCellType Kind = ctEmpty;
     };
     TBox BoxAt(const TCellSlot& ASlot);
+    // What ApplyCheckBoxState did: no box of its kinds there, the box set, or the owner freed the
+    // grid as it heard of the change.
+    enum class TApplied { NoBox, Set, GridFreed };
+    [[nodiscard]] TApplied Apply(TRealCol ACol, TShownRow ARow, bool State);
     bool ReadState(const TBox& Box, TCheckBoxState& State);
     bool WriteState(const TBox& Box, bool State);
-    bool TextIsCheckTrue(const TBox& Box);
+    [[nodiscard]] bool TextIsCheckTrue(const TBox& Box);
     void WriteCheckText(const TBox& Box, bool State);
     void AddBox(const TCellSlot& ASlot, bool State, bool Data);
     void AddTriState(const TCellSlot& ASlot, TCheckBoxState State);

@@ -33,7 +33,7 @@ public:
     std::optional<TShownRow> GetRadioButtonColumnIndex(TRealCol ACol) const;
     // Checks the button and unchecks every other one of its column; from a click only when the
     // cell may be edited or CheckAlwaysActive is on. Whether the cell is a radio button.
-    bool SelectRadioButton(TRealCol ACol, TShownRow ARow, bool FromClick);
+    [[nodiscard]] bool SelectRadioButton(TRealCol ACol, TShownRow ARow, bool FromClick);
 
 private:
     TCellGraphic* ButtonOf(TRealCol ACol, TShownRow ARow) const;

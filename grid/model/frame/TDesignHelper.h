@@ -26,7 +26,7 @@ public:
     int DesignHelperHitTest(int X, int Y);
     // The designer asks whether the grid takes the mouse at a point: true over an item. Repaints
     // the panel when the item under the mouse changed.
-    bool DesignHitTest(int X, int Y);
+    [[nodiscard]] bool DesignHitTest(int X, int Y);
     void DesignHelperClick(int X, int Y);
 
     int GetLastDesignChoice() const { return FLastDesignChoice; }

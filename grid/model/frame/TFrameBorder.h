@@ -16,7 +16,7 @@ public:
 
     // The soft look or one of the looks from ZOR to Office 2007, a border style, a colour and
     // not flat.
-    static bool Shows(const TFrameBorderLook& Look);
+    [[nodiscard]] static bool Shows(const TFrameBorderLook& Look);
     // On the window's canvas, whose (0, 0) is the window's top-left corner.
     void DrawNCBorder(plat::TCanvas& Canvas);
 

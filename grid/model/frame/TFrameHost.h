@@ -97,7 +97,7 @@ public:
     // The balloon a cell carries of its own, if any, over ABalloon.
     virtual void CellBalloonData(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) = 0;
     // OnCellBalloon, with the cell under the mouse; false when the owner freed the grid in it.
-    virtual bool CellBalloonEvent(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) = 0;
+    [[nodiscard]] virtual bool CellBalloonEvent(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) = 0;
     // The cell whose balloon text was asked for last (none outside the cells), which the mouse's
     // movement pops the balloon on leaving.
     virtual void SetLastBalloonPos(std::optional<TShownCell> ACell) = 0;

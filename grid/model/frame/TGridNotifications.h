@@ -21,13 +21,13 @@ public:
 
     // WM_NOTIFY: false when the grid's default handling is to run as well; true, with nothing
     // touched after, when the owner freed the grid while answering.
-    bool WMNotify(plat::TMessage& Message);
+    [[nodiscard]] bool WMNotify(plat::TMessage& Message);
 
 private:
     // Whether the grid lives.
     [[nodiscard]] bool DateTimeChange(const plat::TNMDateTimeChange& Change);
     // False when the owner freed the grid, and this with it, in OnCellBalloon.
-    bool BalloonText(plat::TNMTTDispInfo& Info);
+    [[nodiscard]] bool BalloonText(plat::TNMTTDispInfo& Info);
 
     TFrameHost& FHost;
     std::string FBalloonText;

@@ -96,11 +96,11 @@ public:
     virtual void SetCellFontColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) = 0;
 
     // ---- Outline nodes --------------------------------------------------------------------------
-    virtual bool IsNode(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsNode(TShownRow ARow) = 0;
     // The shown node rows, ascending: the rows for which IsNode holds, found without a walk over
     // every row.
     virtual std::vector<TShownRow> NodeRows() = 0;
-    virtual bool IsSummary(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool IsSummary(TShownRow ARow) = 0;
     // The node column of the row becomes a summary row's cell object.
     virtual void MarkSummary(TShownRow ARow) = 0;
     virtual void AddNode(TRealRow ARow, int ASpan) = 0;
@@ -116,7 +116,7 @@ public:
     virtual void GrowNode(TShownRow ARow, int ADelta) = 0;
     // The level of a row that is no node.
     virtual void SetRowLevel(TRealRow ARow, int ALevel) = 0;
-    virtual bool NodeContracted(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool NodeContracted(TShownRow ARow) = 0;
     // The column a sub-group header stands for; none for the headers of the grouping itself.
     virtual std::optional<TRealCol> NodeColumn(TShownRow ARow) = 0;
     virtual void SetNodeColumn(TShownRow ARow, TRealCol ACol) = 0;

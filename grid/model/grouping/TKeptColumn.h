@@ -36,7 +36,7 @@ public:
     // opened) join it with their cells; the rows after each move down with their records.
     void OpenRows(std::vector<TOpenedCell> ACells);
     // Whether the cell of ARow (rows asked ascending) kept a record.
-    bool HasRecord(int ARow);
+    [[nodiscard]] bool HasRecord(int ARow);
     // The texts of every row in real order as runs: the kept text, or for the rows AFills lists
     // the text of their value in AValues. The runs point into this column and into AValues.
     std::vector<TGroupTextRun> TextRuns(const TValueRuns& AFills, std::span<const std::string> AValues) const;

@@ -56,13 +56,13 @@ public:
     // rows leaving or coming may free it, and the work then ends at once.
     // Rows hidden already are skipped. HideRowsEx keeps no height: the rows come back with the
     // default height.
-    bool HideRows(TRealRow AFromRow, TRealRow AToRow);
-    bool HideRowsEx(TRealRow AFromRow, TRealRow AToRow);
+    [[nodiscard]] bool HideRows(TRealRow AFromRow, TRealRow AToRow);
+    [[nodiscard]] bool HideRowsEx(TRealRow AFromRow, TRealRow AToRow);
     // Ascending real rows in one pass, outside the filter passes; rows hidden (shown) already
     // are skipped. HideOutlineRows hides them as a contracted node's (TParkedRow::OutlineLevel),
     // which a filter's removal does not show and expanding a node does.
-    bool HideOutlineRows(std::vector<int> ASortedRealRows);
-    bool UnHideRealRowList(const std::vector<int>& ASortedRealRows);
+    [[nodiscard]] bool HideOutlineRows(std::vector<int> ASortedRealRows);
+    [[nodiscard]] bool UnHideRealRowList(const std::vector<int>& ASortedRealRows);
     // The real rows AFrom .. AEnd - 1 that a contracted node hides, ascending.
     std::vector<TRealRow> OutlineRows(TRealRow AFrom, TRealRow AEnd) const;
     bool HidesOutlineRows() const { return FRows.AnyOfLevel(TParkedRow::OutlineLevel); }
@@ -70,15 +70,15 @@ public:
     // show; none while every such row's pass is.
     std::optional<TRealRow> RowOfAPassGone() const;
     // Shown rows, in any order, as the next filter pass; an empty list counts as one too.
-    bool HideRowList(const TIntList& ADisplRows);
-    bool HideRowList(std::vector<int> ADisplRows);
+    [[nodiscard]] bool HideRowList(const TIntList& ADisplRows);
+    [[nodiscard]] bool HideRowList(std::vector<int> ADisplRows);
     // Shown rows FixedRows .. RowCount - 1 that are (not) selected.
-    bool HideSelectedRows();
-    bool HideUnSelectedRows();
+    [[nodiscard]] bool HideSelectedRows();
+    [[nodiscard]] bool HideUnSelectedRows();
     // Nothing happens unless AFromRow is hidden.
-    bool UnHideRows(TRealRow AFromRow, TRealRow AToRow);
-    bool UnHideRowsAll();
-    bool UnHideRowList();
+    [[nodiscard]] bool UnHideRows(TRealRow AFromRow, TRealRow AToRow);
+    [[nodiscard]] bool UnHideRowsAll();
+    [[nodiscard]] bool UnHideRowList();
     // The cells of a hidden real row, one for each real column; nullptr for a shown one.
     plat::TStrings* GetHiddenRowStrings(TRealRow ARow) const;
     // The parked row itself; nullptr for a row that is not hidden.

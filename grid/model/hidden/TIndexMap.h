@@ -59,7 +59,7 @@ std::vector<TLine> DisplIndexesOf(std::span<const int> AHidden, std::span<const 
     return Displ;
 }
 
-inline bool IsHiddenIndex(std::span<const int> AHidden, int AReal)
+[[nodiscard]] inline bool IsHiddenIndex(std::span<const int> AHidden, int AReal)
 {
     return std::binary_search(AHidden.begin(), AHidden.end(), AReal);
 }

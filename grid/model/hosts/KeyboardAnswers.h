@@ -9,7 +9,7 @@
 #include "grid/support/GridLines.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/forms/DialogKeys.h"
-#include "platform/grids/FireAlive.h"
+#include "platform/controls/core/FireAlive.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ using namespace foundation;
 
 // The cell's text is mini-HTML holding a form control: such a cell takes keys and characters in
 // its controls.
-inline bool HoldsFormControls(TVezEzuzorEvad& AGrid, TRealCol ACol, TShownRow ARow)
+[[nodiscard]] inline bool HoldsFormControls(TVezEzuzorEvad& AGrid, TRealCol ACol, TShownRow ARow)
 {
     const std::string Text = AGrid.GetCellText(ACol.Index(), ARow.Index());
     return GetTextKind(Text, AGrid.GetEnableHTML()) == tkHtml && foundation::HasControlTag(Text);
@@ -38,7 +38,7 @@ inline void SwitchGridOption(TVezEzuzorEvad& AGrid, plat::TGridOption AOption, b
 
 // The grid takes Key now as the message loop delivers a posted key (the dialog keys included);
 // false when the grid went.
-inline bool PassKeyToGrid(TVezEzuzorEvad& AGrid, unsigned Key)
+[[nodiscard]] inline bool PassKeyToGrid(TVezEzuzorEvad& AGrid, unsigned Key)
 {
     plat::TMessage Message{plat::WM_KEYDOWN, Key, 0, 0};
     return plat::FireAlive(AGrid, [&] { plat::PerformPosted(&AGrid, Message); });

@@ -20,8 +20,8 @@ public:
     bool DisplayTextIsStored() const override;
     void ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShownRow ToRow, const TStoredTextVisit& AVisit) override;
     std::vector<TParkedBlock> ParkedBlocks() const override;
-    bool IsGroupRow(TShownRow ARow) override;
-    bool IsGroupRow(TRealRow AHiddenRow) override;
+    [[nodiscard]] bool IsGroupRow(TShownRow ARow) override;
+    [[nodiscard]] bool IsGroupRow(TRealRow AHiddenRow) override;
     bool Grouped() const override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) override;

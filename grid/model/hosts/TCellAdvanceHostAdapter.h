@@ -19,49 +19,62 @@ public:
     using TGridInteractionAnswers::TGridInteractionAnswers;
 
     int NumVisibleFixedRightCols() const override { return FGrid.NumVisibleFixedRightCols(); }
-    bool CellEditorForShow(TShownCol ACol, TShownRow ARow, TEditorType& Kind) override;
-    bool GotoFirstRow() override { return FGrid.FireAlive([&] { FGrid.GotoFirstRow(); }); }
-    void AddRow() override { FGrid.AddRow(); }
-    void InsertRowBeforeFooter() override { FGrid.InsertRows(FGrid.GetRowCount() - 1, 1, true); }
-    bool AutoInsertCol(TShownCol ACol) override;
-    bool AutoAdvance(TShownCell From, TShownCell& To, bool& Allow) override;
-    bool RowChanging(TShownRow OldRow, TShownRow NewRow, bool& Allow) override;
-    bool ColChanging(TShownCol OldCol, TShownCol NewCol, bool& Allow) override;
-    bool CellChanging(TShownCell From, TShownCell To, bool& Allow) override;
-    bool ClickCellSilently(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool CellEditorForShow(TShownCol ACol, TShownRow ARow, TEditorType& Kind) override;
+    [[nodiscard]] bool GotoFirstRow() override { return FGrid.FireAlive([&] { FGrid.GotoFirstRow(); }); }
+    [[nodiscard]] bool AddRow() override
+    {
+        return FGrid.FireAlive([this] { FGrid.AddRow(); });
+    }
+    [[nodiscard]] bool InsertRowBeforeFooter() override
+    {
+        return FGrid.FireAlive([this] { FGrid.InsertRows(FGrid.GetRowCount() - 1, 1, true); });
+    }
+    [[nodiscard]] bool AutoInsertCol(TShownCol ACol) override;
+    [[nodiscard]] bool AutoAdvance(TShownCell From, TShownCell& To, bool& Allow) override;
+    [[nodiscard]] bool RowChanging(TShownRow OldRow, TShownRow NewRow, bool& Allow) override;
+    [[nodiscard]] bool ColChanging(TShownCol OldCol, TShownCol NewCol, bool& Allow) override;
+    [[nodiscard]] bool CellChanging(TShownCell From, TShownCell To, bool& Allow) override;
+    [[nodiscard]] bool ClickCellSilently(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.ClickCellAt(ACol.Index(), ARow.Index()); });
     }
-    bool PressAndRelease(TShownCol ACol, TShownRow ARow) override;
-    bool OpenEditor() override { return FGrid.FireAlive([&] { FGrid.ShowEditor(); }); }
-    bool PassTabToParent() override;
+    [[nodiscard]] bool PressAndRelease(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool OpenEditor() override { return FGrid.FireAlive([&] { FGrid.ShowEditor(); }); }
+    [[nodiscard]] bool PassTabToParent() override;
 
     int NumLeadingFixedCols() override { return FGrid.NumLeadingFixedCols(); }
     bool FloatingFooterVisible() const override { return FState.FloatingFooter->GetVisible(); }
-    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool IsControlCell(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
     }
     bool HasParent() const override { return FGrid.GetParent() != nullptr; }
-    bool CheckSelectCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool CheckSelectCell(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.SelectCell(ACol.Index(), ARow.Index()); });
     }
-    void SetRowCount(int Value) override { FGrid.SetRowCount(Value); }
-    void SetColCount(int ACount) override { FGrid.SetColCount(ACount); }
-    bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) override { return OwnerKeyDown(Key, Shift); }
-    bool CanAddRow(bool& CanAdd) override
+    [[nodiscard]] bool SetRowCount(int Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetRowCount(Value); });
+    }
+    [[nodiscard]] bool SetColCount(int ACount) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetColCount(ACount); });
+    }
+    [[nodiscard]] bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) override { return OwnerKeyDown(Key,
+                                    Shift); }
+    [[nodiscard]] bool CanAddRow(bool& CanAdd) override
     {
         return FGrid.FireAlive([&] { FGrid.CanAddRow(CanAdd); });
     }
-    bool AutoAddRow(TShownRow ARow) override;
-    bool CloseInplaceEdit() override
+    [[nodiscard]] bool AutoAddRow(TShownRow ARow) override;
+    [[nodiscard]] bool CloseInplaceEdit() override
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
-    bool SetRowSelect(TShownRow ARow, bool Select) override
+    [[nodiscard]] bool SetRowSelect(TShownRow ARow, bool Select) override
     {
         return FGrid.FSelection->PickShownRow(ARow, Select);
     }

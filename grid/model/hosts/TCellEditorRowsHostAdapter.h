@@ -36,17 +36,17 @@ public:
     TGridDateTimePicker& DateTimeEditor() override;
     std::string DisplayText(TRealCol ACol, TShownRow ARow) override;
     std::string CheckText(TRealCol ACol, TShownRow ARow, bool Checked) override;
-    bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) override;
+    [[nodiscard]] bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) override;
     int ComboIdx() const override;
     void SetOriginalDateTime(plat::TDateTime Value) override;
     bool SpinUpPressed() const override;
     bool SpinDownPressed() const override;
-    bool WriteCellInt(TRealCol ACol, TShownRow ARow, int Value) override;
-    bool WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value) override;
-    bool WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override;
+    [[nodiscard]] bool WriteCellInt(TRealCol ACol, TShownRow ARow, int Value) override;
+    [[nodiscard]] bool WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value) override;
+    [[nodiscard]] bool WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override;
     int MaxComboLength() const override;
     bool DatePickersAvailable() const override;
-    bool SelectionChangedNotify() override;
+    [[nodiscard]] bool SelectionChangedNotify() override;
 
     plat::TWinControl* EditorParent() override { return &FGrid; }
     plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return EditorBounds(ACol, ARow); }
@@ -56,15 +56,15 @@ public:
     }
     std::string EditText(TShownCol ACol, TShownRow ARow) override { return FGrid.GetEditText(ACol.Index(), ARow.Index()); }
     int EditLimit() override { return FGrid.GetEditLimit(); }
-    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
     void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
     std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
-    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    [[nodiscard]] bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
     TGridLook Look() const override { return FGrid.GetLook(); }
-    bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
+    [[nodiscard]] bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
                          plat::TObject* Object) override
     {
         return ComboChangeEvents(ACol.Index(), ARow.Index(), ItemIndex, Value, Object);

@@ -33,11 +33,12 @@ public:
     {
         return FGrid.GetCellTextSize(ACol.Index(), ARow.Index(), false, false);
     }
-    bool HintLinkAt(TShownCol ACol, TShownRow ARow, plat::TPoint P, std::string& Anchor, std::string& Title) override;
+    [[nodiscard]] bool HintLinkAt(TShownCol ACol, TShownRow ARow, plat::TPoint P, std::string& Anchor,
+                                  std::string& Title) override;
     void SetLastHintPos(TShownCell ACell) override { FGrid.FMouse->LastHintPos = ACell; }
     void SetLastAnchorHint(const std::string& Hint) override { FGrid.FMouse->LastAnchorHint = Hint; }
-    bool AnchorHint(TShownRow ARow, TRealCol ACol, std::string& Hint) override;
-    bool GridHint(TShownCol ACol, TShownRow ARow, std::string& Hint) override;
+    [[nodiscard]] bool AnchorHint(TShownRow ARow, TRealCol ACol, std::string& Hint) override;
+    [[nodiscard]] bool GridHint(TShownCol ACol, TShownRow ARow, std::string& Hint) override;
 
     bool EnableHTML() const override { return FGrid.GetEnableHTML(); }
     bool FloatingFooterVisible() const override { return FState.FloatingFooter->GetVisible(); }

@@ -25,7 +25,7 @@ public:
     TCellGraphic* ShownCellGraphic(TRealCol ACol, TShownRow ARow) override;
     std::string CheckTrueText(const TCellSlot& ASlot) override;
     std::string CheckFalseText(const TCellSlot& ASlot) override;
-    bool CellEditable(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool CellEditable(TRealCol ACol, TShownRow ARow) override;
     plat::TImageList* CellImages(TRealCol ACol, TShownRow ARow) override;
     TImageChangeEvent ImageChangeHandler() override;
     void CellTextChanged(TRealCol ACol, TShownRow ARow) override;
@@ -56,7 +56,7 @@ public:
     std::string CellFloatFormat() const override;
 
     [[noreturn]] void RaiseGridError(const std::string& Message) override;
-    bool CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override;
+    [[nodiscard]] bool CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override;
     void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
                           const std::string& NewText) override;
     void RecordStateChange(TRealCol ACol, TShownRow ARow, TCheckBoxState OldState, TCheckBoxState NewState) override;

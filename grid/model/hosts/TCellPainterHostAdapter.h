@@ -45,7 +45,7 @@ public:
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     std::string CellText(TRealCol ACol, TShownRow ARow) override;
     TCellType CellType(TRealCol ACol, TShownRow ARow) override;
-    bool IsFixedCell(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsFixedCell(TRealCol ACol, TShownRow ARow) override;
     bool RowModified(TShownRow ARow) const override;
     bool RowDisabled(TShownRow ARow) const override;
     int RealColWidth(TRealCol ACol) const override;
@@ -58,7 +58,7 @@ public:
     std::optional<TShownCell> HoverButtonCell() const override;
     int NodeIndent(TShownRow ARow) override;
     const TCellNode& CellNode() const override;
-    bool HasNodes() override;
+    [[nodiscard]] bool HasNodes() override;
     int NodeLevel(TShownRow ARow) override;
     int NodeSpanType(TShownRow ARow) override;
     const TGridProgressAppearance& ProgressAppearance() const override;
@@ -76,19 +76,19 @@ public:
     void CellBorder(TRealCol ACol, TShownRow ARow, TCellBorders& Borders, plat::TPen& APen) override;
     void QueryPasswordCell(TRealCol ACol, TShownRow ARow, bool& IsPassword) override;
     void CanEditCellCheck(TRealCol ACol, TShownRow ARow, bool& CanEdit) override;
-    bool HasComboBox(TRealCol ACol, TShownRow ARow) override;
-    bool HasSpinEdit(TRealCol ACol, TShownRow ARow) override;
-    bool FilterItems(TRealCol ACol) override;
-    bool CanShowFixedDropDown(TRealCol ACol) override;
+    [[nodiscard]] bool HasComboBox(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool HasSpinEdit(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FilterItems(TRealCol ACol) override;
+    [[nodiscard]] bool CanShowFixedDropDown(TRealCol ACol) override;
     std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override;
     TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow) override;
     void VisualProperties(TShownCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
                           plat::TBrush& ABrush, bool WithSelection, bool Print, plat::TGridDrawState& AState) override;
 
-    bool CellGradient(TRealCol ACol, TShownRow ARow, plat::TColor& Color, plat::TColor& ColorTo,
+    [[nodiscard]] bool CellGradient(TRealCol ACol, TShownRow ARow, plat::TColor& Color, plat::TColor& ColorTo,
                       plat::TColor& MirrorColor, plat::TColor& MirrorColorTo,
                       TCellGradientDirection& Direction) override;
-    bool FloatFormat(TRealCol ACol, TShownRow ARow, bool& IsFloat, std::string& Format) override;
+    [[nodiscard]] bool FloatFormat(TRealCol ACol, TShownRow ARow, bool& IsFloat, std::string& Format) override;
     void CellBorderPens(TRealCol ACol, TShownRow ARow, plat::TPen& Left, plat::TPen& Top, plat::TPen& Right,
                         plat::TPen& Bottom) override;
     void CustomCellBackground(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, plat::TGridDrawState AState,

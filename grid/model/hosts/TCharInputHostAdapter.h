@@ -22,12 +22,15 @@ public:
     using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool GridFocused() const override { return FGrid.Focused(); }
-    bool FireKeyPress(char32_t& Key) override;
-    bool ScrollInView(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool FireKeyPress(char32_t& Key) override;
+    [[nodiscard]] bool ScrollInView(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol.Index(), ARow.Index()); });
     }
-    bool ShowEditorChar(char32_t Ch) override { return FGrid.FireAlive([&] { FGrid.ShowEditorChar(Ch); }); }
+    [[nodiscard]] bool ShowEditorChar(char32_t Ch) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ShowEditorChar(Ch); });
+    }
     std::string SearchText() const override { return FState.SearchInc; }
     void SetSearchText(const std::string& Value) override { FState.SearchInc = Value; }
     void ResetSearchTics() override { FState.SearchTics = 0; }
@@ -36,16 +39,17 @@ public:
     bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
     char32_t DecimalSeparator() const override { return static_cast<unsigned char>(UtilDecimalSeparator()); }
     bool KeyDown(int VKey) const override { return plat::GetKeyState(static_cast<unsigned>(VKey)) < 0; }
-    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool IsControlCell(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
     }
-    bool HasFormControls(TShownCol ACol, TShownRow ARow) override;
-    bool CommitCellCache() override
+    [[nodiscard]] bool HasFormControls(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool CommitCellCache() override
     {
         return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });
     }
-    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                         bool AutoEdit,
                            bool Force) override;
 };
 

@@ -119,7 +119,7 @@ bool TClipboardHostAdapter::GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool&
 
 bool TClipboardHostAdapter::ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State)
 {
-    return FGrid.ApplyCheckBoxState(ACol.Index(), ARow.Index(), State);
+    return FGrid.FireAlive([&] { FGrid.ApplyCheckBoxState(ACol.Index(), ARow.Index(), State); });
 }
 
 void TClipboardHostAdapter::FreeCellProperties(TRealCol ACol, TShownRow ARow)

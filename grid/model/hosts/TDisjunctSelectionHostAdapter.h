@@ -21,12 +21,12 @@ public:
     void RepaintRow(TShownRow ARow) override { FGrid.RepaintRow(ARow.Index()); }
     void RepaintCol(TShownCol ACol) override { FGrid.RepaintCol(ACol.Index()); }
     void RepaintGrid() override { FGrid.Invalidate(); }
-    bool RowDisjunctSelect(int ARow, bool Select, bool& Allow) override
+    [[nodiscard]] bool RowDisjunctSelect(int ARow, bool Select, bool& Allow) override
     {
         return !FGrid.OnRowDisjunctSelect ||
                FGrid.FireAlive([&] { FGrid.OnRowDisjunctSelect(&FGrid, ARow, Select, Allow); });
     }
-    bool RowDisjunctSelected(int ARow) override
+    [[nodiscard]] bool RowDisjunctSelected(int ARow) override
     {
         return !FGrid.OnRowDisjunctSelected || FGrid.FireAlive([&] { FGrid.OnRowDisjunctSelected(&FGrid, ARow); });
     }

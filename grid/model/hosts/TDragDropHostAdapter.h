@@ -13,11 +13,11 @@ class TDragDropHostAdapter final : public TDragDropHost, public TGridLinesAnswer
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
-    bool SetRowCount(int Value) override;
-    bool SetColCount(int Value) override;
+    [[nodiscard]] bool SetRowCount(int Value) override;
+    [[nodiscard]] bool SetColCount(int Value) override;
     bool FixedRowAlways() const override;
-    bool SetTopRow(TShownRow ARow) override;
-    bool SetLeftCol(TShownCol ACol) override;
+    [[nodiscard]] bool SetTopRow(TShownRow ARow) override;
+    [[nodiscard]] bool SetLeftCol(TShownCol ACol) override;
     bool RowSelectGrid() const override;
     bool DisjunctRowSelect() const override;
     plat::TGridCoord CellAtClient(plat::TPoint ClientPt) override;
@@ -33,11 +33,11 @@ public:
     void SetSelection(const plat::TGridRect& ARect) override;
     plat::TGridRect DropSelection() const override;
     void SetDropSelection(const plat::TGridRect& ARect) override;
-    bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
-    bool RemoveRows(TShownRow ARow, int RCount) override;
+    [[nodiscard]] bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
+    [[nodiscard]] bool RemoveRows(TShownRow ARow, int RCount) override;
     std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;
-    bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override;
+    [[nodiscard]] bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override;
     bool PasteInsertsRows() const override;
     TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own,
                             bool WholeRows) override;
@@ -59,12 +59,12 @@ public:
     void PlaceHeaderButton(plat::TPoint ScreenPt) override;
     void FreeDragImage() override;
     const plat::TBitmap* TakeDragPicture() override;
-    bool OleDragOver(int ARow, int ACol, bool& Allow) override;
-    bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override;
-    bool OleDropped(const plat::TGridRect& ARect) override;
-    bool OleDropCol(int ARow, int ACol, int DropCol) override;
-    bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
-    bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
+    [[nodiscard]] bool OleDragOver(int ARow, int ACol, bool& Allow) override;
+    [[nodiscard]] bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override;
+    [[nodiscard]] bool OleDropped(const plat::TGridRect& ARect) override;
+    [[nodiscard]] bool OleDropCol(int ARow, int ACol, int DropCol) override;
+    [[nodiscard]] bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
+    [[nodiscard]] bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
 };
 
 }  // namespace skelda::grid

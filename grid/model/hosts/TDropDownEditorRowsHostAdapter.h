@@ -38,19 +38,20 @@ public:
     TGridColorDropDown& ColorEditor() override;
     TGridGridDropDown& GridDropDownEditor() override;
     TVezGridDropDownEditor* VezGridDropDownEditor() override;
-    bool HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind) override;
-    bool CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index) override;
+    [[nodiscard]] bool HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind) override;
+    [[nodiscard]] bool CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index) override;
     plat::TImageList* GridImages() override;
     plat::TColor CellColor(TRealCol ACol, TShownRow ARow) override;
     plat::TColor ShapeColor(TRealCol ACol, TShownRow ARow) override;
     foundation::TZORStyle GridStyle() const override;
-    bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) override;
-    bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) override;
-    bool FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index) override;
-    bool FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color, std::string& Text) override;
-    bool WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index) override;
-    bool WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override;
-    bool WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override;
+    [[nodiscard]] bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) override;
+    [[nodiscard]] bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) override;
+    [[nodiscard]] bool FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index) override;
+    [[nodiscard]] bool FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color,
+                                         std::string& Text) override;
+    [[nodiscard]] bool WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index) override;
+    [[nodiscard]] bool WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override;
+    [[nodiscard]] bool WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override;
 
     plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return EditorBounds(ACol, ARow); }
     plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) override
@@ -62,12 +63,12 @@ public:
     {
         return FGrid.GetCellText(ACol.Index(), ARow.Index());
     }
-    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
     void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
     std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
-    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    [[nodiscard]] bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
 };
 
 }  // namespace skelda::grid

@@ -25,7 +25,7 @@ public:
         return EditorColors(ACol.Index(), ARow.Index(), Font);
     }
     std::string EditText(TShownCol ACol, TShownRow ARow) override { return FGrid.GetEditText(ACol.Index(), ARow.Index()); }
-    bool GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink* Link) override;
+    [[nodiscard]] bool GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink* Link) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
     void SetStartEditChar(char32_t Value) override;
     plat::TWinControl* EditorParent() override { return &FGrid; }
@@ -37,21 +37,22 @@ public:
     void RestoreEditControl() override;
 
     std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
-    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    [[nodiscard]] bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     void FocusGrid() override { FGrid.FocusIfPossible(); }
-    bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) override;
-    bool ReopenSpecialEditor(TShownCol ACol, TShownRow ARow) override;
-    bool CloseInplaceEdit() override
+    [[nodiscard]] bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool ReopenSpecialEditor(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool CloseInplaceEdit() override
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
     void CancelEdit() override { FState.Edit.Editing = false; }
-    bool CheckSelectCell(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool CheckSelectCell(TShownCol ACol, TShownRow ARow) override;
     bool LastValidation() const override { return FState.Edit.LastValidation; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
-    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                         bool AutoEdit,
                            bool Force) override;
-    bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    [[nodiscard]] bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
     void PostGridKey(unsigned Key) override;
     bool EditorExists() const override { return FGrid.InplaceEditor() != nullptr; }
     void SetEditorText(const std::string& Value) override;

@@ -29,17 +29,17 @@ public:
     void SetBlockFocus(bool Value) override { FGrid.SetBlockFocus(Value); }
     void SetOriginalCellValue(const std::string& Value) override;
     TEditorType DefaultEditor() const override { return FState.DefaultEditor; }
-    bool EditorTypeQuery(TRealCol ACol, TShownRow ARow, TEditorType& Kind) override
+    [[nodiscard]] bool EditorTypeQuery(TRealCol ACol, TShownRow ARow, TEditorType& Kind) override
     {
         return FGrid.FireAlive([&] { FGrid.GetCellEditor(ACol.Index(), ARow.Index(), Kind); });
     }
     bool FocusHelperEnabled() const override;
     void ShowFocusWindow() override { FGrid.ShowFocusWindow(FGrid.CellRect(FGrid.GetCol(), FGrid.GetRow())); }
-    bool CloseTextEditor() override { return FGrid.FireAlive([this] { FGrid.HideEditor(); }); }
-    bool AppendRow() override;
-    bool FireEditingDone() override;
+    [[nodiscard]] bool CloseTextEditor() override { return FGrid.FireAlive([this] { FGrid.HideEditor(); }); }
+    [[nodiscard]] bool AppendRow() override;
+    [[nodiscard]] bool FireEditingDone() override;
     void PostEditDone(TRealCol ACol, TShownRow ARow) override;
-    bool FireEditCellDone(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FireEditCellDone(TRealCol ACol, TShownRow ARow) override;
     bool WindowExists() const override { return FGrid.HandleAllocated(); }
     plat::TControl* CellControl(TRealCol ACol, TShownRow ARow) override;
     void SetCellScrollBarBounds(const plat::TRect& Bounds) override;
@@ -54,24 +54,25 @@ public:
     unsigned RefusedValues() const override { return FState.Edit.RefusedValues; }
     void ClearStartEditChar() override { FGrid.FKeyboard->StartEditChar = 0; }
     std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
-    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool IsControlCell(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
     }
     bool Destroying() const override { return FGrid.IsDestroying(); }
-    bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override;
-    bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    [[nodiscard]] bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override;
+    [[nodiscard]] bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
     bool IsLastNormalRow() const override { return FGrid.IsLastNormalRow(); }
-    bool TakeGridFocus() override
+    [[nodiscard]] bool TakeGridFocus() override
     {
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });
     }
-    bool ReopenEditor() override
+    [[nodiscard]] bool ReopenEditor() override
     {
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
     void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
-    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                         bool AutoEdit,
                            bool Force) override;
     void SetEditingOption(bool On) override;
     TControlList& CellControls() override { return FGrid.ControlList(); }

@@ -125,7 +125,7 @@ bool TFilterHostAdapter::HideRowList(const std::vector<TShownRow>& ARows)
     Rows.reserve(ARows.size());
     for (const TShownRow Row : ARows)
         Rows.push_back(Row.Index());
-    return FGrid.FireAlive([&] { FGrid.FHidden->HideRowList(std::move(Rows)); });
+    return FGrid.FireAlive([&] { (void)FGrid.FHidden->HideRowList(std::move(Rows)); });
 }
 
 bool TFilterHostAdapter::UnHideRowList()

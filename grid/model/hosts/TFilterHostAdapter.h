@@ -22,12 +22,12 @@ public:
     void SetFixedRows(int Value) override;
     bool FixedRowAlways() const override;
     void SetFixedRowAlways(bool Value) override;
-    bool SetCurrentRow(TShownRow ARow) override;
+    [[nodiscard]] bool SetCurrentRow(TShownRow ARow) override;
     void FocusCell(TShownCol ACol, TShownRow ARow) override;
     void SetTopRow(TShownRow ARow) override;
     void BeginUpdate() override;
     void EndUpdate() override;
-    bool FocusGrid() override;
+    [[nodiscard]] bool FocusGrid() override;
     std::string CellText(TRealCol ACol, TShownRow ARow) override;
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
@@ -38,12 +38,12 @@ public:
                      std::span<bool> AWithRecord) const override;
     std::uint64_t CellChanges() const override;
     bool QuietPass() const override;
-    bool IsNodeOrSummary(TShownRow ARow) override;
-    bool MatchFilter(TShownRow ARow, bool& Accept) override;
+    [[nodiscard]] bool IsNodeOrSummary(TShownRow ARow) override;
+    [[nodiscard]] bool MatchFilter(TShownRow ARow, bool& Accept) override;
     bool PrepareFilterItems(TRealCol ACol) override;
     void HideRow(TRealRow ARow) override;
-    bool HideRowList(const std::vector<TShownRow>& ARows) override;
-    bool UnHideRowList() override;
+    [[nodiscard]] bool HideRowList(const std::vector<TShownRow>& ARows) override;
+    [[nodiscard]] bool UnHideRowList() override;
     int FilterLevel() const override;
     std::vector<TRealRow> HiddenRealRows() const override;
     std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override;
@@ -54,13 +54,15 @@ public:
     plat::TStringList& FilterList() override;
     std::optional<TRealCol> FilterColumn() const override;
     void SetFilterColumn(std::optional<TRealCol> ACol) override;
-    bool CustomFilter(TShownRow ARow, bool& AcceptRow) override;
-    bool FilterProgress(short Percent) override;
-    bool FilterDone() override;
+    [[nodiscard]] bool CustomFilter(TShownRow ARow, bool& AcceptRow) override;
+    [[nodiscard]] bool FilterProgress(short Percent) override;
+    [[nodiscard]] bool FilterDone() override;
     void GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter) override;
     bool HasColumnFilterEvent() const override;
-    bool FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override;
-    bool FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
+    [[nodiscard]] bool FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
+                                    std::string& Condition) override;
+    [[nodiscard]] bool FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
+                                   std::string& Condition,
                      TDropCheckList& CheckList) override;
     TDropCheckList* FilterCheckList() override;
 

@@ -12,9 +12,20 @@
 
 namespace skelda::grid {
 
-void TFindHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Index()); }
-void TFindHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
-void TFindHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
+bool TFindHostAdapter::SetCurrentCol(TShownCol ACol)
+{
+    return FGrid.FireAlive([&] { FGrid.SetCol(ACol.Index()); });
+}
+
+bool TFindHostAdapter::SetCurrentRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetRow(ARow.Index()); });
+}
+
+bool TFindHostAdapter::SetTopRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(ARow.Index()); });
+}
 bool TFindHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
 void TFindHostAdapter::BeginUpdate() { FGrid.BeginUpdate(); }
 void TFindHostAdapter::EndUpdate() { FGrid.EndUpdate(); }
@@ -80,7 +91,10 @@ std::optional<TRealRow> TFindHostAdapter::NodeRowCovering(TRealRow ARow)
     return std::nullopt;
 }
 
-void TFindHostAdapter::ExpandNode(TRealRow ARow) { FGrid.ExpandNode(ARow.Index()); }
+bool TFindHostAdapter::ExpandNode(TRealRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.ExpandNode(ARow.Index()); });
+}
 TSortSettings& TFindHostAdapter::SortSettings() { return *FState.SortSettings; }
 TSortIndexList& TFindHostAdapter::SortIndexes() { return FGrid.SortIndexes(); }
 // The grid's notice is virtual: a descendant may follow a find's progress.

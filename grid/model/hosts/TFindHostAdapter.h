@@ -15,9 +15,9 @@ class TFindHostAdapter final : public TFindHost, public TGridLinesAnswers {
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
-    void SetCurrentCol(TShownCol ACol) override;
-    void SetCurrentRow(TShownRow ARow) override;
-    void SetTopRow(TShownRow ARow) override;
+    [[nodiscard]] bool SetCurrentCol(TShownCol ACol) override;
+    [[nodiscard]] bool SetCurrentRow(TShownRow ARow) override;
+    [[nodiscard]] bool SetTopRow(TShownRow ARow) override;
     bool FloatingFooterVisible() const override;
     void BeginUpdate() override;
     void EndUpdate() override;
@@ -38,7 +38,7 @@ public:
     bool ShowModifiedEnabled() const override;
     void MarkRowModified(TShownRow ARow) override;
     std::optional<TRealRow> NodeRowCovering(TRealRow ARow) override;
-    void ExpandNode(TRealRow ARow) override;
+    [[nodiscard]] bool ExpandNode(TRealRow ARow) override;
     TSortSettings& SortSettings() override;
     TSortIndexList& SortIndexes() override;
     void ExportNotification(TGridExportState AState, int ARow) override;

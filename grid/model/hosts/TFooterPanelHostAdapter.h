@@ -22,7 +22,8 @@ public:
     bool IsDesigning() const override;
 
     plat::TColor FooterCellColor(TShownCol ACol) override;
-    bool FooterPaint(plat::TObject* Panel, TShownCol ACol, plat::TCanvas& Canvas, const plat::TRect& Rect) override;
+    bool FooterPaint(plat::TObject* Panel, TShownCol ACol, plat::TCanvas& Canvas,
+                                   const plat::TRect& Rect) override;
     void DrawCellContent(plat::TCanvas& Canvas, TShownCol ACol, TShownRow ARow, const plat::TRect& Rect,
                          plat::TGridDrawState State) override;
     std::string ColumnText(TRealCol ACol, TShownRow ARow) override;

@@ -18,27 +18,31 @@ public:
     using TGridInteractionAnswers::TGridInteractionAnswers;
 
     std::string ReadCell(TRealCol ACol, TShownRow ARow) override;
-    bool WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    [[nodiscard]] bool WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     TControlPlace LocateControl(TShownCol ACol, TShownRow ARow, const std::string& Text,
                                 const std::string& ID) override;
 
     plat::TWinControl* EditorParent() override { return &FGrid; }
     bool IsWinXP() const override { return FGrid.IsWinXP(); }
     void HoldControlButton(TShownCol ACol, TShownRow ARow) override;
-    bool TakeGridFocus() override
+    [[nodiscard]] bool TakeGridFocus() override
     {
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });
     }
-    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                         bool AutoEdit,
                            bool Force) override;
 
-    bool ControlClick(TShownRow ARow, TShownCol ACol, const std::string& CtrlID, const std::string& CtrlType,
+    [[nodiscard]] bool ControlClick(TShownRow ARow, TShownCol ACol, const std::string& CtrlID,
+                                    const std::string& CtrlType,
                       const std::string& CtrlVal) override;
-    bool ControlComboList(TShownRow ARow, TShownCol ACol, const std::string& CtrlID, const std::string& CtrlType,
+    [[nodiscard]] bool ControlComboList(TShownRow ARow, TShownCol ACol, const std::string& CtrlID,
+                                        const std::string& CtrlType,
                           const std::string& CtrlVal, plat::TStringList& Values, bool& Edit, int& DropCount) override;
-    bool ControlComboSelect(TShownRow ARow, TRealCol ACol, int ItemIndex, const std::string& CtrlID,
+    [[nodiscard]] bool ControlComboSelect(TShownRow ARow, TRealCol ACol, int ItemIndex, const std::string& CtrlID,
                             const std::string& CtrlValue) override;
-    bool ControlEditDone(TShownRow ARow, TRealCol ACol, const std::string& CtrlID, const std::string& CtrlType,
+    [[nodiscard]] bool ControlEditDone(TShownRow ARow, TRealCol ACol, const std::string& CtrlID,
+                                       const std::string& CtrlType,
                          const std::string& CtrlVal) override;
 };
 

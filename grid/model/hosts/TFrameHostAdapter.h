@@ -53,9 +53,9 @@ public:
     plat::TColor BalloonTextColor() const override;
     plat::TColor BalloonBackgroundColor() const override;
     void CellBalloonData(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) override;
-    bool CellBalloonEvent(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) override;
+    [[nodiscard]] bool CellBalloonEvent(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) override;
     void SetLastBalloonPos(std::optional<TShownCell> ACell) override;
-    bool DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override;
+    [[nodiscard]] bool DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override;
 
     bool ShowDesignHelper() const override;
     void SetShowDesignHelper(bool Value) override;

@@ -25,8 +25,8 @@ class TGridInteractionAnswers : public virtual TGridInteractionHost, public TGri
 public:
     TGridInteractionAnswers(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState) : TGridLinesAnswers(AGrid, AState) {}
 
-    bool SetLeftCol(TShownCol Value) override;
-    bool SetTopRow(TShownRow Value) override;
+    [[nodiscard]] bool SetLeftCol(TShownCol Value) override;
+    [[nodiscard]] bool SetTopRow(TShownRow Value) override;
     int ColWidth(TShownCol ACol) const override;
     int RowHeight(TShownRow ARow) const override;
     int GridLineWidth() const override;
@@ -35,7 +35,7 @@ public:
 
     plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
     std::optional<TShownCell> MouseToCell(int X, int Y) const override;
-    bool IsFixed(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsFixed(TShownCol ACol, TShownRow ARow) override;
     std::string CellText(TShownCol ACol, TShownRow ARow) const override;
     bool RightToLeft() const override;
 
@@ -44,7 +44,7 @@ public:
     void SetGridState(plat::TGridState Value) override;
 
     plat::TGridOptions Options() const override;
-    bool SetOptions(plat::TGridOptions Value) override;
+    [[nodiscard]] bool SetOptions(plat::TGridOptions Value) override;
     const TMouseActions& MouseActions() const override;
     const TNavigation& Navigation() const override;
     const TControlLook& ControlLook() const override;
@@ -55,17 +55,17 @@ public:
     void InvalidateRow(TShownRow ARow) override;
     void InvalidateCol(TShownCol ACol) override;
     void InvalidateGrid() override;
-    bool HideInplaceEdit() override;
-    bool ShowInplaceEdit() override;
-    bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
+    [[nodiscard]] bool HideInplaceEdit() override;
+    [[nodiscard]] bool ShowInplaceEdit() override;
+    [[nodiscard]] bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
     bool EditMode() const override;
     void SetForceSel(bool Value) override;
 
-    bool SetCol(TShownCol ACol) override;
-    bool SetRow(TShownRow ARow) override;
-    bool FocusCell(TShownCol ACol, TShownRow ARow) override;
-    bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
-    bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    [[nodiscard]] bool SetCol(TShownCol ACol) override;
+    [[nodiscard]] bool SetRow(TShownRow ARow) override;
+    [[nodiscard]] bool FocusCell(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    [[nodiscard]] bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
 
 protected:
     ~TGridInteractionAnswers() = default;
@@ -76,11 +76,11 @@ protected:
     TLinkHit LinkUnder(TShownCol ACol, TShownRow ARow, plat::TPoint P);
     // OnEndRowSize and OnDblClickCell for the row and cell as the owner hears them; whether the
     // grid is still alive.
-    bool EndRowSizeEvent(int ARow);
-    bool DblClickCellEvent(int ARow, int ACol);
-    bool RadioButtonClickEvent(int ACol, int ARow);
+    [[nodiscard]] bool EndRowSizeEvent(int ARow);
+    [[nodiscard]] bool DblClickCellEvent(int ARow, int ACol);
+    [[nodiscard]] bool RadioButtonClickEvent(int ACol, int ARow);
     // OnKeyDown, which may change the key.
-    bool OwnerKeyDown(unsigned& Key, plat::TShiftState Shift);
+    [[nodiscard]] bool OwnerKeyDown(unsigned& Key, plat::TShiftState Shift);
 
     // The place of an editor over a shown cell, clear of the left grid line right to left.
     plat::TRect EditorBounds(TShownCol ACol, TShownRow ARow) const;
@@ -88,11 +88,12 @@ protected:
     plat::TColor EditorColors(int ACol, int ARow, plat::TFont& Font);
     std::vector<std::string> LookupList() const;
     // The grid's validation of an edited value; Accepted tells whether it stands.
-    bool ValidateEditText(const std::string& Value, bool& Accepted);
+    [[nodiscard]] bool ValidateEditText(const std::string& Value, bool& Accepted);
     // An accepted value ends the edit under way.
     void EndAcceptedEdit(bool Accepted);
     // OnComboChange, then OnComboObjectChange with the item's object.
-    bool ComboChangeEvents(int ARealCol, int ARow, int ItemIndex, const std::string& Value, plat::TObject* Object);
+    [[nodiscard]] bool ComboChangeEvents(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+                                         plat::TObject* Object);
 };
 
 }  // namespace skelda::grid

@@ -47,7 +47,7 @@ public:
     plat::TPoint CellSpan(TRealCol ACol, TShownRow ARow) const override;
     plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override;
 
-    bool IsEditable(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsEditable(TShownCol ACol, TShownRow ARow) override;
 
 protected:
     ~TGridLinesAnswers() = default;

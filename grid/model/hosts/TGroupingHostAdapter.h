@@ -51,9 +51,9 @@ public:
     void SetCellColorTo(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override;
     void SetCellFontColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override;
 
-    bool IsNode(TShownRow ARow) override;
+    [[nodiscard]] bool IsNode(TShownRow ARow) override;
     std::vector<TShownRow> NodeRows() override;
-    bool IsSummary(TShownRow ARow) override;
+    [[nodiscard]] bool IsSummary(TShownRow ARow) override;
     void MarkSummary(TShownRow ARow) override;
     void AddNode(TRealRow ARow, int ASpan) override;
     void AddNodes(std::span<const TGroupNode> ANodes) override;
@@ -62,7 +62,7 @@ public:
     int NodeLevel(TShownRow ARow) override;
     void GrowNode(TShownRow ARow, int ADelta) override;
     void SetRowLevel(TRealRow ARow, int ALevel) override;
-    bool NodeContracted(TShownRow ARow) override;
+    [[nodiscard]] bool NodeContracted(TShownRow ARow) override;
     std::optional<TRealCol> NodeColumn(TShownRow ARow) override;
     void SetNodeColumn(TShownRow ARow, TRealCol ACol) override;
     void RenameNodeColumns(const std::function<std::optional<TRealCol>(TRealCol)>& ANewIndex) override;

@@ -28,12 +28,12 @@ public:
     void RepaintGrid() override { FGrid.Invalidate(); }
     void SetSelection(const plat::TGridRect& Value) override { FGrid.SetSelection(Value); }
     bool RowSelected(TShownRow ARow) const override { return FGrid.FSelection->ShownRowFlagged(ARow); }
-    bool TakeRowsOut(const std::vector<TShownRow>& ASortedRows,
+    [[nodiscard]] bool TakeRowsOut(const std::vector<TShownRow>& ASortedRows,
                      TParkedRows& AParked) override
     {
         return FGrid.FireAlive([&] { AParked = FGrid.TakeRowsOut(ASortedRows); });
     }
-    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, TParkedRows AParked) override
+    [[nodiscard]] bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, TParkedRows AParked) override
     {
         return FGrid.FireAlive([&] { FGrid.PutRowsBack(AFinalRows, std::move(AParked)); });
     }

@@ -35,40 +35,43 @@ public:
     bool SizeWhileTypingWidth() const override;
     void CellLook(TShownCol ACol, TShownRow ARow, plat::TColor& Color, plat::TFont& Font,
                   plat::TAlignment& Alignment) override;
-    bool GetEditorProp(TRealCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool GetEditorProp(TRealCol ACol, TShownRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol.Index(), ARow.Index(), nullptr); });
     }
-    bool EditingDone(TRealCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool EditingDone(TRealCol ACol, TShownRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.EditingDone(ACol.Index(), ARow.Index()); });
     }
-    bool SelectEditedCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool SelectEditedCell(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.SelectCell(ACol.Index(), ARow.Index()); });
     }
-    bool GridKeyPress(char32_t& Key) override { return FGrid.FireAlive([&] { FGrid.KeyPress(Key); }); }
+    [[nodiscard]] bool GridKeyPress(char32_t& Key) override { return FGrid.FireAlive([&] { FGrid.KeyPress(Key); }); }
     void ReselectCurrentRow() override;
     void SizeColumnToContent(TShownCol ACol) override;
-    bool FitRowWhileTyping(TShownRow ARow) override;
-    bool GrowRowForLines(TShownRow ARow, int Lines) override;
-    bool FireClipboardCopy(plat::TObject* Sender, bool& Allow) override;
-    bool FireClipboardCut(plat::TObject* Sender, bool& Allow) override;
-    bool FireClipboardAfterPasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+    [[nodiscard]] bool FitRowWhileTyping(TShownRow ARow) override;
+    [[nodiscard]] bool GrowRowForLines(TShownRow ARow, int Lines) override;
+    [[nodiscard]] bool FireClipboardCopy(plat::TObject* Sender, bool& Allow) override;
+    [[nodiscard]] bool FireClipboardCut(plat::TObject* Sender, bool& Allow) override;
+    [[nodiscard]] bool FireClipboardAfterPasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
                                      const std::string& Value) override;
-    bool EditorMessageKeyHook(plat::TMessage& Message) override
+    [[nodiscard]] bool EditorMessageKeyHook(plat::TMessage& Message) override
     {
         return FGrid.FireAlive([&] { FGrid.EditorMessageKeyHook(Message); });
     }
-    bool EditorKeyDownHook(unsigned& Key, plat::TShiftState Shift) override
+    [[nodiscard]] bool EditorKeyDownHook(unsigned& Key, plat::TShiftState Shift) override
     {
         return FGrid.FireAlive([&] { FGrid.EditorKeyDownHook(Key, Shift); });
     }
-    bool EditKeyUpHook(const std::string& Text, plat::TPoint CaretPoint, int CaretIndex) override
+    [[nodiscard]] bool EditKeyUpHook(const std::string& Text, plat::TPoint CaretPoint, int CaretIndex) override
     {
         return FGrid.FireAlive([&] { FGrid.EditKeyUpHook(Text, CaretPoint, CaretIndex); });
     }
-    bool EditorKeyHook(bool IsFormula) override { return FGrid.FireAlive([&] { FGrid.EditorKeyHook(IsFormula); }); }
+    [[nodiscard]] bool EditorKeyHook(bool IsFormula) override
+    {
+        return FGrid.FireAlive([&] { FGrid.EditorKeyHook(IsFormula); });
+    }
 
     TEditorType EditControl() const override { return FState.Edit.EditControl; }
     int EditLimit() override { return FGrid.GetEditLimit(); }
@@ -82,8 +85,8 @@ public:
     bool StartedByClick() const override { return FGrid.FMouse->LButFlg; }
     void ClearStartedByClick() override { FGrid.FMouse->LButFlg = false; }
     std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
-    bool SetCurrentCell(const std::string& Value) override;
-    bool SetCurrentEditText(const std::string& Value) override;
+    [[nodiscard]] bool SetCurrentCell(const std::string& Value) override;
+    [[nodiscard]] bool SetCurrentEditText(const std::string& Value) override;
     bool WordWrap() const override { return FGrid.GetWordWrap(); }
     bool Multilinecells() const override { return FGrid.GetMultilinecells(); }
     bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
@@ -95,35 +98,38 @@ public:
     bool SizeWhileTypingHeight() const override { return FGrid.SizeWhileTyping().GetHeight(); }
     bool DisjunctRowSelect() const override { return FState.MouseActions->GetDisjunctRowSelect(); }
     void SetAdvanceDirection(TAdvanceDirection Value) override { FState.Navigation->SetAdvanceDirection(Value); }
-    bool ValidateEdit(const std::string& Value, bool& Accepted) override { return ValidateEditText(Value, Accepted); }
+    [[nodiscard]] bool ValidateEdit(const std::string& Value, bool& Accepted) override { return ValidateEditText(Value,
+                                    Accepted); }
     bool WantTab() const override { return FGrid.WantTab(); }
-    bool TabNavigation(bool Backward) override
+    [[nodiscard]] bool TabNavigation(bool Backward) override
     {
         return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
     }
-    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    [[nodiscard]] bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                         bool AutoEdit,
                            bool Force) override;
-    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool IsControlCell(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
     }
-    bool PassKeyToGrid(unsigned Key) override { return grid::PassKeyToGrid(FGrid, Key); }
+    [[nodiscard]] bool PassKeyToGrid(unsigned Key) override { return grid::PassKeyToGrid(FGrid, Key); }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
-    bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    [[nodiscard]] bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         return !FGrid.OnEditChange ||
                FGrid.FireAlive([&] { FGrid.OnEditChange(&FGrid, ACol.Index(), ARow.Index(), Value); });
     }
-    bool FireDblClickCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool FireDblClickCell(TShownCol ACol, TShownRow ARow) override
     {
         return DblClickCellEvent(ARow.Index(), ACol.Index());
     }
-    bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) override
+    [[nodiscard]] bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) override
     {
         return !FGrid.OnClipboardPaste || FGrid.FireAlive([&] { FGrid.OnClipboardPaste(Sender, Allow); });
     }
-    bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow, std::string& Value,
+    [[nodiscard]] bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+                                                    std::string& Value,
                                       bool& Allow) override;
 };
 

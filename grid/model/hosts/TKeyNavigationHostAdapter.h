@@ -24,51 +24,54 @@ public:
     bool UseEnabledRows() const override { return FGrid.GetUseEnabledRows(); }
     bool FormKeyPreview() const override;
     int SearchPanelHeightPx() const override;
-    bool HasControlTag(TShownCol ACol, TShownRow ARow) override;
-    bool MoveToBaseCell() override { return FGrid.FireAlive([&] { FGrid.MoveToBaseCell(); }); }
-    bool FocusSearchEdit() override;
-    bool LibraryKeyDown(unsigned Key) override;
-    bool BaseKeyDown(unsigned& Key, plat::TShiftState Shift) override
+    [[nodiscard]] bool HasControlTag(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool MoveToBaseCell() override { return FGrid.FireAlive([&] { FGrid.MoveToBaseCell(); }); }
+    [[nodiscard]] bool FocusSearchEdit() override;
+    [[nodiscard]] bool LibraryKeyDown(unsigned Key) override;
+    [[nodiscard]] bool BaseKeyDown(unsigned& Key, plat::TShiftState Shift) override
     {
         return FGrid.FireAlive([&] { FGrid.TBaseGrid::KeyDown(Key, Shift); });
     }
-    bool BaseKeyUp(unsigned& Key, plat::TShiftState Shift) override
+    [[nodiscard]] bool BaseKeyUp(unsigned& Key, plat::TShiftState Shift) override
     {
         return FGrid.FireAlive([&] { FGrid.TBaseGrid::KeyUp(Key, Shift); });
     }
-    bool FireKeyDown(unsigned Key, plat::TShiftState Shift) override;
-    bool SelectionChangedNotify(const plat::TGridRect& Rect) override
+    [[nodiscard]] bool FireKeyDown(unsigned Key, plat::TShiftState Shift) override;
+    [[nodiscard]] bool SelectionChangedNotify(const plat::TGridRect& Rect) override
     {
         return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); });
     }
     void SetRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
-    bool NextRadio(TShownCol ACol, TShownRow ARow) override;
-    bool ContractNode(TRealRow ARow) override
+    [[nodiscard]] bool NextRadio(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool ContractNode(TRealRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.ContractNode(ARow.Index()); });
     }
-    bool FocusNextCellControl() override { return FGrid.FireAlive([&] { FGrid.FocusNextCellControl(); }); }
-    bool F2KeyHook() override { return FGrid.FireAlive([&] { FGrid.F2KeyHook(); }); }
-    bool Clipboard(TClipboardAction Action) override;
+    [[nodiscard]] bool FocusNextCellControl() override
+    {
+        return FGrid.FireAlive([&] { FGrid.FocusNextCellControl(); });
+    }
+    [[nodiscard]] bool F2KeyHook() override { return FGrid.FireAlive([&] { FGrid.F2KeyHook(); }); }
+    [[nodiscard]] bool Clipboard(TClipboardAction Action) override;
     void SelectionToRowSelect(bool All) override { FGrid.SelectionToRowSelect(All); }
     void SelectionToColSelect(bool All) override { FGrid.SelectionToColSelect(All); }
     void SetCellListed(TShownCol ACol, TShownRow ARow, bool Listed) override;
     void RepaintListedCells() override;
     void ClearListedCells() override { FGrid.ClearSelectedCells(); }
-    bool CanInsertRow(TShownRow ARow, bool& CanInsert) override
+    [[nodiscard]] bool CanInsertRow(TShownRow ARow, bool& CanInsert) override
     {
         return FGrid.FireAlive([&] { FGrid.CanInsertRow(ARow.Index(), CanInsert); });
     }
-    bool CanDeleteRow(TRealRow ARow, bool& CanDelete) override;
-    bool AutoInsertRow(TRealRow ARow) override;
-    bool IncRowCount() override { return FGrid.FireAlive([this] { FGrid.IncRowCount(); }); }
+    [[nodiscard]] bool CanDeleteRow(TRealRow ARow, bool& CanDelete) override;
+    [[nodiscard]] bool AutoInsertRow(TRealRow ARow) override;
+    [[nodiscard]] bool IncRowCount() override { return FGrid.FireAlive([this] { FGrid.IncRowCount(); }); }
     // The grid opens and closes rows at shown rows: with rows hidden above, the real index would
     // name another row or none.
-    bool InsertRowAt(TRealRow ARow) override
+    [[nodiscard]] bool InsertRowAt(TRealRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.InsertRowAt(ToShown(ARow).Index()); });
     }
-    bool RemoveRowAt(TRealRow ARow) override
+    [[nodiscard]] bool RemoveRowAt(TRealRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.RemoveRowAt(ToShown(ARow).Index()); });
     }
@@ -76,9 +79,12 @@ public:
     void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) override;
     void ClearRow(TShownRow ARow) override;
     bool FilterActive() const override { return FGrid.GetFilterActive(); }
-    bool SetFilterActive(bool Value) override { return FGrid.FireAlive([&] { FGrid.SetFilterActive(Value); }); }
+    [[nodiscard]] bool SetFilterActive(bool Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetFilterActive(Value); });
+    }
     void SetGridModified() override { FGrid.SetModified(true); }
-    bool CalcFooters() override { return FGrid.FireAlive([this] { FGrid.CalcFooter(-1); }); }
+    [[nodiscard]] bool CalcFooters() override { return FGrid.FireAlive([this] { FGrid.CalcFooter(-1); }); }
     void KeyDownHook(const plat::TGridRect& R) override { FGrid.KeyDownHook(R); }
 
     bool SearchFooterVisible() const override { return FState.SearchPanel && FState.SearchFooter->GetVisible(); }
@@ -88,52 +94,57 @@ public:
     bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
     int NumLeadingFixedCols() override { return FGrid.NumLeadingFixedCols(); }
     bool IsLastNormalRow() const override { return FGrid.IsLastNormalRow(); }
-    bool IsNode(TShownRow ARow) override { return FGrid.IsNode(ARow.Index()); }
+    [[nodiscard]] bool IsNode(TShownRow ARow) override { return FGrid.IsNode(ARow.Index()); }
     bool RowEnabled(TShownRow ARow) const override { return FGrid.GetRowEnabled(ARow.Index()); }
-    bool HasFormControls(TShownCol ACol, TShownRow ARow) override { return HoldsFormControls(FGrid, ToReal(ACol), ARow); }
-    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool HasFormControls(TShownCol ACol, TShownRow ARow) override { return HoldsFormControls(FGrid,
+                                       ToReal(ACol), ARow); }
+    [[nodiscard]] bool IsControlCell(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
     }
-    bool HasCheckBox(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool HasCheckBox(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.HasCheckBox(ToReal(ACol).Index(), ARow.Index());
     }
-    bool IsRadio(TRealCol ACol, TShownRow ARow) override { return FGrid.IsRadio(ACol.Index(), ARow.Index()); }
-    bool HasRadioButton(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool IsRadio(TRealCol ACol, TShownRow ARow) override { return FGrid.IsRadio(ACol.Index(),
+                               ARow.Index()); }
+    [[nodiscard]] bool HasRadioButton(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.HasRadioButton(ToReal(ACol).Index(), ARow.Index());
     }
-    bool HasButton(TShownCol ACol, TShownRow ARow) override { return FGrid.HasButton(ToReal(ACol).Index(), ARow.Index()); }
+    [[nodiscard]] bool HasButton(TShownCol ACol,
+                                 TShownRow ARow) override { return FGrid.HasButton(ToReal(ACol).Index(),
+                                 ARow.Index()); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }
     void EndUpdate() override { FGrid.EndUpdate(); }
-    bool ScrollAboveSearchFooter() override
+    [[nodiscard]] bool ScrollAboveSearchFooter() override
     {
         return FGrid.FireAlive([this] { FGrid.ScrollAboveSearchFooter(); });
     }
     void InvalidateCellRange(const plat::TGridRect& Cells) override { FGrid.InvalidateShownCells(Cells); }
-    bool SyncGridTo(TShownCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool SyncGridTo(TShownCol ACol, TShownRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.SyncGridTo(ACol, ARow); });
     }
-    bool TabNavigation(bool Backward) override
+    [[nodiscard]] bool TabNavigation(bool Backward) override
     {
         return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
     }
-    bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override;
-    bool ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled) override;
-    bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return FGrid.CheckBoxState(ACol, ARow); }
-    bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override
+    [[nodiscard]] bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override;
+    [[nodiscard]] bool ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled) override;
+    [[nodiscard]] bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return FGrid.CheckBoxState(ACol,
+                                     ARow); }
+    [[nodiscard]] bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override
     {
         return FGrid.FireAlive([&] { FGrid.CheckBoxClick(ACol.Index(), ARow.Index(), State); });
     }
     void SelectRadioButton(TShownCol ACol, TShownRow ARow) override;
-    bool RadioButtonClick(TRealCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool RadioButtonClick(TRealCol ACol, TShownRow ARow) override
     {
         return RadioButtonClickEvent(ACol.Index(), ARow.Index());
     }
-    bool ButtonClick(TShownCol ACol, TShownRow ARow) override;
-    bool ExpandNode(TRealRow ARow) override
+    [[nodiscard]] bool ButtonClick(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool ExpandNode(TRealRow ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.ExpandNode(ARow.Index()); });
     }
@@ -143,7 +154,7 @@ public:
     {
         return FGrid.FSelection->ShownRowFlagged(ARow);
     }
-    bool SetRowSelect(TShownRow ARow, bool Select) override
+    [[nodiscard]] bool SetRowSelect(TShownRow ARow, bool Select) override
     {
         return FGrid.FSelection->PickShownRow(ARow, Select);
     }
@@ -154,11 +165,11 @@ public:
     {
         return FGrid.FSelection->Cells().Contains(ACol, ARow);
     }
-    bool CanAddRow(bool& CanAdd) override
+    [[nodiscard]] bool CanAddRow(bool& CanAdd) override
     {
         return FGrid.FireAlive([&] { FGrid.CanAddRow(CanAdd); });
     }
-    bool AutoAddRow(TShownRow ARow) override;
+    [[nodiscard]] bool AutoAddRow(TShownRow ARow) override;
     void ClearSearchText() override { FState.SearchInc.clear(); }
 };
 

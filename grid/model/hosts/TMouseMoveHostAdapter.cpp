@@ -174,8 +174,8 @@ bool TMouseMoveHostAdapter::RemoveDraggedRows(const plat::TGridRect& Cells, bool
     const std::optional<plat::TGridRect> Dropped = FGrid.FDragDrop->TakeDroppedOnSelf();
     if (Disjunct)
         return FGrid.FireAlive([&] { FGrid.RemoveSelectedRows(); });
-    for (const auto& [First, Last] : RowsLeftAfterDrop(Cells, Dropped))
-        if (!FGrid.FireAlive([&] { FGrid.RemoveRows(First, Last - First + 1); }))
+    for (const std::pair<int, int>& Rows : RowsLeftAfterDrop(Cells, Dropped))
+        if (!FGrid.FireAlive([&] { FGrid.RemoveRows(Rows.first, Rows.second - Rows.first + 1); }))
             return false;
     return true;
 }

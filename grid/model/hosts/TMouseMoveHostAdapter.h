@@ -31,8 +31,9 @@ public:
     int HoverLink() const override { return FGrid.GetHoverLink(); }
     void SetHoverLink(std::optional<TShownCell> ACell, int ALink) override;
     bool IsOnSizingBorder(int X, int Y) const override { return FGrid.IsOnSizingBorder(X, Y); }
-    bool IsOnNodeGlyph(TShownCol ACol, TShownRow ARow, int X) override;
-    bool HasScrollBar(TRealCol ACol, TShownRow ARow) override { return FGrid.HasScrollBar(ACol.Index(), ARow.Index()); }
+    [[nodiscard]] bool IsOnNodeGlyph(TShownCol ACol, TShownRow ARow, int X) override;
+    [[nodiscard]] bool HasScrollBar(TRealCol ACol, TShownRow ARow) override { return FGrid.HasScrollBar(ACol.Index(),
+                                    ARow.Index()); }
     TScrollProp ScrollProp(TRealCol ACol, TShownRow ARow) override
     {
         return FGrid.GetScrollProp(ACol.Index(), ARow.Index());
@@ -52,33 +53,33 @@ public:
     bool HasDragImage() const override { return FState.MoveForm != nullptr; }
     void ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint ScreenPt) override;
     void ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption) override;
-    bool StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect) override;
-    bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
+    [[nodiscard]] bool StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect) override;
+    [[nodiscard]] bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
                            int& Effect) override;
     void HideMoveImages() override;
-    bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override;
-    bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override;
+    [[nodiscard]] bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override;
+    [[nodiscard]] bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override;
     bool DisjunctCellsSelected() const override { return FGrid.FSelection->SelectedCellsCount() > 0; }
     void PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption) override;
     void PrepareMoveImage(TShownRow ARow, int WidthPx, int HeightPx, const std::string& Caption) override;
     void PlaceMoveImage(plat::TPoint ScreenPt) override;
     bool MoveButtonVisible() const override;
     void ShowMoveButton() override;
-    bool StartBlockFocus() override;
-    bool ColumnMove(std::optional<TShownCol> ACol, bool& Allow) override;
-    bool RowMove(std::optional<TShownRow> ARow, bool& Allow) override;
-    bool ColumnMoving(std::optional<TShownCol> ACol, bool& Allow) override;
-    bool RowMoving(std::optional<TShownRow> ARow, bool& Allow) override;
-    bool ColumnSizing(std::optional<TShownCol> ACol, int SizePx) override;
-    bool RowSizing(std::optional<TShownRow> ARow, int SizePx) override;
-    bool AnchorEnter(TShownRow ARow, TShownCol ACol, const std::string& Anchor) override;
-    bool AnchorExit(TShownRow ARow, TShownCol ACol, const std::string& Anchor) override;
-    bool AnchorHint(TShownRow ARow, TShownCol ACol, std::string& Hint) override;
-    bool OleDrag(TShownRow ARow, TRealCol ACol, const std::string& Data, bool& Allow) override;
-    bool OleDragStart(TShownRow ARow, TRealCol ACol) override;
-    bool OleDragStop(int Effect) override;
-    bool SelectionChanged(const plat::TGridRect& Cells) override;
-    bool InheritedMouseMove(plat::TShiftState Shift, int X, int Y) override;
+    [[nodiscard]] bool StartBlockFocus() override;
+    [[nodiscard]] bool ColumnMove(std::optional<TShownCol> ACol, bool& Allow) override;
+    [[nodiscard]] bool RowMove(std::optional<TShownRow> ARow, bool& Allow) override;
+    [[nodiscard]] bool ColumnMoving(std::optional<TShownCol> ACol, bool& Allow) override;
+    [[nodiscard]] bool RowMoving(std::optional<TShownRow> ARow, bool& Allow) override;
+    [[nodiscard]] bool ColumnSizing(std::optional<TShownCol> ACol, int SizePx) override;
+    [[nodiscard]] bool RowSizing(std::optional<TShownRow> ARow, int SizePx) override;
+    [[nodiscard]] bool AnchorEnter(TShownRow ARow, TShownCol ACol, const std::string& Anchor) override;
+    [[nodiscard]] bool AnchorExit(TShownRow ARow, TShownCol ACol, const std::string& Anchor) override;
+    [[nodiscard]] bool AnchorHint(TShownRow ARow, TShownCol ACol, std::string& Hint) override;
+    [[nodiscard]] bool OleDrag(TShownRow ARow, TRealCol ACol, const std::string& Data, bool& Allow) override;
+    [[nodiscard]] bool OleDragStart(TShownRow ARow, TRealCol ACol) override;
+    [[nodiscard]] bool OleDragStop(int Effect) override;
+    [[nodiscard]] bool SelectionChanged(const plat::TGridRect& Cells) override;
+    [[nodiscard]] bool InheritedMouseMove(plat::TShiftState Shift, int X, int Y) override;
 
 private:
     void PrepareLineImage(const plat::TGridRect& ACells, int WidthPx, int HeightPx, const std::string& Caption);

@@ -41,26 +41,34 @@ public:
     plat::TPoint XYOffset() const override { return FGrid.GetXYOffset(); }
     bool SelectionHidden() const override { return FGrid.SelectionHidden(); }
 
-    bool HasSpinEdit(TRealCol ACol, TShownRow ARow) override { return FGrid.HasSpinEdit(ACol.Index(), ARow.Index()); }
-    bool HasComboBox(TRealCol ACol, TShownRow ARow) override { return FGrid.HasComboBox(ACol.Index(), ARow.Index()); }
-    bool IsNode(TShownRow ARow) override { return FGrid.IsNode(ARow.Index()); }
-    bool NodeContracted(TShownRow ARow) override { return FGrid.GetNodeState(ARow.Index()); }
-    bool IsOnNodeGlyph(TShownRow ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow.Index(), X); }
+    [[nodiscard]] bool HasSpinEdit(TRealCol ACol, TShownRow ARow) override { return FGrid.HasSpinEdit(ACol.Index(),
+                                   ARow.Index()); }
+    [[nodiscard]] bool HasComboBox(TRealCol ACol, TShownRow ARow) override { return FGrid.HasComboBox(ACol.Index(),
+                                   ARow.Index()); }
+    [[nodiscard]] bool IsNode(TShownRow ARow) override { return FGrid.IsNode(ARow.Index()); }
+    [[nodiscard]] bool NodeContracted(TShownRow ARow) override { return FGrid.GetNodeState(ARow.Index()); }
+    [[nodiscard]] bool IsOnNodeGlyph(TShownRow ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow.Index(), X); }
     int NumNodes() const override { return FGrid.GetNumNodes(); }
-    bool IsRadio(TRealCol ACol, TShownRow ARow) override { return FGrid.IsRadio(ACol.Index(), ARow.Index()); }
-    bool HasRating(TRealCol ACol, TShownRow ARow) override { return FGrid.HasRating(ACol.Index(), ARow.Index()); }
-    bool HasButton(TRealCol ACol, TShownRow ARow) override { return FGrid.HasButton(ACol.Index(), ARow.Index()); }
+    [[nodiscard]] bool IsRadio(TRealCol ACol, TShownRow ARow) override { return FGrid.IsRadio(ACol.Index(),
+                               ARow.Index()); }
+    [[nodiscard]] bool HasRating(TRealCol ACol, TShownRow ARow) override { return FGrid.HasRating(ACol.Index(),
+                                 ARow.Index()); }
+    [[nodiscard]] bool HasButton(TRealCol ACol, TShownRow ARow) override { return FGrid.HasButton(ACol.Index(),
+                                 ARow.Index()); }
     plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) override;
-    bool HasExpand(TRealCol ACol, TShownRow ARow) override { return FGrid.HasExpand(ACol.Index(), ARow.Index()); }
+    [[nodiscard]] bool HasExpand(TRealCol ACol, TShownRow ARow) override { return FGrid.HasExpand(ACol.Index(),
+                                 ARow.Index()); }
     plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) override;
-    bool HasCheckBox(TRealCol ACol, TShownRow ARow) override { return FGrid.HasCheckBox(ACol.Index(), ARow.Index()); }
-    bool HasRadioButton(TRealCol ACol, TShownRow ARow) override;
-    bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y) override;
-    bool IsControlCell(TRealCol ACol, TShownRow ARow) override;
-    bool HasCellScrollBar(TRealCol ACol, TShownRow ARow) override;
-    bool IsSelected(TShownCol ACol, TShownRow ARow) override { return FGrid.IsSelected(ACol.Index(), ARow.Index()); }
-    bool IsHoverFixedCell(TShownCol ACol, TShownRow ARow) override;
-    bool CanEditCell(TRealCol ACol, TShownRow ARow, bool Editable) override;
+    [[nodiscard]] bool HasCheckBox(TRealCol ACol, TShownRow ARow) override { return FGrid.HasCheckBox(ACol.Index(),
+                                   ARow.Index()); }
+    [[nodiscard]] bool HasRadioButton(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y) override;
+    [[nodiscard]] bool IsControlCell(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool HasCellScrollBar(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsSelected(TShownCol ACol, TShownRow ARow) override { return FGrid.IsSelected(ACol.Index(),
+                                  ARow.Index()); }
+    [[nodiscard]] bool IsHoverFixedCell(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool CanEditCell(TRealCol ACol, TShownRow ARow, bool Editable) override;
     TAnchorHit AnchorAt(TShownCol ACol, TShownRow ARow, const plat::TRect& Rect, int X, int Y) override;
 
     void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
@@ -68,27 +76,28 @@ public:
     void DrawPushedFixedCell(const plat::TRect& R) override;
     void PushButton(TShownCol ACol, TShownRow ARow) override { FGrid.PushButton(ACol.Index(), ARow.Index(), true); }
     void CaptureMouse() override { FGrid.SetMouseCapture(true); }
-    bool FocusGrid() override { return FGrid.FireAlive([this] { FGrid.FocusIfPossible(); }); }
-    bool ExpandAll() override { return FGrid.FireAlive([this] { FGrid.ExpandAll(); }); }
-    bool ContractAll() override { return FGrid.FireAlive([this] { FGrid.ContractAll(); }); }
+    [[nodiscard]] bool FocusGrid() override { return FGrid.FireAlive([this] { FGrid.FocusIfPossible(); }); }
+    [[nodiscard]] bool ExpandAll() override { return FGrid.FireAlive([this] { FGrid.ExpandAll(); }); }
+    [[nodiscard]] bool ContractAll() override { return FGrid.FireAlive([this] { FGrid.ContractAll(); }); }
     void SetNodeContracted(TShownRow ARow, bool Contracted) override { FGrid.SetNodeState(ARow.Index(), Contracted); }
     void ClearSearchText() override { FState.SearchInc.clear(); }
     void HoldGripBlock() override { FGrid.HoldGripBlock(); }
     void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) override;
     void SelectRadioButton(TRealCol ACol, TShownRow ARow) override;
-    bool ToggleCheckBox(TRealCol ACol, TShownRow ARow) override;
-    bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return FGrid.CheckBoxState(ACol, ARow); }
+    [[nodiscard]] bool ToggleCheckBox(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return FGrid.CheckBoxState(ACol,
+                                     ARow); }
     void SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State) override;
     void SetRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
     void ClearSelectedCells() override { FGrid.ClearSelectedCells(); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
     void ClearColSelect() override { FGrid.ClearColSelect(); }
     bool RowSelected(TShownRow ARow) const override;
-    bool SetRowSelected(TShownRow ARow, bool Selected) override;
+    [[nodiscard]] bool SetRowSelected(TShownRow ARow, bool Selected) override;
     bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->ShownColFlagged(ACol); }
     void HideSelection() override { FGrid.HideSelection(); }
     void ShowSelection(const plat::TGridRect& Value) override;
-    bool MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show) override;
+    [[nodiscard]] bool MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show) override;
     void SetSelectionFromTopLeft(const plat::TGridRect& Value) override
     {
         FGrid.SetCurrentAndAnchor({Value.Left, Value.Top}, {Value.Right, Value.Bottom});
@@ -98,45 +107,47 @@ public:
     void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
     void EndUpdate() override { FGrid.EndUpdate(); }
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override;
-    bool ShowEditor() override { return FGrid.FireAlive([this] { FGrid.ShowEditor(); }); }
+    [[nodiscard]] bool ShowEditor() override { return FGrid.FireAlive([this] { FGrid.ShowEditor(); }); }
     void SyncGridTo(TShownCol ACol, TShownRow ARow) override { FGrid.SyncGridTo(ACol, ARow); }
-    bool PostButtonUp() override;
+    [[nodiscard]] bool PostButtonUp() override;
     void LeftButtonDownHook(std::optional<TShownCell> ACell) override;
     void LeftButtonCellHook(const plat::TGridRect& Rect) override { FGrid.LeftButtonCellHook(Rect); }
 
-    bool LibraryPress(int X, int Y, unsigned Keys) override;
-    bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
-    bool MouseMove(plat::TShiftState Shift, int X, int Y) override;
-    bool FireMouseDown(plat::TShiftState Shift, int X, int Y) override;
-    bool CanClickCell(std::optional<TShownCell> ACell, bool& Allow) override;
-    bool ClickCell(TShownRow ARow, TShownCol ACol) override;
-    bool BeforeExpandNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) override;
-    bool BeforeContractNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) override;
-    bool ExpandClickedNode(TShownRow ARow, TRealRow ARealRow) override;
-    bool ContractClickedNode(TShownRow ARow, TRealRow ARealRow) override;
-    bool ClickRadioItem(TRealCol ACol, TShownRow ARow, int X, int Y) override;
-    bool RadioButtonClick(TRealCol ACol, TShownRow ARow) override
+    [[nodiscard]] bool LibraryPress(int X, int Y, unsigned Keys) override;
+    [[nodiscard]] bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    [[nodiscard]] bool MouseMove(plat::TShiftState Shift, int X, int Y) override;
+    [[nodiscard]] bool FireMouseDown(plat::TShiftState Shift, int X, int Y) override;
+    [[nodiscard]] bool CanClickCell(std::optional<TShownCell> ACell, bool& Allow) override;
+    [[nodiscard]] bool ClickCell(TShownRow ARow, TShownCol ACol) override;
+    [[nodiscard]] bool BeforeExpandNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) override;
+    [[nodiscard]] bool BeforeContractNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) override;
+    [[nodiscard]] bool ExpandClickedNode(TShownRow ARow, TRealRow ARealRow) override;
+    [[nodiscard]] bool ContractClickedNode(TShownRow ARow, TRealRow ARealRow) override;
+    [[nodiscard]] bool ClickRadioItem(TRealCol ACol, TShownRow ARow, int X, int Y) override;
+    [[nodiscard]] bool RadioButtonClick(TRealCol ACol, TShownRow ARow) override
     {
         return RadioButtonClickEvent(ACol.Index(), ARow.Index());
     }
-    bool RatingChange(TRealCol ACol, TShownRow ARow, double NewRate, bool& Allow) override;
-    bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override;
-    bool Click() override
+    [[nodiscard]] bool RatingChange(TRealCol ACol, TShownRow ARow, double NewRate, bool& Allow) override;
+    [[nodiscard]] bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override;
+    [[nodiscard]] bool Click() override
     {
         return FGrid.FireAlive([&] { FGrid.Click(); });
     }
-    bool FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit) override;
-    bool AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor, bool& AutoHandle) override;
+    [[nodiscard]] bool FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit) override;
+    [[nodiscard]] bool AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor,
+                                   bool& AutoHandle) override;
     void OpenLink(const std::string& Url) override;
-    bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override;
-    bool DoExit() override;
-    bool EditFixedCell(TShownCol ACol, TShownRow ARow) override;
-    bool FixedDropDownClick(TShownCol ACol, TShownRow ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) override;
+    [[nodiscard]] bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override;
+    [[nodiscard]] bool DoExit() override;
+    [[nodiscard]] bool EditFixedCell(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FixedDropDownClick(TShownCol ACol, TShownRow ARow, plat::TPopupMenu*& Menu,
+                                          bool& KeepHighlighted) override;
     bool HasFixedDropDown() const override
     {
         return FState.FixedDropDownMenu != nullptr || static_cast<bool>(FGrid.OnFixedDropDownClick);
     }
-    bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) override;
+    [[nodiscard]] bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) override;
 };
 
 }  // namespace skelda::grid

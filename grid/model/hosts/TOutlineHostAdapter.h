@@ -33,8 +33,8 @@ public:
     bool BareLevels(TRealRow AFirst, TRealRow AEnd) const override;
     void ShiftBareLevels(TRealRow AFirst, TRealRow AEnd, int ADelta) override;
 
-    bool HideRealRows(const std::vector<TRealRow>& ASortedRows) override;
-    bool ShowRealRows(const std::vector<TRealRow>& ASortedRows) override;
+    [[nodiscard]] bool HideRealRows(const std::vector<TRealRow>& ASortedRows) override;
+    [[nodiscard]] bool ShowRealRows(const std::vector<TRealRow>& ASortedRows) override;
     void InsertRows(TShownRow ARow, int ACount) override;
     void DeleteRows(TShownRow ARow, int ACount) override;
     std::string StoredText(TRealCol ACol, TShownRow ARow) override;

@@ -26,7 +26,7 @@ public:
     {
         return EditorColors(ACol.Index(), ARow.Index(), Font);
     }
-    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
     void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
@@ -36,22 +36,22 @@ public:
     bool WordWrap() const override { return FGrid.GetWordWrap(); }
     bool Multilinecells() const override { return FGrid.GetMultilinecells(); }
     void SetRowHeight(TShownRow ARow, int HeightPx) override { FGrid.SetRowHeights(ARow.Index(), HeightPx); }
-    bool FireEndRowSize(TShownRow ARow) override;
+    [[nodiscard]] bool FireEndRowSize(TShownRow ARow) override;
 
     bool InvokedFocusChange() const override;
     void FocusGrid() override { FGrid.FocusIfPossible(); }
-    bool CloseInplaceEdit() override
+    [[nodiscard]] bool CloseInplaceEdit() override
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
     void CancelEdit() override { FState.Edit.Editing = false; }
-    bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    [[nodiscard]] bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
 
     std::string ReadCellText(TRealCol ACol, TShownRow ARow) override
     {
         return FGrid.GetCellText(ACol.Index(), ARow.Index());
     }
-    bool WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    [[nodiscard]] bool WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     bool Destroying() const override { return FGrid.IsDestroying(); }
 };
 

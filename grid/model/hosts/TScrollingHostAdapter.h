@@ -11,8 +11,8 @@ class TScrollingHostAdapter final : public TScrollingHost, public TGridLinesAnsw
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
-    bool SetTopRow(TShownRow ARow) override;
-    bool SetLeftCol(TShownCol ACol) override;
+    [[nodiscard]] bool SetTopRow(TShownRow ARow) override;
+    [[nodiscard]] bool SetLeftCol(TShownCol ACol) override;
     std::int64_t ColPosition(TShownCol ACol) const override;
     std::int64_t RowPosition(TShownRow ARow) const override;
     int ColWidth(TShownCol ACol) const override;
@@ -27,7 +27,7 @@ public:
     void HideWindowScrollBar(int ABar) override;
 
     const TDragScrollOptions& DragScrollOptions() const override;
-    bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+    [[nodiscard]] bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
                     bool& ACanScroll) override;
 };
 

@@ -13,18 +13,22 @@ TSearchFooter& TSearchFooterHostAdapter::SearchFooter() { return *FState.SearchF
 TControlLook& TSearchFooterHostAdapter::ControlLook() { return *FState.ControlLook; }
 bool TSearchFooterHostAdapter::AutoThemeAdapt() const { return FGrid.GetAutoThemeAdapt(); }
 bool TSearchFooterHostAdapter::IsLoading() const { return FGrid.IsLoading(); }
-void TSearchFooterHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
+bool TSearchFooterHostAdapter::SetTopRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(ARow.Index()); });
+}
 bool TSearchFooterHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
 void TSearchFooterHostAdapter::ScrollAboveSearchFooter() { FGrid.ScrollAboveSearchFooter(); }
 
-void TSearchFooterHostAdapter::ScrollCellIntoView(TShownCol ACol, TShownRow ARow)
+bool TSearchFooterHostAdapter::ScrollCellIntoView(TShownCol ACol, TShownRow ARow)
 {
-    FGrid.ScrollInView(ACol.Index(), ARow.Index());
+    return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol.Index(), ARow.Index()); });
 }
 
-plat::TPoint TSearchFooterHostAdapter::Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams)
+bool TSearchFooterHostAdapter::Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams,
+                                    plat::TPoint& Found)
 {
-    return FGrid.Find(StartCell, s, FindParams);
+    return FGrid.FireAlive([&] { Found = FGrid.Find(StartCell, s, FindParams); });
 }
 
 plat::TPoint TSearchFooterHostAdapter::GetSearchCell() const { return FGrid.GetSearchCell(); }

@@ -18,11 +18,12 @@ public:
     TControlLook& ControlLook() override;
     bool AutoThemeAdapt() const override;
     bool IsLoading() const override;
-    void SetTopRow(TShownRow ARow) override;
+    [[nodiscard]] bool SetTopRow(TShownRow ARow) override;
     bool FloatingFooterVisible() const override;
     void ScrollAboveSearchFooter() override;
-    void ScrollCellIntoView(TShownCol ACol, TShownRow ARow) override;
-    plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) override;
+    [[nodiscard]] bool ScrollCellIntoView(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams,
+                            plat::TPoint& Found) override;
     plat::TPoint GetSearchCell() const override;
     void SetSearchCell(plat::TPoint Value) override;
     void SetFindCol(TShownCol ACol) override;
@@ -30,9 +31,9 @@ public:
     void HilightInCol(bool DoFixed, bool DoCase, TRealCol ACol, const std::string& HiText) override;
     void UnHilightInGrid(bool DoFixed) override;
     void UnHilightInCol(bool DoFixed, TRealCol ACol) override;
-    bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override;
-    bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) override;
-    bool SearchFooterClosing() override;
+    [[nodiscard]] bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override;
+    [[nodiscard]] bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) override;
+    [[nodiscard]] bool SearchFooterClosing() override;
 };
 
 }  // namespace skelda::grid

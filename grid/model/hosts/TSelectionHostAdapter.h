@@ -14,23 +14,23 @@ class TSelectionHostAdapter final : public TSelectionHost, public TGridLinesAnsw
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
-    bool SetTopRow(TShownRow Value) override;
+    [[nodiscard]] bool SetTopRow(TShownRow Value) override;
     int ClientHeight() const override;
     plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
     std::string CellText(TShownCol ACol, TShownRow ARow) override;
-    bool IsFixed(TShownCol ACol, TShownRow ARow) override;
-    bool HasNodes() override;
+    [[nodiscard]] bool IsFixed(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool HasNodes() override;
     bool RowEnabled(TShownRow ARow) const override;
-    bool IsControlCell(TShownCol ACol, TShownRow ARow) override;
-    bool HasCheckBox(TShownCol ACol, TShownRow ARow) override;
-    bool HasComboBox(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsControlCell(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool HasCheckBox(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool HasComboBox(TShownCol ACol, TShownRow ARow) override;
     TEditorType EditorKind(TShownCol ACol, TShownRow ARow) override;
-    bool IsPackedWide(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsPackedWide(TShownCol ACol, TShownRow ARow) override;
 
     plat::TGridState GridState() const override;
     TSelectingSettings Settings() const override;
-    bool SetEditingOption(bool On) override;
-    bool SetRowSelectOption(bool On) override;
+    [[nodiscard]] bool SetEditingOption(bool On) override;
+    [[nodiscard]] bool SetRowSelectOption(bool On) override;
     bool HasParent() const override;
     bool RowSelected(TShownRow ARow) const override;
     bool ColSelected(TShownCol ACol) const override;
@@ -42,28 +42,28 @@ public:
     bool UnvalidatedEdit() const override { return FState.Edit.Editing; }
     bool EditorExists() const override;
     bool EditorFocused() const override;
-    bool ShowInplaceEdit() override;
-    bool CloseInplaceEdit() override;
+    [[nodiscard]] bool ShowInplaceEdit() override;
+    [[nodiscard]] bool CloseInplaceEdit() override;
     // The in-place rich edit arrives with the special editors.
     bool RichEditShowing() const override { return false; }
-    bool CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
+    [[nodiscard]] bool CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override;
     std::string CurrentCell() override;
     std::u16string EditWideText() override;
-    bool ValidateCell(const std::string& Value, bool& Valid) override;
-    bool ValidateCellWide(const std::u16string& Value, bool& Valid) override;
+    [[nodiscard]] bool ValidateCell(const std::string& Value, bool& Valid) override;
+    [[nodiscard]] bool ValidateCellWide(const std::u16string& Value, bool& Valid) override;
 
-    bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
-    bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override;
-    bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) override;
-    bool SelectCurrentCell() override;
-    bool NotifySelListener(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override;
+    [[nodiscard]] bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) override;
+    [[nodiscard]] bool SelectCurrentCell() override;
+    [[nodiscard]] bool NotifySelListener(TShownCol ACol, TShownRow ARow) override;
     bool HasRowChangedHandler() const override;
-    bool RowChanged(TShownRow OldRow, TShownRow NewRow) override;
+    [[nodiscard]] bool RowChanged(TShownRow OldRow, TShownRow NewRow) override;
     std::optional<TShownRow> ReportedRow() const override;
     void SetReportedRow(TShownRow ARow) override;
-    bool BaseEnter() override;
-    bool BaseExit() override;
+    [[nodiscard]] bool BaseEnter() override;
+    [[nodiscard]] bool BaseExit() override;
 
     void RepaintCell(TShownCol ACol, TShownRow ARow) override;
     void RepaintRow(TShownRow ARow) override;
@@ -71,7 +71,7 @@ public:
     void RepaintRowIndicator(TShownRow ARow) override;
     void RepaintActiveHeaders(TShownCol ACol, TShownRow ARow) override;
     void RepaintFooter() override;
-    bool HasCustomBorders() override;
+    [[nodiscard]] bool HasCustomBorders() override;
     void ReleaseCellControl() override;
 };
 

@@ -130,9 +130,9 @@ bool TSizingHostAdapter::IsSortIndicatorCell(TRealCol ACol, TShownRow ARow)
 
 bool TSizingHostAdapter::IsIgnoredColumn(TRealCol ACol) const { return FGrid.IsIgnoredColumn(ACol.Index()); }
 
-void TSizingHostAdapter::UpdateColumnSize(TShownCol ACol, int& AWidth)
+bool TSizingHostAdapter::UpdateColumnSize(TShownCol ACol, int& AWidth)
 {
-    FGrid.UpdateAutoColumnSize(ACol.Index(), AWidth);
+    return FGrid.FireAlive([&] { FGrid.UpdateAutoColumnSize(ACol.Index(), AWidth); });
 }
 
 void TSizingHostAdapter::ExportNotification(TGridExportState AState, int ARow)

@@ -27,7 +27,7 @@ public:
     TCellType CellType(TRealCol ACol, TShownRow ARow) override;
     const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override;
     plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) override;
-    bool IsRotated(TRealCol ACol, TShownRow ARow, int& AAngle) override;
+    [[nodiscard]] bool IsRotated(TRealCol ACol, TShownRow ARow, int& AAngle) override;
     int MaxRowLines(TShownRow ARow) override;
     bool Editing() const override;
     bool EditingCell(TRealCol ACol, TShownRow ARow) const override;
@@ -36,11 +36,11 @@ public:
     void CellFont(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, plat::TFont& AFont) override;
     TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow) override;
 
-    bool HasComboBox(TRealCol ACol, TShownRow ARow) override;
-    bool FilterItems(TRealCol ACol) override;
-    bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool HasComboBox(TRealCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FilterItems(TRealCol ACol) override;
+    [[nodiscard]] bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) override;
     bool IsIgnoredColumn(TRealCol ACol) const override;
-    void UpdateColumnSize(TShownCol ACol, int& AWidth) override;
+    [[nodiscard]] bool UpdateColumnSize(TShownCol ACol, int& AWidth) override;
     void ExportNotification(TGridExportState AState, int ARow) override;
 
     void BeginUpdate() override;

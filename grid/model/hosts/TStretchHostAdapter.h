@@ -14,9 +14,9 @@ public:
 
     int DefaultColWidth() const override;
     int ColWidth(TShownCol ACol) const override;
-    bool SetColWidth(TShownCol ACol, int AWidth) override;
+    [[nodiscard]] bool SetColWidth(TShownCol ACol, int AWidth) override;
     int RowHeight(TShownRow ARow) const override;
-    bool SetRowHeight(TShownRow ARow, int AHeight) override;
+    [[nodiscard]] bool SetRowHeight(TShownRow ARow, int AHeight) override;
     void AddToColWidths(int AStepPx) override;
     void AddToRowHeights(int AStepPx) override;
     int ClientWidth() const override;
@@ -35,8 +35,8 @@ public:
     int ZoomFactor() const override;
     void SetZoomFactor(int Value) override;
 
-    bool LibraryColWidthsChanged() override;
-    bool LibraryRowHeightsChanged() override;
+    [[nodiscard]] bool LibraryColWidthsChanged() override;
+    [[nodiscard]] bool LibraryRowHeightsChanged() override;
     void SetScrollLock(bool Value) override;
     void UpdateVScrollBar() override;
     void UpdateHScrollBar() override;
@@ -50,11 +50,11 @@ public:
     void HideEditorOnCheckBox() override;
     void PlaceCellControls() override;
 
-    bool EndColumnSize(TShownCol ACol) override;
-    bool EndRowSize(TShownRow ARow) override;
-    bool ColumnSizedByUser(TShownCol ACol, int& AWidth) override;
-    bool AllowColumnSize(TShownCol ACol, bool& Allow) override;
-    bool AllowRowSize(TShownRow ARow, bool& Allow) override;
+    [[nodiscard]] bool EndColumnSize(TShownCol ACol) override;
+    [[nodiscard]] bool EndRowSize(TShownRow ARow) override;
+    [[nodiscard]] bool ColumnSizedByUser(TShownCol ACol, int& AWidth) override;
+    [[nodiscard]] bool AllowColumnSize(TShownCol ACol, bool& Allow) override;
+    [[nodiscard]] bool AllowRowSize(TShownRow ARow, bool& Allow) override;
 };
 
 }  // namespace skelda::grid

@@ -64,7 +64,8 @@ public:
     {
         return FGrid.MergeCells(ACol.Index(), ARow.Index(), SpanX, SpanY);
     }
-    bool SplitCells(TRealCol ACol, TShownRow ARow) override { return FGrid.SplitCells(ACol.Index(), ARow.Index()); }
+    bool SplitCells(TRealCol ACol, TShownRow ARow) override { return FGrid.SplitCells(ACol.Index(),
+                                  ARow.Index()); }
     bool RowSpanIdentical(TShownRow ARow1, TShownRow ARow2) const override
     {
         return FGrid.MergedCells().RowSpanIdentical(ARow1, ARow2);
@@ -79,22 +80,22 @@ public:
     {
         FGrid.InsertRowLines(ARow, ACount, AMoveControls);
     }
-    bool RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
+    [[nodiscard]] bool RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
     {
         return FGrid.FireAlive([&] { FGrid.RemoveRowLines(ASortedRows, AFreeRecords); });
     }
     void InsertColLines(TRealCol ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(TRealCol ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
-    bool MoveColLine(TShownCol AFrom, TShownCol ATo) override;
-    bool MoveRowLine(TShownRow AFrom, TShownRow ATo) override;
+    [[nodiscard]] bool MoveColLine(TShownCol AFrom, TShownCol ATo) override;
+    [[nodiscard]] bool MoveRowLine(TShownRow AFrom, TShownRow ATo) override;
     void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(TRealCol ACol1, TRealCol ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
     void MoveColCells(TRealCol AFrom, TRealCol ATo) override;
     void MoveRowCells(TShownRow AFrom, TShownRow ATo) override;
-    bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) override;
-    bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) override;
-    bool NodeColumnGivesWayTo(TRealCol ANext) override { return FGrid.NodeColumnGivesWayTo(ANext); }
+    [[nodiscard]] bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) override;
+    [[nodiscard]] bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) override;
+    [[nodiscard]] bool NodeColumnGivesWayTo(TRealCol ANext) override { return FGrid.NodeColumnGivesWayTo(ANext); }
 
     void RowsInserted(TRealRow ARow, int ACount) override;
     void RowsRemoved(const std::vector<TRealRow>& ASortedRows) override;
@@ -134,14 +135,14 @@ public:
     TIntList& ColumnOrder() override { return *FState.ColumnOrder; }
 
     void RemoveAllNodes() override { FGrid.RemoveAllNodes(); }
-    bool ExpandNodesShownAt(std::vector<TShownRow>& ASortedRows) override;
-    bool ExpandNodesShownIn(TShownRow AFirst, TShownRow ALast, std::vector<TShownRow>& ARowsNow) override;
-    bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast) override;
-    bool ExpandNodesAround(TRealRow ARow) override;
+    [[nodiscard]] bool ExpandNodesShownAt(std::vector<TShownRow>& ASortedRows) override;
+    [[nodiscard]] bool ExpandNodesShownIn(TShownRow AFirst, TShownRow ALast, std::vector<TShownRow>& ARowsNow) override;
+    [[nodiscard]] bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast) override;
+    [[nodiscard]] bool ExpandNodesAround(TRealRow ARow) override;
     void ClearSearchText() override { FState.SearchInc.clear(); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }
     void EndUpdate() override { FGrid.EndUpdate(); }
-    bool CellsChanged(const plat::TRect& R) override
+    [[nodiscard]] bool CellsChanged(const plat::TRect& R) override
     {
         return FGrid.FireAlive([&] { FGrid.CellsChanged(R); });
     }
@@ -150,7 +151,7 @@ public:
 private:
     // The contracted nodes of ANodeRows (ascending real rows) expanded; ARows, shown rows named
     // before, name where those rows show afterwards. Whether the grid lives.
-    bool ExpandNodesNaming(const std::vector<TRealRow>& ANodeRows, std::vector<TShownRow>& ARows);
+    [[nodiscard]] bool ExpandNodesNaming(const std::vector<TRealRow>& ANodeRows, std::vector<TShownRow>& ARows);
 };
 
 }  // namespace skelda::grid

@@ -40,7 +40,7 @@ public:
     void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override;
     void ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight) override;
     TCellType CellType(TRealCol ACol, TShownRow ARow) override;
-    bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) override;
+    [[nodiscard]] bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) override;
     std::string CheckTrueText(TRealCol ACol, TShownRow ARow) override;
     std::string CheckFalseText(TRealCol ACol, TShownRow ARow) override;
     bool TextBeforeHighlight(TRealCol ACol, TShownRow ARow, std::string& Text) const override;

@@ -27,9 +27,9 @@ public:
     TValidatedCell OldCell() const override;
     std::u16string OldCellTextWide() const override { return FState.Edit.OldCellTextWide; }
     void SetOldCellTextWide(const std::u16string& Value) override { FState.Edit.OldCellTextWide = Value; }
-    bool CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid) override;
-    bool CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid) override;
-    bool CellsChanged(TStoredCell ACell) override;
+    [[nodiscard]] bool CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid) override;
+    [[nodiscard]] bool CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid) override;
+    [[nodiscard]] bool CellsChanged(TStoredCell ACell) override;
     void WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
@@ -40,7 +40,7 @@ public:
     void UpdateFooterCalc(TRealCol ACol) override { FGrid.UpdateFooterCalc(ACol.Index()); }
     void RegisterUndo(TRealCol ACol, TShownRow ARow, const std::string& OldValue, const std::string& NewValue) override;
     void HideLibraryEditor() override { FGrid.HideEditor(); }
-    bool DropEditor() override;
+    [[nodiscard]] bool DropEditor() override;
     void InvalidateLibraryEditor() override { FGrid.InvalidateEditor(); }
     TEntryBalloon InvalidEntry() const override;
     void ShowEntryBalloon(const TEntryBalloon& Balloon) override;
@@ -51,16 +51,16 @@ public:
     void SetValidating(bool Value) override { FState.Edit.Validating = Value; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
     void CountRefusal() override { ++FState.Edit.RefusedValues; }
-    bool TakeBackCommit() override;
+    [[nodiscard]] bool TakeBackCommit() override;
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { FGrid.SaveOldCellValue(ACol.Index(), ARow.Index()); }
     void MarkRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
     bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
-    bool ReopenEditor() override
+    [[nodiscard]] bool ReopenEditor() override
     {
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
-    bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
-    bool FocusGridFromItsEditor() override;
+    [[nodiscard]] bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool FocusGridFromItsEditor() override;
 };
 
 }  // namespace skelda::grid

@@ -28,20 +28,22 @@ public:
     void StartUpdate() override { FGrid.StartUpdate(); }
     void ResetUpdate() override { FGrid.ResetUpdate(); }
     unsigned RefusedValues() const override { return FState.Edit.RefusedValues; }
-    bool TakeFocus() override
+    [[nodiscard]] bool TakeFocus() override
     {
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });
     }
-    bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam, bool& Taken) override;
-    bool ZoomBy(int AStep) override;
-    bool WndProcHook(int Moved, bool& Handled) override
+    [[nodiscard]] bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam, bool& Taken) override;
+    [[nodiscard]] bool ZoomBy(int AStep) override;
+    [[nodiscard]] bool WndProcHook(int Moved, bool& Handled) override
     {
         return FGrid.FireAlive([&] { FGrid.WndProcHook(Moved, Handled); });
     }
-    bool MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Handled) override;
-    bool LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result) override;
+    [[nodiscard]] bool MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos,
+                                       bool& Handled) override;
+    [[nodiscard]] bool LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos,
+                                        bool& Result) override;
     plat::TShiftState KeyboardShiftState() const override;
-    bool NotifySelectionChanged(const plat::TGridRect& Cells) override;
+    [[nodiscard]] bool NotifySelectionChanged(const plat::TGridRect& Cells) override;
     plat::TPoint PointerPos() const override;
     void HoldCapture(bool Value) override { FGrid.SetMouseCapture(Value); }
     void StartPanTimer() override;
@@ -55,7 +57,7 @@ public:
     bool FixedRowAlways() const override { return FState.FixedRowAlways; }
     bool SearchFooterVisible() const override { return FState.SearchPanel && FState.SearchFooter->GetVisible(); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
-    bool ScrollAboveSearchFooter() override
+    [[nodiscard]] bool ScrollAboveSearchFooter() override
     {
         return FGrid.FireAlive([this] { FGrid.ScrollAboveSearchFooter(); });
     }

@@ -16,6 +16,6 @@ struct TNodeGlyphClick {
     bool RightToLeft = false;
     int X = 0;
 };
-bool IsOnNodeGlyph(const TCellNode& ANode, const TNodeGlyphClick& AClick);
+[[nodiscard]] bool IsOnNodeGlyph(const TCellNode& ANode, const TNodeGlyphClick& AClick);
 
 }  // namespace skelda::grid

@@ -18,7 +18,7 @@ public:
     void RemoveExpand(TRealCol ACol, TShownRow ARow);
     bool HasExpand(TRealCol ACol, TShownRow ARow) const;
     // The new state; false for a cell without an expand cell.
-    bool ToggleExpand(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool ToggleExpand(TRealCol ACol, TShownRow ARow);
     bool GetExpandState(TRealCol ACol, TShownRow ARow) const;
 
 private:

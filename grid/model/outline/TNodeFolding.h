@@ -34,30 +34,30 @@ public:
     // Each answers whether the grid lives: the cells-changed notice of the rows leaving or
     // coming may free it, and the folding then ends at once.
     // With CellNode.ExpandOne, expanding first contracts every other expanded node.
-    bool ExpandNode(TRealRow ARow);
+    [[nodiscard]] bool ExpandNode(TRealRow ARow);
     // Without ExpandOne: for the outline's own bookkeeping.
-    bool ExpandOnly(TRealRow ARow);
-    bool ContractNode(TRealRow ARow);
+    [[nodiscard]] bool ExpandOnly(TRealRow ARow);
+    [[nodiscard]] bool ContractNode(TRealRow ARow);
     // Contracts (true) or expands (false) when the flag differs.
-    bool SetNodeState(TShownRow ARow, bool AContracted);
+    [[nodiscard]] bool SetNodeState(TShownRow ARow, bool AContracted);
     // Every node below the fixed rows, shown or hidden.
-    bool ExpandAll();
+    [[nodiscard]] bool ExpandAll();
     // Every node, those of the fixed rows too: before the nodes go.
-    bool ExpandEvery();
-    bool ContractAll();
+    [[nodiscard]] bool ExpandEvery();
+    [[nodiscard]] bool ContractAll();
 
     // The contracted nodes whose own row is one of ARows (ascending): the row goes, or its node
     // cell is cleared.
-    bool ExpandNodesAt(std::span<const TRealRow> ARows);
+    [[nodiscard]] bool ExpandNodesAt(std::span<const TRealRow> ARows);
     // The contracted nodes whose rows, their own and those they cover, reach into AFirst ..
     // ALast: rows there change places.
-    bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast);
+    [[nodiscard]] bool ExpandNodesOver(TRealRow AFirst, TRealRow ALast);
     // Whether ExpandNodesOver would expand a node.
     bool AnyContractedOver(TRealRow AFirst, TRealRow ALast);
     // The contracted nodes that cover ARow below their own row: rows opening there would push
     // their last rows out of their span. With ASpanZeroOnly only those whose reach ends at the
     // next node, which a node made at ARow would cut short.
-    bool ExpandNodesAround(TRealRow ARow, bool ASpanZeroOnly);
+    [[nodiscard]] bool ExpandNodesAround(TRealRow ARow, bool ASpanZeroOnly);
 
     // The first row the outline hides that no contracted node covers; none while each one is.
     std::optional<TRealRow> FirstUncovered();
@@ -65,10 +65,10 @@ public:
 private:
     bool Folds(TRealRow ANodeRow) const;
     // The contracted nodes APick takes are expanded, all their rows shown in one pass.
-    bool ExpandWhere(const std::function<bool(TRealRow ANodeRow)>& APick);
+    [[nodiscard]] bool ExpandWhere(const std::function<bool(TRealRow ANodeRow)>& APick);
     // AWork inside an update block, which ends with it unless AWork answers that the grid is
     // gone.
-    bool InUpdate(const std::function<bool()>& AWork);
+    [[nodiscard]] bool InUpdate(const std::function<bool()>& AWork);
 
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;

@@ -51,7 +51,7 @@ struct TOutline {
         Host.RepaintGrid();
     }
     // See IsOnNodeGlyph. With the node column, real column 0, hidden no glyph shows to be clicked.
-    bool IsOnNodeGlyph(TShownRow ARow, int X)
+    [[nodiscard]] bool IsOnNodeGlyph(TShownRow ARow, int X)
     {
         if (ARow.Index() < 0 || ARow.Index() >= Host.RowCount() || Host.IsHidden(TRealCol(0)))
             return false;

@@ -48,7 +48,7 @@ public:
     // The tree line a row takes: 0 node row, 1 last row of a span, 2 row inside a span.
     int GetNodeSpanType(TShownRow ARow) const;
     int NumNodes() { return static_cast<int>(FIndex.Rows().size()); }
-    bool HasNodes() { return NumNodes() > 0; }
+    [[nodiscard]] bool HasNodes() { return NumNodes() > 0; }
     // Level x CellNode.NodeIndent for a row whose column 0 has a record; 0 otherwise.
     int GetNodeIndent(TShownRow ARow);
 

@@ -50,7 +50,7 @@ void TOutlineRows::ResizeNode(TRealRow ARow, int ADelta)
         Node->SetCellIndex(Node->GetCellIndex() + ADelta);
         Node->SetCellErrFrom(Node->GetCellErrFrom() + ADelta);
     }
-    FFolding.ExpandOnly(ARow);
+    (void)FFolding.ExpandOnly(ARow);
 }
 
 void TOutlineRows::ResizeLineage(TRealRow AParent, int ADelta)

@@ -39,7 +39,7 @@ private:
     // Whether the row shows once the node owning it and its ancestors are expanded. A row hidden
     // otherwise, by a filter, has no place among the shown rows: no child row opens beside it
     // and it is not removed, so that the spans keep counting their rows.
-    bool ShownWithLineage(TRealRow ARow, std::optional<TRealRow> AParent);
+    [[nodiscard]] bool ShownWithLineage(TRealRow ARow, std::optional<TRealRow> AParent);
     void ResizeNode(TRealRow ARow, int ADelta);
     void MoveNodeContentDown(TShownRow ANodeRow);
 

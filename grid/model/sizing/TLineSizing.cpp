@@ -46,22 +46,27 @@ bool IsBoxKind(TCellType Kind)
 
 }  // namespace
 
-void TLineSizing::AutoSizeCol(TShownCol ACol, int Padding)
+bool TLineSizing::AutoSizeCol(TShownCol ACol, int Padding)
 {
     if (ACol.Index() < 0 || ACol.Index() >= FHost.ColCount())
-        return;
+        return true;
     const TSizingSettings Settings = FHost.SizingSettings();
-    SizeColumnToContent(ACol, Settings.SizeGrowOnly, Settings);
+    if (!SizeColumnToContent(ACol, Settings.SizeGrowOnly, Settings))
+        return false;
     if (Padding != 0)
         PadCol(ACol, Padding, Settings);
+    return true;
 }
 
-void TLineSizing::AutoSizeColumns(bool DoFixedCols, int Padding)
+bool TLineSizing::AutoSizeColumns(bool DoFixedCols, int Padding)
 {
     const TShownCol First(DoFixedCols ? 0 : FHost.FixedCols());
     const int End = DoFixedCols ? FHost.ColCount() : FHost.ColCount() - FHost.FixedRightCols();
-    for (TShownCol Col = First; Col.Index() < End; ++Col)
-        AutoSizeCol(Col, Padding);
+    // The owner may take columns away as it hears of one.
+    for (TShownCol Col = First; Col.Index() < std::min(End, FHost.ColCount()); ++Col)
+        if (!AutoSizeCol(Col, Padding))
+            return false;
+    return true;
 }
 
 void TLineSizing::AutoSizeRow(TShownRow ARow, int Padding)
@@ -119,7 +124,7 @@ void TLineSizing::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
     }
 }
 
-void TLineSizing::SizeColumnToContent(TShownCol ACol, bool GrowOnly, const TSizingSettings& Settings)
+bool TLineSizing::SizeColumnToContent(TShownCol ACol, bool GrowOnly, const TSizingSettings& Settings)
 {
     const TRealCol Col = FHost.ToReal(ACol);
     int First = 0;
@@ -137,9 +142,13 @@ void TLineSizing::SizeColumnToContent(TShownCol ACol, bool GrowOnly, const TSizi
     }
     int Width = Widest + HorzInset(Settings) + 2 * FHost.GridLineWidth() + 2;
     if (GrowOnly && FHost.ColWidth(ACol) >= Width)
-        return;
-    FHost.UpdateColumnSize(ACol, Width);
-    FHost.SetColWidth(ACol, ClampWidth(Width, Settings));
+        return true;
+    if (!FHost.UpdateColumnSize(ACol, Width))
+        return false;
+    // The owner may have taken the column away as it heard of it.
+    if (ACol.Index() < FHost.ColCount())
+        FHost.SetColWidth(ACol, ClampWidth(Width, Settings));
+    return true;
 }
 
 int TLineSizing::ColumnCellWidth(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, const TSizingSettings& Settings)

@@ -20,9 +20,10 @@ public:
     {
     }
 
-    void AutoSizeCol(TShownCol ACol, int Padding);
+    // Each answers whether the grid lives after the owner heard of the widths (OnUpdateColumnSize).
+    [[nodiscard]] bool AutoSizeCol(TShownCol ACol, int Padding);
     // The normal columns, or every column with DoFixedCols.
-    void AutoSizeColumns(bool DoFixedCols, int Padding);
+    [[nodiscard]] bool AutoSizeColumns(bool DoFixedCols, int Padding);
     void AutoSizeRow(TShownRow ARow, int Padding);
     // The normal rows, or every row with DoFixedRows: with WordWrap each to its wrapped content,
     // otherwise to the most lines a cell of it holds. Reports its progress row by row.
@@ -31,7 +32,7 @@ public:
     void AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY);
 
 private:
-    void SizeColumnToContent(TShownCol ACol, bool GrowOnly, const TSizingSettings& Settings);
+    [[nodiscard]] bool SizeColumnToContent(TShownCol ACol, bool GrowOnly, const TSizingSettings& Settings);
     int ColumnCellWidth(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, const TSizingSettings& Settings);
     void SizeRowToContent(TShownRow ARow, bool GrowOnly, const TSizingSettings& Settings);
     int RowCellHeight(TShownCol ACol, TShownRow ARow, const TSizingSettings& Settings);

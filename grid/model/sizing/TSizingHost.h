@@ -84,7 +84,7 @@ public:
     virtual const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const = 0;
     // The room the cell's object takes beside the text; 0 x 0 without one.
     virtual plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) = 0;
-    virtual bool IsRotated(TRealCol ACol, TShownRow ARow, int& AAngle) = 0;
+    [[nodiscard]] virtual bool IsRotated(TRealCol ACol, TShownRow ARow, int& AAngle) = 0;
     // The largest line count of the row's cells (1 unless Multilinecells).
     virtual int MaxRowLines(TShownRow ARow) = 0;
     // The in-place editor is open, on any cell or on this one.
@@ -101,13 +101,14 @@ public:
     virtual TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- The owner's questions and events -------------------------------------------------------
-    virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
     // The column offers a filter drop-down (its filter list is not empty).
-    virtual bool FilterItems(TRealCol ACol) = 0;
-    virtual bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool FilterItems(TRealCol ACol) = 0;
+    [[nodiscard]] virtual bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool IsIgnoredColumn(TRealCol ACol) const = 0;
-    // OnUpdateColumnSize: the owner may change the width a column is about to get.
-    virtual void UpdateColumnSize(TShownCol ACol, int& AWidth) = 0;
+    // OnUpdateColumnSize: the owner may change the width a column is about to get; whether the
+    // grid lives after the owner heard of it.
+    [[nodiscard]] virtual bool UpdateColumnSize(TShownCol ACol, int& AWidth) = 0;
     // The progress of a walk over the shown rows, as the owner's notice takes it: the row, or -1
     // when done.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;

@@ -2,7 +2,7 @@
 
 #include "grid/model/stretch/TStretchHost.h"
 #include "grid/settings/TColumnSize.h"
-#include "platform/core/ScopedRestore.h"
+#include "grid/support/OnExit.h"
 #include "platform/grids/EInvalidGridOperation.h"
 
 namespace skelda::grid {
@@ -40,24 +40,35 @@ void TColumnStretch::Stretch(TShownCol ACol)
     const int Count = FHost.ColCount();
     if (Count == 0 || !FHost.ColumnSize().GetStretch() || FStretching)
         return;
+    bool Alive = true;
     {
-        const plat::TScopedRestore Stretching(FStretching, true);
+        // Put back also when a handler raises; a grid freed on the way has nothing to put back.
+        TOnExit Stretching([this] { FStretching = false; });
+        FStretching = true;
         FPending = false;
-        if (Count == 1) {
-            FHost.SetColWidth(ACol, FHost.ClientWidth());
-        } else {
-            int OthersPx = 0;
-            for (TShownCol C(0); C.Index() < Count; ++C)
-                if (C != ACol)
-                    OthersPx += FHost.ColWidth(C);
-            if (OthersPx < FHost.ClientWidth())
-                FHost.SetColWidth(ACol, FHost.ClientWidth() - OthersPx - 1);
-            else if (FHost.LeftCol().Index() == FHost.FixedCols())
-                FHost.SetColWidth(ACol, FHost.DefaultColWidth());
-        }
+        Alive = Widen(ACol, Count);
+        if (!Alive)
+            Stretching.Dismiss();
     }
+    if (!Alive)
+        return;
     FPending = true;
     FHost.AlignFooterPanel();
+}
+
+bool TColumnStretch::Widen(TShownCol ACol, int Count)
+{
+    if (Count == 1)
+        return FHost.SetColWidth(ACol, FHost.ClientWidth());
+    int OthersPx = 0;
+    for (TShownCol C(0); C.Index() < Count; ++C)
+        if (C != ACol)
+            OthersPx += FHost.ColWidth(C);
+    if (OthersPx < FHost.ClientWidth())
+        return FHost.SetColWidth(ACol, FHost.ClientWidth() - OthersPx - 1);
+    if (FHost.LeftCol().Index() == FHost.FixedCols())
+        return FHost.SetColWidth(ACol, FHost.DefaultColWidth());
+    return true;
 }
 
 }  // namespace skelda::grid

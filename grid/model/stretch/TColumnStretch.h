@@ -33,6 +33,8 @@ public:
 private:
     bool Answers() const;
     void Stretch(TShownCol ACol);
+    // The column's new width set; whether the grid lives after the owner heard of it.
+    [[nodiscard]] bool Widen(TShownCol ACol, int Count);
 
     TStretchHost& FHost;
     bool FStretching = false;

@@ -22,7 +22,7 @@ public:
     void RowHeightsChanged();
     // Before the counts' bookkeeping: whether the grid answers new counts at all (a parent
     // window, not loading, the application not ending); if so the columns stretch.
-    bool CountsChanging();
+    [[nodiscard]] bool CountsChanging();
     // After the bookkeeping: the flat bars show when not every line fits, and follow the
     // window bars.
     void CountsChanged();
@@ -37,9 +37,9 @@ private:
     void StretchGuarded();
     void ForgetClickedLines();
     // Each answers whether the grid lives after the notices and the owner's handlers it ran.
-    bool SizeColumnsInProportion();
-    bool SizeRowsInProportion();
-    bool CorrectSizedColumn();
+    [[nodiscard]] bool SizeColumnsInProportion();
+    [[nodiscard]] bool SizeRowsInProportion();
+    [[nodiscard]] bool CorrectSizedColumn();
 
     TStretchHost& FHost;
     TColumnStretch& FStretch;

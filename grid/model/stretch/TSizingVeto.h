@@ -22,7 +22,7 @@ public:
     static constexpr int BorderReachPx = 6;
 
     // Whether the grid lives after the owner's say.
-    bool Check(int X, int Y, plat::TGridState& State);
+    [[nodiscard]] bool Check(int X, int Y, plat::TGridState& State);
 
 private:
     TStretchHost& FHost;

@@ -24,9 +24,9 @@ public:
     virtual int ColWidth(TShownCol ACol) const = 0;
     // Sizing a line runs its notices, which may scroll the view and tell the owner: whether the
     // grid lives afterwards (also for the library's notices below).
-    virtual bool SetColWidth(TShownCol ACol, int AWidth) = 0;
+    [[nodiscard]] virtual bool SetColWidth(TShownCol ACol, int AWidth) = 0;
     virtual int RowHeight(TShownRow ARow) const = 0;
-    virtual bool SetRowHeight(TShownRow ARow, int AHeight) = 0;
+    [[nodiscard]] virtual bool SetRowHeight(TShownRow ARow, int AHeight) = 0;
     // Every column (row) of positive size that stays positive grows by AStepPx, with one notice;
     // the rows include the hidden ones, whose heights wait for them to be shown again.
     virtual void AddToColWidths(int AStepPx) = 0;
@@ -53,8 +53,8 @@ public:
 
     // ---- Upkeep -----------------------------------------------------------------------------------
     // The library grid's own notices of new widths and heights.
-    virtual bool LibraryColWidthsChanged() = 0;
-    virtual bool LibraryRowHeightsChanged() = 0;
+    [[nodiscard]] virtual bool LibraryColWidthsChanged() = 0;
+    [[nodiscard]] virtual bool LibraryRowHeightsChanged() = 0;
     virtual void SetScrollLock(bool Value) = 0;
     virtual void UpdateVScrollBar() = 0;
     virtual void UpdateHScrollBar() = 0;
@@ -75,13 +75,13 @@ public:
 
     // ---- The owner's events -----------------------------------------------------------------------
     // Each answers whether the grid lives after the owner's handler.
-    virtual bool EndColumnSize(TShownCol ACol) = 0;
-    virtual bool EndRowSize(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool EndColumnSize(TShownCol ACol) = 0;
+    [[nodiscard]] virtual bool EndRowSize(TShownRow ARow) = 0;
     // The grid's UpdateColumnSize: the owner may change the width a column the user sized takes.
-    virtual bool ColumnSizedByUser(TShownCol ACol, int& AWidth) = 0;
+    [[nodiscard]] virtual bool ColumnSizedByUser(TShownCol ACol, int& AWidth) = 0;
     // OnColumnSize and OnRowSize: whether the line may be sized (Allow); true when unassigned.
-    virtual bool AllowColumnSize(TShownCol ACol, bool& Allow) = 0;
-    virtual bool AllowRowSize(TShownRow ARow, bool& Allow) = 0;
+    [[nodiscard]] virtual bool AllowColumnSize(TShownCol ACol, bool& Allow) = 0;
+    [[nodiscard]] virtual bool AllowRowSize(TShownRow ARow, bool& Allow) = 0;
 
 protected:
     ~TStretchHost() = default;

@@ -103,7 +103,7 @@ void TGridClearing::ClearBlock(const std::vector<TBlockCol>& ACols, int ARow1, i
         FHost.MarkRecordless();
     const TShownRow Last = Moved.empty() ? Bottom : Moved.back();
     if (!Destroying)
-        FHost.CellsChanged({ACols.front().Real.Index(), Top.Index(), ACols.back().Real.Index(), Last.Index()});
+        (void)FHost.CellsChanged({ACols.front().Real.Index(), Top.Index(), ACols.back().Real.Index(), Last.Index()});
 }
 
 void TGridClearing::ClearRows(TShownRow RowIndex, int RCount)

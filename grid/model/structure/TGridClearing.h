@@ -52,7 +52,7 @@ public:
     // Real columns, hidden ones included: a colour is a record, kept only for a cell that exists.
     void ColorRect(TRealCol ACol1, TShownRow ARow1, TRealCol ACol2, TShownRow ARow2, plat::TColor AColor);
     // The display text is packed wide text.
-    bool IsWideCell(TRealCol ACol, TShownRow ARow);
+    [[nodiscard]] bool IsWideCell(TRealCol ACol, TShownRow ARow);
     // The first cell, row by row, whose stored text is SubStr exactly; the columns looked at are
     // real columns 0 .. ColCount - 1.
     bool IsCell(const std::string& SubStr, int& ACol, int& ARow) const;

@@ -129,7 +129,7 @@ void TLineInsertion::RemoveCols(TRealCol ColIndex, int CCount)
     FHost.RemoveColLines(ColIndex, CCount);
     FHost.ColsRemoved(ColIndex, CCount);
     FHost.EndUpdate();
-    FHost.CellsChanged({ColIndex.Index(), 0, ColIndex.Index() + CCount, FHost.RowCount() - 1});
+    (void)FHost.CellsChanged({ColIndex.Index(), 0, ColIndex.Index() + CCount, FHost.RowCount() - 1});
 }
 
 void TLineInsertion::AddRow()

@@ -40,7 +40,7 @@ private:
     // The rows ARow1 and ARow2 (with ABetween those between them too) are about to change places:
     // the contracted nodes whose rows reach among them are expanded first, so that no row stays
     // hidden without its node, and the two name again the rows they named. Whether the grid lives.
-    bool FreeRows(TShownRow& ARow1, TShownRow& ARow2, bool ABetween);
+    [[nodiscard]] bool FreeRows(TShownRow& ARow1, TShownRow& ARow2, bool ABetween);
     // The sizes of the lines between the ends go back where they were before the library moved them.
     template <class TLine, typename Get, typename Set>
     static void PutSizesBack(TLine FromIndex, TLine ToIndex, Get Size, Set SetSize);

@@ -65,15 +65,15 @@ public:
     // The rows (ascending, distinct, inside the grid) go in one pass; with AFreeRecords their
     // records are freed, else they stay with whoever else refers to them. The view may scroll
     // up as they go, which the owner hears of: whether the grid lives afterwards.
-    virtual bool RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) = 0;
+    [[nodiscard]] virtual bool RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) = 0;
     // ACount empty columns of default width open at real column ACol and show where it showed.
     virtual void InsertColLines(TRealCol ACol, int ACount) = 0;
     // Real columns ACol .. ACol + ACount - 1, shown or hidden, go with their records.
     virtual void RemoveColLines(TRealCol ACol, int ACount) = 0;
     // The library's move of a shown column or row: sizes, current cell and cells move and the
     // moved hook is told. Whether the grid lives after the owner's moved handler.
-    virtual bool MoveColLine(TShownCol AFrom, TShownCol ATo) = 0;
-    virtual bool MoveRowLine(TShownRow AFrom, TShownRow ATo) = 0;
+    [[nodiscard]] virtual bool MoveColLine(TShownCol AFrom, TShownCol ATo) = 0;
+    [[nodiscard]] virtual bool MoveRowLine(TShownRow AFrom, TShownRow ATo) = 0;
     // Cells and records of two whole rows (hidden columns included), with their marks and
     // selection flags, or of two real columns (hidden rows included).
     virtual void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) = 0;
@@ -87,12 +87,12 @@ public:
     // the grid lives after the owner's handler.
     virtual void MoveColCells(TRealCol AFrom, TRealCol ATo) = 0;
     virtual void MoveRowCells(TShownRow AFrom, TShownRow ATo) = 0;
-    virtual bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) = 0;
-    virtual bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) = 0;
+    [[nodiscard]] virtual bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) = 0;
+    [[nodiscard]] virtual bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) = 0;
     // Told before real column ANext's cells take the place of column 0's, before anything moves:
     // the outline's nodes stay on their rows, and a node whose row's cell there holds an object
     // of its own makes way, its rows shown. Whether the grid lives: rows coming back may free it.
-    virtual bool NodeColumnGivesWayTo(TRealCol ANext) = 0;
+    [[nodiscard]] virtual bool NodeColumnGivesWayTo(TRealCol ANext) = 0;
 
     // ---- Notices for the hidden lines ---------------------------------------------------------
     virtual void RowsInserted(TRealRow ARow, int ACount) = 0;
@@ -174,7 +174,7 @@ public:
     // The cells-changed notification: OnCellsChanged, the notifiers, the footer. Its rectangle
     // names the cells as the store keeps them: real columns, shown rows. Whether the grid lives
     // after the owner heard of it.
-    virtual bool CellsChanged(const plat::TRect& R) = 0;
+    [[nodiscard]] virtual bool CellsChanged(const plat::TRect& R) = 0;
     // The moves of the grid that follows this one's column (row) moves; nullptr for none.
     virtual TLineMoves* SyncedMoves(bool AColumns) = 0;
 

@@ -430,7 +430,11 @@ void TControl::SetVisible(bool Value)
     if (FVisible == Value)
         return;
     FVisible = Value;
+    // A control that hides gives its focus away, whose handlers may free it.
+    const TControlRef<> alive(this);
     Perform(CM_VISIBLECHANGED, Value ? 1 : 0);
+    if (!alive)
+        return;
     RequestAlign();
     NotifyHostDockSite(CM_VISIBLECHANGED, Value ? 1 : 0, 0);
 }

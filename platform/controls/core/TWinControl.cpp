@@ -836,19 +836,21 @@ void TWinControl::Dispatch(TMessage& Message)
         Message.Result = 0;
         return;
     case CM_VISIBLECHANGED:
-        if (FHost)
+    case CM_ENABLEDCHANGED: {
+        const bool visible = Message.Msg == CM_VISIBLECHANGED;
+        if (FHost && visible)
             FHost->Widget()->setVisible(Message.WParam != 0);
-        if (!Message.WParam)
-            RemoveFocusFrom();
-        TControl::Dispatch(Message);
-        return;
-    case CM_ENABLEDCHANGED:
-        if (FHost)
+        else if (FHost)
             FHost->Widget()->setEnabled(GetEnabled());
-        if (!GetEnabled())
+        // The focus leaves a control that hides or goes disabled: the owners of the controls it
+        // leaves and reaches hear of it, and may free this one.
+        const TControlRef<> alive(this);
+        if (visible ? !Message.WParam : !GetEnabled())
             RemoveFocusFrom();
-        TControl::Dispatch(Message);
+        if (alive)
+            TControl::Dispatch(Message);
         return;
+    }
     case CM_FONTCHANGED:
         if (FHost)
             FHost->Widget()->setFont(ToQFont(Font()));

@@ -17,7 +17,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -28,19 +27,18 @@ namespace plat {
 
 namespace {
 
-// Qt's combo box, telling when its list opens (before it shows) and closes.
+// Qt's combo box, telling when its list opens (before it shows) and closes. The notice answers
+// whether the control is still there.
 class TComboWidget : public QComboBox {
 public:
-    std::function<void(bool Open)> PopupChanged;
+    std::function<bool(bool Open)> PopupChanged;
 
     void showPopup() override
     {
-        // The owner hears of the opening first, and may free the control with this widget.
-        const QPointer<QComboBox> alive(this);
-        if (PopupChanged)
-            PopupChanged(true);
-        if (alive)
-            QComboBox::showPopup();
+        // The owner hears of the opening first, and may free the control.
+        if (PopupChanged && !PopupChanged(true))
+            return;
+        QComboBox::showPopup();
     }
     void hidePopup() override
     {
@@ -89,8 +87,15 @@ TWindowHost* TComboBox::CreateHost(const TCreateParams&)
 {
     auto* host = new THostWidget<TComboWidget>(this);
     host->PopupChanged = [core = static_cast<THostWidgetCore*>(host)](bool open) {
-        if (TWinControl* control = core->Control())
-            Guarded(control, [&] { SendCommand(*control, open ? CBN_DROPDOWN : CBN_CLOSEUP); });
+        TWinControl* control = core->Control();
+        if (!control)
+            return false;
+        // Qt goes on with the widget after the notice: the list closes from inside the key or the
+        // click it took, and opens from inside a press. A control its owner frees here leaves the
+        // widget to the event loop.
+        core->InsideNativeCall(
+            [&] { Guarded(control, [&] { SendCommand(*control, open ? CBN_DROPDOWN : CBN_CLOSEUP); }); });
+        return core->Control() != nullptr;
     };
     return host;
 }

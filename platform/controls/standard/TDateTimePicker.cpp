@@ -18,6 +18,7 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace plat {
@@ -32,6 +33,22 @@ const QDate kLastDay(9999, 12, 31);
 
 constexpr int kCheckBoxSizePx = 13;
 constexpr int kTextIndentPx = 3;
+
+// The calendar that drops down. However it closes (CloseUp, Escape, a click elsewhere, a day
+// chosen), it tells its picker.
+class TCalendarPopup : public QCalendarWidget {
+public:
+    using QCalendarWidget::QCalendarWidget;
+    std::function<void()> Closed;
+
+protected:
+    void hideEvent(QHideEvent* Event) override
+    {
+        QCalendarWidget::hideEvent(Event);
+        if (Closed)
+            Closed();
+    }
+};
 
 int TextLeftOf(bool ShowCheck)
 {
@@ -228,7 +245,22 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner)
     ApplyFormat();
 }
 
-TDateTimePicker::~TDateTimePicker() = default;
+TDateTimePicker::~TDateTimePicker()
+{
+    DetachCalendar();
+}
+
+void TDateTimePicker::DestroyWnd()
+{
+    DetachCalendar();
+    TWinControl::DestroyWnd();
+}
+
+void TDateTimePicker::DetachCalendar()
+{
+    if (auto* calendar = dynamic_cast<TCalendarPopup*>(Calendar()))
+        calendar->Closed = nullptr;
+}
 
 QCalendarWidget* TDateTimePicker::Calendar() const
 {
@@ -463,7 +495,15 @@ void TDateTimePicker::DropDown()
     QWidget* face = Host()->Widget();
     QCalendarWidget* calendar = Calendar();
     if (!calendar) {
-        calendar = new QCalendarWidget(face);
+        auto* popup = new TCalendarPopup(face);
+        // Qt goes on with the calendar after it closed (the key or the click that closed it): a
+        // picker its owner frees on hearing of the close leaves its widgets to the event loop.
+        popup->Closed = [core = &HostWidgetOf(*this)] {
+            auto* picker = static_cast<TDateTimePicker*>(core->Control());
+            if (picker)
+                core->InsideNativeCall([&] { Guarded(picker, [&] { picker->Notify(DTN_CLOSEUP); }); });
+        };
+        calendar = popup;
         calendar->setWindowFlags(Qt::Popup);
         calendar->setDateRange(kFirstDay, kLastDay);
         auto* today = new QPushButton(calendar);
@@ -503,11 +543,9 @@ void TDateTimePicker::DropDown()
 
 void TDateTimePicker::CloseUp()
 {
-    QCalendarWidget* calendar = Calendar();
-    if (!calendar || !calendar->isVisible())
-        return;
-    calendar->hide();
-    Notify(DTN_CLOSEUP);
+    // The calendar tells the close-up as it hides.
+    if (QCalendarWidget* calendar = Calendar(); calendar && calendar->isVisible())
+        calendar->hide();
 }
 
 void TDateTimePicker::Change()

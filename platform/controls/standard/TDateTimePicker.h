@@ -102,6 +102,7 @@ public:
 protected:
     TWindowHost* CreateHost(const TCreateParams& Params) override;
     void CreateWnd() override;
+    void DestroyWnd() override;
     void UpdateNativeColors() override;
     void KeyDown(unsigned& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
@@ -111,6 +112,8 @@ protected:
 
 private:
     QCalendarWidget* Calendar() const;
+    // The calendar goes with the picker's window, whose close then tells nothing.
+    void DetachCalendar();
     void ApplyCalendarStyle(QCalendarWidget& Calendar) const;
     void ApplyFormat();
     void ShowValue();

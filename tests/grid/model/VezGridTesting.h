@@ -9,7 +9,7 @@
 #include "platform/controls/forms/TForm.h"
 #include "platform/testing/UiTestEnvironment.h"
 #include "tests/grid/cells/BlockConsistency.h"
-#include "tests/grid/model/UnreadableWhenFreed.h"
+#include "platform/testing/UnreadableWhenFreed.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ inline std::string CellName(int ACol, int ARow)
     return std::to_string(ACol) + "," + std::to_string(ARow);
 }
 
-class TProbeGrid : public TVezEzuzorEvad, public TUnreadableWhenFreed {
+class TProbeGrid : public TVezEzuzorEvad, public plat::testing::TUnreadableWhenFreed {
 public:
     using TVezEzuzorEvad::TVezEzuzorEvad;
     using TVezEzuzorEvad::Click;
@@ -56,7 +56,7 @@ public:
     std::function<void(int ACol, int ARow)> OnWrite;
 };
 
-class TProbeForm : public plat::TForm, public TUnreadableWhenFreed {
+class TProbeForm : public plat::TForm, public plat::testing::TUnreadableWhenFreed {
 public:
     using plat::TForm::TForm;
 };

@@ -36,6 +36,6 @@ std::vector<TDocxBookmark> FindDocxBookmarks(std::string_view DocumentXml, const
 int BookmarkOffset(const pugi::xml_node& Node, std::string_view Name);
 
 // Bookmark names are compared as the word processor does, ignoring the case of A … Z.
-bool SameBookmarkName(std::string_view A, std::string_view B);
+[[nodiscard]] bool SameBookmarkName(std::string_view A, std::string_view B);
 
 }  // namespace skelda::grid

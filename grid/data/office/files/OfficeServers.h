@@ -76,7 +76,7 @@ public:
     virtual ~ISheetRowSource() = default;
     // The next row's values into Row, which the caller may hand back for every row; false after
     // the last row.
-    virtual bool NextRow(std::vector<TSheetValue>& Row) = 0;
+    [[nodiscard]] virtual bool NextRow(std::vector<TSheetValue>& Row) = 0;
 };
 
 class ISheet {

@@ -28,6 +28,6 @@ std::vector<TPackageRelation> ReadRelations(const TPackageParts& Parts,
                                             const std::string& Origin);
 // The part of the package's main document (the "officeDocument" relationship), or Fallback.
 std::string MainDocumentPart(const TPackageParts& Parts, const std::string& Fallback, const std::string& Origin);
-bool TypeEndsWith(std::string_view Type, std::string_view Suffix);
+[[nodiscard]] bool TypeEndsWith(std::string_view Type, std::string_view Suffix);
 
 }  // namespace skelda::grid

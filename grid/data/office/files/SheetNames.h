@@ -9,6 +9,6 @@ namespace skelda::grid {
 // characters, holding one of []:*?/\ , starting or ending with an apostrophe, or equal (ignoring
 // the case of A … Z) to one of Others.
 void CheckSheetName(const std::string& Name, const std::vector<std::string>& Others);
-bool SameSheetName(const std::string& A, const std::string& B);
+[[nodiscard]] bool SameSheetName(const std::string& A, const std::string& B);
 
 }  // namespace skelda::grid

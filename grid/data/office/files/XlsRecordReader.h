@@ -24,7 +24,7 @@ class TXlsRecordReader {
 public:
     TXlsRecordReader(std::string_view Stream, std::size_t At) : FStream(Stream), FAt(At) {}
 
-    bool Next(TXlsRecord& Record);
+    [[nodiscard]] bool Next(TXlsRecord& Record);
     // First and the data of the CONTINUE records right after it, which are read with it.
     std::vector<std::string_view> WithContinues(std::string_view First);
 
@@ -54,7 +54,7 @@ public:
     std::string Text(int CountBytes);
     void Skip(std::size_t Bytes);
     unsigned Word();
-    bool AtEnd();
+    [[nodiscard]] bool AtEnd();
 
 private:
     unsigned Byte();

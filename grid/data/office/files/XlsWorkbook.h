@@ -8,7 +8,7 @@
 namespace skelda::grid {
 
 // Whether Bytes start like a compound document, the container of legacy .xls workbooks.
-bool LooksLikeCompoundDocument(std::string_view Bytes);
+[[nodiscard]] bool LooksLikeCompoundDocument(std::string_view Bytes);
 
 // A legacy .xls workbook from the file's bytes (XlsCompoundFile.h, XlsGlobals.h,
 // XlsCellRecords.h): its worksheets' names and cells in tab order, the sheet its window shows

@@ -27,7 +27,7 @@ struct TPackagePart {
 using TPackageParts = std::vector<TPackagePart>;
 
 // Whether Bytes start like a ZIP file ("PK\3\4", or an empty archive's "PK\5\6").
-bool LooksLikeZip(std::string_view Bytes);
+[[nodiscard]] bool LooksLikeZip(std::string_view Bytes);
 
 TPackageParts ReadPackage(std::string_view Bytes, const std::string& Origin);
 // Deflated parts, in the given order.

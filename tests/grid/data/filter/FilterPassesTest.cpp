@@ -24,11 +24,11 @@ protected:
 TEST_F(FilterPassesTest, EachPassNarrowsThePassBefore)
 {
     Condition("a*");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "a2", "a3"}));
     EXPECT_EQ(Grid.Level, 1);
     Condition("!*2");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "a3"}));
     // The second pass tested only the three rows the first left.
     EXPECT_EQ(Grid.MatchCalls, 5 + 3);
@@ -45,7 +45,7 @@ TEST_F(FilterPassesTest, RemoveLastFilterTellsWhetherPassesRemain)
 {
     Condition("*");
     for (int I = 0; I < 3; ++I)
-        Passes.ApplyFilter();
+        EXPECT_TRUE(Passes.ApplyFilter());
     EXPECT_TRUE(Passes.RemoveLastFilter());
     EXPECT_FALSE(Passes.RemoveLastFilter());
     EXPECT_EQ(Grid.Level, 1);
@@ -53,10 +53,10 @@ TEST_F(FilterPassesTest, RemoveLastFilterTellsWhetherPassesRemain)
 
 TEST_F(FilterPassesTest, AnEmptyFilterHidesNothingYetOpensALevel)
 {
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     EXPECT_EQ(Grid.Column(0).size(), 5u);
     EXPECT_EQ(Grid.Level, 1);
-    Passes.SetFilterActive(false);
+    EXPECT_TRUE(Passes.SetFilterActive(false));
     EXPECT_EQ(Grid.Level, 0) << "switching off takes the pass back";
 }
 
@@ -64,13 +64,13 @@ TEST_F(FilterPassesTest, FilterActiveAppliesOnceAndTakesBackTheLatestPass)
 {
     Condition("b*");
     Grid.TopLeft.Y = 4;
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     EXPECT_EQ(Grid.Column(0), (TTexts{"b1", "b2"}));
     EXPECT_EQ(Grid.TopRow(), TShownRow(1));
     EXPECT_EQ(Grid.Updates, 0);
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     EXPECT_EQ(Grid.Level, 1) << "no second pass while it is on";
-    Passes.SetFilterActive(false);
+    EXPECT_TRUE(Passes.SetFilterActive(false));
     EXPECT_EQ(Grid.Column(0).size(), 5u);
     EXPECT_EQ(Grid.Level, 0);
     EXPECT_EQ(std::count(Grid.Log.begin(), Grid.Log.end(), "CalcFooter -1"), 3) << "every call recalculates";
@@ -81,16 +81,16 @@ TEST_F(FilterPassesTest, ACurrentCellOutsideTheGridMovesToTheFirstNormalCell)
 {
     Grid.Current.Y = 9;
     Grid.Current.X = 3;
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     EXPECT_EQ(Grid.CurrentRow(), TShownRow(1));
     EXPECT_EQ(Grid.CurrentCol(), TShownCol(0));
     // With every normal row hidden there is no such cell: the current cell is left alone.
-    Passes.SetFilterActive(false);
+    EXPECT_TRUE(Passes.SetFilterActive(false));
     Condition("none");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     ASSERT_EQ(Grid.RowCount(), 1);
     Grid.Current.Y = 9;
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     EXPECT_EQ(Grid.CurrentRow(), TShownRow(9));
 }
 
@@ -99,20 +99,20 @@ TEST_F(FilterPassesTest, ACurrentCellOutsideTheGridMovesToTheFirstNormalCell)
 TEST_F(FilterPassesTest, EachPassGivesBackItsOwnFixedRows)
 {
     Condition("none");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     Grid.Fixed.Y = 0;
     Condition("*");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     Passes.RemoveLastFilter();
     EXPECT_EQ(Grid.FixedRows(), 0);
     Passes.RemoveLastFilter();
     EXPECT_EQ(Grid.FixedRows(), 1);
     Condition("none");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     Grid.Fixed.Y = 0;
     Condition("*");
-    Passes.ApplyFilter();
-    Passes.RemoveAllFilters();
+    EXPECT_TRUE(Passes.ApplyFilter());
+    EXPECT_TRUE(Passes.RemoveAllFilters());
     EXPECT_EQ(Grid.FixedRows(), 1);
 }
 
@@ -122,9 +122,9 @@ TEST_F(FilterPassesTest, EachPassGivesBackItsOwnFixedRows)
 TEST_F(FilterPassesTest, APassTheGridRefusesIsNoPass)
 {
     Condition("none");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     Grid.Fixed.Y = 0;
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     EXPECT_EQ(Grid.Level, 1);
     EXPECT_FALSE(Passes.GetFilterActive());
     Passes.RemoveLastFilter();
@@ -135,19 +135,19 @@ TEST_F(FilterPassesTest, APassTheGridRefusesIsNoPass)
 TEST_F(FilterPassesTest, RemoveAllFiltersTakesEveryPassBackOrEmptiesTheFilter)
 {
     Condition("a*");
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     Condition("*1");
-    Passes.ApplyFilter();
-    Passes.RemoveAllFilters();
+    EXPECT_TRUE(Passes.ApplyFilter());
+    EXPECT_TRUE(Passes.RemoveAllFilters());
     EXPECT_EQ(Grid.Column(0).size(), 5u);
     EXPECT_EQ(Grid.Level, 0);
     EXPECT_EQ(Grid.Items.Count(), 1) << "the filter stays while passes were held";
     // With no pass held the filter no longer reads as active: switching it on filters again.
     EXPECT_FALSE(Passes.GetFilterActive());
-    Passes.SetFilterActive(true);
+    EXPECT_TRUE(Passes.SetFilterActive(true));
     EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "b1"}));
-    Passes.SetFilterActive(false);
-    Passes.RemoveAllFilters();
+    EXPECT_TRUE(Passes.SetFilterActive(false));
+    EXPECT_TRUE(Passes.RemoveAllFilters());
     EXPECT_EQ(Grid.Items.Count(), 0) << "no pass held: the filter is emptied";
 }
 
@@ -156,11 +156,11 @@ TEST_F(FilterPassesTest, NodeRowsAndFooterRowsAreNeverTested)
     Condition("b*");
     Grid.Nodes[1] = true;
     Grid.Footers = 1;
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "b1", "b2", "a3"}));
     Passes.RemoveLastFilter();
     Grid.Settings.NormalCellsOnly = false;
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     EXPECT_EQ(Grid.Column(0), (TTexts{"b1", "b2", "a3"}));
 }
 
@@ -168,11 +168,11 @@ TEST_F(FilterPassesTest, ProgressReportsEachTestedRowAndTheEnd)
 {
     Condition("a*");
     Grid.Footers = 1;
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     EXPECT_EQ(Grid.Progress, (std::vector<short>{25, 50, 75, 100, 100}));
     Grid.Progress.clear();
     Grid.Fixed.Y = 5;
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     EXPECT_EQ(Grid.Progress, (std::vector<short>{0})) << "no normal row: one report";
 }
 
@@ -180,7 +180,7 @@ TEST_F(FilterPassesTest, ProgressReportsEachTestedRowAndTheEnd)
 TEST_F(FilterPassesTest, FixedRowsComeBackWithThePass)
 {
     Condition("a*");
-    Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.ApplyFilter());
     Grid.Fixed.Y = 0;
     Passes.RemoveLastFilter();
     EXPECT_EQ(Grid.FixedRows(), 1);

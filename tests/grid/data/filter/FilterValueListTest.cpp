@@ -87,7 +87,7 @@ TEST_F(FilterValueListTest, EntriesKeepNameAndConditionApart)
 TEST_F(FilterValueListTest, HiddenRowsCountUnlessIncremental)
 {
     Grid.Items.Add().SetCondition("Oslo");
-    Grid.Part.Passes.ApplyFilter();
+    EXPECT_TRUE(Grid.Part.Passes.ApplyFilter());
     Values.Prepare(TRealCol(0));
     EXPECT_EQ(Names().size(), 6u);
     Grid.Settings.Incremental = true;
@@ -130,7 +130,7 @@ TEST(FilterValueListAvailableTest, AnswersAsPreparingTheListWould)
         Grid.Settings.Incremental = (Mask & 16) != 0;
         if ((Mask & 32) != 0) {
             Grid.Items.Add().SetCondition("nowhere");
-            Grid.Part.Passes.ApplyFilter();
+            EXPECT_TRUE(Grid.Part.Passes.ApplyFilter());
         }
         for (const TRealCol Col : {TRealCol(0), TRealCol(1), TRealCol(2)}) {
             const bool Available = Grid.Part.Values.Available(Col);

@@ -131,9 +131,21 @@ public:
     bool IsEditable(TShownCol, TShownRow) override { return true; }
 
     // ---- TFindHost --------------------------------------------------------------------------
-    void SetCurrentCol(TShownCol ACol) override { Current.X = ACol.Index(); }
-    void SetCurrentRow(TShownRow ARow) override { Current.Y = ARow.Index(); }
-    void SetTopRow(TShownRow ARow) override { Top = ARow.Index(); }
+    bool SetCurrentCol(TShownCol ACol) override
+    {
+        Current.X = ACol.Index();
+        return true;
+    }
+    bool SetCurrentRow(TShownRow ARow) override
+    {
+        Current.Y = ARow.Index();
+        return true;
+    }
+    bool SetTopRow(TShownRow ARow) override
+    {
+        Top = ARow.Index();
+        return true;
+    }
     bool FloatingFooterVisible() const override { return FooterVisible; }
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
@@ -195,16 +207,17 @@ public:
         }
         return std::nullopt;
     }
-    void ExpandNode(TRealRow ARow) override
+    bool ExpandNode(TRealRow ARow) override
     {
         Node& N = Nodes.at(ARow.Index());
         Expanded.push_back(ARow.Index());
         if (!N.Contracted)
-            return;
+            return true;
         N.Contracted = false;
         for (int R = ARow.Index() + 1; R < ARow.Index() + N.Span; ++R)
             if (HiddenRows.erase(R))
                 ++Rows;
+        return true;
     }
 
     TSortSettings& SortSettings() override { return Sort; }

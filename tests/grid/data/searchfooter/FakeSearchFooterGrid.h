@@ -65,22 +65,25 @@ public:
     TControlLook& ControlLook() override { return Look; }
     bool AutoThemeAdapt() const override { return Adapt; }
     bool IsLoading() const override { return Loading; }
-    void SetTopRow(TShownRow ARow) override
+    bool SetTopRow(TShownRow ARow) override
     {
         TopLeft.Y = ARow.Index();
         Log.Add("top " + std::to_string(ARow.Index()));
+        return true;
     }
     bool FloatingFooterVisible() const override { return FloatingFooter; }
     void ScrollAboveSearchFooter() override { Log.Add("above footer"); }
-    void ScrollCellIntoView(TShownCol ACol, TShownRow ARow) override
+    bool ScrollCellIntoView(TShownCol ACol, TShownRow ARow) override
     {
         Log.Add("show " + CellText({ACol.Index(), ARow.Index()}));
+        return true;
     }
-    plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) override
+    bool Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams, plat::TPoint& Found) override
     {
         LastParams = FindParams;
         Log.Add("find " + s + " from " + CellText(StartCell));
-        return OnFind ? OnFind(StartCell, s, FindParams) : plat::TPoint{-1, -1};
+        Found = OnFind ? OnFind(StartCell, s, FindParams) : plat::TPoint{-1, -1};
+        return true;
     }
     plat::TPoint GetSearchCell() const override { return Cell; }
     void SetSearchCell(plat::TPoint Value) override { Cell = Value; }

@@ -119,7 +119,7 @@ TEST_F(EditorRowsTest, TheOwnersDateReadingComesFirstAndTheLimitsStillHold)
     };
     Open(edDateEdit, "Q2");
     EXPECT_DOUBLE_EQ(G.Date->Date(), plat::EncodeDate(2024, 4, 1));
-    rows.Commit(edDateEdit, CellRealCol, CellRow);
+    EXPECT_TRUE(rows.Commit(edDateEdit, CellRealCol, CellRow));
     Open(edDateEdit, "Q4");
     EXPECT_DOUBLE_EQ(G.Date->Date(), plat::EncodeDate(2024, 6, 30));
 }

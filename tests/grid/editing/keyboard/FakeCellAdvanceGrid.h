@@ -77,25 +77,29 @@ public:
     }
 
     // ---- Growing the grid -------------------------------------------------------------------------
-    void AddRow() override
+    bool AddRow() override
     {
         Heights.push_back(20);
         Log.push_back("AddRow");
+        return true;
     }
-    void InsertRowBeforeFooter() override
+    bool InsertRowBeforeFooter() override
     {
         Heights.insert(Heights.end() - 1, 20);
         Log.push_back("InsertRowBeforeFooter");
+        return true;
     }
-    void SetRowCount(int Value) override
+    bool SetRowCount(int Value) override
     {
         Heights.resize(Value, 20);
         Log.push_back("RowCount " + std::to_string(Value));
+        return true;
     }
-    void SetColCount(int Value) override
+    bool SetColCount(int Value) override
     {
         Widths.resize(Value, 64);
         Log.push_back("ColCount " + std::to_string(Value));
+        return true;
     }
 
     // ---- The owner's events -------------------------------------------------------------------------

@@ -92,7 +92,11 @@ public:
         Allow = !Refuse.count("ColumnSize");
         return Event("ColumnSize", ACol.Index());
     }
-    void AutoSizeCol(TShownCol ACol) override { Log.push_back("AutoSizeCol " + std::to_string(ACol.Index())); }
+    bool AutoSizeCol(TShownCol ACol) override
+    {
+        Log.push_back("AutoSizeCol " + std::to_string(ACol.Index()));
+        return true;
+    }
 
     // ---- Look and screen ------------------------------------------------------------------------
     bool ListViewLook() const override { return ListView; }
@@ -206,7 +210,11 @@ public:
     bool HasPopupMenu() const override { return PopupMenu; }
 
     // ---- The grip's block -------------------------------------------------------------------------------
-    void PasteGripBlock() override { Log.push_back("PasteGripBlock"); }
+    bool PasteGripBlock() override
+    {
+        Log.push_back("PasteGripBlock");
+        return true;
+    }
     bool SelectionResize(const plat::TGridRect&, const plat::TGridRect&) override { return Event("SelectionResize"); }
     bool SelectionResized(const plat::TGridRect&, const plat::TGridRect&) override { return Event("SelectionResized"); }
 

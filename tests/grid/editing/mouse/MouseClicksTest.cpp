@@ -356,7 +356,7 @@ TEST_F(MouseClicksTest, FixedCellEditorByKind)
         G.Actions.SetFixedColsEditor(C.ColsEditor);
         G.Actions.SetFixedRowsEditor(C.RowsEditor);
         G.FixedEditPick = C.Pick;
-        W.EditFixedCell(TShownCol(C.Col), TShownRow(C.Row));
+        EXPECT_TRUE(W.EditFixedCell(TShownCol(C.Col), TShownRow(C.Row)));
         EXPECT_TRUE(Has(C.Opened));
         EXPECT_EQ(S.FixedCellEdit, (TShownCell{TShownCol(C.Col), TShownRow(C.Row)}));
     }
@@ -368,7 +368,7 @@ TEST_F(MouseClicksTest, FixedCellEditorRefused)
         SCOPED_TRACE(Refusal);
         G.Log.clear();
         G.Refuse = {Refusal};
-        W.EditFixedCell(TShownCol(2), TShownRow(0));
+        EXPECT_TRUE(W.EditFixedCell(TShownCol(2), TShownRow(0)));
         EXPECT_FALSE(Has("FixedEdit 2,0"));
         EXPECT_FALSE(S.FixedCellEdit);
     }

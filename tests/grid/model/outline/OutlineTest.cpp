@@ -49,13 +49,13 @@ TEST_F(OutlineTest, NodeOverThreeRowsContractsAndExpands)
     EXPECT_EQ(Outline.Nodes.NumNodes(), 1);
     EXPECT_EQ(Host.CurrentCol(), TShownCol(1));
 
-    Outline.Folding.ContractNode(TRealRow(1));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(1)));
     EXPECT_EQ(Host.RowCount(), 8);
     EXPECT_EQ(Host.RowCount() + Host.NumHiddenRows(), 10);
     EXPECT_TRUE(Outline.Nodes.GetNodeState(TShownRow(1)));
     EXPECT_EQ(Host.Passes, 1);
 
-    Outline.Folding.ExpandNode(TRealRow(1));
+    EXPECT_TRUE(Outline.Folding.ExpandNode(TRealRow(1)));
     EXPECT_EQ(Host.RowCount(), 10);
     EXPECT_FALSE(Outline.Nodes.GetNodeState(TShownRow(1)));
 }
@@ -64,13 +64,13 @@ TEST_F(OutlineTest, OuterContractionTakesOverInnerOneAndExpandsAll)
 {
     Outline.Nodes.AddNode(TRealRow(1), 6); // rows 1 .. 6
     Outline.Nodes.AddNode(TRealRow(2), 3); // rows 2 .. 4
-    Outline.Folding.ContractNode(TRealRow(2));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(2)));
     ASSERT_EQ(Host.RowCount(), 8);
-    Outline.Folding.ContractNode(TRealRow(1));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(1)));
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 7, 8, 9}));
     EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(2))->GetCellBoolean());
 
-    Outline.Folding.ExpandNode(TRealRow(1));
+    EXPECT_TRUE(Outline.Folding.ExpandNode(TRealRow(1)));
     EXPECT_EQ(Host.RowCount(), 10);
     EXPECT_FALSE(Outline.Nodes.GetNodeState(TShownRow(2)));
     EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 2, 2, 2, 1, 1, 0, 0, 0}));
@@ -92,8 +92,8 @@ TEST_F(OutlineTest, NodesStayOnTheirRowsWhileTheNodeColumnsCellsMove)
     Host.Real(TRealRow(8)).Objects[2] = std::make_unique<TCellGraphic>();  // a check box, say
     Host.Real(TRealRow(6)).Objects[2] = std::make_unique<TCellGraphic>();
     Host.Real(TRealRow(0)).Objects[2] = std::make_unique<TCellGraphic>();
-    Outline.Folding.ContractNode(TRealRow(2));
-    Outline.Folding.ContractNode(TRealRow(6));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(2)));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(6)));
     ASSERT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 2, 4, 5, 6, 8, 9}));
     const std::vector<int> LevelsBefore = Levels();
 
@@ -128,7 +128,7 @@ TEST_F(OutlineTest, NodesStayOnTheirRowsWhileTheNodeColumnsCellsMove)
     std::vector<int> LevelsAfter = LevelsBefore;
     LevelsAfter[6] = LevelsAfter[7] = 0;
     EXPECT_EQ(Levels(), LevelsAfter);
-    Outline.Folding.ExpandAll();
+    EXPECT_TRUE(Outline.Folding.ExpandAll());
     EXPECT_EQ(Host.RowCount(), 10);
 }
 
@@ -140,9 +140,9 @@ TEST_F(OutlineTest, SpanZeroReachesToTheNextNodeAndSpansAreCut)
     EXPECT_EQ(Levels(), (std::vector<int>{0, 0, 1, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(6)), 4);
 
-    Outline.Folding.ContractNode(TRealRow(2));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(2)));
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 2, 6, 7, 8, 9}));
-    Outline.Folding.ContractNode(TRealRow(6));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(6)));
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 2, 6}));
 
     // Removing a node shows its rows and gives the levels back.
@@ -228,7 +228,7 @@ TEST_F(OutlineTest, ParentRowIsTheInnermostOwningNode)
         EXPECT_EQ(ParentRow(C.Row), C.Parent) << "row " << C.Row;
 
     // Contracted, the shown rows are real rows 0 1 2 5 6 7 8 9.
-    Outline.Folding.ContractNode(TRealRow(2));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(2)));
     EXPECT_EQ(ParentRow(3), 1);
     EXPECT_EQ(ParentRow(4), 3);
     EXPECT_EQ(ParentRow(7), -1);
@@ -239,8 +239,8 @@ TEST_F(OutlineTest, ExpandOneContractsTheOtherNodes)
     Host.Node.SetExpandOne(true);
     Outline.Nodes.AddNode(TRealRow(1), 3);
     Outline.Nodes.AddNode(TRealRow(5), 3);
-    Outline.Folding.ContractNode(TRealRow(5));
-    Outline.Folding.ExpandNode(TRealRow(5));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(5)));
+    EXPECT_TRUE(Outline.Folding.ExpandNode(TRealRow(5)));
     EXPECT_TRUE(Outline.Nodes.NodeAt(TRealRow(1))->GetCellBoolean());
     EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(5))->GetCellBoolean());
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 4, 5, 6, 7, 8, 9}));
@@ -267,7 +267,7 @@ TEST_F(OutlineTest, ChildRowsResizeEveryAncestorAndTheWalkEnds)
 {
     Outline.Nodes.AddNode(TRealRow(1), 6); // rows 1 .. 6
     Outline.Nodes.AddNode(TRealRow(2), 3); // rows 2 .. 4
-    Outline.Folding.ContractNode(TRealRow(2));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(2)));
     Outline.Rows.InsertChildRow(TRealRow(3), 1);
     EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(2)), 4);
     EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(1)), 7);
@@ -299,16 +299,16 @@ TEST_F(OutlineTest, AllNodesTakeRealRowsWhileOtherRowsAreHidden)
     Outline.Nodes.AddNode(TRealRow(6), 3);
     // A filter hid row 1: shown and real rows differ from there on.
     Host.HideRealRows({TRealRow(1)});
-    Outline.Folding.ContractAll();
+    EXPECT_TRUE(Outline.Folding.ContractAll());
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 2, 3, 6, 9}));
     EXPECT_EQ(Host.Passes, 2);
 
-    Outline.Folding.ExpandAll();
+    EXPECT_TRUE(Outline.Folding.ExpandAll());
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(3))->GetCellBoolean());
     EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(6))->GetCellBoolean());
 
-    Outline.Folding.ContractNode(TRealRow(6));
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(6)));
     Outline.RemoveAllNodes();
     EXPECT_EQ(Outline.Nodes.NumNodes(), 0);
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -320,8 +320,8 @@ TEST_F(OutlineTest, RowsWithoutANodeChangeNothing)
     Outline.Nodes.AddNode(TRealRow(1), 3);
     Outline.Nodes.SetNodeSpan(TShownRow(5), 4);
     Outline.Nodes.UpdateSubNodeCount(TShownRow(5), 1);
-    Outline.Folding.ContractNode(TRealRow(5));
-    Outline.Folding.SetNodeState(TShownRow(5), true);
+    EXPECT_TRUE(Outline.Folding.ContractNode(TRealRow(5)));
+    EXPECT_TRUE(Outline.Folding.SetNodeState(TShownRow(5), true));
     EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(5)), -1);
     EXPECT_EQ(Outline.Nodes.GetSubNodeCount(TShownRow(5)), 0);
     EXPECT_FALSE(Outline.Nodes.GetNodeState(TShownRow(5)));

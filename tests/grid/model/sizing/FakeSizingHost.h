@@ -117,10 +117,11 @@ public:
     bool FilterItems(TRealCol ACol) override { return ACol.Index() == FilterCol; }
     bool IsSortIndicatorCell(TRealCol, TShownRow ARow) override { return ARow.Index() == 0; }
     bool IsIgnoredColumn(TRealCol ACol) const override { return ACol.Index() == IgnoredCol; }
-    void UpdateColumnSize(TShownCol ACol, int& AWidth) override
+    bool UpdateColumnSize(TShownCol ACol, int& AWidth) override
     {
         if (OnUpdateColumnSize)
             OnUpdateColumnSize(ACol.Index(), AWidth);
+        return true;
     }
     void ExportNotification(TGridExportState AState, int ARow) override { Notices.push_back({AState, ARow}); }
 

@@ -61,7 +61,7 @@ TEST_F(SizingTest, ColumnTakesWidestTextWithInsetsLinesAndGrowOnly)
         host.Settings.SizeGrowOnly = C.GrowOnly;
         host.LineWidth = C.LineWidth;
         host.Widths[1] = C.StartWidth;
-        sizing.Lines.AutoSizeCol(ShownCol1, 0);
+        EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol1, 0));
         EXPECT_EQ(host.Widths[1], C.Expected) << C.Offset.X << " " << C.TopLeftOnly << " " << C.GrowOnly;
     }
 }
@@ -85,7 +85,7 @@ TEST_F(SizingTest, EveryAutomaticSizeIsClampedAndZeroIsNoLimit)
                           Case{50, 50, Narrow, Wide}}) {
         host.Settings.MinColWidth = C.Min;
         host.Settings.MaxColWidth = C.Max;
-        sizing.Lines.AutoSizeColumns(false, 0);
+        EXPECT_TRUE(sizing.Lines.AutoSizeColumns(false, 0));
         EXPECT_EQ(host.Widths[1], C.ExpectedNarrow) << C.Min << ".." << C.Max;
         EXPECT_EQ(host.Widths[2], C.ExpectedWide) << C.Min << ".." << C.Max;
     }
@@ -98,7 +98,7 @@ TEST_F(SizingTest, EveryAutomaticSizeIsClampedAndZeroIsNoLimit)
     EXPECT_EQ(host.Heights[2], 3 * LineHeight);
     // Padding goes on after the content and is clamped too.
     host.Settings.MaxColWidth = 200;
-    sizing.Lines.AutoSizeCol(ShownCol2, 40);
+    EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol2, 40));
     EXPECT_EQ(host.Widths[2], 200);
 }
 
@@ -176,7 +176,7 @@ TEST_F(SizingTest, ColumnSizeRowsPicksTheRowsMeasured)
     for (const Case& C : {Case{arFixed, "fixed header text"}, Case{arNormal, "n"},
                           Case{arAll, "footer row with the longest text"}}) {
         host.Settings.ColumnSizeRows = C.Rows;
-        sizing.Lines.AutoSizeCol(ShownCol1, 0);
+        EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol1, 0));
         // Row 0 shows the sort glyph (10 more) in the sort column only.
         EXPECT_EQ(host.Widths[1], host.TextSize(C.Widest).cx + 4) << C.Rows;
     }
@@ -192,20 +192,20 @@ TEST_F(SizingTest, ButtonsGlyphsObjectsAndOwnerAddToTheWidth)
     host.ComboCol = 1;
     host.Settings.FilterDropDownAuto = true;
     host.FilterCol = 1;
-    sizing.Lines.AutoSizeCol(ShownCol1, 0);
+    EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol1, 0));
     EXPECT_EQ(host.Widths[1], Text + 10 + 16 + 12 + 4);
 
     host.SetObject(1, 0, ctBitmap, {20, 5});
-    sizing.Lines.AutoSizeCol(ShownCol1, 0);
+    EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol1, 0));
     EXPECT_EQ(host.Widths[1], Text + 20 + 10 + 16 + 12 + 4);
     // A full-width object gives back the room the painter keeps around it.
     host.SetObject(1, 0, ctProgress, {20, 5}, haFull);
-    sizing.Lines.AutoSizeCol(ShownCol1, 0);
+    EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol1, 0));
     EXPECT_EQ(host.Widths[1], Text + 20 - 4 + 10 + 16 + 12 + 4);
 
     host.Settings.MaxColWidth = 90;
     host.OnUpdateColumnSize = [](int, int& Width) { Width = 500; };
-    sizing.Lines.AutoSizeCol(ShownCol1, 0);
+    EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol1, 0));
     EXPECT_EQ(host.Widths[1], 90);
 }
 
@@ -240,7 +240,7 @@ TEST_F(SizingTest, AShownColumnMeasuresTheRealColumnItShowsAndAHiddenOneNothing)
     host.Texts[{1, 1}] = "a hidden column's longer text\r\nof\r\nthree lines";
     host.Texts[{2, 1}] = "shown";
     host.HideColumn(1);
-    sizing.Lines.AutoSizeCol(ShownCol1, 0);
+    EXPECT_TRUE(sizing.Lines.AutoSizeCol(ShownCol1, 0));
     EXPECT_EQ(host.Widths, (std::vector<int>{64, host.TextSize("shown").cx + 2 + 2}));
     sizing.Lines.AutoSizeRow(Row1, 0);
     EXPECT_EQ(host.Heights[1], host.TextSize("gh").cy + 2);

@@ -183,7 +183,7 @@ TEST_F(StretchTest, TheOwnerRefusesSizingAtTheBorderOfItsLine)
         SCOPED_TRACE(std::to_string(Case.X) + ", " + std::to_string(Case.Y));
         plat::TGridState State = Case.Before;
         part.Notices.Drag().FixedCellSizing = true;
-        part.Veto.Check(Case.X, Case.Y, State);
+        EXPECT_TRUE(part.Veto.Check(Case.X, Case.Y, State));
         EXPECT_EQ(State, Case.After);
         const bool ColumnRefused = Case.Before == plat::gsColSizing && Case.After == plat::gsNormal;
         EXPECT_EQ(part.Notices.Drag().FixedCellSizing, !ColumnRefused);

@@ -6,9 +6,16 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TComboBox.h"
 #include "platform/core/TStrings.h"
+#include "platform/testing/FreedMemoryQuarantine.h"
+#include "platform/testing/UnreadableWhenFreed.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +112,78 @@ TEST_F(ComboEditTest, FieldHeightAndDroppedWidth)
     ASSERT_NE(list, nullptr);
     EXPECT_GE(list->width(), 320);
     combo->SetDroppedDown(false);
+}
+
+// Any handler of the open list may free the combo box or the form around it, also while Qt
+// still works the key that closed the list: the widget goes with the event loop, and nothing of
+// the freed control is read (the control and the form fault when read, and the memory freed
+// meanwhile is held back filled with a pattern).
+class TProbeCombo : public TComboBox, public TUnreadableWhenFreed {
+public:
+    using TComboBox::TComboBox;
+};
+
+class TProbeForm : public TForm, public TUnreadableWhenFreed {
+public:
+    using TForm::TForm;
+};
+
+TEST_F(ComboEditTest, AHandlerOfTheOpenListMayFreeTheComboOrItsForm)
+{
+    using TEvent = TNotifyEvent TComboBox::*;
+    const std::pair<const char*, TEvent> Events[] = {
+        {"OnDropDown", &TComboBox::OnDropDown},
+        {"OnCloseUp", &TComboBox::OnCloseUp},
+        {"OnChange", &TComboBox::OnChange},
+        {"OnSelect", &TComboBox::OnSelect},
+    };
+    // F4 opens the list; Down and Enter go to the list as the windowing system hands keys to it.
+    const auto ToTheList = [this](int Key) {
+        if (QWidget* list = QApplication::activePopupWidget()) {
+            QWidget* receiver = list->focusWidget() ? list->focusWidget() : list;
+            QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier);
+            QApplication::sendEvent(receiver, &press);
+            ui.Pump();
+        }
+    };
+    for (const TComboBoxStyle Style : {csDropDownList, csDropDown}) {
+        for (const auto& [Name, Event] : Events) {
+            for (const bool WholeForm : {false, true}) {
+                SCOPED_TRACE(std::string(Name) + (WholeForm ? " frees the form" : " frees the combo") +
+                             (Style == csDropDown ? ", edit field" : ", list only"));
+                const TFreedMemoryQuarantine held;
+                auto* probeForm = new TProbeForm(Application);
+                auto* combo = new TProbeCombo(probeForm);
+                combo->SetParent(probeForm);
+                combo->SetStyle(Style);
+                combo->SetBoundsRect(Bounds(10, 10, 150, 21));
+                for (const char* item : {"Alpha", "Bravo", "Brown"})
+                    combo->Items().Add(item);
+                probeForm->Show();
+                combo->SetFocus();
+                bool freed = false;
+                // The handler goes with the combo: nothing of it runs after the delete.
+                combo->*Event = [&](TObject*) {
+                    freed = true;
+                    if (WholeForm)
+                        delete probeForm;
+                    else
+                        delete combo;
+                };
+                ui.Simulator().KeyDown(VK_F4, {});
+                if (!freed)
+                    ToTheList(Qt::Key_Down);
+                if (!freed)
+                    ToTheList(Qt::Key_Return);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ui.Pump();
+                EXPECT_TRUE(freed) << "the keys never reached the event";
+                if (!WholeForm)
+                    delete probeForm;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
 }
 
 }  // namespace

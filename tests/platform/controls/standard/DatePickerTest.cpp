@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 using namespace plat;
 using namespace plat::testing;
@@ -193,6 +194,30 @@ TEST_F(DatePickerTest, TheCalendarDropsDownAtTheDateAndSetsTheDayChosenThere)
     EXPECT_FALSE(picker->DroppedDown());
     EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 20));
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// However the calendar closes, by code, with Escape, by a day chosen, the owner hears of it once;
+// a handler that frees the picker ends the close there.
+TEST_F(DatePickerTest, TheCalendarTellsOfEachCloseHoweverItCloses)
+{
+    form->Show();
+    TDateTimePicker* picker = AddPicker();
+    picker->SetDate(EncodeDate(2024, 3, 2));
+    picker->OnCloseUp = log.Notify("closeup");
+    picker->DropDown();
+    picker->CloseUp();
+    picker->DropDown();
+    PressKey(OpenCalendar()->focusProxy(), Qt::Key_Escape);
+    picker->DropDown();
+    ClickDay(*OpenCalendar(), 20);
+    EXPECT_FALSE(picker->DroppedDown());
+    EXPECT_THAT(log.Entries(), ElementsAre("closeup", "closeup", "closeup", "change"));
+
+    picker->OnCloseUp = [&picker](TObject*) { delete std::exchange(picker, nullptr); };
+    picker->DropDown();
+    PressKey(OpenCalendar()->focusProxy(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(picker, nullptr);
 }
 
 TEST_F(DatePickerTest, TheArrowF4AndAltDownDropTheCalendarDown)

@@ -1,8 +1,8 @@
 #pragma once
 
 // Objects that fault when read after they are freed, in every build: a step that runs on after an
-// owner's handler freed its grid (or the form around it) then crashes the plain test program, not
-// only the sanitizer build.
+// owner's handler freed its control (or the form around it) then crashes the plain test program,
+// not only the sanitizer build.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -18,7 +18,7 @@
 #endif
 #endif
 
-namespace skelda::grid::testing {
+namespace plat::testing {
 
 // A class deriving from this allocates each object on pages of its own. Freed, the pages give
 // back their memory and become unreadable, and they stay mapped so that no later object is ever
@@ -57,4 +57,4 @@ private:
     }
 };
 
-}  // namespace skelda::grid::testing
+}  // namespace plat::testing
