@@ -1,8 +1,8 @@
 // CSV files of about 100 MB (1,000,000 rows of ten columns, texts of 6 to 12 characters, some
-// holding the delimiter, a quote or a line break, some negative numbers and dates) saved by the
-// string grid with its default settings and loaded into it. The save is timed beside a plain
-// writer of the same bytes, the load beside libcsv parsing the same file, each in the same
-// iteration.
+// holding the delimiter, a quote, a line break or a letter beyond ASCII, some negative numbers and
+// dates) saved by the string grid with its default settings and loaded into it. The save is timed
+// beside a plain writer of the same bytes, the load beside libcsv parsing the same file, each in
+// the same iteration.
 
 #include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
@@ -52,8 +52,17 @@ std::unique_ptr<TVezEzuzorEvad> FilledGrid()
                 Text = "-" + std::to_string(Texts.Pick(100000)) + "." + std::to_string(Texts.Pick(100));
             else if (K < 15)
                 Text = "2026-" + std::to_string(1 + Texts.Pick(12)) + "-" + std::to_string(1 + Texts.Pick(28));
+            else if (K == 15)
+                Text.replace(3, 1, "\xC3\xA9");
             Grid->SetCells(Col, Row, Text);
         }
+    // The first two records, where the delimiter is found, hold every kind of cell the save
+    // treats apart: each candidate delimiter, a quote, the line breaks, letters beyond ASCII.
+    const char* const EdgeCells[2 * CsvCols] = {
+        "a,b", "a;b", "a#b", "a\tb", "a|b", "a@b", "a*b", "-1.5", "+3", "a&b",
+        "say \"hi\"", "a\r\nb", "a\nb", "caf\xC3\xA9", "\xE2\x82\xAC" "5", "\xC3\xA9;x", "", " lead", "x", "Stra\xC3\x9F" "e"};
+    for (int Cell = 0; Cell < 2 * CsvCols; ++Cell)
+        Grid->SetCells(Cell % CsvCols, Cell / CsvCols, EdgeCells[Cell]);
     return Grid;
 }
 
@@ -161,8 +170,26 @@ void Csv_SaveToCSV_100MB(benchmark::State& state)
         },
         [&] { return PlainWriterSeconds(Cells, Plain); });
     state.counters["fileMB"] = static_cast<double>(File.Bytes) / 1e6;
-    if (FileBytes(Saved) != FileBytes(Plain))
-        state.SkipWithError("the plain writer's bytes differ from the grid's");
+    const std::string SavedBytes = FileBytes(Saved);
+    const std::string PlainBytes = FileBytes(Plain);
+    if (SavedBytes != PlainBytes) {
+        std::size_t At = 0;
+        while (At < SavedBytes.size() && At < PlainBytes.size() && SavedBytes[At] == PlainBytes[At])
+            ++At;
+        const auto Visible = [At](const std::string& Bytes) {
+            std::string Shown;
+            for (const char C : Bytes.substr(At, 8)) {
+                const auto Byte = static_cast<unsigned char>(C);
+                char Hex[8];
+                std::snprintf(Hex, sizeof Hex, "\\x%02X", Byte);
+                Shown += Byte >= 0x20 && Byte < 0x7F ? std::string(1, C) : std::string(Hex);
+            }
+            return Shown;
+        };
+        const std::string Message = "the plain writer's bytes differ from the grid's from byte " + std::to_string(At) +
+                                    ": \"" + Visible(SavedBytes) + "\" against \"" + Visible(PlainBytes) + "\"";
+        state.SkipWithError(Message.c_str());
+    }
     std::remove(Saved.c_str());
     std::remove(Plain.c_str());
 }
