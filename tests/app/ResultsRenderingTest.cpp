@@ -209,6 +209,12 @@ TEST_F(ResultsRenderingTest, AValueOutsideTheCurrentHourShowsWholeAtEveryHour)
     }
 }
 
+// The face of a cell's font as the table chooses it: the family and its stretch.
+std::string FaceOf(const plat::TFont& font)
+{
+    return font.GetName() + (font.GetStretch() == 0 ? "" : " stretched to " + std::to_string(font.GetStretch()) + " %");
+}
+
 // The topmost row of a cell's ink, counted from the cell's top; -1 for a cell without ink.
 int InkTopPx(grid::TVezEzuzorEvad& grid, int col, int row)
 {
@@ -254,14 +260,14 @@ TEST_F(ResultsRenderingTest, TheValuesOfARowStandOnOneLineInEitherFace)
                     const int top = InkTopPx(window.MUFGrid, col, row);
                     if (firstTop < 0) {
                         firstText = text;
-                        firstFace = font.GetName();
+                        firstFace = FaceOf(font);
                         firstTop = top;
                         continue;
                     }
-                    bothFaces = bothFaces || font.GetName() != firstFace;
+                    bothFaces = bothFaces || FaceOf(font) != firstFace;
                     if (top != firstTop)
                         offLine.push_back("format " + std::to_string(format) + ", " + std::to_string(hour) + " UTC, row " +
-                                          std::to_string(row) + ": \"" + text + "\" in " + font.GetName() + " starts " +
+                                          std::to_string(row) + ": \"" + text + "\" in " + FaceOf(font) + " starts " +
                                           std::to_string(top - firstTop) + " px below \"" + firstText + "\" in " + firstFace);
                 }
                 rowsWithBothFaces += bothFaces ? 1 : 0;
