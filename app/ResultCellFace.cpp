@@ -20,6 +20,7 @@ void ResultCellFace::Fit(const std::string& text, int roomPx, plat::TFont& font)
 {
     font.SetName(gridFace_.Name);
     font.SetHeight(gridFace_.Height);
+    font.SetStretch(gridFace_.Stretch);
     const int widthPx = WidthPx(font, text);
     if (widthPx <= roomPx)
         return;
@@ -27,6 +28,7 @@ void ResultCellFace::Fit(const std::string& text, int roomPx, plat::TFont& font)
     narrow.Assign(font);
     narrow.SetName(narrowFace_.Name);
     narrow.SetHeight(narrowFace_.Height);
+    narrow.SetStretch(narrowFace_.Stretch);
     if (WidthPx(narrow, text) < widthPx)
         font.Assign(narrow);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 // The face a cell of the results table is drawn in. The table keeps the width the window gives
-// it (docs/main-window.md), so a text wider than its column's room in the grid's face ("-10x3s"
-// in an hour column of 28 pixels) is drawn in a narrower face whose digits stand as tall. A text
-// that neither face shows whole takes the narrower of the two and is cut by the grid with an
-// ellipsis; a click on the cell explains it.
+// it (docs/main-window.md), so a text wider than its column's room in the grid's face ("10x3m"
+// in an hour column of 29 pixels) is drawn in a narrower face. A row is read along one line, so
+// that face is a condensed stretch of the grid's own, of the same height: its digits stand as
+// tall and on the same baseline as their neighbours'. A text that neither face shows whole takes
+// the narrower of the two and is cut by the grid with an ellipsis; a click on the cell explains
+// it.
 
 #include <memory>
 #include <string>
@@ -21,9 +23,12 @@ public:
     struct Face {
         std::string Name;
         int Height = 0;
+        // Percent of the family's normal width; 0 for the face as installed (plat::TFont).
+        int Stretch = 0;
     };
 
-    // Where the narrow face is not installed its stand-in is no narrower, and the grid's face stays.
+    // Where the narrow face draws no narrower (a face that cannot be stretched), the grid's face
+    // stays.
     ResultCellFace(Face gridFace, Face narrowFace);
     ~ResultCellFace();
 

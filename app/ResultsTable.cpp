@@ -23,11 +23,11 @@ namespace {
 constexpr plat::TColor kGridLineColour = 0x5C5C5C;
 constexpr const char* kFontName = "Small Fonts";
 constexpr int kFontHeight = -9;
-// A text too wide for its cell in the grid's face is drawn in this one. Drawn as the grid draws,
-// without smoothing, its digits stand as tall at -10 as the grid face's at -9; at -9 they are a
-// pixel shorter and run together.
-constexpr const char* kNarrowFontName = "Nimbus Sans Narrow";
-constexpr int kNarrowFontHeight = -10;
+// A text too wide for its cell in the grid's face is drawn in its condensed stretch, at the same
+// height and on the same baseline. Drawn as the grid draws, without smoothing, every stretch from
+// 74 to 82 percent gives the same pixels at this height: "10x3m" 26 pixels wide instead of 28,
+// its glyphs apart. Narrower stretches lose strokes ("1" reads "L").
+constexpr int kNarrowStretchPercent = 75;
 constexpr int kTitleColumnWidth = 36;
 // The widest the 24 hours can be in the page: 36 + 24 x 29 = 732 of the grid's 734 pixels.
 constexpr int kHourColumnWidth = 29;
@@ -54,7 +54,7 @@ bool StartsWithMinus(const std::string& text)
 }  // namespace
 
 ResultsTable::ResultsTable(grid::TVezEzuzorEvad& grid)
-    : grid_(grid), face_({kFontName, kFontHeight}, {kNarrowFontName, kNarrowFontHeight})
+    : grid_(grid), face_({kFontName, kFontHeight}, {kFontName, kFontHeight, kNarrowStretchPercent})
 {
     grid_.SetColCount(kColCount);
     grid_.SetRowCount(kRowCount);

@@ -287,7 +287,8 @@ void TCustomItemSelector::GetItemSize(plat::TPoint& Size)
     plat::TCanvas& canvas = Canvas();
     const plat::TFont& font = outer.GetItemAppearance().Font();
     canvas.Font().Assign(font);
-    const TMeasureKey key{font.GetName(), font.GetHeight(), font.GetStyle(), font.GetPitch(), outer.GetImages()};
+    const TMeasureKey key{font.GetName(),  font.GetHeight(),  font.GetStyle(),
+                          font.GetPitch(), font.GetStretch(), outer.GetImages()};
     const bool forget = FMeasureKey != key;
     FMeasureKey = key;
 

@@ -159,7 +159,7 @@ protected:
 
 private:
     // What a caption's measure depends on besides its text.
-    using TMeasureKey = std::tuple<std::string, int, plat::TFontStyles, plat::TFontPitch, const plat::TImageList*>;
+    using TMeasureKey = std::tuple<std::string, int, plat::TFontStyles, plat::TFontPitch, int, const plat::TImageList*>;
 
     void DrawItems(plat::TCanvas& Canvas);
     bool ValidIndex(int Index) const;

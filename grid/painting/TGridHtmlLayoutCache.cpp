@@ -30,7 +30,7 @@ std::size_t TGridHtmlLayoutCache::TKeyHash::operator()(const TKey& Key) const
 {
     std::size_t seed = std::hash<std::string>()(Key.Text);
     Mix(seed, std::hash<std::string>()(Key.FontName));
-    for (const int value : {Key.FontHeightPx, Key.FontPitch, Key.FontCharset, Key.FontOrientation, Key.PixelsPerInch,
+    for (const int value : {Key.FontHeightPx, Key.FontPitch, Key.FontCharset, Key.FontOrientation, Key.FontStretch, Key.PixelsPerInch,
                             Key.WidthPx, Key.HoverLinkIndex, static_cast<int>(Key.ReadingOrder)})
         Mix(seed, static_cast<std::size_t>(value));
     Mix(seed, static_cast<std::size_t>(Key.FontStyle) * 4 + (Key.HoverOnlyLinks ? 2 : 0) + (Key.WrapWords ? 1 : 0));
@@ -50,6 +50,7 @@ TGridHtmlLayoutCache::TKey TGridHtmlLayoutCache::KeyOf(const plat::TCanvas& Canv
     key.FontPitch = font.GetPitch();
     key.FontCharset = font.GetCharset();
     key.FontOrientation = font.GetOrientation();
+    key.FontStretch = font.GetStretch();
     key.PixelsPerInch = font.GetPixelsPerInch();
     key.WidthPx = Request.Bounds.Width();
     key.HoverLinkIndex = Request.HoverLinkIndex;

@@ -56,6 +56,7 @@ private:
         int FontPitch = 0;
         int FontCharset = 0;
         int FontOrientation = 0;
+        int FontStretch = 0;
         int PixelsPerInch = 0;
         int WidthPx = 0;
         int HoverLinkIndex = -1;

@@ -34,6 +34,8 @@ QFont ToQFont(const TFont& f)
     font.setStrikeOut(f.GetStyle().Contains(fsStrikeOut));
     if (f.GetPitch() == fpFixed)
         font.setFixedPitch(true);
+    if (f.GetStretch() > 0)
+        font.setStretch(f.GetStretch());
 
     const int heightPx = f.GetHeight();
     if (heightPx < 0) {

@@ -18,6 +18,7 @@ struct TLook {
     int HeightPx = 0;
     TFontStyles Style;
     TFontPitch Pitch = fpDefault;
+    int StretchPercent = 0;
     friend bool operator==(const TLook&, const TLook&) = default;
 };
 
@@ -33,7 +34,7 @@ TQtFont QtFontCache::FontOf(const TFont& Font)
     thread_local std::vector<TEntry> entries;
     const auto matches = [&](const TLook& Look) {
         return Look.HeightPx == Font.GetHeight() && Look.Style == Font.GetStyle() && Look.Pitch == Font.GetPitch() &&
-               Look.Name == Font.GetName();
+               Look.StretchPercent == Font.GetStretch() && Look.Name == Font.GetName();
     };
     for (const TEntry& entry : entries)
         if (matches(entry.Look))
@@ -43,7 +44,8 @@ TQtFont QtFontCache::FontOf(const TFont& Font)
     QFont qtFont = ToQFont(Font);
     QString key = qtFont.key();
     const int lineHeightPx = QFontMetrics(qtFont).height();
-    entries.push_back({{Font.GetName(), Font.GetHeight(), Font.GetStyle(), Font.GetPitch()}, {qtFont, key, lineHeightPx}});
+    entries.push_back({{Font.GetName(), Font.GetHeight(), Font.GetStyle(), Font.GetPitch(), Font.GetStretch()},
+                       {qtFont, key, lineHeightPx}});
     return entries.back().Font;
 }
 

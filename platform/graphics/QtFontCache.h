@@ -22,7 +22,7 @@ struct TQtFont {
 // nothing.
 //
 // Model: per thread, the last kMaxFonts looks asked for; a full list is emptied and filled again.
-// Cost: a comparison of the name and three numbers per look held; a miss is ToQFont and the key.
+// Cost: a comparison of the name and four numbers per look held; a miss is ToQFont and the key.
 // The result is a copy (QFont shares its data), valid whatever is asked next.
 class QtFontCache {
 public:

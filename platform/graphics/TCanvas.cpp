@@ -436,6 +436,8 @@ std::string TCanvas::FontText() const
         text += ",strikeout";
     if (FFont->GetOrientation() != 0)
         text += ",orientation=" + std::to_string(FFont->GetOrientation());
+    if (FFont->GetStretch() != 0)
+        text += ",stretch=" + std::to_string(FFont->GetStretch());
     return text;
 }
 

@@ -2,7 +2,16 @@
 
 #include "platform/core/MulDiv.h"
 
+#include <algorithm>
+
 namespace plat {
+
+namespace {
+
+// The widest stretch Qt draws.
+constexpr int kMaxStretchPercent = 4000;
+
+}  // namespace
 
 TFont::TFont() : FName("Tahoma") {}
 
@@ -19,6 +28,7 @@ void TFont::Assign(const TPersistent& Source)
         FPitch = font->FPitch;
         FCharset = font->FCharset;
         FOrientationTenthsDeg = font->FOrientationTenthsDeg;
+        FStretchPercent = font->FStretchPercent;
         Changed();
         return;
     }
@@ -88,6 +98,15 @@ void TFont::SetOrientation(int Value)
     if (Value == FOrientationTenthsDeg)
         return;
     FOrientationTenthsDeg = Value;
+    Changed();
+}
+
+void TFont::SetStretch(int Value)
+{
+    const int percent = std::clamp(Value, 0, kMaxStretchPercent);
+    if (percent == FStretchPercent)
+        return;
+    FStretchPercent = percent;
     Changed();
 }
 

@@ -48,6 +48,12 @@ public:
     // Angle of the text line in tenths of a degree, counter-clockwise.
     int GetOrientation() const { return FOrientationTenthsDeg; }
     void SetOrientation(int Value);
+    // The width of the characters in percent of the family's normal width, as faces name their
+    // widths (75 condensed, 87 semi-condensed, 100 normal, 125 expanded): the family's nearest
+    // width is drawn narrowed or widened to it, its heights and baseline as they were. 0, the
+    // default, draws the face as it is installed. Values are kept within 0 .. 4000.
+    int GetStretch() const { return FStretchPercent; }
+    void SetStretch(int Value);
     // Changing it keeps Height, so Size reads differently afterwards, as the widget library had it.
     int GetPixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int Value);
@@ -60,6 +66,7 @@ private:
     TFontPitch FPitch = fpDefault;
     TFontCharset FCharset = DEFAULT_CHARSET;
     int FOrientationTenthsDeg = 0;
+    int FStretchPercent = 0;
     int FPixelsPerInch = 96;
 };
 

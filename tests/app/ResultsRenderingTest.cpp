@@ -209,6 +209,75 @@ TEST_F(ResultsRenderingTest, AValueOutsideTheCurrentHourShowsWholeAtEveryHour)
     }
 }
 
+// The face of a cell's font as the table chooses it: the family and its stretch.
+std::string FaceOf(const plat::TFont& font)
+{
+    return font.GetName() + (font.GetStretch() == 0 ? "" : " stretched to " + std::to_string(font.GetStretch()) + " %");
+}
+
+// The topmost row of a cell's ink, counted from the cell's top; -1 for a cell without ink.
+int InkTopPx(grid::TVezEzuzorEvad& grid, int col, int row)
+{
+    plat::TFont font;
+    CellFont(grid, col, row, font);
+    const plat::TRect cell = grid.CellRect(col, row);
+    plat::testing::TRecordingCanvas canvas(grid.GetClientWidth(), grid.GetClientHeight());
+    grid.PaintCell(canvas, col, row, cell, {});
+    for (int y = cell.Top; y < cell.Bottom; ++y)
+        if (plat::testing::CountPixels(canvas.Image(), plat::Bounds(cell.Left, y, cell.Width() - 1, 1), font.GetColor()) > 0)
+            return y - cell.Top;
+    return -1;
+}
+
+// A row of the table is read along one line: every value in it, in the grid's face or in the
+// narrower one a wide value takes, stands with its digits at the same height. From JN18EU to the
+// east coast of the United States the narrow face holds "10x3m" beside "3x3m" in the grid's face,
+// in every display format.
+TEST_F(ResultsRenderingTest, TheValuesOfARowStandOnOneLineInEitherFace)
+{
+    window.Settings.Latitude = 48.854L;
+    window.Settings.Longitude = -2.375L;
+    window.Settings.MinAngle = 3;
+    window.Settings.SolarValue = 118.8L;
+    int rowsWithBothFaces = 0;
+    std::vector<std::string> offLine;
+    for (int format = 0; format < 4; ++format)
+        for (int hour = 0; hour < 24; hour += 3) {
+            SetUtcNow(2026, 12, 15, hour, 10);
+            window.DisplayFormatGroup.SetItemIndex(format);
+            window.Compute();
+            for (int row = 0; row <= ResultsTable::kLastFrequencyRow; ++row) {
+                std::string firstText;
+                std::string firstFace;
+                int firstTop = -1;
+                bool bothFaces = false;
+                for (int col = 1; col < ResultsTable::kColCount; ++col) {
+                    const std::string text = window.MUFGrid.GetCellText(col, row);
+                    if (text.empty())
+                        continue;
+                    plat::TFont font;
+                    CellFont(window.MUFGrid, col, row, font);
+                    const int top = InkTopPx(window.MUFGrid, col, row);
+                    if (firstTop < 0) {
+                        firstText = text;
+                        firstFace = FaceOf(font);
+                        firstTop = top;
+                        continue;
+                    }
+                    bothFaces = bothFaces || FaceOf(font) != firstFace;
+                    if (top != firstTop)
+                        offLine.push_back("format " + std::to_string(format) + ", " + std::to_string(hour) + " UTC, row " +
+                                          std::to_string(row) + ": \"" + text + "\" in " + FaceOf(font) + " starts " +
+                                          std::to_string(top - firstTop) + " px below \"" + firstText + "\" in " + firstFace);
+                }
+                rowsWithBothFaces += bothFaces ? 1 : 0;
+            }
+        }
+    EXPECT_GT(rowsWithBothFaces, 0) << "no row of the walk holds values in both faces";
+    EXPECT_TRUE(offLine.empty()) << offLine.size() << " values off their row's line, the first: "
+                                 << (offLine.empty() ? "" : offLine.front());
+}
+
 // Every cell of the table shows its text whole within the grid's width, or, a result cell only,
 // ends in an ellipsis and is explained whole on a click. Checked after every step of a random
 // walk through the settings, the display formats, the dates and the hours of the clock.

@@ -11,7 +11,7 @@ namespace skelda::grid {
 TItemWidths::TFontKey TItemWidths::KeyOf(const plat::TFont& Font)
 {
     return {Font.GetName(),    Font.GetHeight(),      Font.GetStyle(),         Font.GetPitch(),
-            Font.GetCharset(), Font.GetOrientation(), Font.GetPixelsPerInch()};
+            Font.GetCharset(), Font.GetOrientation(), Font.GetPixelsPerInch(), Font.GetStretch()};
 }
 
 const std::vector<int>& TItemWidths::Of(const plat::TStrings& Items, const plat::TFont& Font, const TMeasure& Measure)

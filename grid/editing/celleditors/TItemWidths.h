@@ -32,6 +32,7 @@ private:
         plat::TFontCharset Charset = plat::DEFAULT_CHARSET;
         int Orientation = 0;
         int PixelsPerInch = 0;
+        int Stretch = 0;
         bool operator==(const TFontKey&) const = default;
     };
     static TFontKey KeyOf(const plat::TFont& Font);

@@ -179,6 +179,7 @@ TEST(TFont, AssignKeepsHeightOnTheSameDeviceAndPointSizeAcrossResolutions)
     screen.SetStyle({fsBold, fsUnderline});
     screen.SetColor(clRed);
     screen.SetOrientation(900);
+    screen.SetStretch(75);
 
     TFont sameDevice;
     sameDevice.Assign(screen);
@@ -187,6 +188,7 @@ TEST(TFont, AssignKeepsHeightOnTheSameDeviceAndPointSizeAcrossResolutions)
     EXPECT_EQ(sameDevice.GetStyle(), (TFontStyles{fsBold, fsUnderline}));
     EXPECT_EQ(sameDevice.GetColor(), clRed);
     EXPECT_EQ(sameDevice.GetOrientation(), 900);
+    EXPECT_EQ(sameDevice.GetStretch(), 75);
 
     TFont printer;
     printer.SetPixelsPerInch(600);

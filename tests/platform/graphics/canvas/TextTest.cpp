@@ -63,12 +63,14 @@ TEST_F(CanvasText, RememberedFontsAndWidthsFollowEveryChangeOfTheFont)
         int HeightPx;
         TFontStyles Style;
         TFontPitch Pitch;
+        int Stretch = 0;
     };
     const Look looks[] = {
         {"Tahoma", -11, {}, fpDefault},        {"Tahoma", -11, {fsBold}, fpDefault},
         {"Tahoma", -15, {}, fpDefault},        {"Tahoma", 15, {}, fpDefault},
         {"Courier New", -11, {}, fpDefault},   {"Tahoma", -11, {}, fpFixed},
-        {"Tahoma", -11, {fsItalic, fsBold}, fpDefault},
+        {"Tahoma", -11, {fsItalic, fsBold}, fpDefault}, {"Tahoma", -11, {}, fpDefault, 75},
+        {"Tahoma", -11, {fsBold}, fpDefault, 125},
     };
     const std::string text = "Mixed widths: iiii WWWW 0123";
     for (int round = 0; round < 3; ++round) {
@@ -78,6 +80,7 @@ TEST_F(CanvasText, RememberedFontsAndWidthsFollowEveryChangeOfTheFont)
             canvas.Font().SetHeight(look.HeightPx);
             canvas.Font().SetStyle(look.Style);
             canvas.Font().SetPitch(look.Pitch);
+            canvas.Font().SetStretch(look.Stretch);
             const QFontMetrics fresh(ToQFont(canvas.Font()));
             EXPECT_EQ(canvas.TextWidth(text), fresh.horizontalAdvance(QString::fromStdString(text)));
             TRect measured{0, 0, 1000, 0};
@@ -216,6 +219,33 @@ TEST_F(CanvasText, OrientationTurnsTheTextAboutItsStart)
     EXPECT_LT(turned.Top, flat.Top - flat.Height());
     EXPECT_GT(turned.Height(), turned.Width());
     EXPECT_NEAR(turned.Height(), flat.Width(), 2);
+}
+
+// A stretch narrows or widens the characters and leaves their heights: text in a condensed
+// stretch of a face stands on the line of the face's own, as tall.
+TEST_F(CanvasText, AStretchNarrowsTheTextOnItsOwnLine)
+{
+    const std::string text = "10x3m -14j3s";
+    const int widthPx = canvas.TextWidth(text);
+    canvas.TextOut(10, 20, text);
+    const TRect own = InkBounds(image);
+
+    image.fill(Qt::white);
+    canvas.Font().SetStretch(75);
+    EXPECT_LT(canvas.TextWidth(text), widthPx);
+    EXPECT_EQ(canvas.TextHeight(text), lineHeightPx);
+    canvas.TextOut(10, 20, text);
+    const TRect condensed = InkBounds(image);
+    EXPECT_LT(condensed.Width(), own.Width());
+    EXPECT_EQ(condensed.Top, own.Top);
+    EXPECT_EQ(condensed.Bottom, own.Bottom);
+
+    canvas.Font().SetStretch(0);
+    EXPECT_EQ(canvas.TextWidth(text), widthPx) << "0 draws the face as installed";
+    canvas.Font().SetStretch(-20);
+    EXPECT_EQ(canvas.Font().GetStretch(), 0);
+    canvas.Font().SetStretch(100000);
+    EXPECT_EQ(canvas.Font().GetStretch(), 4000);
 }
 
 TEST_F(CanvasText, DrawTextAlignsSingleLinesWithinTheRectangle)
