@@ -402,6 +402,14 @@ const TSequence MendedCases[] = {
       {TKind::ContractNode, 12171, 37418}}},
     // AddNode(1, 0); ContractAll(); AddNode(0, 3); ContractNode(0): node 1 stays contracted over
     // rows 3 to 7
+    // A contracted node's span made shorter, to none or lowered: the rows it leaves come back.
+    {"SpanShortenedOnAContractedNode", 4, 12,
+     {{TKind::AddNode, 10, 5}, {TKind::ContractNode, 1, 0}, {TKind::SetNodeSpan, 1, 2}, {TKind::ExpandNode, 1, 0}}},
+    // AddNode(2, 5); ContractNode(2); SetNodeSpan(2, 2): rows 4 to 6 come back, node 2 stays
+    // contracted over row 3
+    {"SpanLoweredOnAContractedNode", 4, 12,
+     {{TKind::AddNode, 10, 5}, {TKind::ContractNode, 1, 0}, {TKind::UpdateNodeSpan, 1, 1}}},
+    // AddNode(2, 5); ContractNode(2); UpdateNodeSpan(2, -2): rows 5 and 6 come back
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

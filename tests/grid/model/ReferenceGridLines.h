@@ -85,6 +85,8 @@ public:
         RemoveDuplicates,
         SubGroupAndUnGroup,
         SetRowCount,
+        SetNodeSpan,
+        UpdateNodeSpan,
         KindCount
     };
     static constexpr int StepKinds = KindCount;
@@ -116,7 +118,7 @@ public:
             "Sort",         "UnSort",      "GroupAndUnGroup", "FilterOn",     "FilterOff",    "RemoveAllFilters",
             "Zoom",         "AddNode",     "RemoveNode",      "ContractNode", "ExpandNode",   "ContractAll",
             "ExpandAll",    "RowHeight",   "Scroll",          "Clear",        "MergeCols",    "SwapCells",
-            "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount"};
+            "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount", "SetNodeSpan", "UpdateNodeSpan"};
         return AKind >= 0 && AKind < KindCount ? Names[AKind] : "?";
     }
 
@@ -172,6 +174,8 @@ private:
         case SwapCells: return DoSwapCells(A, B);
         case RemoveDuplicates: return DoRemoveDuplicates(A, B);
         case SetRowCount: return DoSetRowCount(A);
+        case SetNodeSpan:
+        case UpdateNodeSpan: return DoNodeSpan(AKind == SetNodeSpan, A, B);
         case KindCount: break;
         }
         return {};
@@ -1373,10 +1377,16 @@ private:
     // The contracted nodes covering real row ARow below their own (with ASpanZeroOnly those
     // reaching to the next node).
     void ExpandNodesAround(int ARow, bool ASpanZeroOnly);
+    // The rows the outline hides in AFrom .. AEnd - 1 that no contracted node covers come back.
+    void ShowUncovered(int AFrom, int AEnd);
     // "" while every hidden row of the model is shown again through its reason.
     std::string ReachMismatch() const;
     std::vector<int> NodeRows() const;
     std::string DoAddNode(int A, int B);
+    // A shown row's span set (SetNodeSpan) or moved by a delta (UpdateNodeSpan), mostly a node's,
+    // contracted or not: a contracted node stays so over its new span, and the rows it hid that
+    // no contracted node covers any more come back.
+    std::string DoNodeSpan(bool ASet, int A, int B);
     // RemoveNode, ContractNode or ExpandNode of a node row, shown or hidden.
     std::string DoNode(int AKind, int A);
     void ExpandAllNodes();

@@ -73,6 +73,22 @@ inline void TReferenceGridLines::ExpandNodesAround(int ARow, bool ASpanZeroOnly)
     });
 }
 
+inline void TReferenceGridLines::ShowUncovered(int AFrom, int AEnd)
+{
+    const auto Covered = [&](int R) {
+        for (int N = 0; N < R; ++N)
+            if (FRows[static_cast<std::size_t>(N)].Node && FRows[static_cast<std::size_t>(N)].Contracted &&
+                CoverEnd(N) > R)
+                return true;
+        return false;
+    };
+    std::vector<int> Rows;
+    for (int R = std::max(AFrom, 0); R < AEnd; ++R)
+        if (FRows[static_cast<std::size_t>(R)].Level == ByOutline && !Covered(R))
+            Rows.push_back(R);
+    ShowSet(Rows);
+}
+
 inline std::string TReferenceGridLines::ReachMismatch() const
 {
     for (int R = 0; R < static_cast<int>(FRows.size()); ++R) {
@@ -119,6 +135,35 @@ inline std::string TReferenceGridLines::DoAddNode(int A, int B)
     R.Records.front().Box = -1;
     FGrid.AddNode(Real, B % 7);
     return "AddNode(" + std::to_string(Real) + ", " + std::to_string(B % 7) + ")";
+}
+
+inline std::string TReferenceGridLines::DoNodeSpan(bool ASet, int A, int B)
+{
+    if (Shown() == 0)
+        return {};
+    std::vector<int> ShownNodes;
+    for (const int N : NodeRows())
+        if (FRows[static_cast<std::size_t>(N)].Level < 0)
+            ShownNodes.push_back(N);
+    const int Real = ShownNodes.empty() || A % 6 == 0
+                         ? RealOf(Place(A, Shown()))
+                         : ShownNodes[static_cast<std::size_t>(Place(A, static_cast<int>(ShownNodes.size())))];
+    const int D = DisplOf(Real);
+    // Spans of no rows, of a few, past the last row; deltas either way, to a span below 0 too.
+    const int Span = B % 10 == 9 ? 1000 : B % 9;
+    const int Delta = B % 7 - 3;
+    TRow& N = FRows[static_cast<std::size_t>(Real)];
+    if (N.Node) {
+        const int OldEnd = CoverEnd(Real);
+        N.Span = ASet ? Span : N.Span + Delta;
+        ShowUncovered(CoverEnd(Real), OldEnd);
+    }
+    if (ASet) {
+        FGrid.SetNodeSpan(D, Span);
+        return "SetNodeSpan(" + std::to_string(D) + ", " + std::to_string(Span) + ")";
+    }
+    FGrid.UpdateNodeSpan(D, Delta);
+    return "UpdateNodeSpan(" + std::to_string(D) + ", " + std::to_string(Delta) + ")";
 }
 
 inline std::string TReferenceGridLines::DoNode(int AKind, int A)

@@ -802,6 +802,46 @@ TEST_F(VezGridOutlineTest, ExpandingShowsEveryRowTheNodeHidPastOneShownSince)
     }
 }
 
+// A contracted node whose span changes stays contracted over its new span: the rows its
+// contraction hid that the span (or a span-0 node's reach to the next node) no longer covers come
+// back, and a row hidden from code stays hidden. A span grown hides nothing more.
+TEST_F(VezGridOutlineTest, ASpanChangedOnAContractedNodeShowsTheRowsItLeaves)
+{
+    struct TCase {
+        const char* Name;
+        void (*Change)(TOutlineGrid&);
+        std::vector<std::string> Column1;
+    };
+    const TCase Cases[] = {
+        {"SetNodeSpan(2, 2)", [](TOutlineGrid& G) { G.SetNodeSpan(2, 2); },
+         {"r0", "r1", "r2", "r4", "r6", "r7", "r8", "r9"}},
+        {"UpdateNodeSpan(2, -3)", [](TOutlineGrid& G) { G.UpdateNodeSpan(2, -3); },
+         {"r0", "r1", "r2", "r4", "r6", "r7", "r8", "r9"}},
+        {"SetNodeSpan(2, 0) before the node of row 6", [](TOutlineGrid& G) { G.SetNodeSpan(2, 0); },
+         {"r0", "r1", "r2", "r6", "r7", "r8", "r9"}},
+        {"SetNodeSpan(2, 7)", [](TOutlineGrid& G) { G.SetNodeSpan(2, 7); },
+         {"r0", "r1", "r2", "r7", "r8", "r9"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TOutlineGrid* Grid = NumberedGrid(10);
+        Grid->AddNode(6, 2);
+        Grid->HideRow(5);
+        Grid->AddNode(2, 5);
+        Grid->ContractNode(2);
+        ASSERT_EQ(ShownColumn1(*Grid), (std::vector<std::string>{"r0", "r1", "r2", "r7", "r8", "r9"}));
+
+        Case.Change(*Grid);
+        EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(ShownColumn1(*Grid), Case.Column1);
+        EXPECT_TRUE(Grid->GetNodeState(2));
+        Grid->ExpandNode(2);
+        EXPECT_EQ(Grid->GetRowCount(), 9);
+        EXPECT_TRUE(Grid->IsHiddenRow(5));
+        delete Grid;
+    }
+}
+
 // A record made for the node column of a hidden row, as for a shown one, takes the level the
 // row kept without one.
 TEST_F(VezGridOutlineTest, ARecordMadeInAHiddenRowsNodeColumnTakesItsLevel)
