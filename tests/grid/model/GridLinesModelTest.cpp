@@ -410,6 +410,14 @@ const TSequence MendedCases[] = {
     {"SpanLoweredOnAContractedNode", 4, 12,
      {{TKind::AddNode, 10, 5}, {TKind::ContractNode, 1, 0}, {TKind::UpdateNodeSpan, 1, 1}}},
     // AddNode(2, 5); ContractNode(2); UpdateNodeSpan(2, -2): rows 5 and 6 come back
+    // The groups make the outline: nodes the grid had go first, their rows shown.
+    {"GroupingWithANodeOfTheGrids", 4, 3, {{TKind::AddNode, 9616, 62687}, {TKind::GroupAndUnGroup, 27143, 35428}}},
+    // AddNode(1, 2); Group(3); UnGroup(): the node's row stays, with its cells
+    {"GroupingAmongTheRowsOfAContractedSpanZeroNode", 4, 12,
+     {{TKind::AddNode, 10, 7}, {TKind::ContractNode, 1, 0}, {TKind::UnHideRows, 8, 0},
+      {TKind::GroupAndUnGroup, 196, 1}}},
+    // AddNode(2, 0); ContractNode(2); UnHideRows(5, 5); AutoSortForGrouping = false; Group(2);
+    // UnGroup(): rows 3, 4 and 6 to 11 come back when node 2 goes
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

@@ -1238,25 +1238,34 @@ private:
     }
     // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
     // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
-    // for grouping, every cell where it was.
+    // for grouping, every cell where it was. The nodes the grid had go first, their rows shown;
+    // rows hidden otherwise stay hidden.
     std::string DoGroup(int A, int B, bool ASub)
     {
         const int DisplCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
         const int RealCol = RealColOf(std::min(DisplCol, FGrid.GetColCount() - 1));
-        if (RealCol <= 0 || Shown() <= FGrid.GetFixedRows())
-            return {};
-        // The outline's own nodes would nest with the groups'; the model keeps them apart.
-        if (AnyNode())
+        const int Fixed = FGrid.GetFixedRows();
+        if (RealCol <= 0 || Shown() <= Fixed)
             return {};
         std::string What;
-        const bool Contract = B % 3 == 0 && !AnyHiddenRow();
+        const bool Contract = B % 3 == 0;
+        // Grouping in the order the rows stand now, sub-grouping aside.
+        const bool Sorts = ASub || (A / 64) % 4 != 3;
+        RemoveAllNodes();
+        const std::vector<int> Before = ShownIds();
         // Grouping sorts the rows, takes the group column out while grouped and opens a header
-        // row before each group.
-        SplitBlocksTornBySort(FGrid.GetFixedRows(), Shown() - 1);
+        // row before each group: a block over more than one row is split where rows move or a
+        // header opens inside it.
+        if (Sorts)
+            SplitBlocksTornBySort(Fixed, Shown() - 1);
+        else
+            SplitBlocksAcrossRuns(RealCol);
         const std::map<int, std::string> Keys = SortKeys(RealCol);
         SplitBlocksOfCols({FCols[static_cast<std::size_t>(RealCol)].Id});
+        FGrid.SortSettings().SetAutoSortForGrouping(Sorts);
         FGrid.Group(RealCol);
-        What += "Group(" + std::to_string(RealCol) + ")";
+        FGrid.SortSettings().SetAutoSortForGrouping(true);
+        What += std::string(Sorts ? "" : "AutoSortForGrouping = false; ") + "Group(" + std::to_string(RealCol) + ")";
         // Sub-groups by a shown column of the grouped grid with a column after it, which takes
         // the sub-headers' texts; their cells are emptied while sub-grouped and written back.
         int SubCol = -1;
@@ -1270,9 +1279,9 @@ private:
                 SubCol = -1;
             }
         }
-        if (Contract && FGrid.GetRowCount() > FGrid.GetFixedRows()) {
-            FGrid.ContractNode(FGrid.RealRowIndex(FGrid.GetFixedRows()));
-            What += "; ContractNode(" + std::to_string(FGrid.GetFixedRows()) + ")";
+        if (Contract && FGrid.GetRowCount() > Fixed) {
+            FGrid.ContractNode(FGrid.RealRowIndex(Fixed));
+            What += "; ContractNode(" + std::to_string(Fixed) + ")";
         }
         if (SubCol >= 0) {
             FGrid.SubUnGroup(SubCol);
@@ -1281,10 +1290,32 @@ private:
         FGrid.UnGroup();
         What += "; UnGroup()";
         RowsChanged();
-        FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
-        if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping() && !AnyBoxIn(RealCol))
-            FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), true, false);
+        FDifference = AdoptShownOrder(GridShownIds(), Fixed);
+        if (FDifference.empty() && Sorts && !AnyBoxIn(RealCol))
+            FDifference = CheckOrder(Keys, RealCol, Fixed, true, false);
+        else if (FDifference.empty() && !Sorts && ShownIds() != Before)
+            FDifference = "grouping without its sort moved rows";
         return What;
+    }
+    // Grouping without its sort opens a header before each run of equal texts of real column
+    // ARealCol among the normal rows: a block over more than one row with a run starting inside
+    // it is split.
+    void SplitBlocksAcrossRuns(int ARealCol)
+    {
+        const int Fixed = FGrid.GetFixedRows();
+        std::set<int> Starts;
+        for (int D = Fixed; D < Shown(); ++D)
+            if (D == Fixed || FRows[static_cast<std::size_t>(RealOf(D))].Cells[static_cast<std::size_t>(ARealCol)] !=
+                                  FRows[static_cast<std::size_t>(RealOf(D - 1))].Cells[static_cast<std::size_t>(ARealCol)])
+                Starts.insert(D);
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            if (B.Parked || B.RowIds.size() < 2)
+                return false;
+            const int Top = DisplOf(RowIndexOf(B.RowIds.front()));
+            const int Bottom = Top + static_cast<int>(B.RowIds.size()) - 1;
+            const auto Start = Starts.upper_bound(Top);
+            return Start != Starts.end() && *Start <= Bottom;
+        });
     }
     // One filter pass over the shown normal rows by a condition on one column.
     std::string DoFilterOn(int A, int B)
@@ -1390,6 +1421,8 @@ private:
     // RemoveNode, ContractNode or ExpandNode of a node row, shown or hidden.
     std::string DoNode(int AKind, int A);
     void ExpandAllNodes();
+    // Every node goes, fixed rows' too, each contracted one's rows shown first.
+    void RemoveAllNodes();
     std::string DoExpandAll();
     std::string DoContractAll();
     // Shown rows cleared, maybe every one while others are hidden: whole rows (ClearRows) or a

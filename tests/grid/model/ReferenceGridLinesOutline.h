@@ -214,6 +214,22 @@ inline void TReferenceGridLines::ExpandAllNodes()
     ShowSet(Rows);
 }
 
+inline void TReferenceGridLines::RemoveAllNodes()
+{
+    std::vector<int> Rows;
+    for (int N : NodeRows())
+        for (int R : ExpandRows(N))
+            Rows.push_back(R);
+    std::sort(Rows.begin(), Rows.end());
+    Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
+    ShowSet(Rows);
+    for (TRow& R : FRows) {
+        R.Node = false;
+        R.Span = 0;
+        R.Contracted = false;
+    }
+}
+
 inline std::string TReferenceGridLines::DoExpandAll()
 {
     ExpandAllNodes();
