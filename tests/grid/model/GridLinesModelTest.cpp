@@ -418,6 +418,12 @@ const TSequence MendedCases[] = {
       {TKind::GroupAndUnGroup, 196, 1}}},
     // AddNode(2, 0); ContractNode(2); UnHideRows(5, 5); AutoSortForGrouping = false; Group(2);
     // UnGroup(): rows 3, 4 and 6 to 11 come back when node 2 goes
+    // Row picks cleared while a picked row is hidden do not come back with it.
+    {"PicksClearedWhileAPickedRowIsHidden", 6, 8,
+     {{TKind::HideRows, 51620, 48927}, {TKind::UnHideRows, 29703, 35750}, {TKind::HideRows, 5367, 64141}}},
+    // SetRowSelect(3, true); SetRowSelect(3, true); HideSelectedRows(); ClearRowSelect();
+    // UnHideRows(3, 5); SetRowSelect(5, true); SetRowSelect(7, true); HideSelectedRows(): rows 5
+    // and 7 go, row 3 stays
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

@@ -87,6 +87,7 @@ public:
         SetRowCount,
         SetNodeSpan,
         UpdateNodeSpan,
+        RemoveCheckedRows,
         KindCount
     };
     static constexpr int StepKinds = KindCount;
@@ -118,7 +119,8 @@ public:
             "Sort",         "UnSort",      "GroupAndUnGroup", "FilterOn",     "FilterOff",    "RemoveAllFilters",
             "Zoom",         "AddNode",     "RemoveNode",      "ContractNode", "ExpandNode",   "ContractAll",
             "ExpandAll",    "RowHeight",   "Scroll",          "Clear",        "MergeCols",    "SwapCells",
-            "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount", "SetNodeSpan", "UpdateNodeSpan"};
+            "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount", "SetNodeSpan", "UpdateNodeSpan",
+            "RemoveCheckedRows"};
         return AKind >= 0 && AKind < KindCount ? Names[AKind] : "?";
     }
 
@@ -158,7 +160,7 @@ private:
         case GroupAndUnGroup: return DoGroup(A, B, false);
         case SubGroupAndUnGroup: return DoGroup(A, B, true);
         case FilterOn: return DoFilterOn(A, B);
-        case FilterOff: return DoFilterOff();
+        case FilterOff: return DoFilterOff(A);
         case RemoveAllFilters: return DoRemoveAllFilters();
         case Zoom: return DoZoom(A);
         case AddNode: return DoAddNode(A, B);
@@ -166,7 +168,7 @@ private:
         case ContractNode:
         case ExpandNode: return DoNode(AKind, A);
         case ContractAll: return DoContractAll();
-        case ExpandAll: return DoExpandAll();
+        case ExpandAll: return DoExpandAll(A);
         case RowHeight: return DoRowHeight(A, B);
         case Scroll: return DoScroll(A);
         case Clear: return DoClear(A, B);
@@ -176,6 +178,7 @@ private:
         case SetRowCount: return DoSetRowCount(A);
         case SetNodeSpan:
         case UpdateNodeSpan: return DoNodeSpan(AKind == SetNodeSpan, A, B);
+        case RemoveCheckedRows: return DoRemoveCheckedRows(A, B);
         case KindCount: break;
         }
         return {};
@@ -270,6 +273,7 @@ private:
     using TRows = std::vector<TRow>;
     struct TRow {
         int Id = 0;
+        // 0: none kept (HideRowsEx); the row shows at the default height.
         int HeightPx = 0;
         // -1 shown, 0 hidden by the user or code, 1.. the filter pass, ByOutline by a contracted
         // node.
@@ -517,8 +521,12 @@ private:
         if (Coming.empty())
             return;
         ParkOrSplit(Coming, true);
-        for (int R : AReal)
-            FRows[static_cast<std::size_t>(R)].Level = -1;
+        for (int R : AReal) {
+            TRow& Row = FRows[static_cast<std::size_t>(R)];
+            Row.Level = -1;
+            if (Row.HeightPx == 0)
+                Row.HeightPx = FGrid.GetDefaultRowHeight();
+        }
         RowsChanged();
         NormaliseBlocks();
     }
@@ -564,6 +572,33 @@ private:
             return false;
         });
     }
+    // Blocks holding any of the cells (column and row ids) are split; parked blocks only with
+    // AParkedToo, and all of them.
+    void SplitBlocksOfCells(const std::set<std::pair<int, int>>& ACells, bool AParkedToo)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            if (B.Parked)
+                return AParkedToo;
+            for (int ColId : B.ColIds)
+                for (int RowId : B.RowIds)
+                    if (ACells.count({ColId, RowId}) > 0)
+                        return true;
+            return false;
+        });
+    }
+    // Real rows go (ascending): a contracted node going with its row shows its rows first, which
+    // stay; a block holding a row that goes is split.
+    void RowsGo(const std::vector<int>& ASortedReal)
+    {
+        std::set<int> Ids;
+        for (const int R : ASortedReal)
+            Ids.insert(FRows[static_cast<std::size_t>(R)].Id);
+        ExpandNodesAt(ASortedReal);
+        SplitBlocksOfRows(Ids);
+        for (auto It = ASortedReal.rbegin(); It != ASortedReal.rend(); ++It)
+            FRows.erase(FRows.begin() + *It);
+        RowsChanged();
+    }
     // Blocks holding any of the rows (ids) are split.
     void SplitBlocksOfRows(const std::set<int>& AIds)
     {
@@ -593,15 +628,41 @@ private:
 
     // ---- the steps ---------------------------------------------------------------------------
 
+    // Real rows From .. To hidden by code (HideRows, or HideRowsEx, which keeps no height), or
+    // the normal rows picked one by one (HideSelectedRows).
     std::string DoHideRows(int A, int B)
     {
         const int Total = static_cast<int>(FRows.size());
+        const int Way = (B / 4) % 4;
+        if (Way == 3 && Shown() > FGrid.GetFixedRows()) {
+            std::vector<int> Picked;
+            for (int V : {A, B})
+                Picked.push_back(FGrid.GetFixedRows() + Place(V, Shown() - FGrid.GetFixedRows()));
+            std::vector<int> Real;
+            std::string What;
+            for (const int D : Picked) {
+                FGrid.SetRowSelect(D, true);
+                Real.push_back(RealOf(D));
+                What += "SetRowSelect(" + std::to_string(D) + ", true); ";
+            }
+            HideSet(Real, 0);
+            FGrid.HideSelectedRows();
+            FGrid.ClearRowSelect();
+            return What + "HideSelectedRows(); ClearRowSelect()";
+        }
         const int From = Place(A, Total + 1) - (A % 7 == 0 ? 1 : 0);
         const int To = From + B % 4;
         std::vector<int> Range;
         for (int R = std::max(From, 0); R <= std::min(To, Total - 1); ++R)
-            Range.push_back(R);
-        HideSet(Range, 0);
+            if (FRows[static_cast<std::size_t>(R)].Level < 0)
+                Range.push_back(R);
+        const bool Hidden = HideSet(Range, 0);
+        if (Way == 2) {
+            for (const int R : Range)
+                FRows[static_cast<std::size_t>(R)].HeightPx = Hidden ? 0 : FRows[static_cast<std::size_t>(R)].HeightPx;
+            FGrid.HideRowsEx(From, To);
+            return "HideRowsEx(" + std::to_string(From) + ", " + std::to_string(To) + ")";
+        }
         FGrid.HideRows(From, To);
         return "HideRows(" + std::to_string(From) + ", " + std::to_string(To) + ")";
     }
@@ -709,16 +770,40 @@ private:
     }
     // One to three rows opened at display row D: they take the real place of the row shown there,
     // after any hidden rows before it, and are written through the grid.
+    // InsertRows, AddRow (one row after the last) or InsertNormalRow (one row where a real row,
+    // maybe hidden, shows or would show).
     std::string DoInsertRows(int A, int B)
     {
-        const int D = Place(A, Shown() + 1);
-        const int Count = 1 + B % 3;
+        const int Way = (B / 3) % 4;
+        int D = Place(A, Shown() + 1);
+        if (Way == 2)
+            D = Shown();
+        std::vector<int> HiddenRows;
+        for (int R = 0; R < static_cast<int>(FRows.size()); ++R)
+            if (FRows[static_cast<std::size_t>(R)].Level >= 0)
+                HiddenRows.push_back(R);
+        const int NamedReal = Way == 3 && !HiddenRows.empty() && A % 2 == 0
+                                  ? HiddenRows[static_cast<std::size_t>(Place(A / 2, static_cast<int>(HiddenRows.size())))]
+                                  : (D < Shown() ? RealOf(D) : static_cast<int>(FRows.size()));
+        if (Way == 3)
+            D = DisplOf(NamedReal);
+        const int Count = Way >= 2 ? 1 : 1 + B % 3;
         const int Real = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
         // Rows opening among those a contracted node covers are named where they show after it
         // was expanded.
         ExpandNodesAround(Real, false);
         const int At = DisplOf(Real);
-        FGrid.InsertRows(D, Count);
+        std::string What;
+        if (Way == 2) {
+            FGrid.AddRow();
+            What = "AddRow()";
+        } else if (Way == 3) {
+            FGrid.InsertNormalRow(NamedReal);
+            What = "InsertNormalRow(" + std::to_string(NamedReal) + ")";
+        } else {
+            FGrid.InsertRows(D, Count);
+            What = "InsertRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
+        }
         for (int K = 0; K < Count; ++K) {
             FRows.insert(FRows.begin() + Real + K, NewRow());
             Fill(At + K, FRows[static_cast<std::size_t>(Real + K)]);
@@ -726,28 +811,33 @@ private:
         // A block the rows open inside of is split.
         RowsChanged();
         NormaliseBlocks();
-        return "InsertRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
+        return What;
     }
+    // RemoveRows, DeleteRows, RemoveNormalRow (one row) or RemoveSelectedRows (the rows of a
+    // selected block of normal rows).
     std::string DoRemoveRows(int A, int B)
     {
         const int D = Place(A, std::max(Shown(), 1));
-        const int Count = std::min(1 + B % 3, Shown() - D);
+        const int Way = (B / 3) % 4 == 3 && D < FGrid.GetFixedRows() ? 0 : (B / 3) % 4;
+        const int Count = Way == 2 ? 1 : std::min(1 + B % 3, Shown() - D);
         if (Shown() - Count < 2)
             return {};
         std::vector<int> Real;
-        std::set<int> Ids;
-        for (int K = 0; K < Count; ++K) {
+        for (int K = 0; K < Count; ++K)
             Real.push_back(RealOf(D + K));
-            Ids.insert(FRows[static_cast<std::size_t>(Real.back())].Id);
+        RowsGo(Real);
+        const std::string Rows = std::to_string(D) + ", " + std::to_string(Count);
+        switch (Way) {
+        case 1: FGrid.DeleteRows(D, Count); return "DeleteRows(" + Rows + ")";
+        case 2: FGrid.RemoveNormalRow(D); return "RemoveNormalRow(" + std::to_string(D) + ")";
+        case 3:
+            FGrid.SelectCells(FGrid.GetFixedCols(), D, FGrid.GetColCount() - 1, D + Count - 1);
+            FGrid.RemoveSelectedRows();
+            return "SelectCells(" + std::to_string(FGrid.GetFixedCols()) + ", " + std::to_string(D) + ", " +
+                   std::to_string(FGrid.GetColCount() - 1) + ", " + std::to_string(D + Count - 1) +
+                   "); RemoveSelectedRows()";
+        default: FGrid.RemoveRows(D, Count); return "RemoveRows(" + Rows + ")";
         }
-        // A contracted node going with its row shows its rows first; they stay.
-        ExpandNodesAt(Real);
-        SplitBlocksOfRows(Ids);
-        for (auto It = Real.rbegin(); It != Real.rend(); ++It)
-            FRows.erase(FRows.begin() + *It);
-        FGrid.RemoveRows(D, Count);
-        RowsChanged();
-        return "RemoveRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
     }
     // The grid cut short to display row N: the rows from the first shown there on go, hidden ones
     // among them. A block reaching past the cut is cut to what stays (split when one cell is left),
@@ -1329,7 +1419,14 @@ private:
         case 2: Condition = "!k" + std::to_string(Key); break;
         default: Condition = "*" + std::to_string(Key); break;
         }
-        const std::string What = "Filter column " + std::to_string(Col) + " by \"" + Condition + "\"; FilterActive = true";
+        // The filter switched on, a pass applied while it may be on already, or switched on with
+        // node rows tested too.
+        const int Way = (B / 16) % 4;
+        const bool Applied = Way == 2;
+        const bool NodesToo = Way == 3;
+        const std::string What = "Filter column " + std::to_string(Col) + " by \"" + Condition + "\"; " +
+                                 (NodesToo ? "FilterNormalCellsOnly = false; " : "") +
+                                 (Applied ? "ApplyFilter()" : "FilterActive = true");
         FGrid.Filter().Clear();
         TFilterData& Item = FGrid.Filter().Add();
         Item.SetColumn(Col);
@@ -1342,23 +1439,38 @@ private:
             default: return !Text.empty() && Text.back() == Condition.back();
             }
         };
-        if (!FFilterActive) {
+        if (!FFilterActive || Applied) {
             std::vector<int> Rejected;
             for (std::size_t R = 0; R < FRows.size(); ++R)
-                // Node rows are no normal cells: the filter passes them.
-                if (FRows[R].Level < 0 && DisplOf(static_cast<int>(R)) >= FGrid.GetFixedRows() && !FRows[R].Node &&
-                    !Matches(ShownText(static_cast<int>(R), Col)))
+                // Node rows are no normal cells: the filter passes them unless told otherwise.
+                if (FRows[R].Level < 0 && DisplOf(static_cast<int>(R)) >= FGrid.GetFixedRows() &&
+                    (NodesToo || !FRows[R].Node) && !Matches(ShownText(static_cast<int>(R), Col)))
                     Rejected.push_back(static_cast<int>(R));
             if (HideSet(Rejected, FPasses + 1)) {
                 ++FPasses;
-                FFilterActive = true;
+                FFilterActive = FFilterActive || !Applied;
             }
         }
-        FGrid.SetFilterActive(true);
+        FGrid.SetFilterNormalCellsOnly(!NodesToo);
+        if (Applied)
+            FGrid.ApplyFilter();
+        else
+            FGrid.SetFilterActive(true);
+        FGrid.SetFilterNormalCellsOnly(true);
         return What;
     }
-    std::string DoFilterOff()
+    // The filter switched off (its latest pass taken back), or the latest pass of any kind
+    // taken back (RemoveLastFilter), which leaves the filter on while passes remain.
+    std::string DoFilterOff(int A)
     {
+        if (A % 3 == 2) {
+            if (FPasses > 0) {
+                TakeBackPass();
+                FFilterActive = FFilterActive && FPasses > 0;
+            }
+            FGrid.RemoveLastFilter();
+            return "RemoveLastFilter()";
+        }
         if (FFilterActive) {
             TakeBackPass();
             FFilterActive = false;
@@ -1423,13 +1535,16 @@ private:
     void ExpandAllNodes();
     // Every node goes, fixed rows' too, each contracted one's rows shown first.
     void RemoveAllNodes();
-    std::string DoExpandAll();
+    // ExpandAll, or RemoveAllNodes.
+    std::string DoExpandAll(int A);
     std::string DoContractAll();
     // Shown rows cleared, maybe every one while others are hidden: whole rows (ClearRows) or a
     // block of real columns (ClearRect). Clearing frees the cells' records with their check boxes,
     // which splits a block holding a cleared cell. A cleared node cell takes its node along, a
     // contracted one's rows shown first.
     std::string DoClear(int A, int B);
+    // ClearNormalCells (AWay 0), Clear (1) or ClearAll (2).
+    std::string DoClearGrid(int AWay);
     // Two real columns joined: each normal row's own cell of the first, shown or hidden, takes the
     // second's text after a separator, and the second goes. The record column stays, and so
     // does one shown column.
@@ -1442,6 +1557,9 @@ private:
     // goes: a block shows its base's text in every cell, and the rows a node parks stay, shown
     // first when their node's row goes.
     std::string DoRemoveDuplicates(int A, int B);
+    // The normal rows whose check box in a column is checked (or unchecked) go, as RemoveRows
+    // takes them: a contracted node among them shows its rows first.
+    std::string DoRemoveCheckedRows(int A, int B);
     std::string DoRowHeight(int A, int B);
     std::string DoScroll(int A);
 

@@ -172,6 +172,8 @@ inline std::string TReferenceGridLines::DoNode(int AKind, int A)
     const int Real = Nodes.empty() || A % 6 == 0 ? Place(A, static_cast<int>(FRows.size()))
                                                  : Nodes[static_cast<std::size_t>(Place(A, static_cast<int>(Nodes.size())))];
     TRow& N = FRows[static_cast<std::size_t>(Real)];
+    // A shown row's state set by its display row: a node's contracted or expanded as by real row.
+    const bool ByState = AKind != RemoveNode && A % 5 == 4 && N.Level < 0;
     if (AKind == ContractNode) {
         if (N.Node && !N.Contracted && N.Level < 0) {
             N.Contracted = true;
@@ -187,10 +189,18 @@ inline std::string TReferenceGridLines::DoNode(int AKind, int A)
             }
             HideSet(Rows, ByOutline);
         }
+        if (ByState) {
+            FGrid.SetNodeState(DisplOf(Real), true);
+            return "SetNodeState(" + std::to_string(DisplOf(Real)) + ", true)";
+        }
         FGrid.ContractNode(Real);
         return "ContractNode(" + std::to_string(Real) + ")";
     }
     ShowSet(ExpandRows(Real));
+    if (AKind == ExpandNode && ByState) {
+        FGrid.SetNodeState(DisplOf(Real), false);
+        return "SetNodeState(" + std::to_string(DisplOf(Real)) + ", false)";
+    }
     if (AKind == ExpandNode) {
         FGrid.ExpandNode(Real);
         return "ExpandNode(" + std::to_string(Real) + ")";
@@ -230,8 +240,13 @@ inline void TReferenceGridLines::RemoveAllNodes()
     }
 }
 
-inline std::string TReferenceGridLines::DoExpandAll()
+inline std::string TReferenceGridLines::DoExpandAll(int A)
 {
+    if (A % 4 == 3) {
+        RemoveAllNodes();
+        FGrid.RemoveAllNodes();
+        return "RemoveAllNodes()";
+    }
     ExpandAllNodes();
     FGrid.ExpandAll();
     return "ExpandAll()";
@@ -263,6 +278,8 @@ inline std::string TReferenceGridLines::DoClear(int A, int B)
     const int Cols = static_cast<int>(FCols.size());
     if (Rows == 0)
         return {};
+    if ((B / 64) % 8 >= 5)
+        return DoClearGrid((B / 64) % 8 - 5);
     const bool AllRows = A % 3 == 0;
     const int First = AllRows ? 0 : Place(A / 3, Rows);
     const int Count = AllRows ? Rows : std::min(1 + B % 3, Rows - First);
@@ -290,15 +307,7 @@ inline std::string TReferenceGridLines::DoClear(int A, int B)
             Row.Contracted = false;
         }
     }
-    std::erase_if(FBlocks, [&](const TBlock& B) {
-        if (B.Parked)
-            return false;
-        for (int ColId : B.ColIds)
-            for (int RowId : B.RowIds)
-                if (Cleared.count({ColId, RowId}) > 0)
-                    return true;
-        return false;
-    });
+    SplitBlocksOfCells(Cleared, false);
     if (WholeRows) {
         FGrid.ClearRows(First, Count);
         return "ClearRows(" + std::to_string(First) + ", " + std::to_string(Count) + ")";
@@ -306,6 +315,36 @@ inline std::string TReferenceGridLines::DoClear(int A, int B)
     FGrid.ClearRect(Col1, First, Col2, First + Count - 1);
     return "ClearRect(" + std::to_string(Col1) + ", " + std::to_string(First) + ", " + std::to_string(Col2) + ", " +
            std::to_string(First + Count - 1) + ")";
+}
+
+inline std::string TReferenceGridLines::DoClearGrid(int AWay)
+{
+    // ClearNormalCells keeps the fixed rows and the fixed columns, real column 0 among them, and
+    // with it the nodes; Clear, or ClearNormalCells without a fixed column, removes every node
+    // first, its rows shown; ClearAll empties the hidden rows too.
+    const bool Normal = AWay == 0;
+    if (!Normal || FGrid.GetFixedCols() == 0)
+        RemoveAllNodes();
+    const int FirstCol = Normal ? FGrid.GetFixedCols() : 0;
+    const int FirstRow = Normal ? FGrid.GetFixedRows() : 0;
+    std::set<std::pair<int, int>> Cleared;
+    for (int Real = 0; Real < static_cast<int>(FRows.size()); ++Real) {
+        TRow& Row = FRows[static_cast<std::size_t>(Real)];
+        const bool Hidden = Row.Level >= 0;
+        if (Hidden ? AWay != 2 : DisplOf(Real) < FirstRow)
+            continue;
+        for (int C = FirstCol; C < static_cast<int>(FCols.size()); ++C) {
+            Row.Cells[static_cast<std::size_t>(C)].clear();
+            Row.Records[static_cast<std::size_t>(C)] = TRecord{};
+            Cleared.insert({FCols[static_cast<std::size_t>(C)].Id, Row.Id});
+        }
+    }
+    SplitBlocksOfCells(Cleared, AWay == 2);
+    switch (AWay) {
+    case 0: FGrid.ClearNormalCells(); return "ClearNormalCells()";
+    case 1: FGrid.Clear(); return "Clear()";
+    default: FGrid.ClearAll(); return "ClearAll()";
+    }
 }
 
 inline std::string TReferenceGridLines::DoMergeCols(int A, int B)
@@ -382,24 +421,35 @@ inline std::string TReferenceGridLines::DoRemoveDuplicates(int A, int B)
     const bool DoCase = B % 2 == 1;
     std::set<std::string> Seen;
     std::vector<int> Going;
-    std::set<int> Ids;
     for (int D = FGrid.GetFixedRows(); D < Shown(); ++D) {
         const int Real = RealOf(D);
         std::string Text = ShownText(Real, Col);
         if (!DoCase)
             std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char Ch) { return std::toupper(Ch); });
-        if (Seen.insert(Text).second)
-            continue;
-        Going.push_back(Real);
-        Ids.insert(FRows[static_cast<std::size_t>(Real)].Id);
+        if (!Seen.insert(Text).second)
+            Going.push_back(Real);
     }
-    ExpandNodesAt(Going);
-    SplitBlocksOfRows(Ids);
-    for (auto It = Going.rbegin(); It != Going.rend(); ++It)
-        FRows.erase(FRows.begin() + *It);
+    RowsGo(Going);
     FGrid.RemoveDuplicates(DisplCol, DoCase);
-    RowsChanged();
     return "RemoveDuplicates(" + std::to_string(DisplCol) + (DoCase ? ", with case)" : ", without case)");
+}
+
+inline std::string TReferenceGridLines::DoRemoveCheckedRows(int A, int B)
+{
+    const int Col = Place(A, static_cast<int>(FCols.size()));
+    const bool Checked = B % 2 == 1;
+    std::vector<int> Going;
+    for (int D = FGrid.GetFixedRows(); D < Shown(); ++D) {
+        const int Real = RealOf(D);
+        if (FRows[static_cast<std::size_t>(Real)].Records[static_cast<std::size_t>(Col)].Box == (Checked ? 1 : 0))
+            Going.push_back(Real);
+    }
+    // The grid keeps a row at least.
+    if (static_cast<int>(Going.size()) >= Shown())
+        return {};
+    RowsGo(Going);
+    FGrid.RemoveCheckedRows(Col, Checked);
+    return "RemoveCheckedRows(" + std::to_string(Col) + (Checked ? ", checked)" : ", unchecked)");
 }
 
 inline std::string TReferenceGridLines::DoRowHeight(int A, int B)
