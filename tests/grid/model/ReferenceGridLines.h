@@ -141,7 +141,7 @@ private:
         case UnHideRows: return DoUnHideRows(A, B);
         case FilterList: return DoFilterList(A, B);
         case UnFilterList: return DoUnFilterList();
-        case UnHideAll: return DoUnHideAll();
+        case UnHideAll: return DoUnHideAll(A);
         case HideColumn: return DoHideColumn(A);
         case UnHideColumn: return DoUnHideColumn(A);
         case InsertRows: return DoInsertRows(A, B);
@@ -175,7 +175,7 @@ private:
         case MergeCols: return DoMergeCols(A, B);
         case SwapCells: return DoSwapCells(A, B);
         case RemoveDuplicates: return DoRemoveDuplicates(A, B);
-        case SetRowCount: return DoSetRowCount(A);
+        case SetRowCount: return DoSetRowCount(A, B);
         case SetNodeSpan:
         case UpdateNodeSpan: return DoNodeSpan(AKind == SetNodeSpan, A, B);
         case RemoveCheckedRows: return DoRemoveCheckedRows(A, B);
@@ -733,8 +733,18 @@ private:
         FGrid.UnHideRowList();
         return "UnHideRowList()";
     }
-    std::string DoUnHideAll()
+    // Every hidden row shown (UnHideRowsAll), or dropped without showing it with every pass
+    // (ClearHiddenRows), the parked blocks with them.
+    std::string DoUnHideAll(int A)
     {
+        if (A % 5 == 4) {
+            std::erase_if(FRows, [](const TRow& R) { return R.Level >= 0; });
+            std::erase_if(FBlocks, [](const TBlock& B) { return B.Parked; });
+            FPasses = 0;
+            RowsChanged();
+            FGrid.ClearHiddenRows();
+            return "ClearHiddenRows()";
+        }
         // The runs of consecutive hidden rows come back one by one.
         for (std::size_t R = 0; R < FRows.size();) {
             if (FRows[R].Level < 0) {
@@ -841,9 +851,26 @@ private:
     }
     // The grid cut short to display row N: the rows from the first shown there on go, hidden ones
     // among them. A block reaching past the cut is cut to what stays (split when one cell is left),
-    // a parked block losing a row is split.
-    std::string DoSetRowCount(int A)
+    // a parked block losing a row is split. Or the grid grown by a few rows: they open after every
+    // real row, blank, at the default height, while the grid was never cut (the rows a cut leaves
+    // behind keep their cells and come back when the count grows again, as the library grid
+    // keeps them).
+    std::string DoSetRowCount(int A, int B)
     {
+        if (B % 4 == 3 && !FEverCut) {
+            const int Count = Shown() + 1 + (B / 4) % 3;
+            while (Shown() < Count) {
+                TRow Blank;
+                Blank.Id = FNextRow++;
+                Blank.HeightPx = FGrid.GetDefaultRowHeight();
+                Blank.Cells.assign(FCols.size(), std::string());
+                Blank.Records.assign(FCols.size(), TRecord{});
+                FRows.push_back(Blank);
+            }
+            FGrid.SetRowCount(Count);
+            RowsChanged();
+            return "SetRowCount(" + std::to_string(Count) + ")";
+        }
         if (Shown() <= 2)
             return {};
         const int Count = 2 + Place(A, Shown() - 2);
@@ -862,6 +889,7 @@ private:
         }
         FBlocks = std::move(Kept);
         FRows.erase(FRows.begin() + Cut, FRows.end());
+        FEverCut = true;
         FGrid.SetRowCount(Count);
         RowsChanged();
         return "SetRowCount(" + std::to_string(Count) + ")";
@@ -1579,6 +1607,7 @@ private:
     std::vector<TBlock> FBlocks;
     int FPasses = 0;
     bool FEverMerged = false;
+    bool FEverCut = false;
     bool FFilterActive = false;
     int FZoom = 0;
     int FNextRow = 0;
