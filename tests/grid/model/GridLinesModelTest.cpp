@@ -424,6 +424,9 @@ const TSequence MendedCases[] = {
     // SetRowSelect(3, true); SetRowSelect(3, true); HideSelectedRows(); ClearRowSelect();
     // UnHideRows(3, 5); SetRowSelect(5, true); SetRowSelect(7, true); HideSelectedRows(): rows 5
     // and 7 go, row 3 stays
+    // A child row that would open past the last row opens nowhere.
+    {"AChildRowPastTheLastRow", 5, 8, {{TKind::AddNode, 23553, 4847}, {TKind::ChildRow, 8687, 20590}}},
+    // AddNode(5, 3); InsertChildRow(7, 2): no raise, node 5 keeps its span of 3
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

@@ -88,6 +88,7 @@ public:
         SetNodeSpan,
         UpdateNodeSpan,
         RemoveCheckedRows,
+        ChildRow,
         KindCount
     };
     static constexpr int StepKinds = KindCount;
@@ -120,7 +121,7 @@ public:
             "Zoom",         "AddNode",     "RemoveNode",      "ContractNode", "ExpandNode",   "ContractAll",
             "ExpandAll",    "RowHeight",   "Scroll",          "Clear",        "MergeCols",    "SwapCells",
             "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount", "SetNodeSpan", "UpdateNodeSpan",
-            "RemoveCheckedRows"};
+            "RemoveCheckedRows", "ChildRow"};
         return AKind >= 0 && AKind < KindCount ? Names[AKind] : "?";
     }
 
@@ -179,6 +180,7 @@ private:
         case SetNodeSpan:
         case UpdateNodeSpan: return DoNodeSpan(AKind == SetNodeSpan, A, B);
         case RemoveCheckedRows: return DoRemoveCheckedRows(A, B);
+        case ChildRow: return DoChildRow(A, B);
         case KindCount: break;
         }
         return {};
@@ -1588,6 +1590,22 @@ private:
     // The normal rows whose check box in a column is checked (or unchecked) go, as RemoveRows
     // takes them: a contracted node among them shows its rows first.
     std::string DoRemoveCheckedRows(int A, int B);
+    // The grid's level of node row AReal, shown or hidden: the model keeps no levels, which
+    // follow the grid's own bookkeeping of spans made and changed, and reads them where the
+    // outline finds a row's owner.
+    int GridLevel(int AReal) const;
+    // The node owning real row AReal as the outline finds it: the nearest node above of a lower
+    // level (below a node row's own) whose rows reach it; a node row without one owns itself.
+    int ParentOf(int AReal) const;
+    // The node and its ancestors, each of a level below the one before, change their spans by
+    // ADelta (a span-0 node and a span that would fall below one row keep theirs) and are
+    // expanded.
+    void ResizeLineage(int AParent, int ADelta);
+    // A row opened into the span of the node owning a row (InsertChildRow, InsertAt rows below
+    // it; at 0 on a node row the new row opens below and takes the node row's texts and tags) or
+    // that row removed from it (RemoveChildRow): the owner and its ancestors are expanded first,
+    // and their spans grow or shrink by the row. A row still hidden then is left alone.
+    std::string DoChildRow(int A, int B);
     std::string DoRowHeight(int A, int B);
     std::string DoScroll(int A);
 

@@ -452,6 +452,119 @@ inline std::string TReferenceGridLines::DoRemoveCheckedRows(int A, int B)
     return "RemoveCheckedRows(" + std::to_string(Col) + (Checked ? ", checked)" : ", unchecked)");
 }
 
+inline int TReferenceGridLines::GridLevel(int AReal) const
+{
+    if (FRows[static_cast<std::size_t>(AReal)].Level < 0)
+        return std::max(FGrid.GetRowLevel(DisplOf(AReal)), 0);
+    const plat::TStrings* Parked = FGrid.GetHiddenRowStrings(AReal);
+    const auto* Record = Parked && Parked->Count() > 0 ? dynamic_cast<const TCellProperties*>(Parked->GetObjects(0)) : nullptr;
+    return Record ? Record->GetNodeLevel() : 0;
+}
+
+inline int TReferenceGridLines::ParentOf(int AReal) const
+{
+    if (!AnyNode() || AReal < 0 || AReal >= static_cast<int>(FRows.size()))
+        return -1;
+    const bool OwnNode = FRows[static_cast<std::size_t>(AReal)].Node;
+    const int Wanted = OwnNode ? GridLevel(AReal) : 65535;
+    for (int N = AReal - 1; N >= 0; --N) {
+        if (!FRows[static_cast<std::size_t>(N)].Node)
+            continue;
+        if (N < FGrid.GetFixedRows())
+            break;
+        const int Level = GridLevel(N);
+        if (Level >= Wanted)
+            continue;
+        if (AReal < CoverEnd(N))
+            return N;
+        if (Level <= 1)
+            break;
+    }
+    return OwnNode ? AReal : -1;
+}
+
+inline void TReferenceGridLines::ResizeLineage(int AParent, int ADelta)
+{
+    const auto Resize = [&](int N) {
+        TRow& Node = FRows[static_cast<std::size_t>(N)];
+        if (Node.Node && Node.Span > 0 && Node.Span + ADelta >= 1)
+            Node.Span += ADelta;
+        ShowSet(ExpandRows(N));
+    };
+    Resize(AParent);
+    for (int Current = AParent; GridLevel(Current) > 1 && Current >= FGrid.GetFixedRows();) {
+        const int Ancestor = ParentOf(Current);
+        if (Ancestor < 0 || GridLevel(Ancestor) >= GridLevel(Current))
+            break;
+        Resize(Ancestor);
+        Current = Ancestor;
+    }
+}
+
+inline std::string TReferenceGridLines::DoChildRow(int A, int B)
+{
+    if (Shown() <= 2)
+        return {};
+    const bool Insert = B % 2 == 0;
+    // Mostly a row of a node's span, shown or hidden.
+    const std::vector<int> Nodes = NodeRows();
+    int Real = RealOf(Place(A, Shown()));
+    if (!Nodes.empty() && A % 3 != 0) {
+        const int N = Nodes[static_cast<std::size_t>(Place(A / 3, static_cast<int>(Nodes.size())))];
+        Real = N + (B / 2) % std::max(CoverEnd(N) - N, 1);
+    }
+    const int InsertAt = (B / 16) % 3;
+    const std::string What = Insert ? "InsertChildRow(" + std::to_string(Real) + ", " + std::to_string(InsertAt) + ")"
+                                    : "RemoveChildRow(" + std::to_string(Real) + ")";
+    const int Parent = ParentOf(Real);
+    if (Parent >= 0)
+        ResizeLineage(Parent, 0);
+    if (FRows[static_cast<std::size_t>(Real)].Level >= 0) {
+        Insert ? FGrid.InsertChildRow(Real, InsertAt) : FGrid.RemoveChildRow(Real);
+        return What;
+    }
+    if (!Insert) {
+        if (Parent >= 0)
+            ResizeLineage(Parent, -1);
+        RowsGo({Real});
+        FGrid.RemoveChildRow(Real);
+        return What;
+    }
+    const bool MoveDown = FRows[static_cast<std::size_t>(Real)].Node && InsertAt == 0;
+    const int Below = MoveDown ? 1 : InsertAt;
+    // A row past the last one opens nowhere, and no span grows for it.
+    if (DisplOf(Real) + Below <= Shown()) {
+        if (Parent >= 0)
+            ResizeLineage(Parent, 1);
+        const int D = DisplOf(Real) + Below;
+        const int At = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
+        ExpandNodesAround(At, false);
+        TRow Blank;
+        Blank.Id = FNextRow++;
+        Blank.HeightPx = FGrid.GetDefaultRowHeight();
+        Blank.Cells.assign(FCols.size(), std::string());
+        Blank.Records.assign(FCols.size(), TRecord{});
+        FRows.insert(FRows.begin() + At, Blank);
+        // The node row hands its texts down, and the tags of every column but the node column.
+        if (MoveDown) {
+            TRow& NodeRow = FRows[static_cast<std::size_t>(Real)];
+            TRow& Below = FRows[static_cast<std::size_t>(At)];
+            for (std::size_t C = 0; C < FCols.size(); ++C) {
+                Below.Cells[C] = NodeRow.Cells[C];
+                NodeRow.Cells[C].clear();
+                if (C > 0) {
+                    Below.Records[C].Tag = NodeRow.Records[C].Tag;
+                    NodeRow.Records[C].Tag = 0;
+                }
+            }
+        }
+        RowsChanged();
+        NormaliseBlocks();
+    }
+    FGrid.InsertChildRow(Real, InsertAt);
+    return What;
+}
+
 inline std::string TReferenceGridLines::DoRowHeight(int A, int B)
 {
     if (Shown() == 0)

@@ -842,6 +842,39 @@ TEST_F(VezGridOutlineTest, ASpanChangedOnAContractedNodeShowsTheRowsItLeaves)
     }
 }
 
+// A child row opens where it was asked for or nowhere: one that would open past the last row
+// changes no span and raises nothing, and one whose opening expands a contracted node around it
+// (its owner's levels leave that node out of the owner's lineage) still takes the node row's
+// texts into the new row, not into another.
+TEST_F(VezGridOutlineTest, AChildRowOpensWhereAskedOrNowhere)
+{
+    {
+        SCOPED_TRACE("past the last row");
+        TOutlineGrid* Grid = NumberedGrid(8);
+        Grid->AddNode(5, 3);
+        EXPECT_NO_THROW(Grid->InsertChildRow(7, 2));
+        EXPECT_EQ(Grid->GetRowCount(), 8);
+        EXPECT_EQ(Grid->GetNodeSpan(5), 3);
+        delete Grid;
+    }
+    {
+        SCOPED_TRACE("a contracted node around the new row");
+        TOutlineGrid* Grid = NumberedGrid(10);
+        // Node 3 keeps level 1 inside node 1, whose span grows past it afterwards.
+        Grid->AddNode(1, 1);
+        Grid->AddNode(3, 3);
+        Grid->SetNodeSpan(1, 8);
+        Grid->ContractNode(1);
+        Grid->UnHideRows(3, 5);
+        Grid->InsertChildRow(3, 0);
+        EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(ShownColumn1(*Grid), (std::vector<std::string>{"r0", "r1", "r2", "", "r3", "r4", "r5", "r6", "r7",
+                                                                 "r8", "r9"}));
+        EXPECT_EQ(Grid->GetNodeSpan(3), 4);
+        delete Grid;
+    }
+}
+
 // A record made for the node column of a hidden row, as for a shown one, takes the level the
 // row kept without one.
 TEST_F(VezGridOutlineTest, ARecordMadeInAHiddenRowsNodeColumnTakesItsLevel)
