@@ -427,6 +427,21 @@ const TSequence MendedCases[] = {
     // A child row that would open past the last row opens nowhere.
     {"AChildRowPastTheLastRow", 5, 8, {{TKind::AddNode, 23553, 4847}, {TKind::ChildRow, 8687, 20590}}},
     // AddNode(5, 3); InsertChildRow(7, 2): no raise, node 5 keeps its span of 3
+    // The group sort's range stretched by a hidden row over a contracted node expands it first.
+    {"GroupSortExpandsANodeItsRangeReaches", 4, 12,
+     {{TKind::AddNode, 4, 4}, {TKind::AddNode, 22, 3}, {TKind::HideRows, 66, 0}, {TKind::ContractNode, 1, 0},
+      {TKind::Sort, 4, 13}}},
+    // AddNode(1, 4); AddNode(5, 3); HideRows(3, 3); ContractNode(5); SortSettings.Column = 1;
+    // Direction = descending; QSortGroup(): node 5 is expanded, rows 2, 4 and 5 and rows 6 and 7
+    // sorted each
+    // A span lowered below 0 reaches to the next node as span 0 does: a node made there expands
+    // it first.
+    {"ASpanBelowZeroReachesAsSpanZero", 4, 8,
+     {{TKind::AddNode, 8538, 18956}, {TKind::AddNode, 26704, 55084}, {TKind::AddNode, 43731, 21483},
+      {TKind::ContractAll, 48757, 11792}, {TKind::UpdateNodeSpan, 12477, 1555}, {TKind::RemoveNode, 50407, 35066},
+      {TKind::AddNode, 47633, 5556}}},
+    // AddNode(6, 0); AddNode(1, 1); AddNode(4, 0); ContractAll(); UpdateNodeSpan(1, -2);
+    // RemoveNode(4); AddNode(5, 5): node 1 is expanded
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

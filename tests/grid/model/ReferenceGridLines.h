@@ -1227,15 +1227,17 @@ private:
             return R.Level < 0 && R.Records[static_cast<std::size_t>(ARealCol)].Box >= 0;
         });
     }
-    // The keys AKeys of real column ARealCol (by row id) in the shown rows from AFirst on rise (or
-    // fall) with blanks at one end; "" or the first row out of order.
+    // The keys AKeys of real column ARealCol (by row id) in the shown rows from AFirst on (to
+    // ALast, or the last) rise (or fall) with blanks at one end; "" or the first row out of order.
     std::string CheckOrder(const std::map<int, std::string>& AKeys, int ARealCol, int AFirst, bool AEitherWay,
-                           bool ADescending) const
+                           bool ADescending, int ALast = -1) const
     {
         std::vector<std::string> Keys;
         for (const TRow& R : FRows)
             if (R.Level < 0)
                 Keys.push_back(AKeys.at(R.Id));
+        if (ALast >= 0 && static_cast<std::size_t>(ALast) + 1 < Keys.size())
+            Keys.resize(static_cast<std::size_t>(ALast) + 1);
         Keys.erase(Keys.begin(), Keys.begin() + std::min<std::size_t>(Keys.size(), static_cast<std::size_t>(AFirst)));
         std::vector<std::string> Filled;
         for (const std::string& K : Keys)
@@ -1260,22 +1262,30 @@ private:
                    std::to_string(ARealCol);
         return {};
     }
-    std::string DoSort(int A, int B)
+    // A sort starts from the shown rows' order, which it answers: the cross-reference is made here
+    // unless the grid keeps one that counts its rows.
+    std::vector<int> SortFromHere()
     {
-        const int RealCol = Place(A, static_cast<int>(FCols.size()));
-        const bool Descending = B % 2 == 1;
-        // Nodes move with their rows while the rows they hide stay: the contracted nodes reaching
-        // among the normal rows are expanded first.
-        const int FixedRowsFirst = FGrid.GetFixedRows();
-        if (Shown() - FixedRowsFirst > 1)
-            ExpandNodesOver(RealOf(FixedRowsFirst), RealOf(Shown() - 1));
-        // The cross-reference is made here unless the grid keeps one that counts its rows.
-        const std::vector<int> Before = ShownIds();
+        std::vector<int> Before = ShownIds();
         if (FOrigins.empty()) {
             FOrigins = {Before};
             FOriginExact = true;
         } else if (!FOriginExact)
             FOrigins.push_back(Before);
+        return Before;
+    }
+    std::string DoSort(int A, int B)
+    {
+        const int RealCol = Place(A, static_cast<int>(FCols.size()));
+        const bool Descending = B % 2 == 1;
+        if ((B / 4) % 4 == 3)
+            return DoSortGroups(RealCol, Descending);
+        // Nodes move with their rows while the rows they hide stay: the contracted nodes reaching
+        // among the normal rows are expanded first.
+        const int FixedRowsFirst = FGrid.GetFixedRows();
+        if (Shown() - FixedRowsFirst > 1)
+            ExpandNodesOver(RealOf(FixedRowsFirst), RealOf(Shown() - 1));
+        SortFromHere();
         const int FixedRows = FGrid.GetFixedRows();
         if (Shown() > FixedRows + 1)
             SplitBlocksTornBySort(FixedRows, Shown() - 1);
@@ -1293,6 +1303,74 @@ private:
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
         if (FDifference.empty() && !AnyBoxIn(RealCol))
             FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), false, Descending);
+        return What;
+    }
+    // The rows of each expanded node of the deepest level among the normal rows, as display rows
+    // from the row after the node over its span less one (hidden rows among them lengthen it),
+    // sorted within that range (QSortGroup). The contracted nodes reaching into a range are
+    // expanded first, and ranges are looked for again while that shows rows.
+    std::vector<std::pair<int, int>> SortGroupsAmong(int AFirst, int ALast) const
+    {
+        int Deepest = -1;
+        for (int D = AFirst; D <= ALast; ++D)
+            if (FRows[static_cast<std::size_t>(RealOf(D))].Node)
+                Deepest = std::max(Deepest, GridLevel(RealOf(D)));
+        std::vector<std::pair<int, int>> Groups;
+        for (int D = AFirst; D <= ALast; ++D) {
+            const TRow& N = FRows[static_cast<std::size_t>(RealOf(D))];
+            if (N.Node && !N.Contracted && GridLevel(RealOf(D)) == Deepest && N.Span - 1 > 1)
+                Groups.emplace_back(D + 1, std::min(D + N.Span - 1, ALast));
+        }
+        return Groups;
+    }
+    std::string DoSortGroups(int ARealCol, bool ADescending)
+    {
+        const std::string What = std::string("SortSettings.Column = ") + std::to_string(ARealCol) + "; Direction = " +
+                                 (ADescending ? "descending" : "ascending") + "; QSortGroup()";
+        FGrid.SortSettings().SetColumn(ARealCol);
+        FGrid.SortSettings().SetDirection(ADescending ? sdDescending : sdAscending);
+        const int Fixed = FGrid.GetFixedRows();
+        if (Shown() - Fixed <= 1) {
+            FGrid.QSortGroup();
+            return What;
+        }
+        for (int Count = -1; Count != Shown();) {
+            Count = Shown();
+            std::vector<std::pair<int, int>> Reals;
+            for (const auto& [First, Last] : SortGroupsAmong(Fixed, Count - 1))
+                Reals.emplace_back(RealOf(First), RealOf(Last));
+            for (const auto& [First, Last] : Reals)
+                if (First < Last)
+                    ExpandNodesOver(First, Last);
+        }
+        const std::vector<int> Before = SortFromHere();
+        const std::vector<std::pair<int, int>> Groups = SortGroupsAmong(Fixed, Shown() - 1);
+        for (const auto& [First, Last] : Groups)
+            SplitBlocksTornBySort(First, Last);
+        const std::map<int, std::string> Keys = SortKeys(ARealCol);
+        FGrid.QSortGroup();
+        FDifference = AdoptShownOrder(GridShownIds(), Fixed);
+        // Rows outside the ranges stay; each range holds its own rows, in order.
+        const std::vector<int> After = ShownIds();
+        for (std::size_t D = 0; D < After.size() && FDifference.empty(); ++D) {
+            const bool Inside = std::any_of(Groups.begin(), Groups.end(), [&](const std::pair<int, int>& G) {
+                return static_cast<int>(D) >= G.first && static_cast<int>(D) <= G.second;
+            });
+            if (!Inside && AlikeOf(After[D]) != AlikeOf(Before[D]))
+                FDifference = "display row " + std::to_string(D) + " outside the sorted ranges moved";
+        }
+        for (const auto& [First, Last] : Groups) {
+            std::vector<int> Was(Before.begin() + First, Before.begin() + Last + 1);
+            std::vector<int> Now(After.begin() + First, After.begin() + Last + 1);
+            for (std::vector<int>* Ids : {&Was, &Now}) {
+                std::transform(Ids->begin(), Ids->end(), Ids->begin(), [&](int Id) { return AlikeOf(Id); });
+                std::sort(Ids->begin(), Ids->end());
+            }
+            if (FDifference.empty() && Was != Now)
+                FDifference = "the range " + std::to_string(First) + " .. " + std::to_string(Last) + " took other rows";
+            if (FDifference.empty() && !AnyBoxIn(ARealCol))
+                FDifference = CheckOrder(Keys, ARealCol, First, false, ADescending, Last);
+        }
         return What;
     }
     // An unsort splits the blocks its exchanges would tear apart among the rows from the first

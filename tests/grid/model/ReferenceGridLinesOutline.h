@@ -69,7 +69,7 @@ inline void TReferenceGridLines::ExpandNodesAt(const std::vector<int>& ARows)
 inline void TReferenceGridLines::ExpandNodesAround(int ARow, bool ASpanZeroOnly)
 {
     ExpandNodesWhere([&](int N) {
-        return N < ARow && CoverEnd(N) > ARow && (!ASpanZeroOnly || FRows[static_cast<std::size_t>(N)].Span == 0);
+        return N < ARow && CoverEnd(N) > ARow && (!ASpanZeroOnly || FRows[static_cast<std::size_t>(N)].Span <= 0);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
+#include "grid/settings/TSortSettings.h"
 #include "grid/support/TIntList.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
@@ -752,6 +753,23 @@ TEST_F(VezGridOutlineTest, RowsChangingPlacesExpandTheContractedNodesAmongThemFi
         EXPECT_EQ(ShownColumn1(*Grid), Case.Column1);
         delete Grid;
     }
+}
+
+// The group sort orders the rows after each expanded node over as many shown rows as its span
+// less one: a row hidden inside the span stretches that range over the next node's row, and that
+// node, contracted, is expanded before its row moves, its rows making a range of their own.
+TEST_F(VezGridOutlineTest, TheGroupSortExpandsANodeItsRangeReaches)
+{
+    grid->AddNode(1, 4);
+    grid->AddNode(5, 3);
+    grid->HideRow(3);
+    grid->ContractNode(5);
+    ASSERT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r4", "r5", "r8", "r9"}));
+    grid->SortSettings().SetColumn(1);
+    grid->SortSettings().SetDirection(sdDescending);
+    grid->QSortGroup();
+    EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r5", "r4", "r2", "r7", "r6", "r8", "r9"}));
 }
 
 // A row dragged by its fixed cell across a contracted node moves as MoveRow moves it: the node's
