@@ -1434,8 +1434,8 @@ private:
         FOriginExact = true;
         return "QUnSort()";
     }
-    // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
-    // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
+    // Grouped by a shown column and ungrouped again, maybe with the first group or every group
+    // contracted in between: the shown rows come back as whole rows, sorted by the column when the grid sorts
     // for grouping, every cell where it was. The nodes the grid had go first, their rows shown;
     // rows hidden otherwise stay hidden.
     std::string DoGroup(int A, int B, bool ASub)
@@ -1477,7 +1477,10 @@ private:
                 SubCol = -1;
             }
         }
-        if (Contract && FGrid.GetRowCount() > Fixed) {
+        if (Contract && FGrid.GetRowCount() > Fixed && (A / 256) % 2 == 1) {
+            FGrid.ContractAll();
+            What += "; ContractAll()";
+        } else if (Contract && FGrid.GetRowCount() > Fixed) {
             FGrid.ContractNode(FGrid.RealRowIndex(Fixed));
             What += "; ContractNode(" + std::to_string(Fixed) + ")";
         }
