@@ -442,6 +442,13 @@ const TSequence MendedCases[] = {
       {TKind::AddNode, 47633, 5556}}},
     // AddNode(6, 0); AddNode(1, 1); AddNode(4, 0); ContractAll(); UpdateNodeSpan(1, -2);
     // RemoveNode(4); AddNode(5, 5): node 1 is expanded
+    // A node row a merged block covers hands its own texts to the child row opened below it.
+    {"AChildRowBelowANodeRowABlockCovers", 4, 3,
+     {{TKind::FilterOn, 52773, 62967}, {TKind::AddNode, 55946, 62189}, {TKind::InsertRows, 31546, 484},
+      {TKind::Merge, 54115, 49108}, {TKind::ChildRow, 59554, 6686}}},
+    // Filter column 1 by "k3|k0"; FilterNormalCellsOnly = false; FilterActive = true; AddNode(0, 1);
+    // InsertRows(0, 2); MergeCells(0, 1, 1, 2); InsertChildRow(2, 0): the block's base keeps
+    // "r0004c00"
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

@@ -863,7 +863,8 @@ TEST_F(VezGridOutlineTest, ASpanChangedOnAContractedNodeShowsTheRowsItLeaves)
 // A child row opens where it was asked for or nowhere: one that would open past the last row
 // changes no span and raises nothing, and one whose opening expands a contracted node around it
 // (its owner's levels leave that node out of the owner's lineage) still takes the node row's
-// texts into the new row, not into another.
+// texts into the new row, not into another; a node row a merged block covers gives up its own
+// texts, not the block's.
 TEST_F(VezGridOutlineTest, AChildRowOpensWhereAskedOrNowhere)
 {
     {
@@ -889,6 +890,18 @@ TEST_F(VezGridOutlineTest, AChildRowOpensWhereAskedOrNowhere)
         EXPECT_EQ(ShownColumn1(*Grid), (std::vector<std::string>{"r0", "r1", "r2", "", "r3", "r4", "r5", "r6", "r7",
                                                                  "r8", "r9"}));
         EXPECT_EQ(Grid->GetNodeSpan(3), 4);
+        delete Grid;
+    }
+    {
+        SCOPED_TRACE("a node row a merged block covers");
+        TOutlineGrid* Grid = NumberedGrid(10);
+        Grid->AddNode(3, 2);
+        Grid->MergeCells(1, 2, 1, 2);
+        Grid->InsertChildRow(3, 0);
+        std::vector<std::string> Stored;
+        for (int R = 0; R < Grid->GetRowCount(); ++R)
+            Stored.push_back(Grid->GetRawCell(1, R));
+        EXPECT_EQ(Stored, (std::vector<std::string>{"r0", "r1", "r2", "", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}));
         delete Grid;
     }
 }
