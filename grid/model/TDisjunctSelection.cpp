@@ -202,6 +202,7 @@ void TDisjunctSelection::ClearRowSelect()
         RepaintPickedRow(Row);
     FShownRows.Clear();
     FRealRows.Clear();
+    FHost.ForgetPicksOfHiddenRows();
 }
 
 void TDisjunctSelection::ClearColSelect()

@@ -51,7 +51,7 @@ public:
     void SelectCols(int FromDisplCol, int Count);
     void UnSelectCols(int FromDisplCol, int Count);
     void SelectRange(int FromDisplCol, int ToDisplCol, int FromDisplRow, int ToDisplRow);
-    // Both lists of row picks empty.
+    // Both lists of row picks empty, and no hidden row keeps a pick to show again with.
     void ClearRowSelect();
     void ClearColSelect();
     void SelectionToRowSelect(bool All);

@@ -19,6 +19,8 @@ public:
     virtual void RepaintRow(TShownRow ARow) = 0;
     virtual void RepaintCol(TShownCol ACol) = 0;
     virtual void RepaintGrid() = 0;
+    // The picks of shown rows that hidden rows keep until they show again are dropped.
+    virtual void ForgetPicksOfHiddenRows() = 0;
     // The owner may refuse a row's change of state (Allow arrives true), and hears of a change.
     // The row is the one the owner names the pick by: shown, or real under RowSelectPersistent.
     // Each answers whether the grid lives after the owner's handler.

@@ -21,10 +21,10 @@ void TVezEzuzorEvad::SetNodeState(int ADisplRow, bool Value)
 }
 int TVezEzuzorEvad::GetNodeLevel(int ADisplRow) { return FOutline->Nodes.GetNodeLevel(TShownRow(ADisplRow)); }
 int TVezEzuzorEvad::GetNodeSpan(int ADisplRow) { return FOutline->Nodes.GetNodeSpan(TShownRow(ADisplRow)); }
-void TVezEzuzorEvad::SetNodeSpan(int ADisplRow, int Span) { FOutline->Nodes.SetNodeSpan(TShownRow(ADisplRow), Span); }
+void TVezEzuzorEvad::SetNodeSpan(int ADisplRow, int Span) { FOutline->SetNodeSpan(TShownRow(ADisplRow), Span); }
 void TVezEzuzorEvad::UpdateNodeSpan(int ADisplRow, int Delta)
 {
-    FOutline->Nodes.UpdateNodeSpan(TShownRow(ADisplRow), Delta);
+    FOutline->UpdateNodeSpan(TShownRow(ADisplRow), Delta);
 }
 int TVezEzuzorEvad::GetSubNodeCount(int ADisplRow) { return FOutline->Nodes.GetSubNodeCount(TShownRow(ADisplRow)); }
 void TVezEzuzorEvad::UpdateSubNodeCount(int ADisplRow, int Delta)

@@ -38,6 +38,10 @@ void TGroupBuilder::Group(TRealCol ACol)
         return;
     {
         const TGroupUpdate Update(FHost);
+        // The groups make the outline: one the grid had goes first, its rows shown. Ungrouping
+        // takes every node row among the normal rows for a header of its own, and a contracted
+        // node would lose the rows it hides to the rows the groups open and reorder.
+        FHost.RemoveAllNodes();
         FHost.StoreGroupColumn(ACol);
         FGroupWidth = FHost.ColWidth(ACol);
         FGroupHidden = FHost.IsHidden(ACol);

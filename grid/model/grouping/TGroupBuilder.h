@@ -12,12 +12,13 @@ namespace skelda::grid {
 
 class TSubGrouping;
 
-// Groups the rows by the value of one column and gives them back. Grouping (sorted first when
-// the sort settings ask) puts a header row before each run of equal stored texts, makes it an
-// outline node over the run, adds a summary row after each group when summaries are on, and
-// takes the column out of the grid, keeping its width, whether it was hidden, and every row's cell
-// of it, shown or hidden, with its record. Ungrouping puts the column back with those cells and each group's value in
-// its rows and removes the headers and the rows marked as summaries, whatever the summary
+// Groups the rows by the value of one column and gives them back. Grouping removes the nodes
+// the grid had (their rows shown), sorts when the sort settings ask, puts a header row before
+// each run of equal stored texts, makes it an outline node over the run, adds a summary row
+// after each group when summaries are on, and takes the column out of the grid, keeping its
+// width, whether it was hidden, and every row's cell of it, shown or hidden, with its record.
+// Ungrouping puts the column back with those cells and each group's value in its rows and
+// removes the headers and the rows marked as summaries, whatever the summary
 // setting says by then; sub-groups go first. Rows added or removed while grouped leave the kept
 // cells unmatched: then only the values, the caption and the footer text come back. Columns
 // put in, removed or moved while grouped move the place the column comes back to and the column

@@ -108,6 +108,8 @@ public:
     // once, not once per node and record.
     virtual void AddNodes(std::span<const TGroupNode> ANodes) = 0;
     virtual void RemoveNode(TRealRow ARow) = 0;
+    // Every node of the outline goes, its rows shown first.
+    virtual void RemoveAllNodes() = 0;
     // The stored span: 0 means up to the next node row or the end.
     virtual int NodeSpan(TShownRow ARow) = 0;
     // The number of nodes over the row, its own included.

@@ -100,6 +100,8 @@ public:
     // The cells of two real columns changed places; the hidden columns stay where they are.
     void ColumnsExchanged(TRealCol ACol1, TRealCol ACol2) { FRows.ColumnsExchanged(ACol1.Index(), ACol2.Index()); }
     void ClearHiddenRowCells() { FRows.ClearCells(); }
+    // The row picks parked with the hidden rows are dropped: they come back unpicked.
+    void ForgetHiddenRowPicks() { FRows.ForgetPicks(); }
     // All rows grew by AStepPx (zoom): the hidden ones come back as high as their neighbours.
     void AddToHiddenRowHeights(int AStepPx) { FRows.AddToHeights(AStepPx); }
 

@@ -273,6 +273,14 @@ void THiddenRows::ClearCells()
     ChangeEach([](TParkedCells Cells) { Cells.ClearCells(); });
 }
 
+void THiddenRows::ForgetPicks()
+{
+    FParked.Selected.clear();
+    for (const std::unique_ptr<TGridItem>& Item : FItems)
+        if (Item)
+            Item->Selected = false;
+}
+
 void THiddenRows::AddToHeights(int AStepPx)
 {
     for (std::size_t I = 0; I < FRows.size(); ++I) {

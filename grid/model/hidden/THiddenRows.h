@@ -77,6 +77,8 @@ public:
     void ColumnsExchanged(int ARealCol1, int ARealCol2);
     // Every parked row keeps its place and comes back with empty cells, its blocks split.
     void ClearCells();
+    // Every parked row comes back unpicked.
+    void ForgetPicks();
     // The kept heights follow a change of all rows' heights: each one that is positive and stays
     // positive grows by AStepPx; a row kept at the default height stays at it.
     void AddToHeights(int AStepPx);

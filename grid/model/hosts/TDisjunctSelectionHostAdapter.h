@@ -5,6 +5,7 @@
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
 #include "grid/painting/TGridLookSettings.h"
 
@@ -21,6 +22,7 @@ public:
     void RepaintRow(TShownRow ARow) override { FGrid.RepaintRow(ARow.Index()); }
     void RepaintCol(TShownCol ACol) override { FGrid.RepaintCol(ACol.Index()); }
     void RepaintGrid() override { FGrid.Invalidate(); }
+    void ForgetPicksOfHiddenRows() override { FGrid.FHidden->ForgetHiddenRowPicks(); }
     [[nodiscard]] bool RowDisjunctSelect(int ARow, bool Select, bool& Allow) override
     {
         return !FGrid.OnRowDisjunctSelect ||

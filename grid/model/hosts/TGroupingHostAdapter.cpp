@@ -240,6 +240,8 @@ void TGroupingHostAdapter::AddNodes(std::span<const TGroupNode> ANodes)
 
 void TGroupingHostAdapter::RemoveNode(TRealRow ARow) { FGrid.RemoveNode(ARow.Index()); }
 
+void TGroupingHostAdapter::RemoveAllNodes() { FGrid.RemoveAllNodes(); }
+
 int TGroupingHostAdapter::NodeSpan(TShownRow ARow) { return FGrid.GetNodeSpan(ARow.Index()); }
 
 int TGroupingHostAdapter::NodeLevel(TShownRow ARow) { return std::max(FGrid.GetRowLevel(ARow.Index()), 0); }

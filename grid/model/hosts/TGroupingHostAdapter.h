@@ -57,6 +57,7 @@ public:
     void MarkSummary(TShownRow ARow) override;
     void AddNode(TRealRow ARow, int ASpan) override;
     void AddNodes(std::span<const TGroupNode> ANodes) override;
+    void RemoveAllNodes() override;
     void RemoveNode(TRealRow ARow) override;
     int NodeSpan(TShownRow ARow) override;
     int NodeLevel(TShownRow ARow) override;

@@ -96,9 +96,14 @@ std::string TOutlineHostAdapter::StoredText(TRealCol ACol, TShownRow ARow)
     return FGrid.GetRawCell(ACol.Index(), ARow.Index());
 }
 
+// A cell a merged block covers keeps a text of its own beneath the block's: writing the cell's
+// text would reach the block's base instead.
 void TOutlineHostAdapter::SetStoredText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
-    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+    if (FGrid.BaseCell(ACol.Index(), ARow.Index()) != plat::TPoint{ACol.Index(), ARow.Index()})
+        FGrid.SetCells(ACol.Index(), ARow.Index(), Value);
+    else
+        FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
 }
 
 int TOutlineHostAdapter::CellTag(TRealCol ACol, TShownRow ARow)

@@ -173,11 +173,11 @@ bool TNodeFolding::ExpandNodesAround(TRealRow ARow, bool ASpanZeroOnly)
     });
 }
 
-std::optional<TRealRow> TNodeFolding::FirstUncovered()
+void TNodeFolding::VisitUncovered(TRealRow AFrom, TRealRow AEnd, const std::function<bool(TRealRow)>& AVisit)
 {
-    const std::vector<TRealRow> Hidden = FHost.OutlineRows(TRealRow(0), TRealRow(FHost.TotalRowCount()));
+    const std::vector<TRealRow> Hidden = FHost.OutlineRows(AFrom, AEnd);
     if (Hidden.empty())
-        return std::nullopt;
+        return;
     // Both lists ascend: a row is covered when a contracted node above it reaches past it, which
     // the farthest reach of the nodes above tells.
     const std::vector<TRealRow>& Nodes = FNodes.Index().Rows();
@@ -187,10 +187,36 @@ std::optional<TRealRow> TNodeFolding::FirstUncovered()
         for (; Next != Nodes.end() && *Next < Row; ++Next)
             if (const TCellGraphic* Node = FNodes.NodeAt(*Next); Node && Node->GetCellBoolean())
                 Reach = std::max(Reach, FNodes.CoverEnd(*Next));
-        if (!(Row < Reach))
-            return Row;
+        if (!(Row < Reach) && !AVisit(Row))
+            return;
     }
-    return std::nullopt;
+}
+
+bool TNodeFolding::ShowUncovered(TRealRow AFrom, TRealRow AEnd)
+{
+    if (!(AFrom < AEnd) || !FHost.HidesOutlineRows())
+        return true;
+    std::vector<TRealRow> Rows;
+    VisitUncovered(AFrom, AEnd, [&](TRealRow ARow) {
+        Rows.push_back(ARow);
+        return true;
+    });
+    return Rows.empty() || InUpdate([&] {
+        if (!FHost.ShowRealRows(Rows))
+            return false;
+        FHost.RepaintGrid();
+        return true;
+    });
+}
+
+std::optional<TRealRow> TNodeFolding::FirstUncovered()
+{
+    std::optional<TRealRow> First;
+    VisitUncovered(TRealRow(0), TRealRow(FHost.TotalRowCount()), [&](TRealRow ARow) {
+        First = ARow;
+        return false;
+    });
+    return First;
 }
 
 bool TNodeFolding::ContractAll()

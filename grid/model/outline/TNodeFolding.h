@@ -59,10 +59,17 @@ public:
     // next node, which a node made at ARow would cut short.
     [[nodiscard]] bool ExpandNodesAround(TRealRow ARow, bool ASpanZeroOnly);
 
+    // The rows the outline hides in AFrom .. AEnd - 1 that no contracted node covers come back,
+    // in one pass: a node's reach became shorter and left them behind.
+    [[nodiscard]] bool ShowUncovered(TRealRow AFrom, TRealRow AEnd);
+
     // The first row the outline hides that no contracted node covers; none while each one is.
     std::optional<TRealRow> FirstUncovered();
 
 private:
+    // The rows the outline hides in AFrom .. AEnd - 1 that no contracted node covers, ascending,
+    // each handed to AVisit until it answers false.
+    void VisitUncovered(TRealRow AFrom, TRealRow AEnd, const std::function<bool(TRealRow ARow)>& AVisit);
     bool Folds(TRealRow ANodeRow) const;
     // The contracted nodes APick takes are expanded, all their rows shown in one pass.
     [[nodiscard]] bool ExpandWhere(const std::function<bool(TRealRow ANodeRow)>& APick);

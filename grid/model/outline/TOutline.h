@@ -31,6 +31,22 @@ struct TOutline {
         if (Folding.ExpandOnly(ARow) && Folding.ExpandNodesAround(ARow, true))
             Nodes.AddNode(ARow, ASpan);
     }
+    // A contracted node keeps its state over its new span; the rows it hid that the span (or a
+    // span-0 node's reach) no longer covers, and no other contracted node does, come back.
+    void SetNodeSpan(TShownRow ARow, int ASpan)
+    {
+        if (!Nodes.IsNode(ARow))
+            return;
+        const TRealRow Row = Host.ToReal(ARow);
+        const TRealRow OldEnd = Nodes.CoverEnd(Row);
+        Nodes.SetNodeSpan(ARow, ASpan);
+        (void)Folding.ShowUncovered(Nodes.CoverEnd(Row), OldEnd);
+    }
+    void UpdateNodeSpan(TShownRow ARow, int ADelta)
+    {
+        if (Nodes.IsNode(ARow))
+            SetNodeSpan(ARow, Nodes.GetNodeSpan(ARow) + ADelta);
+    }
     // The node is expanded first.
     void RemoveNode(TRealRow ARow)
     {

@@ -186,12 +186,6 @@ void TOutlineNodes::SetNodeSpan(TShownRow ARow, int ASpan)
         Node->SetCellIndex(ASpan);
 }
 
-void TOutlineNodes::UpdateNodeSpan(TShownRow ARow, int ADelta)
-{
-    if (TCellGraphic* Node = ShownNode(ARow))
-        Node->SetCellIndex(Node->GetCellIndex() + ADelta);
-}
-
 int TOutlineNodes::GetSubNodeCount(TShownRow ARow) const
 {
     const TCellGraphic* Node = ShownNode(ARow);

@@ -42,7 +42,6 @@ public:
     int GetNodeLevel(TShownRow ARow) const;
     int GetNodeSpan(TShownRow ARow) const;
     void SetNodeSpan(TShownRow ARow, int ASpan);
-    void UpdateNodeSpan(TShownRow ARow, int ADelta);
     int GetSubNodeCount(TShownRow ARow) const;
     void UpdateSubNodeCount(TShownRow ARow, int ADelta);
     // The tree line a row takes: 0 node row, 1 last row of a span, 2 row inside a span.

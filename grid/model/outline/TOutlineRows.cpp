@@ -68,15 +68,14 @@ void TOutlineRows::ResizeLineage(TRealRow AParent, int ADelta)
 }
 
 // Hidden columns' cells move with the shown ones: the row's content is the whole row.
-void TOutlineRows::MoveNodeContentDown(TShownRow ANodeRow)
+void TOutlineRows::MoveNodeContentDown(TShownRow ANodeRow, TShownRow ABelow)
 {
-    const TShownRow Below = ANodeRow + 1;
     for (TRealCol Col(0); Col.Index() < FHost.TotalColCount(); ++Col) {
-        FHost.SetStoredText(Col, Below, FHost.StoredText(Col, ANodeRow));
+        FHost.SetStoredText(Col, ABelow, FHost.StoredText(Col, ANodeRow));
         FHost.SetStoredText(Col, ANodeRow, "");
         // The node column's tag stays with the node.
         if (Col != TRealCol(0)) {
-            FHost.SetCellTag(Col, Below, FHost.CellTag(Col, ANodeRow));
+            FHost.SetCellTag(Col, ABelow, FHost.CellTag(Col, ANodeRow));
             FHost.SetCellTag(Col, ANodeRow, 0);
         }
     }
@@ -97,18 +96,23 @@ void TOutlineRows::InsertChildRow(TRealRow ARow, int InsertAt)
     const int ParentLevel = Parent ? FNodes.Level(*Parent) : 0;
     if (!ShownWithLineage(ARow, Parent))
         return;
-    if (Parent)
-        ResizeLineage(*Parent, 1);
     // Expanding may have shown rows above it.
-    const TShownRow Row = FHost.ToShown(ARow);
-    const bool MoveDown = FNodes.IsNode(Row) && InsertAt == 0;
+    const bool MoveDown = FNodes.IsNode(FHost.ToShown(ARow)) && InsertAt == 0;
     if (MoveDown)
         InsertAt = 1;
-    FHost.InsertRows(Row + InsertAt, 1);
-    if (MoveDown)
-        MoveNodeContentDown(Row);
+    // A row opening outside the grid opens nowhere: no span grows for it.
+    if (const TShownRow At = FHost.ToShown(ARow) + InsertAt; At.Index() < 0 || At.Index() > FHost.RowCount())
+        return;
     if (Parent)
-        FHost.SetRowLevel(FHost.ToReal(Row + InsertAt), ParentLevel);
+        ResizeLineage(*Parent, 1);
+    // The new row takes the real place of the row it opens before; opening it may expand nodes
+    // around it, which moves the shown rows but not that place.
+    const TRealRow NewRow = FHost.ToReal(FHost.ToShown(ARow) + InsertAt);
+    FHost.InsertRows(FHost.ToShown(ARow) + InsertAt, 1);
+    if (MoveDown)
+        MoveNodeContentDown(FHost.ToShown(ARow), FHost.ToShown(NewRow));
+    if (Parent)
+        FHost.SetRowLevel(NewRow, ParentLevel);
 }
 
 void TOutlineRows::RemoveChildRow(TRealRow ARow)

@@ -23,7 +23,8 @@ public:
     // lower level, else the row itself.
     std::optional<TShownRow> GetParentRow(TShownRow ARow);
     // A row inserted into the span of the node owning ARow, InsertAt rows below it. At 0 on a
-    // node row the new row opens below the node, which hands it its texts.
+    // node row the new row opens below the node, which hands it its texts. A row that would open
+    // outside the grid opens nowhere, and the spans stay.
     void InsertChildRow(TRealRow ARow, int InsertAt);
     void RemoveChildRow(TRealRow ARow);
     // Rows in and out without the outline's bookkeeping.
@@ -41,7 +42,8 @@ private:
     // and it is not removed, so that the spans keep counting their rows.
     [[nodiscard]] bool ShownWithLineage(TRealRow ARow, std::optional<TRealRow> AParent);
     void ResizeNode(TRealRow ARow, int ADelta);
-    void MoveNodeContentDown(TShownRow ANodeRow);
+    // The node row's texts go to the new row below it, and its tags but the node column's.
+    void MoveNodeContentDown(TShownRow ANodeRow, TShownRow ABelow);
 
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;

@@ -402,6 +402,53 @@ const TSequence MendedCases[] = {
       {TKind::ContractNode, 12171, 37418}}},
     // AddNode(1, 0); ContractAll(); AddNode(0, 3); ContractNode(0): node 1 stays contracted over
     // rows 3 to 7
+    // A contracted node's span made shorter, to none or lowered: the rows it leaves come back.
+    {"SpanShortenedOnAContractedNode", 4, 12,
+     {{TKind::AddNode, 10, 5}, {TKind::ContractNode, 1, 0}, {TKind::SetNodeSpan, 1, 2}, {TKind::ExpandNode, 1, 0}}},
+    // AddNode(2, 5); ContractNode(2); SetNodeSpan(2, 2): rows 4 to 6 come back, node 2 stays
+    // contracted over row 3
+    {"SpanLoweredOnAContractedNode", 4, 12,
+     {{TKind::AddNode, 10, 5}, {TKind::ContractNode, 1, 0}, {TKind::UpdateNodeSpan, 1, 1}}},
+    // AddNode(2, 5); ContractNode(2); UpdateNodeSpan(2, -2): rows 5 and 6 come back
+    // The groups make the outline: nodes the grid had go first, their rows shown.
+    {"GroupingWithANodeOfTheGrids", 4, 3, {{TKind::AddNode, 9616, 62687}, {TKind::GroupAndUnGroup, 27143, 35428}}},
+    // AddNode(1, 2); Group(3); UnGroup(): the node's row stays, with its cells
+    {"GroupingAmongTheRowsOfAContractedSpanZeroNode", 4, 12,
+     {{TKind::AddNode, 10, 7}, {TKind::ContractNode, 1, 0}, {TKind::UnHideRows, 8, 0},
+      {TKind::GroupAndUnGroup, 196, 1}}},
+    // AddNode(2, 0); ContractNode(2); UnHideRows(5, 5); AutoSortForGrouping = false; Group(2);
+    // UnGroup(): rows 3, 4 and 6 to 11 come back when node 2 goes
+    // Row picks cleared while a picked row is hidden do not come back with it.
+    {"PicksClearedWhileAPickedRowIsHidden", 6, 8,
+     {{TKind::HideRows, 51620, 48927}, {TKind::UnHideRows, 29703, 35750}, {TKind::HideRows, 5367, 64141}}},
+    // SetRowSelect(3, true); SetRowSelect(3, true); HideSelectedRows(); ClearRowSelect();
+    // UnHideRows(3, 5); SetRowSelect(5, true); SetRowSelect(7, true); HideSelectedRows(): rows 5
+    // and 7 go, row 3 stays
+    // A child row that would open past the last row opens nowhere.
+    {"AChildRowPastTheLastRow", 5, 8, {{TKind::AddNode, 23553, 4847}, {TKind::ChildRow, 8687, 20590}}},
+    // AddNode(5, 3); InsertChildRow(7, 2): no raise, node 5 keeps its span of 3
+    // The group sort's range stretched by a hidden row over a contracted node expands it first.
+    {"GroupSortExpandsANodeItsRangeReaches", 4, 12,
+     {{TKind::AddNode, 4, 4}, {TKind::AddNode, 22, 3}, {TKind::HideRows, 66, 0}, {TKind::ContractNode, 1, 0},
+      {TKind::Sort, 4, 13}}},
+    // AddNode(1, 4); AddNode(5, 3); HideRows(3, 3); ContractNode(5); SortSettings.Column = 1;
+    // Direction = descending; QSortGroup(): node 5 is expanded, rows 2, 4 and 5 and rows 6 and 7
+    // sorted each
+    // A span lowered below 0 reaches to the next node as span 0 does: a node made there expands
+    // it first.
+    {"ASpanBelowZeroReachesAsSpanZero", 4, 8,
+     {{TKind::AddNode, 8538, 18956}, {TKind::AddNode, 26704, 55084}, {TKind::AddNode, 43731, 21483},
+      {TKind::ContractAll, 48757, 11792}, {TKind::UpdateNodeSpan, 12477, 1555}, {TKind::RemoveNode, 50407, 35066},
+      {TKind::AddNode, 47633, 5556}}},
+    // AddNode(6, 0); AddNode(1, 1); AddNode(4, 0); ContractAll(); UpdateNodeSpan(1, -2);
+    // RemoveNode(4); AddNode(5, 5): node 1 is expanded
+    // A node row a merged block covers hands its own texts to the child row opened below it.
+    {"AChildRowBelowANodeRowABlockCovers", 4, 3,
+     {{TKind::FilterOn, 52773, 62967}, {TKind::AddNode, 55946, 62189}, {TKind::InsertRows, 31546, 484},
+      {TKind::Merge, 54115, 49108}, {TKind::ChildRow, 59554, 6686}}},
+    // Filter column 1 by "k3|k0"; FilterNormalCellsOnly = false; FilterActive = true; AddNode(0, 1);
+    // InsertRows(0, 2); MergeCells(0, 1, 1, 2); InsertChildRow(2, 0): the block's base keeps
+    // "r0004c00"
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

@@ -85,6 +85,10 @@ public:
         RemoveDuplicates,
         SubGroupAndUnGroup,
         SetRowCount,
+        SetNodeSpan,
+        UpdateNodeSpan,
+        RemoveCheckedRows,
+        ChildRow,
         KindCount
     };
     static constexpr int StepKinds = KindCount;
@@ -116,7 +120,8 @@ public:
             "Sort",         "UnSort",      "GroupAndUnGroup", "FilterOn",     "FilterOff",    "RemoveAllFilters",
             "Zoom",         "AddNode",     "RemoveNode",      "ContractNode", "ExpandNode",   "ContractAll",
             "ExpandAll",    "RowHeight",   "Scroll",          "Clear",        "MergeCols",    "SwapCells",
-            "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount"};
+            "RemoveDuplicates", "SubGroupAndUnGroup", "SetRowCount", "SetNodeSpan", "UpdateNodeSpan",
+            "RemoveCheckedRows", "ChildRow"};
         return AKind >= 0 && AKind < KindCount ? Names[AKind] : "?";
     }
 
@@ -137,7 +142,7 @@ private:
         case UnHideRows: return DoUnHideRows(A, B);
         case FilterList: return DoFilterList(A, B);
         case UnFilterList: return DoUnFilterList();
-        case UnHideAll: return DoUnHideAll();
+        case UnHideAll: return DoUnHideAll(A);
         case HideColumn: return DoHideColumn(A);
         case UnHideColumn: return DoUnHideColumn(A);
         case InsertRows: return DoInsertRows(A, B);
@@ -156,7 +161,7 @@ private:
         case GroupAndUnGroup: return DoGroup(A, B, false);
         case SubGroupAndUnGroup: return DoGroup(A, B, true);
         case FilterOn: return DoFilterOn(A, B);
-        case FilterOff: return DoFilterOff();
+        case FilterOff: return DoFilterOff(A);
         case RemoveAllFilters: return DoRemoveAllFilters();
         case Zoom: return DoZoom(A);
         case AddNode: return DoAddNode(A, B);
@@ -164,14 +169,18 @@ private:
         case ContractNode:
         case ExpandNode: return DoNode(AKind, A);
         case ContractAll: return DoContractAll();
-        case ExpandAll: return DoExpandAll();
+        case ExpandAll: return DoExpandAll(A);
         case RowHeight: return DoRowHeight(A, B);
         case Scroll: return DoScroll(A);
         case Clear: return DoClear(A, B);
         case MergeCols: return DoMergeCols(A, B);
         case SwapCells: return DoSwapCells(A, B);
         case RemoveDuplicates: return DoRemoveDuplicates(A, B);
-        case SetRowCount: return DoSetRowCount(A);
+        case SetRowCount: return DoSetRowCount(A, B);
+        case SetNodeSpan:
+        case UpdateNodeSpan: return DoNodeSpan(AKind == SetNodeSpan, A, B);
+        case RemoveCheckedRows: return DoRemoveCheckedRows(A, B);
+        case ChildRow: return DoChildRow(A, B);
         case KindCount: break;
         }
         return {};
@@ -266,6 +275,7 @@ private:
     using TRows = std::vector<TRow>;
     struct TRow {
         int Id = 0;
+        // 0: none kept (HideRowsEx); the row shows at the default height.
         int HeightPx = 0;
         // -1 shown, 0 hidden by the user or code, 1.. the filter pass, ByOutline by a contracted
         // node.
@@ -513,8 +523,12 @@ private:
         if (Coming.empty())
             return;
         ParkOrSplit(Coming, true);
-        for (int R : AReal)
-            FRows[static_cast<std::size_t>(R)].Level = -1;
+        for (int R : AReal) {
+            TRow& Row = FRows[static_cast<std::size_t>(R)];
+            Row.Level = -1;
+            if (Row.HeightPx == 0)
+                Row.HeightPx = FGrid.GetDefaultRowHeight();
+        }
         RowsChanged();
         NormaliseBlocks();
     }
@@ -560,6 +574,33 @@ private:
             return false;
         });
     }
+    // Blocks holding any of the cells (column and row ids) are split; parked blocks only with
+    // AParkedToo, and all of them.
+    void SplitBlocksOfCells(const std::set<std::pair<int, int>>& ACells, bool AParkedToo)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            if (B.Parked)
+                return AParkedToo;
+            for (int ColId : B.ColIds)
+                for (int RowId : B.RowIds)
+                    if (ACells.count({ColId, RowId}) > 0)
+                        return true;
+            return false;
+        });
+    }
+    // Real rows go (ascending): a contracted node going with its row shows its rows first, which
+    // stay; a block holding a row that goes is split.
+    void RowsGo(const std::vector<int>& ASortedReal)
+    {
+        std::set<int> Ids;
+        for (const int R : ASortedReal)
+            Ids.insert(FRows[static_cast<std::size_t>(R)].Id);
+        ExpandNodesAt(ASortedReal);
+        SplitBlocksOfRows(Ids);
+        for (auto It = ASortedReal.rbegin(); It != ASortedReal.rend(); ++It)
+            FRows.erase(FRows.begin() + *It);
+        RowsChanged();
+    }
     // Blocks holding any of the rows (ids) are split.
     void SplitBlocksOfRows(const std::set<int>& AIds)
     {
@@ -589,15 +630,41 @@ private:
 
     // ---- the steps ---------------------------------------------------------------------------
 
+    // Real rows From .. To hidden by code (HideRows, or HideRowsEx, which keeps no height), or
+    // the normal rows picked one by one (HideSelectedRows).
     std::string DoHideRows(int A, int B)
     {
         const int Total = static_cast<int>(FRows.size());
+        const int Way = (B / 4) % 4;
+        if (Way == 3 && Shown() > FGrid.GetFixedRows()) {
+            std::vector<int> Picked;
+            for (int V : {A, B})
+                Picked.push_back(FGrid.GetFixedRows() + Place(V, Shown() - FGrid.GetFixedRows()));
+            std::vector<int> Real;
+            std::string What;
+            for (const int D : Picked) {
+                FGrid.SetRowSelect(D, true);
+                Real.push_back(RealOf(D));
+                What += "SetRowSelect(" + std::to_string(D) + ", true); ";
+            }
+            HideSet(Real, 0);
+            FGrid.HideSelectedRows();
+            FGrid.ClearRowSelect();
+            return What + "HideSelectedRows(); ClearRowSelect()";
+        }
         const int From = Place(A, Total + 1) - (A % 7 == 0 ? 1 : 0);
         const int To = From + B % 4;
         std::vector<int> Range;
         for (int R = std::max(From, 0); R <= std::min(To, Total - 1); ++R)
-            Range.push_back(R);
-        HideSet(Range, 0);
+            if (FRows[static_cast<std::size_t>(R)].Level < 0)
+                Range.push_back(R);
+        const bool Hidden = HideSet(Range, 0);
+        if (Way == 2) {
+            for (const int R : Range)
+                FRows[static_cast<std::size_t>(R)].HeightPx = Hidden ? 0 : FRows[static_cast<std::size_t>(R)].HeightPx;
+            FGrid.HideRowsEx(From, To);
+            return "HideRowsEx(" + std::to_string(From) + ", " + std::to_string(To) + ")";
+        }
         FGrid.HideRows(From, To);
         return "HideRows(" + std::to_string(From) + ", " + std::to_string(To) + ")";
     }
@@ -668,8 +735,18 @@ private:
         FGrid.UnHideRowList();
         return "UnHideRowList()";
     }
-    std::string DoUnHideAll()
+    // Every hidden row shown (UnHideRowsAll), or dropped without showing it with every pass
+    // (ClearHiddenRows), the parked blocks with them.
+    std::string DoUnHideAll(int A)
     {
+        if (A % 5 == 4) {
+            std::erase_if(FRows, [](const TRow& R) { return R.Level >= 0; });
+            std::erase_if(FBlocks, [](const TBlock& B) { return B.Parked; });
+            FPasses = 0;
+            RowsChanged();
+            FGrid.ClearHiddenRows();
+            return "ClearHiddenRows()";
+        }
         // The runs of consecutive hidden rows come back one by one.
         for (std::size_t R = 0; R < FRows.size();) {
             if (FRows[R].Level < 0) {
@@ -705,16 +782,40 @@ private:
     }
     // One to three rows opened at display row D: they take the real place of the row shown there,
     // after any hidden rows before it, and are written through the grid.
+    // InsertRows, AddRow (one row after the last) or InsertNormalRow (one row where a real row,
+    // maybe hidden, shows or would show).
     std::string DoInsertRows(int A, int B)
     {
-        const int D = Place(A, Shown() + 1);
-        const int Count = 1 + B % 3;
+        const int Way = (B / 3) % 4;
+        int D = Place(A, Shown() + 1);
+        if (Way == 2)
+            D = Shown();
+        std::vector<int> HiddenRows;
+        for (int R = 0; R < static_cast<int>(FRows.size()); ++R)
+            if (FRows[static_cast<std::size_t>(R)].Level >= 0)
+                HiddenRows.push_back(R);
+        const int NamedReal = Way == 3 && !HiddenRows.empty() && A % 2 == 0
+                                  ? HiddenRows[static_cast<std::size_t>(Place(A / 2, static_cast<int>(HiddenRows.size())))]
+                                  : (D < Shown() ? RealOf(D) : static_cast<int>(FRows.size()));
+        if (Way == 3)
+            D = DisplOf(NamedReal);
+        const int Count = Way >= 2 ? 1 : 1 + B % 3;
         const int Real = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
         // Rows opening among those a contracted node covers are named where they show after it
         // was expanded.
         ExpandNodesAround(Real, false);
         const int At = DisplOf(Real);
-        FGrid.InsertRows(D, Count);
+        std::string What;
+        if (Way == 2) {
+            FGrid.AddRow();
+            What = "AddRow()";
+        } else if (Way == 3) {
+            FGrid.InsertNormalRow(NamedReal);
+            What = "InsertNormalRow(" + std::to_string(NamedReal) + ")";
+        } else {
+            FGrid.InsertRows(D, Count);
+            What = "InsertRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
+        }
         for (int K = 0; K < Count; ++K) {
             FRows.insert(FRows.begin() + Real + K, NewRow());
             Fill(At + K, FRows[static_cast<std::size_t>(Real + K)]);
@@ -722,34 +823,56 @@ private:
         // A block the rows open inside of is split.
         RowsChanged();
         NormaliseBlocks();
-        return "InsertRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
+        return What;
     }
+    // RemoveRows, DeleteRows, RemoveNormalRow (one row) or RemoveSelectedRows (the rows of a
+    // selected block of normal rows).
     std::string DoRemoveRows(int A, int B)
     {
         const int D = Place(A, std::max(Shown(), 1));
-        const int Count = std::min(1 + B % 3, Shown() - D);
+        const int Way = (B / 3) % 4 == 3 && D < FGrid.GetFixedRows() ? 0 : (B / 3) % 4;
+        const int Count = Way == 2 ? 1 : std::min(1 + B % 3, Shown() - D);
         if (Shown() - Count < 2)
             return {};
         std::vector<int> Real;
-        std::set<int> Ids;
-        for (int K = 0; K < Count; ++K) {
+        for (int K = 0; K < Count; ++K)
             Real.push_back(RealOf(D + K));
-            Ids.insert(FRows[static_cast<std::size_t>(Real.back())].Id);
+        RowsGo(Real);
+        const std::string Rows = std::to_string(D) + ", " + std::to_string(Count);
+        switch (Way) {
+        case 1: FGrid.DeleteRows(D, Count); return "DeleteRows(" + Rows + ")";
+        case 2: FGrid.RemoveNormalRow(D); return "RemoveNormalRow(" + std::to_string(D) + ")";
+        case 3:
+            FGrid.SelectCells(FGrid.GetFixedCols(), D, FGrid.GetColCount() - 1, D + Count - 1);
+            FGrid.RemoveSelectedRows();
+            return "SelectCells(" + std::to_string(FGrid.GetFixedCols()) + ", " + std::to_string(D) + ", " +
+                   std::to_string(FGrid.GetColCount() - 1) + ", " + std::to_string(D + Count - 1) +
+                   "); RemoveSelectedRows()";
+        default: FGrid.RemoveRows(D, Count); return "RemoveRows(" + Rows + ")";
         }
-        // A contracted node going with its row shows its rows first; they stay.
-        ExpandNodesAt(Real);
-        SplitBlocksOfRows(Ids);
-        for (auto It = Real.rbegin(); It != Real.rend(); ++It)
-            FRows.erase(FRows.begin() + *It);
-        FGrid.RemoveRows(D, Count);
-        RowsChanged();
-        return "RemoveRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
     }
     // The grid cut short to display row N: the rows from the first shown there on go, hidden ones
     // among them. A block reaching past the cut is cut to what stays (split when one cell is left),
-    // a parked block losing a row is split.
-    std::string DoSetRowCount(int A)
+    // a parked block losing a row is split. Or the grid grown by a few rows: they open after every
+    // real row, blank, at the default height, while the grid was never cut (the rows a cut leaves
+    // behind keep their cells and come back when the count grows again, as the library grid
+    // keeps them).
+    std::string DoSetRowCount(int A, int B)
     {
+        if (B % 4 == 3 && !FEverCut) {
+            const int Count = Shown() + 1 + (B / 4) % 3;
+            while (Shown() < Count) {
+                TRow Blank;
+                Blank.Id = FNextRow++;
+                Blank.HeightPx = FGrid.GetDefaultRowHeight();
+                Blank.Cells.assign(FCols.size(), std::string());
+                Blank.Records.assign(FCols.size(), TRecord{});
+                FRows.push_back(Blank);
+            }
+            FGrid.SetRowCount(Count);
+            RowsChanged();
+            return "SetRowCount(" + std::to_string(Count) + ")";
+        }
         if (Shown() <= 2)
             return {};
         const int Count = 2 + Place(A, Shown() - 2);
@@ -768,6 +891,7 @@ private:
         }
         FBlocks = std::move(Kept);
         FRows.erase(FRows.begin() + Cut, FRows.end());
+        FEverCut = true;
         FGrid.SetRowCount(Count);
         RowsChanged();
         return "SetRowCount(" + std::to_string(Count) + ")";
@@ -1103,15 +1227,17 @@ private:
             return R.Level < 0 && R.Records[static_cast<std::size_t>(ARealCol)].Box >= 0;
         });
     }
-    // The keys AKeys of real column ARealCol (by row id) in the shown rows from AFirst on rise (or
-    // fall) with blanks at one end; "" or the first row out of order.
+    // The keys AKeys of real column ARealCol (by row id) in the shown rows from AFirst on (to
+    // ALast, or the last) rise (or fall) with blanks at one end; "" or the first row out of order.
     std::string CheckOrder(const std::map<int, std::string>& AKeys, int ARealCol, int AFirst, bool AEitherWay,
-                           bool ADescending) const
+                           bool ADescending, int ALast = -1) const
     {
         std::vector<std::string> Keys;
         for (const TRow& R : FRows)
             if (R.Level < 0)
                 Keys.push_back(AKeys.at(R.Id));
+        if (ALast >= 0 && static_cast<std::size_t>(ALast) + 1 < Keys.size())
+            Keys.resize(static_cast<std::size_t>(ALast) + 1);
         Keys.erase(Keys.begin(), Keys.begin() + std::min<std::size_t>(Keys.size(), static_cast<std::size_t>(AFirst)));
         std::vector<std::string> Filled;
         for (const std::string& K : Keys)
@@ -1136,22 +1262,30 @@ private:
                    std::to_string(ARealCol);
         return {};
     }
-    std::string DoSort(int A, int B)
+    // A sort starts from the shown rows' order, which it answers: the cross-reference is made here
+    // unless the grid keeps one that counts its rows.
+    std::vector<int> SortFromHere()
     {
-        const int RealCol = Place(A, static_cast<int>(FCols.size()));
-        const bool Descending = B % 2 == 1;
-        // Nodes move with their rows while the rows they hide stay: the contracted nodes reaching
-        // among the normal rows are expanded first.
-        const int FixedRowsFirst = FGrid.GetFixedRows();
-        if (Shown() - FixedRowsFirst > 1)
-            ExpandNodesOver(RealOf(FixedRowsFirst), RealOf(Shown() - 1));
-        // The cross-reference is made here unless the grid keeps one that counts its rows.
-        const std::vector<int> Before = ShownIds();
+        std::vector<int> Before = ShownIds();
         if (FOrigins.empty()) {
             FOrigins = {Before};
             FOriginExact = true;
         } else if (!FOriginExact)
             FOrigins.push_back(Before);
+        return Before;
+    }
+    std::string DoSort(int A, int B)
+    {
+        const int RealCol = Place(A, static_cast<int>(FCols.size()));
+        const bool Descending = B % 2 == 1;
+        if ((B / 4) % 4 == 3)
+            return DoSortGroups(RealCol, Descending);
+        // Nodes move with their rows while the rows they hide stay: the contracted nodes reaching
+        // among the normal rows are expanded first.
+        const int FixedRowsFirst = FGrid.GetFixedRows();
+        if (Shown() - FixedRowsFirst > 1)
+            ExpandNodesOver(RealOf(FixedRowsFirst), RealOf(Shown() - 1));
+        SortFromHere();
         const int FixedRows = FGrid.GetFixedRows();
         if (Shown() > FixedRows + 1)
             SplitBlocksTornBySort(FixedRows, Shown() - 1);
@@ -1169,6 +1303,74 @@ private:
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
         if (FDifference.empty() && !AnyBoxIn(RealCol))
             FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), false, Descending);
+        return What;
+    }
+    // The rows of each expanded node of the deepest level among the normal rows, as display rows
+    // from the row after the node over its span less one (hidden rows among them lengthen it),
+    // sorted within that range (QSortGroup). The contracted nodes reaching into a range are
+    // expanded first, and ranges are looked for again while that shows rows.
+    std::vector<std::pair<int, int>> SortGroupsAmong(int AFirst, int ALast) const
+    {
+        int Deepest = -1;
+        for (int D = AFirst; D <= ALast; ++D)
+            if (FRows[static_cast<std::size_t>(RealOf(D))].Node)
+                Deepest = std::max(Deepest, GridLevel(RealOf(D)));
+        std::vector<std::pair<int, int>> Groups;
+        for (int D = AFirst; D <= ALast; ++D) {
+            const TRow& N = FRows[static_cast<std::size_t>(RealOf(D))];
+            if (N.Node && !N.Contracted && GridLevel(RealOf(D)) == Deepest && N.Span - 1 > 1)
+                Groups.emplace_back(D + 1, std::min(D + N.Span - 1, ALast));
+        }
+        return Groups;
+    }
+    std::string DoSortGroups(int ARealCol, bool ADescending)
+    {
+        const std::string What = std::string("SortSettings.Column = ") + std::to_string(ARealCol) + "; Direction = " +
+                                 (ADescending ? "descending" : "ascending") + "; QSortGroup()";
+        FGrid.SortSettings().SetColumn(ARealCol);
+        FGrid.SortSettings().SetDirection(ADescending ? sdDescending : sdAscending);
+        const int Fixed = FGrid.GetFixedRows();
+        if (Shown() - Fixed <= 1) {
+            FGrid.QSortGroup();
+            return What;
+        }
+        for (int Count = -1; Count != Shown();) {
+            Count = Shown();
+            std::vector<std::pair<int, int>> Reals;
+            for (const auto& [First, Last] : SortGroupsAmong(Fixed, Count - 1))
+                Reals.emplace_back(RealOf(First), RealOf(Last));
+            for (const auto& [First, Last] : Reals)
+                if (First < Last)
+                    ExpandNodesOver(First, Last);
+        }
+        const std::vector<int> Before = SortFromHere();
+        const std::vector<std::pair<int, int>> Groups = SortGroupsAmong(Fixed, Shown() - 1);
+        for (const auto& [First, Last] : Groups)
+            SplitBlocksTornBySort(First, Last);
+        const std::map<int, std::string> Keys = SortKeys(ARealCol);
+        FGrid.QSortGroup();
+        FDifference = AdoptShownOrder(GridShownIds(), Fixed);
+        // Rows outside the ranges stay; each range holds its own rows, in order.
+        const std::vector<int> After = ShownIds();
+        for (std::size_t D = 0; D < After.size() && FDifference.empty(); ++D) {
+            const bool Inside = std::any_of(Groups.begin(), Groups.end(), [&](const std::pair<int, int>& G) {
+                return static_cast<int>(D) >= G.first && static_cast<int>(D) <= G.second;
+            });
+            if (!Inside && AlikeOf(After[D]) != AlikeOf(Before[D]))
+                FDifference = "display row " + std::to_string(D) + " outside the sorted ranges moved";
+        }
+        for (const auto& [First, Last] : Groups) {
+            std::vector<int> Was(Before.begin() + First, Before.begin() + Last + 1);
+            std::vector<int> Now(After.begin() + First, After.begin() + Last + 1);
+            for (std::vector<int>* Ids : {&Was, &Now}) {
+                std::transform(Ids->begin(), Ids->end(), Ids->begin(), [&](int Id) { return AlikeOf(Id); });
+                std::sort(Ids->begin(), Ids->end());
+            }
+            if (FDifference.empty() && Was != Now)
+                FDifference = "the range " + std::to_string(First) + " .. " + std::to_string(Last) + " took other rows";
+            if (FDifference.empty() && !AnyBoxIn(ARealCol))
+                FDifference = CheckOrder(Keys, ARealCol, First, false, ADescending, Last);
+        }
         return What;
     }
     // An unsort splits the blocks its exchanges would tear apart among the rows from the first
@@ -1232,27 +1434,36 @@ private:
         FOriginExact = true;
         return "QUnSort()";
     }
-    // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
-    // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
-    // for grouping, every cell where it was.
+    // Grouped by a shown column and ungrouped again, maybe with the first group or every group
+    // contracted in between: the shown rows come back as whole rows, sorted by the column when the grid sorts
+    // for grouping, every cell where it was. The nodes the grid had go first, their rows shown;
+    // rows hidden otherwise stay hidden.
     std::string DoGroup(int A, int B, bool ASub)
     {
         const int DisplCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
         const int RealCol = RealColOf(std::min(DisplCol, FGrid.GetColCount() - 1));
-        if (RealCol <= 0 || Shown() <= FGrid.GetFixedRows())
-            return {};
-        // The outline's own nodes would nest with the groups'; the model keeps them apart.
-        if (AnyNode())
+        const int Fixed = FGrid.GetFixedRows();
+        if (RealCol <= 0 || Shown() <= Fixed)
             return {};
         std::string What;
-        const bool Contract = B % 3 == 0 && !AnyHiddenRow();
+        const bool Contract = B % 3 == 0;
+        // Grouping in the order the rows stand now, sub-grouping aside.
+        const bool Sorts = ASub || (A / 64) % 4 != 3;
+        RemoveAllNodes();
+        const std::vector<int> Before = ShownIds();
         // Grouping sorts the rows, takes the group column out while grouped and opens a header
-        // row before each group.
-        SplitBlocksTornBySort(FGrid.GetFixedRows(), Shown() - 1);
+        // row before each group: a block over more than one row is split where rows move or a
+        // header opens inside it.
+        if (Sorts)
+            SplitBlocksTornBySort(Fixed, Shown() - 1);
+        else
+            SplitBlocksAcrossRuns(RealCol);
         const std::map<int, std::string> Keys = SortKeys(RealCol);
         SplitBlocksOfCols({FCols[static_cast<std::size_t>(RealCol)].Id});
+        FGrid.SortSettings().SetAutoSortForGrouping(Sorts);
         FGrid.Group(RealCol);
-        What += "Group(" + std::to_string(RealCol) + ")";
+        FGrid.SortSettings().SetAutoSortForGrouping(true);
+        What += std::string(Sorts ? "" : "AutoSortForGrouping = false; ") + "Group(" + std::to_string(RealCol) + ")";
         // Sub-groups by a shown column of the grouped grid with a column after it, which takes
         // the sub-headers' texts; their cells are emptied while sub-grouped and written back.
         int SubCol = -1;
@@ -1266,9 +1477,12 @@ private:
                 SubCol = -1;
             }
         }
-        if (Contract && FGrid.GetRowCount() > FGrid.GetFixedRows()) {
-            FGrid.ContractNode(FGrid.RealRowIndex(FGrid.GetFixedRows()));
-            What += "; ContractNode(" + std::to_string(FGrid.GetFixedRows()) + ")";
+        if (Contract && FGrid.GetRowCount() > Fixed && (A / 256) % 2 == 1) {
+            FGrid.ContractAll();
+            What += "; ContractAll()";
+        } else if (Contract && FGrid.GetRowCount() > Fixed) {
+            FGrid.ContractNode(FGrid.RealRowIndex(Fixed));
+            What += "; ContractNode(" + std::to_string(Fixed) + ")";
         }
         if (SubCol >= 0) {
             FGrid.SubUnGroup(SubCol);
@@ -1277,10 +1491,32 @@ private:
         FGrid.UnGroup();
         What += "; UnGroup()";
         RowsChanged();
-        FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
-        if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping() && !AnyBoxIn(RealCol))
-            FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), true, false);
+        FDifference = AdoptShownOrder(GridShownIds(), Fixed);
+        if (FDifference.empty() && Sorts && !AnyBoxIn(RealCol))
+            FDifference = CheckOrder(Keys, RealCol, Fixed, true, false);
+        else if (FDifference.empty() && !Sorts && ShownIds() != Before)
+            FDifference = "grouping without its sort moved rows";
         return What;
+    }
+    // Grouping without its sort opens a header before each run of equal texts of real column
+    // ARealCol among the normal rows: a block over more than one row with a run starting inside
+    // it is split.
+    void SplitBlocksAcrossRuns(int ARealCol)
+    {
+        const int Fixed = FGrid.GetFixedRows();
+        std::set<int> Starts;
+        for (int D = Fixed; D < Shown(); ++D)
+            if (D == Fixed || FRows[static_cast<std::size_t>(RealOf(D))].Cells[static_cast<std::size_t>(ARealCol)] !=
+                                  FRows[static_cast<std::size_t>(RealOf(D - 1))].Cells[static_cast<std::size_t>(ARealCol)])
+                Starts.insert(D);
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            if (B.Parked || B.RowIds.size() < 2)
+                return false;
+            const int Top = DisplOf(RowIndexOf(B.RowIds.front()));
+            const int Bottom = Top + static_cast<int>(B.RowIds.size()) - 1;
+            const auto Start = Starts.upper_bound(Top);
+            return Start != Starts.end() && *Start <= Bottom;
+        });
     }
     // One filter pass over the shown normal rows by a condition on one column.
     std::string DoFilterOn(int A, int B)
@@ -1294,7 +1530,14 @@ private:
         case 2: Condition = "!k" + std::to_string(Key); break;
         default: Condition = "*" + std::to_string(Key); break;
         }
-        const std::string What = "Filter column " + std::to_string(Col) + " by \"" + Condition + "\"; FilterActive = true";
+        // The filter switched on, a pass applied while it may be on already, or switched on with
+        // node rows tested too.
+        const int Way = (B / 16) % 4;
+        const bool Applied = Way == 2;
+        const bool NodesToo = Way == 3;
+        const std::string What = "Filter column " + std::to_string(Col) + " by \"" + Condition + "\"; " +
+                                 (NodesToo ? "FilterNormalCellsOnly = false; " : "") +
+                                 (Applied ? "ApplyFilter()" : "FilterActive = true");
         FGrid.Filter().Clear();
         TFilterData& Item = FGrid.Filter().Add();
         Item.SetColumn(Col);
@@ -1307,23 +1550,38 @@ private:
             default: return !Text.empty() && Text.back() == Condition.back();
             }
         };
-        if (!FFilterActive) {
+        if (!FFilterActive || Applied) {
             std::vector<int> Rejected;
             for (std::size_t R = 0; R < FRows.size(); ++R)
-                // Node rows are no normal cells: the filter passes them.
-                if (FRows[R].Level < 0 && DisplOf(static_cast<int>(R)) >= FGrid.GetFixedRows() && !FRows[R].Node &&
-                    !Matches(ShownText(static_cast<int>(R), Col)))
+                // Node rows are no normal cells: the filter passes them unless told otherwise.
+                if (FRows[R].Level < 0 && DisplOf(static_cast<int>(R)) >= FGrid.GetFixedRows() &&
+                    (NodesToo || !FRows[R].Node) && !Matches(ShownText(static_cast<int>(R), Col)))
                     Rejected.push_back(static_cast<int>(R));
             if (HideSet(Rejected, FPasses + 1)) {
                 ++FPasses;
-                FFilterActive = true;
+                FFilterActive = FFilterActive || !Applied;
             }
         }
-        FGrid.SetFilterActive(true);
+        FGrid.SetFilterNormalCellsOnly(!NodesToo);
+        if (Applied)
+            FGrid.ApplyFilter();
+        else
+            FGrid.SetFilterActive(true);
+        FGrid.SetFilterNormalCellsOnly(true);
         return What;
     }
-    std::string DoFilterOff()
+    // The filter switched off (its latest pass taken back), or the latest pass of any kind
+    // taken back (RemoveLastFilter), which leaves the filter on while passes remain.
+    std::string DoFilterOff(int A)
     {
+        if (A % 3 == 2) {
+            if (FPasses > 0) {
+                TakeBackPass();
+                FFilterActive = FFilterActive && FPasses > 0;
+            }
+            FGrid.RemoveLastFilter();
+            return "RemoveLastFilter()";
+        }
         if (FFilterActive) {
             TakeBackPass();
             FFilterActive = false;
@@ -1373,20 +1631,31 @@ private:
     // The contracted nodes covering real row ARow below their own (with ASpanZeroOnly those
     // reaching to the next node).
     void ExpandNodesAround(int ARow, bool ASpanZeroOnly);
+    // The rows the outline hides in AFrom .. AEnd - 1 that no contracted node covers come back.
+    void ShowUncovered(int AFrom, int AEnd);
     // "" while every hidden row of the model is shown again through its reason.
     std::string ReachMismatch() const;
     std::vector<int> NodeRows() const;
     std::string DoAddNode(int A, int B);
+    // A shown row's span set (SetNodeSpan) or moved by a delta (UpdateNodeSpan), mostly a node's,
+    // contracted or not: a contracted node stays so over its new span, and the rows it hid that
+    // no contracted node covers any more come back.
+    std::string DoNodeSpan(bool ASet, int A, int B);
     // RemoveNode, ContractNode or ExpandNode of a node row, shown or hidden.
     std::string DoNode(int AKind, int A);
     void ExpandAllNodes();
-    std::string DoExpandAll();
+    // Every node goes, fixed rows' too, each contracted one's rows shown first.
+    void RemoveAllNodes();
+    // ExpandAll, or RemoveAllNodes.
+    std::string DoExpandAll(int A);
     std::string DoContractAll();
     // Shown rows cleared, maybe every one while others are hidden: whole rows (ClearRows) or a
     // block of real columns (ClearRect). Clearing frees the cells' records with their check boxes,
     // which splits a block holding a cleared cell. A cleared node cell takes its node along, a
     // contracted one's rows shown first.
     std::string DoClear(int A, int B);
+    // ClearNormalCells (AWay 0), Clear (1) or ClearAll (2).
+    std::string DoClearGrid(int AWay);
     // Two real columns joined: each normal row's own cell of the first, shown or hidden, takes the
     // second's text after a separator, and the second goes. The record column stays, and so
     // does one shown column.
@@ -1399,6 +1668,25 @@ private:
     // goes: a block shows its base's text in every cell, and the rows a node parks stay, shown
     // first when their node's row goes.
     std::string DoRemoveDuplicates(int A, int B);
+    // The normal rows whose check box in a column is checked (or unchecked) go, as RemoveRows
+    // takes them: a contracted node among them shows its rows first.
+    std::string DoRemoveCheckedRows(int A, int B);
+    // The grid's level of node row AReal, shown or hidden: the model keeps no levels, which
+    // follow the grid's own bookkeeping of spans made and changed, and reads them where the
+    // outline finds a row's owner.
+    int GridLevel(int AReal) const;
+    // The node owning real row AReal as the outline finds it: the nearest node above of a lower
+    // level (below a node row's own) whose rows reach it; a node row without one owns itself.
+    int ParentOf(int AReal) const;
+    // The node and its ancestors, each of a level below the one before, change their spans by
+    // ADelta (a span-0 node and a span that would fall below one row keep theirs) and are
+    // expanded.
+    void ResizeLineage(int AParent, int ADelta);
+    // A row opened into the span of the node owning a row (InsertChildRow, InsertAt rows below
+    // it; at 0 on a node row the new row opens below and takes the node row's texts and tags) or
+    // that row removed from it (RemoveChildRow): the owner and its ancestors are expanded first,
+    // and their spans grow or shrink by the row. A row still hidden then is left alone.
+    std::string DoChildRow(int A, int B);
     std::string DoRowHeight(int A, int B);
     std::string DoScroll(int A);
 
@@ -1418,6 +1706,7 @@ private:
     std::vector<TBlock> FBlocks;
     int FPasses = 0;
     bool FEverMerged = false;
+    bool FEverCut = false;
     bool FFilterActive = false;
     int FZoom = 0;
     int FNextRow = 0;

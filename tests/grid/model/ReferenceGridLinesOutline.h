@@ -69,8 +69,24 @@ inline void TReferenceGridLines::ExpandNodesAt(const std::vector<int>& ARows)
 inline void TReferenceGridLines::ExpandNodesAround(int ARow, bool ASpanZeroOnly)
 {
     ExpandNodesWhere([&](int N) {
-        return N < ARow && CoverEnd(N) > ARow && (!ASpanZeroOnly || FRows[static_cast<std::size_t>(N)].Span == 0);
+        return N < ARow && CoverEnd(N) > ARow && (!ASpanZeroOnly || FRows[static_cast<std::size_t>(N)].Span <= 0);
     });
+}
+
+inline void TReferenceGridLines::ShowUncovered(int AFrom, int AEnd)
+{
+    const auto Covered = [&](int R) {
+        for (int N = 0; N < R; ++N)
+            if (FRows[static_cast<std::size_t>(N)].Node && FRows[static_cast<std::size_t>(N)].Contracted &&
+                CoverEnd(N) > R)
+                return true;
+        return false;
+    };
+    std::vector<int> Rows;
+    for (int R = std::max(AFrom, 0); R < AEnd; ++R)
+        if (FRows[static_cast<std::size_t>(R)].Level == ByOutline && !Covered(R))
+            Rows.push_back(R);
+    ShowSet(Rows);
 }
 
 inline std::string TReferenceGridLines::ReachMismatch() const
@@ -121,12 +137,43 @@ inline std::string TReferenceGridLines::DoAddNode(int A, int B)
     return "AddNode(" + std::to_string(Real) + ", " + std::to_string(B % 7) + ")";
 }
 
+inline std::string TReferenceGridLines::DoNodeSpan(bool ASet, int A, int B)
+{
+    if (Shown() == 0)
+        return {};
+    std::vector<int> ShownNodes;
+    for (const int N : NodeRows())
+        if (FRows[static_cast<std::size_t>(N)].Level < 0)
+            ShownNodes.push_back(N);
+    const int Real = ShownNodes.empty() || A % 6 == 0
+                         ? RealOf(Place(A, Shown()))
+                         : ShownNodes[static_cast<std::size_t>(Place(A, static_cast<int>(ShownNodes.size())))];
+    const int D = DisplOf(Real);
+    // Spans of no rows, of a few, past the last row; deltas either way, to a span below 0 too.
+    const int Span = B % 10 == 9 ? 1000 : B % 9;
+    const int Delta = B % 7 - 3;
+    TRow& N = FRows[static_cast<std::size_t>(Real)];
+    if (N.Node) {
+        const int OldEnd = CoverEnd(Real);
+        N.Span = ASet ? Span : N.Span + Delta;
+        ShowUncovered(CoverEnd(Real), OldEnd);
+    }
+    if (ASet) {
+        FGrid.SetNodeSpan(D, Span);
+        return "SetNodeSpan(" + std::to_string(D) + ", " + std::to_string(Span) + ")";
+    }
+    FGrid.UpdateNodeSpan(D, Delta);
+    return "UpdateNodeSpan(" + std::to_string(D) + ", " + std::to_string(Delta) + ")";
+}
+
 inline std::string TReferenceGridLines::DoNode(int AKind, int A)
 {
     const std::vector<int> Nodes = NodeRows();
     const int Real = Nodes.empty() || A % 6 == 0 ? Place(A, static_cast<int>(FRows.size()))
                                                  : Nodes[static_cast<std::size_t>(Place(A, static_cast<int>(Nodes.size())))];
     TRow& N = FRows[static_cast<std::size_t>(Real)];
+    // A shown row's state set by its display row: a node's contracted or expanded as by real row.
+    const bool ByState = AKind != RemoveNode && A % 5 == 4 && N.Level < 0;
     if (AKind == ContractNode) {
         if (N.Node && !N.Contracted && N.Level < 0) {
             N.Contracted = true;
@@ -142,10 +189,18 @@ inline std::string TReferenceGridLines::DoNode(int AKind, int A)
             }
             HideSet(Rows, ByOutline);
         }
+        if (ByState) {
+            FGrid.SetNodeState(DisplOf(Real), true);
+            return "SetNodeState(" + std::to_string(DisplOf(Real)) + ", true)";
+        }
         FGrid.ContractNode(Real);
         return "ContractNode(" + std::to_string(Real) + ")";
     }
     ShowSet(ExpandRows(Real));
+    if (AKind == ExpandNode && ByState) {
+        FGrid.SetNodeState(DisplOf(Real), false);
+        return "SetNodeState(" + std::to_string(DisplOf(Real)) + ", false)";
+    }
     if (AKind == ExpandNode) {
         FGrid.ExpandNode(Real);
         return "ExpandNode(" + std::to_string(Real) + ")";
@@ -169,8 +224,29 @@ inline void TReferenceGridLines::ExpandAllNodes()
     ShowSet(Rows);
 }
 
-inline std::string TReferenceGridLines::DoExpandAll()
+inline void TReferenceGridLines::RemoveAllNodes()
 {
+    std::vector<int> Rows;
+    for (int N : NodeRows())
+        for (int R : ExpandRows(N))
+            Rows.push_back(R);
+    std::sort(Rows.begin(), Rows.end());
+    Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
+    ShowSet(Rows);
+    for (TRow& R : FRows) {
+        R.Node = false;
+        R.Span = 0;
+        R.Contracted = false;
+    }
+}
+
+inline std::string TReferenceGridLines::DoExpandAll(int A)
+{
+    if (A % 4 == 3) {
+        RemoveAllNodes();
+        FGrid.RemoveAllNodes();
+        return "RemoveAllNodes()";
+    }
     ExpandAllNodes();
     FGrid.ExpandAll();
     return "ExpandAll()";
@@ -202,6 +278,8 @@ inline std::string TReferenceGridLines::DoClear(int A, int B)
     const int Cols = static_cast<int>(FCols.size());
     if (Rows == 0)
         return {};
+    if ((B / 64) % 8 >= 5)
+        return DoClearGrid((B / 64) % 8 - 5);
     const bool AllRows = A % 3 == 0;
     const int First = AllRows ? 0 : Place(A / 3, Rows);
     const int Count = AllRows ? Rows : std::min(1 + B % 3, Rows - First);
@@ -229,15 +307,7 @@ inline std::string TReferenceGridLines::DoClear(int A, int B)
             Row.Contracted = false;
         }
     }
-    std::erase_if(FBlocks, [&](const TBlock& B) {
-        if (B.Parked)
-            return false;
-        for (int ColId : B.ColIds)
-            for (int RowId : B.RowIds)
-                if (Cleared.count({ColId, RowId}) > 0)
-                    return true;
-        return false;
-    });
+    SplitBlocksOfCells(Cleared, false);
     if (WholeRows) {
         FGrid.ClearRows(First, Count);
         return "ClearRows(" + std::to_string(First) + ", " + std::to_string(Count) + ")";
@@ -245,6 +315,36 @@ inline std::string TReferenceGridLines::DoClear(int A, int B)
     FGrid.ClearRect(Col1, First, Col2, First + Count - 1);
     return "ClearRect(" + std::to_string(Col1) + ", " + std::to_string(First) + ", " + std::to_string(Col2) + ", " +
            std::to_string(First + Count - 1) + ")";
+}
+
+inline std::string TReferenceGridLines::DoClearGrid(int AWay)
+{
+    // ClearNormalCells keeps the fixed rows and the fixed columns, real column 0 among them, and
+    // with it the nodes; Clear, or ClearNormalCells without a fixed column, removes every node
+    // first, its rows shown; ClearAll empties the hidden rows too.
+    const bool Normal = AWay == 0;
+    if (!Normal || FGrid.GetFixedCols() == 0)
+        RemoveAllNodes();
+    const int FirstCol = Normal ? FGrid.GetFixedCols() : 0;
+    const int FirstRow = Normal ? FGrid.GetFixedRows() : 0;
+    std::set<std::pair<int, int>> Cleared;
+    for (int Real = 0; Real < static_cast<int>(FRows.size()); ++Real) {
+        TRow& Row = FRows[static_cast<std::size_t>(Real)];
+        const bool Hidden = Row.Level >= 0;
+        if (Hidden ? AWay != 2 : DisplOf(Real) < FirstRow)
+            continue;
+        for (int C = FirstCol; C < static_cast<int>(FCols.size()); ++C) {
+            Row.Cells[static_cast<std::size_t>(C)].clear();
+            Row.Records[static_cast<std::size_t>(C)] = TRecord{};
+            Cleared.insert({FCols[static_cast<std::size_t>(C)].Id, Row.Id});
+        }
+    }
+    SplitBlocksOfCells(Cleared, AWay == 2);
+    switch (AWay) {
+    case 0: FGrid.ClearNormalCells(); return "ClearNormalCells()";
+    case 1: FGrid.Clear(); return "Clear()";
+    default: FGrid.ClearAll(); return "ClearAll()";
+    }
 }
 
 inline std::string TReferenceGridLines::DoMergeCols(int A, int B)
@@ -321,24 +421,148 @@ inline std::string TReferenceGridLines::DoRemoveDuplicates(int A, int B)
     const bool DoCase = B % 2 == 1;
     std::set<std::string> Seen;
     std::vector<int> Going;
-    std::set<int> Ids;
     for (int D = FGrid.GetFixedRows(); D < Shown(); ++D) {
         const int Real = RealOf(D);
         std::string Text = ShownText(Real, Col);
         if (!DoCase)
             std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char Ch) { return std::toupper(Ch); });
-        if (Seen.insert(Text).second)
-            continue;
-        Going.push_back(Real);
-        Ids.insert(FRows[static_cast<std::size_t>(Real)].Id);
+        if (!Seen.insert(Text).second)
+            Going.push_back(Real);
     }
-    ExpandNodesAt(Going);
-    SplitBlocksOfRows(Ids);
-    for (auto It = Going.rbegin(); It != Going.rend(); ++It)
-        FRows.erase(FRows.begin() + *It);
+    RowsGo(Going);
     FGrid.RemoveDuplicates(DisplCol, DoCase);
-    RowsChanged();
     return "RemoveDuplicates(" + std::to_string(DisplCol) + (DoCase ? ", with case)" : ", without case)");
+}
+
+inline std::string TReferenceGridLines::DoRemoveCheckedRows(int A, int B)
+{
+    const int Col = Place(A, static_cast<int>(FCols.size()));
+    const bool Checked = B % 2 == 1;
+    std::vector<int> Going;
+    for (int D = FGrid.GetFixedRows(); D < Shown(); ++D) {
+        const int Real = RealOf(D);
+        if (FRows[static_cast<std::size_t>(Real)].Records[static_cast<std::size_t>(Col)].Box == (Checked ? 1 : 0))
+            Going.push_back(Real);
+    }
+    // The grid keeps a row at least.
+    if (static_cast<int>(Going.size()) >= Shown())
+        return {};
+    RowsGo(Going);
+    FGrid.RemoveCheckedRows(Col, Checked);
+    return "RemoveCheckedRows(" + std::to_string(Col) + (Checked ? ", checked)" : ", unchecked)");
+}
+
+inline int TReferenceGridLines::GridLevel(int AReal) const
+{
+    if (FRows[static_cast<std::size_t>(AReal)].Level < 0)
+        return std::max(FGrid.GetRowLevel(DisplOf(AReal)), 0);
+    const plat::TStrings* Parked = FGrid.GetHiddenRowStrings(AReal);
+    const auto* Record = Parked && Parked->Count() > 0 ? dynamic_cast<const TCellProperties*>(Parked->GetObjects(0)) : nullptr;
+    return Record ? Record->GetNodeLevel() : 0;
+}
+
+inline int TReferenceGridLines::ParentOf(int AReal) const
+{
+    if (!AnyNode() || AReal < 0 || AReal >= static_cast<int>(FRows.size()))
+        return -1;
+    const bool OwnNode = FRows[static_cast<std::size_t>(AReal)].Node;
+    const int Wanted = OwnNode ? GridLevel(AReal) : 65535;
+    for (int N = AReal - 1; N >= 0; --N) {
+        if (!FRows[static_cast<std::size_t>(N)].Node)
+            continue;
+        if (N < FGrid.GetFixedRows())
+            break;
+        const int Level = GridLevel(N);
+        if (Level >= Wanted)
+            continue;
+        if (AReal < CoverEnd(N))
+            return N;
+        if (Level <= 1)
+            break;
+    }
+    return OwnNode ? AReal : -1;
+}
+
+inline void TReferenceGridLines::ResizeLineage(int AParent, int ADelta)
+{
+    const auto Resize = [&](int N) {
+        TRow& Node = FRows[static_cast<std::size_t>(N)];
+        if (Node.Node && Node.Span > 0 && Node.Span + ADelta >= 1)
+            Node.Span += ADelta;
+        ShowSet(ExpandRows(N));
+    };
+    Resize(AParent);
+    for (int Current = AParent; GridLevel(Current) > 1 && Current >= FGrid.GetFixedRows();) {
+        const int Ancestor = ParentOf(Current);
+        if (Ancestor < 0 || GridLevel(Ancestor) >= GridLevel(Current))
+            break;
+        Resize(Ancestor);
+        Current = Ancestor;
+    }
+}
+
+inline std::string TReferenceGridLines::DoChildRow(int A, int B)
+{
+    if (Shown() <= 2)
+        return {};
+    const bool Insert = B % 2 == 0;
+    // Mostly a row of a node's span, shown or hidden.
+    const std::vector<int> Nodes = NodeRows();
+    int Real = RealOf(Place(A, Shown()));
+    if (!Nodes.empty() && A % 3 != 0) {
+        const int N = Nodes[static_cast<std::size_t>(Place(A / 3, static_cast<int>(Nodes.size())))];
+        Real = N + (B / 2) % std::max(CoverEnd(N) - N, 1);
+    }
+    const int InsertAt = (B / 16) % 3;
+    const std::string What = Insert ? "InsertChildRow(" + std::to_string(Real) + ", " + std::to_string(InsertAt) + ")"
+                                    : "RemoveChildRow(" + std::to_string(Real) + ")";
+    const int Parent = ParentOf(Real);
+    if (Parent >= 0)
+        ResizeLineage(Parent, 0);
+    if (FRows[static_cast<std::size_t>(Real)].Level >= 0) {
+        Insert ? FGrid.InsertChildRow(Real, InsertAt) : FGrid.RemoveChildRow(Real);
+        return What;
+    }
+    if (!Insert) {
+        if (Parent >= 0)
+            ResizeLineage(Parent, -1);
+        RowsGo({Real});
+        FGrid.RemoveChildRow(Real);
+        return What;
+    }
+    const bool MoveDown = FRows[static_cast<std::size_t>(Real)].Node && InsertAt == 0;
+    const int Below = MoveDown ? 1 : InsertAt;
+    // A row past the last one opens nowhere, and no span grows for it.
+    if (DisplOf(Real) + Below <= Shown()) {
+        if (Parent >= 0)
+            ResizeLineage(Parent, 1);
+        const int D = DisplOf(Real) + Below;
+        const int At = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
+        ExpandNodesAround(At, false);
+        TRow Blank;
+        Blank.Id = FNextRow++;
+        Blank.HeightPx = FGrid.GetDefaultRowHeight();
+        Blank.Cells.assign(FCols.size(), std::string());
+        Blank.Records.assign(FCols.size(), TRecord{});
+        FRows.insert(FRows.begin() + At, Blank);
+        // The node row hands its texts down, and the tags of every column but the node column.
+        if (MoveDown) {
+            TRow& NodeRow = FRows[static_cast<std::size_t>(Real)];
+            TRow& Below = FRows[static_cast<std::size_t>(At)];
+            for (std::size_t C = 0; C < FCols.size(); ++C) {
+                Below.Cells[C] = NodeRow.Cells[C];
+                NodeRow.Cells[C].clear();
+                if (C > 0) {
+                    Below.Records[C].Tag = NodeRow.Records[C].Tag;
+                    NodeRow.Records[C].Tag = 0;
+                }
+            }
+        }
+        RowsChanged();
+        NormaliseBlocks();
+    }
+    FGrid.InsertChildRow(Real, InsertAt);
+    return What;
 }
 
 inline std::string TReferenceGridLines::DoRowHeight(int A, int B)

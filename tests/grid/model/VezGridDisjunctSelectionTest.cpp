@@ -189,6 +189,14 @@ TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirRowsThroughRowOperations)
          {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
         {"UnHideRows all", [](TVezEzuzorEvad& G) { G.UnHideRowsAll(); },
          {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        // The picks cleared take the pick a hidden row keeps along: it comes back unpicked.
+        {"ClearRowSelect while a picked row is hidden",
+         [](TVezEzuzorEvad& G) {
+             G.HideRow(6);
+             G.ClearRowSelect();
+             G.UnHideRow(6);
+         },
+         {}, {"c2", "c5"}, {"2:3", "5:8"}},
     };
     // Shown: r1 r3 r4 r6 r7 r8 r9 at display rows 1 .. 7.
     ExpectPicksFollow(Cases, [](TVezEzuzorEvad& G) {

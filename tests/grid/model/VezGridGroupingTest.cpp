@@ -1148,5 +1148,53 @@ TEST_F(VezGridGroupingTest, ARowHiddenBeforeGroupingStaysInsideItsGroup)
         }
 }
 
+// The groups make the outline: nodes the grid had go when it is grouped, their rows shown, so
+// that ungrouping, which removes every node row as a header, finds only the groups' and takes no
+// row of the data; and no row a contracted node hid is left without it while the groups open
+// rows among its rows. A row hidden from code stays hidden, UnHideRow's to show.
+TEST_F(VezGridGroupingTest, AnOutlineTheGridHadGivesWayToTheGroups)
+{
+    struct TCase {
+        const char* Name;
+        bool Sort;
+        void (*Outline)(TVezEzuzorEvad&);
+    };
+    const TCase Cases[] = {
+        {"an expanded node", true, [](TVezEzuzorEvad& G) { G.AddNode(3, 2); }},
+        {"a contracted node", true,
+         [](TVezEzuzorEvad& G) {
+             G.AddNode(3, 2);
+             G.ContractNode(3);
+         }},
+        // The node reaches to the end; the groups open a header among its rows, where row 5
+        // shows.
+        {"a contracted span-0 node with a row shown since, unsorted", false,
+         [](TVezEzuzorEvad& G) {
+             G.AddNode(2, 0);
+             G.ContractNode(2);
+             G.UnHideRow(5);
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Fill({"a", "a", "b", "b", "b", "c", "c"}, {"1", "2", "3", "4", "5", "6", "7"});
+        const std::vector<std::string> Before = RowsByText(*grid);
+        grid->HideRow(7);
+        Case.Outline(*grid);
+        grid->SortSettings().SetAutoSortForGrouping(Case.Sort);
+        grid->Group(2);
+        EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+        grid->UnGroup();
+        EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(grid->GetNumNodes(), 0);
+        EXPECT_EQ(grid->GetRowCount(), 7);
+        EXPECT_TRUE(grid->IsHiddenRow(7));
+        grid->UnHideRow(7);
+        EXPECT_EQ(RowsByText(*grid), Before);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid

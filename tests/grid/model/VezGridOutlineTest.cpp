@@ -7,6 +7,7 @@
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
+#include "grid/settings/TSortSettings.h"
 #include "grid/support/TIntList.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
@@ -754,6 +755,23 @@ TEST_F(VezGridOutlineTest, RowsChangingPlacesExpandTheContractedNodesAmongThemFi
     }
 }
 
+// The group sort orders the rows after each expanded node over as many shown rows as its span
+// less one: a row hidden inside the span stretches that range over the next node's row, and that
+// node, contracted, is expanded before its row moves, its rows making a range of their own.
+TEST_F(VezGridOutlineTest, TheGroupSortExpandsANodeItsRangeReaches)
+{
+    grid->AddNode(1, 4);
+    grid->AddNode(5, 3);
+    grid->HideRow(3);
+    grid->ContractNode(5);
+    ASSERT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r4", "r5", "r8", "r9"}));
+    grid->SortSettings().SetColumn(1);
+    grid->SortSettings().SetDirection(sdDescending);
+    grid->QSortGroup();
+    EXPECT_EQ(grid->FirstUnreachableHiddenRow(), -1);
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r5", "r4", "r2", "r7", "r6", "r8", "r9"}));
+}
+
 // A row dragged by its fixed cell across a contracted node moves as MoveRow moves it: the node's
 // rows are shown first, and the dragged row lands where the row it was dropped on shows. (A press
 // in the node column clicks it: the row is dragged by a second fixed column.)
@@ -798,6 +816,92 @@ TEST_F(VezGridOutlineTest, ExpandingShowsEveryRowTheNodeHidPastOneShownSince)
         EXPECT_TRUE(Grid->IsHiddenRow(7));
         Grid->UnHideRow(7);
         EXPECT_EQ(Grid->GetRowCount(), 10);
+        delete Grid;
+    }
+}
+
+// A contracted node whose span changes stays contracted over its new span: the rows its
+// contraction hid that the span (or a span-0 node's reach to the next node) no longer covers come
+// back, and a row hidden from code stays hidden. A span grown hides nothing more.
+TEST_F(VezGridOutlineTest, ASpanChangedOnAContractedNodeShowsTheRowsItLeaves)
+{
+    struct TCase {
+        const char* Name;
+        void (*Change)(TOutlineGrid&);
+        std::vector<std::string> Column1;
+    };
+    const TCase Cases[] = {
+        {"SetNodeSpan(2, 2)", [](TOutlineGrid& G) { G.SetNodeSpan(2, 2); },
+         {"r0", "r1", "r2", "r4", "r6", "r7", "r8", "r9"}},
+        {"UpdateNodeSpan(2, -3)", [](TOutlineGrid& G) { G.UpdateNodeSpan(2, -3); },
+         {"r0", "r1", "r2", "r4", "r6", "r7", "r8", "r9"}},
+        {"SetNodeSpan(2, 0) before the node of row 6", [](TOutlineGrid& G) { G.SetNodeSpan(2, 0); },
+         {"r0", "r1", "r2", "r6", "r7", "r8", "r9"}},
+        {"SetNodeSpan(2, 7)", [](TOutlineGrid& G) { G.SetNodeSpan(2, 7); },
+         {"r0", "r1", "r2", "r7", "r8", "r9"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TOutlineGrid* Grid = NumberedGrid(10);
+        Grid->AddNode(6, 2);
+        Grid->HideRow(5);
+        Grid->AddNode(2, 5);
+        Grid->ContractNode(2);
+        ASSERT_EQ(ShownColumn1(*Grid), (std::vector<std::string>{"r0", "r1", "r2", "r7", "r8", "r9"}));
+
+        Case.Change(*Grid);
+        EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(ShownColumn1(*Grid), Case.Column1);
+        EXPECT_TRUE(Grid->GetNodeState(2));
+        Grid->ExpandNode(2);
+        EXPECT_EQ(Grid->GetRowCount(), 9);
+        EXPECT_TRUE(Grid->IsHiddenRow(5));
+        delete Grid;
+    }
+}
+
+// A child row opens where it was asked for or nowhere: one that would open past the last row
+// changes no span and raises nothing, and one whose opening expands a contracted node around it
+// (its owner's levels leave that node out of the owner's lineage) still takes the node row's
+// texts into the new row, not into another; a node row a merged block covers gives up its own
+// texts, not the block's.
+TEST_F(VezGridOutlineTest, AChildRowOpensWhereAskedOrNowhere)
+{
+    {
+        SCOPED_TRACE("past the last row");
+        TOutlineGrid* Grid = NumberedGrid(8);
+        Grid->AddNode(5, 3);
+        EXPECT_NO_THROW(Grid->InsertChildRow(7, 2));
+        EXPECT_EQ(Grid->GetRowCount(), 8);
+        EXPECT_EQ(Grid->GetNodeSpan(5), 3);
+        delete Grid;
+    }
+    {
+        SCOPED_TRACE("a contracted node around the new row");
+        TOutlineGrid* Grid = NumberedGrid(10);
+        // Node 3 keeps level 1 inside node 1, whose span grows past it afterwards.
+        Grid->AddNode(1, 1);
+        Grid->AddNode(3, 3);
+        Grid->SetNodeSpan(1, 8);
+        Grid->ContractNode(1);
+        Grid->UnHideRows(3, 5);
+        Grid->InsertChildRow(3, 0);
+        EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+        EXPECT_EQ(ShownColumn1(*Grid), (std::vector<std::string>{"r0", "r1", "r2", "", "r3", "r4", "r5", "r6", "r7",
+                                                                 "r8", "r9"}));
+        EXPECT_EQ(Grid->GetNodeSpan(3), 4);
+        delete Grid;
+    }
+    {
+        SCOPED_TRACE("a node row a merged block covers");
+        TOutlineGrid* Grid = NumberedGrid(10);
+        Grid->AddNode(3, 2);
+        Grid->MergeCells(1, 2, 1, 2);
+        Grid->InsertChildRow(3, 0);
+        std::vector<std::string> Stored;
+        for (int R = 0; R < Grid->GetRowCount(); ++R)
+            Stored.push_back(Grid->GetRawCell(1, R));
+        EXPECT_EQ(Stored, (std::vector<std::string>{"r0", "r1", "r2", "", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}));
         delete Grid;
     }
 }

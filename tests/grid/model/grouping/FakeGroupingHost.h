@@ -242,6 +242,12 @@ public:
         Levels(ARow.Index(), Node.Span, -1);
         Node = TFakeRow{Node.Texts, Node.Colors, Node.ColorsTo, Node.FontColors};
     }
+    void RemoveAllNodes() override
+    {
+        for (int R = 0; R < RowCount(); ++R)
+            if (Row(R).Node)
+                RemoveNode(TRealRow(R));
+    }
     int NodeSpan(TShownRow ARow) override { return IsNode(ARow) ? Row(ARow.Index()).Span : -1; }
     int NodeLevel(TShownRow ARow) override { return IsNode(ARow) ? Row(ARow.Index()).Level : -1; }
     void GrowNode(TShownRow ARow, int ADelta) override
