@@ -68,6 +68,9 @@ struct TListKind {
     // Sets the list's OnItemRemoved and OnItemInserted, as an application does, to write what they
     // hear into Heard.
     virtual void Listen(std::vector<std::string>& Heard) = 0;
+    // Has the list keep an index of the application's own on its entry, through the list's
+    // public FollowEntries.
+    virtual void FollowToo(int& Selected, int& Restored) = 0;
 };
 
 template <typename TItems>
@@ -117,6 +120,10 @@ struct TCaptionedKind : TDropDownKind<TDropDown> {
         InsertInto(this->DropDown->GetItems(), Index, ThroughBase).SetCaption("New");
     }
     void Listen(std::vector<std::string>& Heard) override { ListenTo(this->DropDown->GetItems(), Heard); }
+    void FollowToo(int& Selected, int& Restored) override
+    {
+        this->DropDown->GetItems().FollowEntries(Selected, Restored, [] {});
+    }
 };
 
 struct TDetailKind final : TCaptionedKind<TVezDetailDropDown> {
@@ -163,6 +170,10 @@ struct TMultiColumnKind final : TDropDownKind<TVezMultiColumnDropDown> {
         SetLines(InsertInto(DropDown->GetItems(), Index, ThroughBase), "New");
     }
     void Listen(std::vector<std::string>& Heard) override { ListenTo(DropDown->GetItems(), Heard); }
+    void FollowToo(int& Selected, int& Restored) override
+    {
+        DropDown->GetItems().FollowEntries(Selected, Restored, [] {});
+    }
 };
 
 struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
@@ -188,6 +199,7 @@ struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
         item.SetColor(0x808080);
     }
     void Listen(std::vector<std::string>& Heard) override { ListenTo(DropDown->Colors(), Heard); }
+    void FollowToo(int& Selected, int& Restored) override { DropDown->Colors().FollowEntries(Selected, Restored, [] {}); }
 };
 
 struct TKindCase {
@@ -322,6 +334,27 @@ TEST_F(ItemRemovalTest, TheApplicationsOwnHandlersHearEveryChangeAndTheChoiceSti
         list->Items().Delete(0);
         list->Insert(4, false);
         EXPECT_EQ(heard, (std::vector<std::string>{"removed 0", "inserted 4"}));
+        EXPECT_EQ(list->ItemIndex(), Chosen - 1);
+        EXPECT_EQ(list->Shown(), "Charlie");
+        EXPECT_EQ(list->Stored(), "Charlie");
+        delete &list->Control();
+    }
+}
+
+TEST_F(ItemRemovalTest, AnApplicationThatFollowsTheEntriesTooLeavesTheChoiceFollowingItsEntry)
+{
+    // The list offers FollowEntries to whoever holds it; an application keeping its own index
+    // on an entry must not take the following away from the drop-down.
+    for (const TKindCase& kind : Kinds) {
+        SCOPED_TRACE(kind.Name);
+        std::unique_ptr<TListKind> list = Place(kind);
+        list->SetItemIndex(Chosen);
+        int mine = 3;
+        int restored = 3;
+        list->FollowToo(mine, restored);
+
+        list->Items().Delete(0);
+        EXPECT_EQ(mine, 2);
         EXPECT_EQ(list->ItemIndex(), Chosen - 1);
         EXPECT_EQ(list->Shown(), "Charlie");
         EXPECT_EQ(list->Stored(), "Charlie");

@@ -131,6 +131,19 @@ TEST_F(GridDropDownChoiceTest, TheApplicationsOwnHandlersHearEveryChangeBesideTh
     EXPECT_EQ(Chosen(), "Item 3");
 }
 
+TEST_F(GridDropDownChoiceTest, AnApplicationThatFollowsTheItemsTooLeavesTheChoiceFollowingItsItem)
+{
+    ChooseThirdOf(5);
+    int mine = 3;
+    int restored = 3;
+    dropDown->GetItems().FollowEntries(mine, restored, [] {});
+    dropDown->GetItems().Delete(0);
+    EXPECT_EQ(mine, 2);
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(Chosen(), "Item 2");
+    EXPECT_EQ(dropDown->GetText(), "Item 2");
+}
+
 TEST_F(GridDropDownChoiceTest, WithoutItemsTheChosenRowStaysWhateverTheItemsDo)
 {
     for (int i = 0; i < 4; ++i)

@@ -225,6 +225,82 @@ TEST_F(GridDropDownNarrowingTest, RowsTheNarrowingHidWhileItemsWentChooseTheItem
     EXPECT_EQ(dropDown->GetItemIndex(), 0);
 }
 
+TEST_F(GridDropDownNarrowingTest, WhileTheRowsAreNarrowedTheChoiceIsTheItemTheEditAndTheRowShow)
+{
+    // What an OnChange handler reads while the user narrows: an edit that names an item holds
+    // that item, or none yet.
+    std::vector<std::string> named;
+    dropDown->SetItemIndex(1);
+    Open();
+    dropDown->OnChange = [&](TObject*) {
+        const int index = dropDown->GetItemIndex();
+        const std::string text = dropDown->GetText();
+        if (index >= 0 && (text == "Berlin" || text == "Bern" || text == "Bonn"))
+            named.push_back(text + " holds " + dropDown->GetItems().GetItem(index).Line(0));
+    };
+    Type("bo");
+    ASSERT_EQ(Rows(), (Texts{"Bonn"}));
+    EXPECT_EQ(dropDown->GetText(), "Bonn");
+    EXPECT_EQ(dropDown->GetItemIndex(), 2) << "the row shows Bonn, item 2";
+    for (const std::string& change : named)
+        EXPECT_EQ(change.substr(0, change.find(' ')), change.substr(change.rfind(' ') + 1)) << change;
+}
+
+TEST_F(GridDropDownNarrowingTest, APopupReopenedAfterANarrowedCloseShowsEveryItemOnce)
+{
+    SetItems({"Berlin", "Bern", "Bonn", "Bremen", "Hamburg", "Hannover", "Mainz", "Minden"});
+    dropDown->SetLookupMethod(lmNarrowDown);
+    for (const unsigned closer : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(closer == VK_RETURN ? "closed by Enter" : "closed by Escape");
+        dropDown->SetItemIndex(-1);
+        Open();
+        Type("br");
+        ASSERT_EQ(Rows(), (Texts{"Bremen"}));
+        Press(closer);
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+        ui.Clock().Advance(1000);
+        Open();
+        Type("n");
+        EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn", "Bremen", "Hannover", "Mainz", "Minden"}));
+        Press(VK_BACK);
+        Press(VK_BACK);
+        EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn", "Bremen", "Hamburg", "Hannover", "Mainz", "Minden"}));
+        Press(VK_ESCAPE);
+        ui.Clock().Advance(1000);
+    }
+}
+
+TEST_F(GridDropDownNarrowingTest, ARowOfAnItemThatWentWhileThePopupWasOpenLeavesTheChoiceAndItsText)
+{
+    SetItems({"Berlin", "Bern", "Bonn", "Hamburg"});
+    dropDown->SetLookupMethod(lmNarrowDown);
+    dropDown->SetItemIndex(3);
+    Open();
+    dropDown->GetItems().Delete(2);
+    Type("bo");
+    ASSERT_EQ(Rows(), (Texts{"Bonn"})) << "the row of the item that went is still shown";
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetItemIndex(), 2);
+    EXPECT_EQ(dropDown->GetText(), "Hamburg") << "Bonn is no item any more";
+}
+
+TEST_F(GridDropDownNarrowingTest, TheEditTakesTheFocusWithoutRaisingAfterTheItemsWentUnderANarrowedPopup)
+{
+    dropDown->GetItems().Clear();
+    for (int i = 0; i < 40; ++i)
+        AddItem({"Item " + std::to_string(i)});
+    dropDown->SetItemIndex(5);
+    Press(VK_F4);
+    Type("2");
+    dropDown->GetItems().Clear();
+    Press(VK_ESCAPE);
+    ui.Clock().Advance(1000);
+    ClickDropButton();
+    ui.Simulator().Click(*other, {5, 5});
+    EXPECT_NO_THROW(dropDown->SetFocus());
+    EXPECT_EQ(dropDown->GetItemIndex(), -1);
+}
+
 TEST_F(GridDropDownNarrowingTest, ATextFoundInsideARowIsNotCompletedOverTheTypedLetters)
 {
     Open();
