@@ -7,7 +7,8 @@
 // the edit shows the lookup text of the chosen item (or, in the editable style, a text the user
 // typed that names no item); open, an edit showing the current row's text
 // holds that row's item (or none, when the item went); the popup never shows a row twice, and the
-// row confirmed by Enter or a click becomes the choice when its item is still there.
+// row confirmed by Enter or a click becomes the choice when its item is still there. Nothing the
+// user does raises.
 
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TButton.h"
@@ -56,6 +57,8 @@ protected:
     // What breaks the rule now; empty when it holds.
     std::string Broken(const std::string& Confirmed)
     {
+        if (ui.ErrorBoxes().size() > FErrorBoxesBefore)
+            return "the input raised, and the user was shown: " + ui.ErrorBoxes().back();
         const int index = dropDown->GetItemIndex();
         if (index >= dropDown->GetItems().Count())
             return "ItemIndex " + std::to_string(index) + " is past the items";
@@ -103,6 +106,7 @@ protected:
         dropDown->SetItemIndex(-1);
         other->SetFocus();
         dropDown->SetFocus();
+        FErrorBoxesBefore = ui.ErrorBoxes().size();
     }
 
     // Takes the step, its index or text drawn from Random; the lookup text of the row a key or
@@ -186,6 +190,7 @@ protected:
     }
 
     int FNext = 0;
+    std::size_t FErrorBoxesBefore = 0;
 };
 
 TEST_F(GridDropDownRandomUseTest, TheChosenItemIsTheOneShownAfterEveryStep)

@@ -301,6 +301,31 @@ TEST_F(GridDropDownNarrowingTest, TheEditTakesTheFocusWithoutRaisingAfterTheItem
     EXPECT_EQ(dropDown->GetItemIndex(), -1);
 }
 
+TEST_F(GridDropDownNarrowingTest, OpeningAfterTheApplicationClearedANarrowedChoicesItemsRaisesNothing)
+{
+    // The user narrows and chooses; the application refreshes its list; the user opens it again.
+    const std::size_t errorBoxes = ui.ErrorBoxes().size();
+    for (const bool refill : {false, true}) {
+        SCOPED_TRACE(refill ? "cleared and refilled" : "cleared");
+        dropDown->GetItems().Clear();
+        for (int i = 0; i < 40; ++i)
+            AddItem({"Item " + std::to_string(i), "x"});
+        Open();
+        Type("3");
+        Press(VK_RETURN);
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+        dropDown->GetItems().Clear();
+        if (refill)
+            AddItem({"Hamburg", "7"});
+        ui.Clock().Advance(1000);
+        Press(VK_F4);
+        EXPECT_EQ(ui.ErrorBoxes().size(), errorBoxes) << (ui.ErrorBoxes().empty() ? "" : ui.ErrorBoxes().back());
+        EXPECT_EQ(Rows(), refill ? Texts{"Hamburg"} : Texts{});
+        Press(VK_ESCAPE);
+        ui.Clock().Advance(1000);
+    }
+}
+
 TEST_F(GridDropDownNarrowingTest, ATextFoundInsideARowIsNotCompletedOverTheTypedLetters)
 {
     Open();
