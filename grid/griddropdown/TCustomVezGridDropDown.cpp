@@ -62,16 +62,15 @@ void TCustomVezGridDropDown::AfterConstruction()
     // Items come from the overridable CreateItems, which needs the whole object.
     FItems = CreateItems(this);
     // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
-    // application deletes or inserts items; without it they are rows of the grid.
-    // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
     // application deletes or inserts items; without it they are rows of the grid. The popup's
     // rows, filled at the opening, name their items until the next one: a choice made after an
     // item went must still choose the item its row shows.
-    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; },
-                          [this] {
-                              if (TVezColGrid* grid = FVezColGrid.Get())
-                                  grid->ItemsChanged();
-                          });
+    FItems->FollowEntries(
+        EntryFollowing(), FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; },
+        [this] {
+            if (TVezColGrid* grid = FVezColGrid.Get())
+                grid->ItemsChanged();
+        });
     TVezCustomDropDown::AfterConstruction();
     // The base's style has set the header font's colour; the header's colours start from the
     // drop-down's own defaults.

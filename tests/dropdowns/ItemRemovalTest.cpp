@@ -68,9 +68,6 @@ struct TListKind {
     // Sets the list's OnItemRemoved and OnItemInserted, as an application does, to write what they
     // hear into Heard.
     virtual void Listen(std::vector<std::string>& Heard) = 0;
-    // Has the list keep an index of the application's own on its entry, through the list's
-    // public FollowEntries.
-    virtual void FollowToo(int& Selected, int& Restored) = 0;
 };
 
 template <typename TItems>
@@ -120,10 +117,6 @@ struct TCaptionedKind : TDropDownKind<TDropDown> {
         InsertInto(this->DropDown->GetItems(), Index, ThroughBase).SetCaption("New");
     }
     void Listen(std::vector<std::string>& Heard) override { ListenTo(this->DropDown->GetItems(), Heard); }
-    void FollowToo(int& Selected, int& Restored) override
-    {
-        this->DropDown->GetItems().FollowEntries(Selected, Restored, [] {});
-    }
 };
 
 struct TDetailKind final : TCaptionedKind<TVezDetailDropDown> {
@@ -170,10 +163,6 @@ struct TMultiColumnKind final : TDropDownKind<TVezMultiColumnDropDown> {
         SetLines(InsertInto(DropDown->GetItems(), Index, ThroughBase), "New");
     }
     void Listen(std::vector<std::string>& Heard) override { ListenTo(DropDown->GetItems(), Heard); }
-    void FollowToo(int& Selected, int& Restored) override
-    {
-        DropDown->GetItems().FollowEntries(Selected, Restored, [] {});
-    }
 };
 
 struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
@@ -199,7 +188,6 @@ struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
         item.SetColor(0x808080);
     }
     void Listen(std::vector<std::string>& Heard) override { ListenTo(DropDown->Colors(), Heard); }
-    void FollowToo(int& Selected, int& Restored) override { DropDown->Colors().FollowEntries(Selected, Restored, [] {}); }
 };
 
 struct TKindCase {
@@ -341,25 +329,17 @@ TEST_F(ItemRemovalTest, TheApplicationsOwnHandlersHearEveryChangeAndTheChoiceSti
     }
 }
 
-TEST_F(ItemRemovalTest, AnApplicationThatFollowsTheEntriesTooLeavesTheChoiceFollowingItsEntry)
-{
-    // The list offers FollowEntries to whoever holds it; an application keeping its own index
-    // on an entry must not take the following away from the drop-down.
-    for (const TKindCase& kind : Kinds) {
-        SCOPED_TRACE(kind.Name);
-        std::unique_ptr<TListKind> list = Place(kind);
-        list->SetItemIndex(Chosen);
-        int mine = 3;
-        int restored = 3;
-        list->FollowToo(mine, restored);
-
-        list->Items().Delete(0);
-        EXPECT_EQ(mine, 2);
-        EXPECT_EQ(list->ItemIndex(), Chosen - 1);
-        EXPECT_EQ(list->Shown(), "Charlie");
-        EXPECT_EQ(list->Stored(), "Charlie");
-        delete &list->Control();
-    }
-}
+// The following of a list's entries is the drop-down's: an application that follows them too,
+// in any form, would take it over (the choice would stay at its index, on another entry), so
+// FollowEntries asks for what only a drop-down makes.
+template <typename TItems>
+concept ApplicationCanFollowEntries =
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) { Items.FollowEntries(Index, Index, Repaint); } ||
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) {
+        Items.FollowEntries({}, Index, Index, Repaint);
+    };
+static_assert(!ApplicationCanFollowEntries<TDetailItems> && !ApplicationCanFollowEntries<TImageItems> &&
+              !ApplicationCanFollowEntries<multicolumn::TDropDownItems> &&
+              !ApplicationCanFollowEntries<TColorItems>);
 
 }  // namespace item_removal

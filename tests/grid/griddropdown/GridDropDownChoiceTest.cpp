@@ -131,18 +131,15 @@ TEST_F(GridDropDownChoiceTest, TheApplicationsOwnHandlersHearEveryChangeBesideTh
     EXPECT_EQ(Chosen(), "Item 3");
 }
 
-TEST_F(GridDropDownChoiceTest, AnApplicationThatFollowsTheItemsTooLeavesTheChoiceFollowingItsItem)
-{
-    ChooseThirdOf(5);
-    int mine = 3;
-    int restored = 3;
-    dropDown->GetItems().FollowEntries(mine, restored, [] {});
-    dropDown->GetItems().Delete(0);
-    EXPECT_EQ(mine, 2);
-    EXPECT_EQ(dropDown->GetItemIndex(), 1);
-    EXPECT_EQ(Chosen(), "Item 2");
-    EXPECT_EQ(dropDown->GetText(), "Item 2");
-}
+// The following of the items is the drop-down's: an application that followed them too, in any
+// form, would take it over, so FollowEntries asks for what only a drop-down makes.
+template <typename TItems>
+concept ApplicationCanFollowItems =
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) { Items.FollowEntries(Index, Index, Repaint); } ||
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) {
+        Items.FollowEntries({}, Index, Index, Repaint);
+    };
+static_assert(!ApplicationCanFollowItems<TDropDownItems>);
 
 TEST_F(GridDropDownChoiceTest, WithoutItemsTheChosenRowStaysWhateverTheItemsDo)
 {
