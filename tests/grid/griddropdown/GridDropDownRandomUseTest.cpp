@@ -1,7 +1,8 @@
 // A grid drop-down with UseItems driven at random as a user and an application drive it together:
-// the popup opened and closed every way, narrowed or searched by typing, stepped through, rows
-// chosen by keys and by the mouse, while the application deletes, inserts, clears and refills the
-// items and sets the choice. Each item's lookup text is its own, so a text names one item.
+// the popup opened and closed every way, narrowed, searched or only typed into, sorted by header
+// clicks, stepped through, rows chosen by keys and by the mouse, while the application deletes,
+// inserts, clears and refills the items and sets the choice. Each item's lookup text is its own,
+// so a text names one item.
 //
 // The rule checked after every step: the item the drop-down holds is the one it shows. Closed,
 // the edit shows the lookup text of the chosen item (or, in the editable style, a text the user
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <sstream>
@@ -93,7 +95,7 @@ protected:
     }
 
     // A drop-down of its own for each run, so that one run's fault does not carry into the next.
-    void Fresh(TLookupMethod Method, TDropDownStyle Style)
+    void Fresh(TLookupMethod Method, TDropDownStyle Style, TGridSorting Sorting)
     {
         delete std::exchange(dropDown, dropdowns::CreateDropDown<TCustomVezGridDropDown>(form));
         dropDown->SetParent(form);
@@ -102,6 +104,7 @@ protected:
         dropDown->GetColumns().Add().SetHeader("Mark");
         dropDown->SetLookupMethod(Method);
         dropDown->SetStyle(Style);
+        dropDown->SetSorting(Sorting);
         AddNew(40);
         dropDown->SetItemIndex(-1);
         other->SetFocus();
@@ -127,7 +130,8 @@ protected:
             if (!open)
                 ClickDropButton();
         } else if (Step == "Enter") {
-            if (open && Grid().GetRow() >= Grid().GetFixedRows())
+            // A narrowing that left no data row leaves no row to confirm.
+            if (open && Grid().GetRow() >= Grid().GetFixedRows() && Grid().GetRow() < Grid().GetRowCount())
                 confirmed = CurrentRowText();
             Press(VK_RETURN);
         } else if (Step == "Escape") {
@@ -146,6 +150,10 @@ protected:
                 Trail << "(" << confirmed << ")";
                 ui.Simulator().Click(Grid(), CellCentre(0, row));
             }
+        } else if (Step == "click header") {
+            // Sorts when Sorting allows, by the name column and again the other way.
+            if (open)
+                ui.Simulator().Click(Grid(), CellCentre(0, 0));
         } else if (Step == "type") {
             const std::string typed(1, "12345i "[anyIndex(6)]);
             Trail << "(" << typed << ")";
@@ -198,15 +206,19 @@ TEST_F(GridDropDownRandomUseTest, TheChosenItemIsTheOneShownAfterEveryStep)
     const char* const steps[] = {"open F4",     "open Alt+Down", "open button", "Enter",    "Escape",   "F4",
                                  "click other", "click row",     "type",        "type",     "type",     "Backspace",
                                  "Down",        "Up",            "Page Down",   "Ctrl+End", "Ctrl+Home", "delete",
-                                 "delete",      "insert",        "clear",       "refill",   "choose"};
+                                 "delete",      "insert",        "clear",       "refill",   "choose",    "click header"};
     std::mt19937 random(109);
     int failures = 0;
     for (int run = 0; run < 160 && failures < 6; ++run) {
         std::ostringstream trail;
-        trail << (run % 3 == 2 ? "lookup" : "narrowing") << (run % 4 == 3 ? ", list style" : "") << ":";
+        const TLookupMethod method = std::array{lmNarrowDown, lmNarrowDown, lmLookup, lmNone}[run % 4];
+        const TDropDownStyle style = run % 5 == 4 ? dsDropDownList : dsDropDown;
+        const TGridSorting sorting = run % 3 == 1 ? gsSingleColumn : gsNone;
+        trail << (method == lmNarrowDown ? "narrowing" : method == lmLookup ? "lookup" : "no search")
+              << (style == dsDropDownList ? ", list style" : "") << (sorting == gsNone ? "" : ", sorting") << ":";
         std::string broken;
         try {
-            Fresh(run % 3 == 2 ? lmLookup : lmNarrowDown, run % 4 == 3 ? dsDropDownList : dsDropDown);
+            Fresh(method, style, sorting);
             for (int i = 0; i < 40 && broken.empty(); ++i) {
                 const std::string step = steps[std::uniform_int_distribution<std::size_t>(0, std::size(steps) - 1)(random)];
                 trail << " " << step;

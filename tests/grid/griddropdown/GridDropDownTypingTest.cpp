@@ -270,6 +270,54 @@ TEST_F(GridDropDownNarrowingTest, APopupReopenedAfterANarrowedCloseShowsEveryIte
     }
 }
 
+TEST_F(GridDropDownNarrowingTest, AnAcceptedCloseChoosesTheRowCurrentAfterTheNarrowingHidTheOneBefore)
+{
+    // Bravo's row is current; "e" hides it and the row before, and begins no item, so the edit
+    // shows what was typed.
+    SetItems({"Alpha", "Bravo", "Charlie", "Delta"});
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "a click elsewhere");
+        dropDown->SetItemIndex(1);
+        Open();
+        Type("e");
+        ASSERT_EQ(Rows(), (Texts{"Charlie", "Delta"}));
+        ASSERT_EQ(dropDown->GetText(), "e");
+        const std::string current = Grid().GetCells(0, Grid().GetRow());
+        if (enter)
+            Press(VK_RETURN);
+        else
+            ui.Simulator().Click(*other, {5, 5});
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+        EXPECT_EQ(dropDown->GetText(), current);
+        EXPECT_EQ(dropDown->GetItems().GetItem(dropDown->GetItemIndex()).Line(0), current);
+        ui.Clock().Advance(1000);
+    }
+}
+
+TEST_F(GridDropDownNarrowingTest, ANarrowingTakenBackElsewhereStartsOverWithTheNextLetter)
+{
+    // The rows of a narrowing come back at the next opening, or when the edit takes the focus:
+    // a new search that begins with a letter of the old one narrows from every row.
+    SetItems({"Berlin", "Bern", "Bonn", "Bremen", "Hannover"});
+    for (const bool refocused : {false, true}) {
+        SCOPED_TRACE(refocused ? "the edit took the focus again" : "opened again");
+        Open();
+        Type("br");
+        ASSERT_EQ(Rows(), (Texts{"Bremen"}));
+        Press(VK_ESCAPE);
+        if (refocused) {
+            other->SetFocus();
+            dropDown->SetFocus();
+        }
+        ui.Clock().Advance(1000);
+        Open();
+        Type("b");
+        EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn", "Bremen"}));
+        Press(VK_ESCAPE);
+        ui.Clock().Advance(1000);
+    }
+}
+
 TEST_F(GridDropDownNarrowingTest, ARowOfAnItemThatWentWhileThePopupWasOpenLeavesTheChoiceAndItsText)
 {
     SetItems({"Berlin", "Bern", "Bonn", "Hamburg"});
@@ -277,11 +325,16 @@ TEST_F(GridDropDownNarrowingTest, ARowOfAnItemThatWentWhileThePopupWasOpenLeaves
     dropDown->SetItemIndex(3);
     Open();
     dropDown->GetItems().Delete(2);
-    Type("bo");
+    // "b" makes Berlin's row current and completes the edit with it: Berlin is chosen.
+    Type("b");
+    ASSERT_EQ(dropDown->GetItemIndex(), 0);
+    Type("o");
     ASSERT_EQ(Rows(), (Texts{"Bonn"})) << "the row of the item that went is still shown";
+    EXPECT_NE(dropDown->GetText(), "Bonn") << "Bonn is no item any more";
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
     Press(VK_RETURN);
-    EXPECT_EQ(dropDown->GetItemIndex(), 2);
-    EXPECT_EQ(dropDown->GetText(), "Hamburg") << "Bonn is no item any more";
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+    EXPECT_EQ(dropDown->GetText(), "Berlin");
 }
 
 TEST_F(GridDropDownNarrowingTest, TheEditTakesTheFocusWithoutRaisingAfterTheItemsWentUnderANarrowedPopup)
@@ -363,6 +416,22 @@ TEST_F(GridDropDownNarrowingTest, TheListStyleNarrowsWithoutWritingTheText)
     Press(VK_RETURN);
     EXPECT_EQ(dropDown->GetItemIndex(), 0);
     EXPECT_EQ(dropDown->GetText(), "Berlin");
+}
+
+TEST_F(GridDropDownNarrowingTest, TheListStylesBackspaceShortensTheSearchNotTheChosenItemsText)
+{
+    dropDown->SetStyle(dsDropDownList);
+    Open();
+    Type("bo");
+    ASSERT_EQ(Rows(), (Texts{"Bonn"}));
+    // The application chooses while the user searches; Backspace then widens the search.
+    dropDown->SetItemIndex(1);
+    Press(VK_BACK);
+    EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn"}));
+    EXPECT_EQ(dropDown->GetText(), "Bern");
+    ui.Simulator().Click(*other, {5, 5});
+    ASSERT_FALSE(dropDown->GetDroppedDown());
+    EXPECT_EQ(dropDown->GetText(), dropDown->GetItems().GetItem(dropDown->GetItemIndex()).Line(0));
 }
 
 TEST_F(GridDropDownTypingTest, WithoutALookupMethodTypingMovesNothing)
