@@ -158,6 +158,12 @@ const KeyCase KeyCases[] = {
     {"M+ MR", "0.00", "n/a"},
     {"+ 4 =", "4", "abc", 0},
     {"* 3 =", "0", "abc", -1},
+    // A percentage goes through the text writer as "%g", which writes the precision's decimals
+    // only for a positive precision.
+    {"9 0 + 3 %", "2.7", nullptr, 0},
+    {"9 0 + 3 % =", "93", nullptr, 0},
+    // Back takes the percentage's last digit; a precision of 0 leaves no room for another.
+    {"5 = 3 % Back 5", "0.1", nullptr, 0},
 };
 
 // A plain decimal model of the calculator as its user sees it: the number keyed is the number
@@ -185,7 +191,7 @@ public:
         else if (Key == "C" || Key == "CE" || Key == "blank")
             Clear(!InEdit || Key != "C");
         else if (Key == "%")
-            Show(FAccumulator * Shown() / 100);
+            Percent(FAccumulator * Shown() / 100);
         else if (Key == "sqrt")
             Unary(Shown() < 0, std::sqrt(Shown()));
         else if (Key == "1/x")
@@ -277,9 +283,14 @@ private:
                 FShown += '0';
         }
     }
+    // On a zero where the next digit starts a number the sign starts a negative zero entry.
     void Sign()
     {
-        if (!FError)
+        if (FError)
+            return;
+        if (FNew && Shown() == 0)
+            Enter("-0");
+        else
             FShown = FShown.starts_with('-') ? FShown.substr(1) : "-" + FShown;
     }
     void Operator(char Operation)
@@ -333,6 +344,18 @@ private:
         const double shown = static_cast<double>(Value);
         const plat::TFormatSettings& plain = plat::DefaultFormatSettings();
         FShown = FPrecision >= 0 ? plat::Format("%.*f", {FPrecision, shown}, plain) : plat::Format("%g", {shown}, plain);
+        FError = false;
+        FNew = true;
+    }
+    // A percentage is written as "%g" and formatted as the display formats a text: with the
+    // precision's decimals only for a positive precision.
+    void Percent(long double Value)
+    {
+        if (FPrecision > 0) {
+            Show(Value);
+            return;
+        }
+        FShown = plat::Format("%g", {static_cast<double>(Value)}, plat::DefaultFormatSettings());
         FError = false;
         FNew = true;
     }
@@ -492,8 +515,7 @@ TEST_F(CalculatorKeysTest, KeySequencesComputeLikeADeskCalculatorByClicksAndByTy
 }
 
 // The decimals the display has room for are the decimals an entry can have: a digit keyed
-// behind them is refused whatever the digits before it read, as it is behind "1.00"; a number
-// the calculator works out shows the precision's decimals, a percentage too.
+// behind them is refused whatever the digits before it read, as it is behind "1.00".
 const KeyCase KeyCasesAtTheEdgeOfThePrecision[] = {
     {"1 . 0 0 5", "1.00"},
     {"0 . 0 0 5", "0.00"},
@@ -503,7 +525,6 @@ const KeyCase KeyCasesAtTheEdgeOfThePrecision[] = {
     {". 0 0 0 5", "0.000", nullptr, 3},
     {"0 . 0 0 0 0 1 2", "0.00"},
     {"0 +/- . 0 0 5", "-0.00"},
-    {"9 0 + 3 %", "3", nullptr, 0},
 };
 
 TEST_F(CalculatorKeysTest, ADigitBeyondTheDisplaysDecimalsIsRefusedAlsoWhenTheEntryReadsZero)
