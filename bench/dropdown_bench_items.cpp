@@ -3,9 +3,10 @@
 // 1,000 items deleted one by one from the middle of 100,000. The grid drop-down runs each with a
 // popup never opened, opened once and closed (F4, Escape), open during the change, and narrowed
 // by the user's typing (open during the change, or closed since), and times the opening that
-// follows a refill; the multi-column drop-down the deletions; beside them the plain collection of the same items, which
-// tells nobody. A change should cost a drop-down what it costs the plain collection, whatever its
-// popup did: no search for the item that went, no pass over the popup's rows.
+// follows a refill; the multi-column drop-down the deletions; beside them the plain collection
+// of the same items, which tells nobody. A change should cost a drop-down what it costs the
+// plain collection, whatever its popup did: no search for the item that went, no pass over the
+// popup's rows.
 
 #include "grid/griddropdown/TCustomVezGridDropDown.h"
 #include "grid/griddropdown/TVezColGrid.h"
