@@ -1,14 +1,17 @@
 // What an application's changes of a column drop-down's items cost, as it refreshes or prunes a
 // long list under the user's choice: the list cleared and filled afresh with 20,000 items, and
 // 1,000 items deleted one by one from the middle of 100,000. The grid drop-down runs each with a
-// popup never opened, opened once and closed (F4, Escape), and open during the change, the
-// multi-column drop-down the deletions; beside them the plain collection of the same items, which
-// tells nobody. A change should cost a drop-down what it costs the plain collection, whatever its
-// popup did: no search for the item that went, no pass over the popup's rows.
+// popup never opened, opened once and closed (F4, Escape), open during the change, and narrowed
+// by the user's typing (open during the change, or closed since), and times the opening that
+// follows a refill; the multi-column drop-down the deletions; beside them the plain collection
+// of the same items, which tells nobody. A change should cost a drop-down what it costs the
+// plain collection, whatever its popup did: no search for the item that went, no pass over the
+// popup's rows.
 
 #include "grid/griddropdown/TCustomVezGridDropDown.h"
 #include "grid/griddropdown/TVezColGrid.h"
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/core/TStringList.h"
@@ -26,7 +29,9 @@ using skelda::grid::TCustomVezGridDropDown;
 using skelda::grid::TDropDownItem;
 
 // What the popup did before the change.
-enum TPopupBefore { pbNeverOpened, pbOpenedOnce, pbOpen };
+// pbNarrowed: open, its rows narrowed by the user typing "Station 7" (lmNarrowDown);
+// pbNarrowedOnce: the same, then closed by Escape.
+enum TPopupBefore { pbNeverOpened, pbOpenedOnce, pbOpen, pbNarrowed, pbNarrowedOnce };
 
 const char* PopupLabel(TPopupBefore Popup)
 {
@@ -37,6 +42,10 @@ const char* PopupLabel(TPopupBefore Popup)
         return "opened once and closed";
     case pbOpen:
         return "open during the change";
+    case pbNarrowed:
+        return "open and narrowed by typing during the change";
+    case pbNarrowedOnce:
+        return "narrowed by typing, then closed";
     }
     return "";
 }
@@ -56,7 +65,7 @@ struct TColumnsOnForm {
     plat::TForm* Form = new plat::TForm(plat::Application);
     TDropDown* DropDown = skelda::dropdowns::CreateDropDown<TDropDown>(Form);
 
-    TColumnsOnForm(int Count, int Chosen, TPopupBefore Popup)
+    TColumnsOnForm(int Count, int Chosen, TPopupBefore Popup, plat::testing::UiTestEnvironment* Ui = nullptr)
     {
         Form->SetBounds(100, 100, 400, 300);
         DropDown->SetParent(Form);
@@ -73,8 +82,14 @@ struct TColumnsOnForm {
         DropDown->SetItemIndex(Chosen);
         if (Popup == pbNeverOpened)
             return;
+        if (Popup >= pbNarrowed) {
+            if constexpr (requires { DropDown->SetLookupMethod(skelda::grid::lmNarrowDown); })
+                DropDown->SetLookupMethod(skelda::grid::lmNarrowDown);
+        }
         DropDown->ShowDropDown();
-        if (Popup == pbOpenedOnce)
+        if (Popup >= pbNarrowed && Ui)
+            Ui->Simulator().TypeText("Station 7");
+        if (Popup == pbOpenedOnce || Popup == pbNarrowedOnce)
             DropDown->HideDropDown(true);
     }
     ~TColumnsOnForm() { delete Form; }
@@ -96,7 +111,7 @@ void GridDropDownClearedAndRefilledWith20000(benchmark::State& state)
 {
     plat::testing::UiTestEnvironment ui;
     const auto popup = static_cast<TPopupBefore>(state.range(0));
-    TColumnsOnForm<TCustomVezGridDropDown> fixture(RefillCount, RefillCount / 2, popup);
+    TColumnsOnForm<TCustomVezGridDropDown> fixture(RefillCount, RefillCount / 2, popup, &ui);
     TCustomVezGridDropDown& dropDown = *fixture.DropDown;
     for (auto _ : state) {
         dropDown.BeginUpdate();
@@ -108,7 +123,34 @@ void GridDropDownClearedAndRefilledWith20000(benchmark::State& state)
     state.counters["chosen_item"] = dropDown.GetItemIndex();
 }
 BENCHMARK(GridDropDownClearedAndRefilledWith20000)
-    ->DenseRange(pbNeverOpened, pbOpen)
+    ->DenseRange(pbNeverOpened, pbNarrowedOnce)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// What the user waits for next: the popup opened (F4) and closed (Escape) on the refilled list.
+void GridDropDownOpenedAfterClearAndRefillWith20000(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    const auto popup = static_cast<TPopupBefore>(state.range(0));
+    TColumnsOnForm<TCustomVezGridDropDown> fixture(RefillCount, RefillCount / 2, popup, &ui);
+    TCustomVezGridDropDown& dropDown = *fixture.DropDown;
+    if (dropDown.GetDroppedDown())
+        ui.Simulator().KeyPress(plat::VK_ESCAPE);
+    for (auto _ : state) {
+        state.PauseTiming();
+        dropDown.BeginUpdate();
+        ClearAndRefill(dropDown.GetItems());
+        dropDown.EndUpdate();
+        ui.Clock().Advance(1000);
+        state.ResumeTiming();
+        ui.Simulator().KeyPress(plat::VK_F4);
+        ui.Simulator().KeyPress(plat::VK_ESCAPE);
+    }
+    state.SetLabel(PopupLabel(popup));
+}
+BENCHMARK(GridDropDownOpenedAfterClearAndRefillWith20000)
+    ->Arg(pbNeverOpened)
+    ->Arg(pbNarrowedOnce)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
@@ -144,13 +186,13 @@ void GridDropDownItemsDeletedFromTheMiddleOf100000(benchmark::State& state)
 {
     plat::testing::UiTestEnvironment ui;
     const auto popup = static_cast<TPopupBefore>(state.range(0));
-    TColumnsOnForm<TCustomVezGridDropDown> fixture(PruneCount, 75000, popup);
+    TColumnsOnForm<TCustomVezGridDropDown> fixture(PruneCount, 75000, popup, &ui);
     TimeDeletionsFromTheMiddle(state, fixture.DropDown->GetItems());
     state.SetLabel(PopupLabel(popup));
     state.counters["chosen_item"] = fixture.DropDown->GetItemIndex();
 }
 BENCHMARK(GridDropDownItemsDeletedFromTheMiddleOf100000)
-    ->DenseRange(pbNeverOpened, pbOpen)
+    ->DenseRange(pbNeverOpened, pbNarrowedOnce)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -99,8 +99,10 @@ int HexToInt(std::string_view Text)
 
 std::string RegroupMoneyText(std::string_view Value, bool Grouped)
 {
-    if (Value.empty())
-        return {};
+    // A number written with an exponent ("%g" beyond its digits) has no thousands to group: its
+    // letters and exponent digits are no integer part.
+    if (Value.empty() || Value.find_first_of("eE") != std::string_view::npos)
+        return std::string(Value);
     std::string_view sign;
     if (Value.front() == '-') {
         sign = Value.substr(0, 1);

@@ -43,7 +43,7 @@ int HexToInt(std::string_view Text);
 // (and anything else that is no digit) and their leading zeros ("0" for none) and get one
 // separator every three digits from the right, or none when Grouped is false. The digits are
 // moved as text, never through a float, so a value of any length keeps every digit. An empty
-// value stays empty.
+// value, and one written with an exponent ("1.25E-6"), stays as it is.
 std::string RegroupMoneyText(std::string_view Value, bool Grouped);
 
 // A decimal number written with Precision (0 or more) decimals: an optional leading "-",

@@ -23,13 +23,23 @@ constexpr int IndexAfterInsertion(int SelectedIndex, int InsertedIndex)
     return SelectedIndex >= InsertedIndex ? SelectedIndex + 1 : SelectedIndex;
 }
 
+class TVezCustomDropDown;
+
+// What FollowEntries asks for: only a drop-down makes one (TVezCustomDropDown::EntryFollowing),
+// so the following of a list's entries stays the drop-down's and no application takes it over.
+class TEntryFollowing {
+    friend class TVezCustomDropDown;
+    TEntryFollowing() = default;
+};
+
 // The items of a list kind, telling of every entry that goes (Delete, Clear, Assign) with the
 // index it had, so that a drop-down keeps its selection on the entry the user chose instead of
 // drawing or storing the entry that slid into its place; entries inserted are told of as well,
 // whichever way they came in (also through the plain collection). The collection itself reports
 // each change (Notify), at a constant cost per entry. The drop-down hears each change first,
-// through what it gave FollowEntries; the application's own OnItemRemoved and OnItemInserted hear
-// it after, and writing them leaves the drop-down's following as it was.
+// through what it gave FollowEntries, which only a drop-down can call; the application's own
+// OnItemRemoved and OnItemInserted hear it after, and writing them leaves the drop-down's
+// following as it was.
 template <typename TItem>
 class TRemovalNotifiedItems : public plat::TCollectionOf<TItem> {
 public:
@@ -37,7 +47,7 @@ public:
     // on the entries they name as entries come and go; Repaint runs when the selected index
     // changed. A drop-down whose indexes name entries only in one mode answers in Following
     // whether they do now. Changed, when given, runs after every change, the indexes followed.
-    void FollowEntries(int& SelectedIndex, int& RestoredIndex, std::function<void()> Repaint,
+    void FollowEntries(TEntryFollowing, int& SelectedIndex, int& RestoredIndex, std::function<void()> Repaint,
                        std::function<bool()> Following = [] { return true; }, std::function<void()> Changed = {})
     {
         FFollower = [&SelectedIndex, &RestoredIndex, Repaint = std::move(Repaint), Following = std::move(Following),

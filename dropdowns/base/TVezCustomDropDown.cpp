@@ -4,6 +4,7 @@
 #include "dropdowns/base/TDropDownForm.h"
 #include "dropdowns/base/TFooterAppearance.h"
 #include "dropdowns/base/THeaderAppearance.h"
+#include "dropdowns/base/TRemovalNotifiedItems.h"
 #include "dropdowns/base/TVezButtonAppearance.h"
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/InputQueries.h"
@@ -49,6 +50,11 @@ int TextHeightPx(const plat::TFont& Font)
 }
 
 }  // namespace
+
+TEntryFollowing TVezCustomDropDown::EntryFollowing()
+{
+    return {};
+}
 
 TVezCustomDropDown::TVezCustomDropDown(plat::TComponent* AOwner)
     : plat::TCustomMaskEdit(AOwner),

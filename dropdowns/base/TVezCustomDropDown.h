@@ -31,6 +31,7 @@ class TFont;
 
 namespace skelda::dropdowns {
 
+class TEntryFollowing;
 class TItemAppearance;
 
 // The base of every drop-down: a one-line edit with a drop button at its right edge that opens a
@@ -242,6 +243,9 @@ public:
     plat::TNotifyEvent OnLabelDblClick;
 
 protected:
+    // What a kind's list asks for before it lets the kind follow its entries (FollowEntries).
+    static TEntryFollowing EntryFollowing();
+
     // --- overridden library operations ---
     void Loaded() override;
     void Notification(plat::TComponent* AComponent, plat::TOperation Operation) override;

@@ -211,6 +211,12 @@ void TKeypadCalculator::ShowEntry(const TEntry& Entry)
 {
     FNewval = false;
     FDisplay.ShowEntry(Entry.Text, Entry.Caret);
+    FEntryShown = FDisplay.DisplayText();
+}
+
+bool TKeypadCalculator::KeyingEntry() const
+{
+    return !FNewval && FDisplay.DisplayText() == FEntryShown;
 }
 
 bool TKeypadCalculator::NewEntryDue() const
@@ -269,11 +275,12 @@ bool TKeypadCalculator::TypeDigit(char Digit)
     if (point - sign == 1 && entry.Text[static_cast<std::size_t>(sign)] == '0' && entry.Caret <= sign + 1) {
         entry.Text[static_cast<std::size_t>(sign)] = Digit;
         entry.Caret = sign + 1;
-    } else if (entry.Caret > point && precision > 0 && length - point - 1 >= precision) {
-        // Behind the last decimal a digit has no place; a display that reads zero there is no
-        // entry to refuse it for (a click put the caret behind "0.00"): it starts the number.
+    } else if (entry.Caret > point && precision >= 0 && length - point - 1 >= precision) {
+        // (At precision 0 only a percentage shows decimals: there is no room for more.)
+        // Behind the last decimal a digit has no place. A display that reads zero there and is
+        // no entry keyed (a click put the caret behind the "0.00" shown) starts the number.
         if (entry.Caret >= length) {
-            if (ParseDisplayNumber(entry.Text).value_or(1) != 0)
+            if (KeyingEntry() || ParseDisplayNumber(entry.Text).value_or(1) != 0)
                 return false;
             ShowEntry({std::string(1, Digit), 1, 0});
             return true;
@@ -312,7 +319,12 @@ bool TKeypadCalculator::TypePoint()
         ShowEntry({entry.Text, static_cast<int>(pointAt) + 1, 0});
         return true;
     }
-    entry.Caret = std::max(entry.Caret, SignLength(entry.Text));
+    const int sign = SignLength(entry.Text);
+    entry.Caret = std::max(entry.Caret, sign);
+    // In front of a lone integer zero the point goes behind it, as a digit there takes its place:
+    // the zero is no decimal the user keyed.
+    if (pointAt == std::string::npos && entry.Selected == 0 && entry.Text.substr(static_cast<std::size_t>(sign)) == "0")
+        entry.Caret = sign + 1;
     entry.Text.replace(static_cast<std::size_t>(entry.Caret), static_cast<std::size_t>(entry.Selected), 1, point);
     // Nowhere a point makes no number, as inside an exponent ("7E37").
     if (!FitsPrecision(entry.Text, precision))
@@ -377,6 +389,14 @@ bool TKeypadCalculator::ToggleSign()
     TEntry entry = ReadEntry();
     if (!IsNumberText(entry.Text))
         return false;
+    // A zero shown where the next digit starts a number is no number of the user's to negate
+    // (nor is the sign a zero was shown with): the minus goes to the number keyed next, as it
+    // does on a zero entry.
+    if (NewEntryDue() && ParseDisplayNumber(entry.Text).value_or(1) == 0) {
+        ShowEntry({"-0", 2, 0});
+        return true;
+    }
+    const bool keying = KeyingEntry();
     // Only a leading minus is the sign: "1e-05" has a minus in its exponent. The digits behind
     // the caret stay behind it.
     if (entry.Text.starts_with('-')) {
@@ -386,8 +406,10 @@ bool TKeypadCalculator::ToggleSign()
         entry.Text.insert(0, 1, '-');
         ++entry.Caret;
     }
-    // A result keeps being one: the next digit still starts a new number.
+    // A result keeps being one: the next digit still starts a new number. An entry stays one.
     FDisplay.ShowEntry(entry.Text, entry.Caret);
+    if (keying)
+        FEntryShown = FDisplay.DisplayText();
     return true;
 }
 

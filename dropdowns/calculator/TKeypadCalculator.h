@@ -47,15 +47,18 @@ enum TCalculatorKey {
 // the keypad, a key typed into the open popup, a key typed into the edit), so the caret always
 // stands behind the last character keyed:
 // - a digit goes in at the caret; where the decimals already fill the precision it overtypes the
-//   next one, and behind the last one it is refused, unless the display reads zero, which it
-//   then replaces; over a lone integer zero it takes the zero's place (the sign and the decimals
-//   stay);
-// - the point goes behind the integer part: inserted where there is none (none at precision 0),
-//   else the caret moves behind it; while decimals are typed it is no key;
+//   next one, and behind the last one it is refused, also on an entry that reads zero ("0.00"
+//   then 5 stays 0.00); only a zero display that is no entry keyed (a click put the caret behind
+//   the "0.00" shown) is replaced by it; over a lone integer zero it takes the zero's place (the
+//   sign and the decimals stay);
+// - the point goes behind the integer part: inserted at the caret where there is none (none at
+//   precision 0; behind a lone integer zero, never in front of it), else the caret moves behind
+//   it; while decimals are typed it is no key;
 // - Back takes the character before the caret; over the point it only moves the caret in front
 //   of it, so the decimals keep their meaning (a point with nothing behind it goes); a selection
 //   goes whole;
-// - the sign toggles the display's leading minus, also of an entry that reads zero.
+// - the sign toggles the display's leading minus, also of an entry that reads zero; on a zero
+//   where the next digit starts a number it starts the entry "-0", so "+/- 7" is -7.
 // A number the calculator shows (a result, the memory, a square root, a reciprocal, a
 // percentage) is no entry, and neither is a display selected whole or one that is no number:
 // the next digit or point starts a new number there. Back right after an operation key does
@@ -122,6 +125,9 @@ private:
     TEntry ReadEntry() const;
     // Writes Entry as the display; it is the number being keyed from now on.
     void ShowEntry(const TEntry& Entry);
+    // Whether the display is the entry last keyed, as it was written: neither a number the
+    // calculator showed since nor a text written into the edit by other means.
+    bool KeyingEntry() const;
     // The next digit or point starts a new number.
     bool NewEntryDue() const;
     // The entry keys; false for a key refused.
@@ -140,6 +146,8 @@ private:
     long double FPrevval = 0;
     TOperation FPrevop = opNone;
     long double FMVal = 0;
+    // The display as the entry keys last wrote it.
+    std::string FEntryShown;
 };
 
 }  // namespace skelda::dropdowns

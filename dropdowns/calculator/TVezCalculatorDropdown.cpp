@@ -357,8 +357,8 @@ void TVezCalculatorDropdown::DoPopupChar(char32_t Key)
     BeforeCalcKey();
     if (!alive)
         return;
-    if (const int key = EntryKeyOf(Key); key >= 0) {
-        HoldingChange([&] { FCalculator.PressKey(key); });
+    if (EntryKeyOf(Key) >= 0) {
+        TypeEntryKey(Key);
         return;
     }
     if (const TOperation operation = OperationOf(Key)) {
@@ -432,11 +432,16 @@ void TVezCalculatorDropdown::KeyPress(char32_t& Key)
             return;
         }
     }
-    const int entryKey = EntryKeyOf(key);
+    TypeEntryKey(key);
+}
+
+void TVezCalculatorDropdown::TypeEntryKey(char32_t Key)
+{
+    const int entryKey = EntryKeyOf(Key);
     if (entryKey < 0)
         return;
     // The application's OnKeyPress may refuse the key, or free this drop-down.
-    char32_t heard = key;
+    char32_t heard = Key;
     const plat::TControlRef<> alive(this);
     TVezCustomDropDown::KeyPress(heard);
     if (alive && heard != 0)
@@ -474,14 +479,15 @@ void TVezCalculatorDropdown::Dispatch(plat::TMessage& Message)
     // after its key-down is dispatched.
     const bool deletion = Message.Msg == plat::WM_KEYUP && Message.WParam == plat::VK_DELETE;
     const unsigned key = static_cast<unsigned>(Message.WParam);
-    const bool keypadOnly = Message.Msg == plat::WM_KEYDOWN && !GetEditorEnabled() && !GetReadOnly() &&
-                            GetEnabled() && IsCalculatorKey(key);
+    const bool calculatorKey = Message.Msg == plat::WM_KEYDOWN && !GetReadOnly() && GetEnabled() &&
+                               (!GetEditorEnabled() ? IsCalculatorKey(key) : key == plat::VK_BACK);
     TVezCustomDropDown::Dispatch(Message);
     if (!alive)
         return;
-    // With the editor off the edit swallows the key-downs, and with them their characters; the
-    // calculator's keys still type its characters (the edit's text changes only through it).
-    if (keypadOnly && Message.WParam == 0)
+    // The edit swallows the key-downs with the editor off, and Backspace right behind a prefix,
+    // and with them their characters; the calculator's keys still type its characters (the
+    // edit's text changes only through it, and Back never takes the prefix).
+    if (calculatorKey && Message.WParam == 0)
         Message.WParam = key;
     if (deletion && GetEditorEnabled() && !GetReadOnly())
         ZeroWhenNoNumber();

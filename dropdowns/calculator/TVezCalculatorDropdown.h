@@ -41,7 +41,8 @@ public:
     void CalcResult();
     // A character typed into the closed edit: operators act on the calculator, digits, the
     // decimal separator and Backspace are its entry keys. OnKeyPress hears the entry keys first
-    // and may refuse them. Key ends as 0: the edit types nothing itself.
+    // and may refuse them, as it does those typed into the open popup. Key ends as 0: the edit
+    // types nothing itself.
     void KeyPress(char32_t& Key) override;
 
     // The display as a number, 0 for none; an empty display first becomes "0".
@@ -106,6 +107,9 @@ private:
     static TOperation OperationOf(char32_t Key);
     // What a character typed in the open popup does.
     void DoPopupChar(char32_t Key);
+    // A digit, the decimal separator or Backspace typed, into the edit or the open popup alike:
+    // OnKeyPress hears it first and may refuse it.
+    void TypeEntryKey(char32_t Key);
     // The display reads "0" when a deletion left no number in it.
     void ZeroWhenNoNumber();
 

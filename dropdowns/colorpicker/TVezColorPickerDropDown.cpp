@@ -54,7 +54,7 @@ TVezColorPickerDropDown::TVezColorPickerDropDown(plat::TComponent* AOwner)
       FColors(std::make_unique<TColorItems>(this)),
       FItemAppearance(std::make_unique<TItemAppearance>(this))
 {
-    FColors->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
+    FColors->FollowEntries(EntryFollowing(), FItemIndex, FOldItemIndex, [this] { Invalidate(); });
     SetCursor(plat::crArrow);
 }
 

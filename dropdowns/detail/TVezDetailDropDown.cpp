@@ -31,7 +31,7 @@ TVezDetailDropDown::TVezDetailDropDown(plat::TComponent* AOwner)
       FCaptionFont(std::make_unique<plat::TFont>()),
       FNotesFont(std::make_unique<plat::TFont>())
 {
-    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
+    FItems->FollowEntries(EntryFollowing(), FItemIndex, FOldItemIndex, [this] { Invalidate(); });
     SetDropDownEnabled(true);
     FCaptionFont->Assign(Font());
     FNotesFont->Assign(Font());

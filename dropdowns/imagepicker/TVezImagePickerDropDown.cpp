@@ -61,7 +61,7 @@ TVezImagePickerDropDown::TVezImagePickerDropDown(plat::TComponent* AOwner)
       FItems(std::make_unique<TImageItems>(this)),
       FItemAppearance(std::make_unique<TItemAppearance>(this))
 {
-    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
+    FItems->FollowEntries(EntryFollowing(), FItemIndex, FOldItemIndex, [this] { Invalidate(); });
     SetCursor(plat::crArrow);
 }
 

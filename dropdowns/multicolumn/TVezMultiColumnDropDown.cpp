@@ -25,7 +25,7 @@ TVezMultiColumnDropDown::TVezMultiColumnDropDown(plat::TComponent* AOwner)
       FItems(std::make_unique<TDropDownItems>(this)),
       FHeaderFont(std::make_unique<plat::TFont>())
 {
-    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
+    FItems->FollowEntries(EntryFollowing(), FItemIndex, FOldItemIndex, [this] { Invalidate(); });
 }
 
 TVezMultiColumnDropDown::~TVezMultiColumnDropDown()

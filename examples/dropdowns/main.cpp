@@ -12,7 +12,6 @@
 #include "dropdowns/colorpicker/TVezColorPickerDropDown.h"
 #include "dropdowns/detail/TDetailItems.h"
 #include "dropdowns/detail/TVezDetailDropDown.h"
-#include "dropdowns/imagepicker/TImageItems.h"
 #include "dropdowns/imagepicker/TVezImagePickerDropDown.h"
 #include "dropdowns/memo/TVezMemoDropDown.h"
 #include "dropdowns/multicolumn/TDropDownColumns.h"

@@ -62,16 +62,15 @@ void TCustomVezGridDropDown::AfterConstruction()
     // Items come from the overridable CreateItems, which needs the whole object.
     FItems = CreateItems(this);
     // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
-    // application deletes or inserts items; without it they are rows of the grid.
-    // With UseItems the chosen item, and the one a cancel puts back, stay on their entries as the
     // application deletes or inserts items; without it they are rows of the grid. The popup's
     // rows, filled at the opening, name their items until the next one: a choice made after an
     // item went must still choose the item its row shows.
-    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; },
-                          [this] {
-                              if (TVezColGrid* grid = FVezColGrid.Get())
-                                  grid->ItemsChanged();
-                          });
+    FItems->FollowEntries(
+        EntryFollowing(), FItemIndex, FOldItemIndex, [this] { Invalidate(); }, [this] { return FUseItems; },
+        [this] {
+            if (TVezColGrid* grid = FVezColGrid.Get())
+                grid->ItemsChanged();
+        });
     TVezCustomDropDown::AfterConstruction();
     // The base's style has set the header font's colour; the header's colours start from the
     // drop-down's own defaults.
@@ -326,10 +325,8 @@ void TCustomVezGridDropDown::BeforeDropDown()
                     FShowing = false;
                 return;
             }
-            // Cells are written afresh: the rows a narrowing hid come back first, and the
-            // narrowing is made again on the new cells below.
-            if (grid->GetFilterActive())
-                grid->RemoveAllFilters();
+            // Cells are written afresh (the rows a narrowing hid came back with UpdateFromDropDown),
+            // and the narrowing is made again on the new cells below.
             grid->SetRowCount(FItems->Count() + 1);
             grid->SetFixedRows(1);
             grid->FillCells();
@@ -451,19 +448,22 @@ void TCustomVezGridDropDown::GridSelectCell(int ARow)
     if (ARow < grid->GetFixedRows() || ARow >= grid->GetRowCount())
         return;
     if (FUseItems) {
-        ChooseItemOfRow(*grid, ARow);
+        ChooseItemOfRow(*grid, ARow, false);
         return;
     }
     SetText(LookupCell(ARow));
     FItemIndex = ARow - grid->GetFixedRows();
 }
 
-void TCustomVezGridDropDown::ChooseItemOfRow(TVezColGrid& Grid, int ARow)
+void TCustomVezGridDropDown::ChooseItemOfRow(TVezColGrid& Grid, int ARow, bool Confirmed)
 {
-    // The row of an item deleted while the popup is open chooses nothing: the choice stays.
+    // The row of an item deleted while the popup is open chooses nothing: the choice stays, and
+    // a row confirmed there leaves the edit showing it, whatever the search wrote.
     const int item = Grid.RowToItem(ARow);
     if (item >= 0)
         SetItemIndex(item);
+    else if (Confirmed && FItemIndex >= 0)
+        SetItemIndex(FItemIndex);
 }
 
 void TCustomVezGridDropDown::GridSelect()
@@ -475,7 +475,7 @@ void TCustomVezGridDropDown::GridSelect()
     const int row = grid->GetRow();
     if (grid->GetConfirmSelection() && row >= grid->GetFixedRows() && row < grid->GetRowCount()) {
         if (FUseItems)
-            ChooseItemOfRow(*grid, row);
+            ChooseItemOfRow(*grid, row, true);
         else
             SetItemIndex(row - grid->GetFixedRows());
     }
@@ -502,13 +502,16 @@ void TCustomVezGridDropDown::DoHideDropDown(bool Cancelled)
     } else if (grid && grid->GetConfirmSelection() && FSelRow >= grid->GetFixedRows() &&
                FSelRow < grid->GetRowCount()) {
         if (FUseItems)
-            ChooseItemOfRow(*grid, FSelRow);
+            ChooseItemOfRow(*grid, FSelRow, true);
         else
             SetItemIndex(FSelRow - grid->GetFixedRows());
         if (!alive)
             return;
         FOldItemIndex = FItemIndex;
     }
+    // A search typed into the popup ends with it: the next opening shows every row.
+    if (alive)
+        FKeys.Search().clear();
     if (alive)
         TVezCustomDropDown::DoHideDropDown(Cancelled);
 }

@@ -347,8 +347,9 @@ private:
     void FireBlockingActivation(const Event& Handler, Args&&... args);
     void GridCheckBoxClick(plat::TObject* Sender, int ACol, int ARow, bool State);
     void GridSelectCell(int ARow);
-    // With UseItems: the item ARow shows becomes the choice, if it is still there.
-    void ChooseItemOfRow(TVezColGrid& Grid, int ARow);
+    // With UseItems: the item ARow shows becomes the choice, if it is still there; a Confirmed
+    // row of an item that went shows the choice again.
+    void ChooseItemOfRow(TVezColGrid& Grid, int ARow, bool Confirmed);
     void GridSelect();
     void SortStarting();
     void SortDone();

@@ -241,8 +241,12 @@ void TCustomVezGridDropDown::MoveToLookup(TVezColGrid& Grid, char32_t Key)
     if (Grid.GetVisibleRowCount() + Grid.GetFixedRows() < Grid.GetRowCount())
         Grid.SetTopRow(row);
     Grid.SetRow(row);
-    if (gridAlive)
-        Grid.SetCol(0);
+    if (!alive || !gridAlive)
+        return;
+    // A narrowing can leave the row current without a move the grid tells of, over another item:
+    // the row a close takes is the current one.
+    FSelRow = Grid.GetRow();
+    Grid.SetCol(0);
     if (gridAlive)
         Grid.Invalidate();
 }
@@ -296,8 +300,9 @@ int TCustomVezGridDropDown::LookupKey(char32_t Ch, bool InPopup)
     const plat::TControlRef<> alive(this);
     if (Ch == U'\b') {
         const std::string before = SearchText();
-        if (InPopup) {
-            // Backspace in the popup edits the search text the edit shows.
+        if (InPopup && FStyle == dsDropDown) {
+            // Backspace in the popup edits the search text the edit shows. The list style's edit
+            // shows the chosen item, whatever the search.
             EraseBackward(*this, FKeys.Search());
         } else if (!FKeys.Search().empty()) {
             // The edit has already taken the character out of its text.
@@ -323,12 +328,18 @@ int TCustomVezGridDropDown::LookupKey(char32_t Ch, bool InPopup)
             return -1;
         const int first = grid->GetFixedRows();
         if (FStyle == dsDropDown && !search.empty() && first < grid->GetRowCount()) {
-            // The first remaining row completes the text only when it begins with what was typed:
-            // narrowing finds texts that merely contain it.
+            // The first remaining row completes the text only when it begins with what was typed
+            // (narrowing finds texts that merely contain it) and still shows an item, which is
+            // then the choice before the edit shows it: the row stays current whatever it shows
+            // now, so no move of the grid tells of it.
             const std::string text = LookupCell(first);
-            if (UpperLetters(plat::Utf8ToCodePoints(text)).starts_with(UpperLetters(plat::Utf8ToCodePoints(search)))) {
-                if (InPopup || SearchIsTyped())
+            const int item = FUseItems ? grid->RowToItem(first) : first - grid->GetFixedRows();
+            if (item >= 0 &&
+                UpperLetters(plat::Utf8ToCodePoints(text)).starts_with(UpperLetters(plat::Utf8ToCodePoints(search)))) {
+                if (InPopup || SearchIsTyped()) {
+                    FItemIndex = item;
                     ShowLookupText(text);
+                }
             } else if (InPopup) {
                 ShowLookupText(plat::CodePointsToUtf8(FKeys.Search()));
             }

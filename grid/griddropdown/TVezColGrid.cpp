@@ -83,8 +83,14 @@ void TVezColGrid::UpdateFromDropDown(TCustomVezGridDropDown* DropDown)
     FColumns->Assign(DropDown->GetColumns());
     if (GetColCount() < FColumns->Count())
         SetColCount(FColumns->Count());
-    if (DropDown->GetUseItems())
+    if (DropDown->GetUseItems()) {
+        // The hidden-row store keeps the rows a narrowing parked by their place among all rows:
+        // rows added or cut beside them would show twice, or be missed, once they come back. The
+        // rows come back first; the opening narrows the new rows again.
+        if (GetFilterLevel() > 0)
+            RemoveAllFilters();
         SetRowCount(DropDown->GetItems().Count() + 1);
+    }
     for (int i = 0; i < FColumns->Count(); ++i)
         SetColWidths(i, FColumns->GetItem(i).GetWidth());
     FLineColor = DropDown->GetLineColor();

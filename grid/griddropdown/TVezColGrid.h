@@ -46,8 +46,8 @@ public:
 
     TCustomVezGridDropDown* GetVezDropDown() const { return FVezDropDown; }
     void SetVezDropDown(TCustomVezGridDropDown* DropDown) { FVezDropDown = DropDown; }
-    // Takes over the drop-down's columns (ColCount only grows here), with UseItems its item count,
-    // the column widths, colours, header, hover settings, row heights and the sizing and moving
+    // Takes over the drop-down's columns (ColCount only grows here), with UseItems its item count
+    // (the rows a narrowing hid come back first), the column widths, colours, header, hover settings, row heights and the sizing and moving
     // options; without UseItems it then sizes every column to its cells (AutoSizeColumns) and the
     // rows of wrapped columns. With UseItems that sizing is left to AutoSizeItemColumns and
     // UpdateRowHeights, which the opening calls once the items are final. Nothing happens for

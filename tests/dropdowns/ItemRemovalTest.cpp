@@ -329,4 +329,17 @@ TEST_F(ItemRemovalTest, TheApplicationsOwnHandlersHearEveryChangeAndTheChoiceSti
     }
 }
 
+// The following of a list's entries is the drop-down's: an application that follows them too,
+// in any form, would take it over (the choice would stay at its index, on another entry), so
+// FollowEntries asks for what only a drop-down makes.
+template <typename TItems>
+concept ApplicationCanFollowEntries =
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) { Items.FollowEntries(Index, Index, Repaint); } ||
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) {
+        Items.FollowEntries({}, Index, Index, Repaint);
+    };
+static_assert(!ApplicationCanFollowEntries<TDetailItems> && !ApplicationCanFollowEntries<TImageItems> &&
+              !ApplicationCanFollowEntries<multicolumn::TDropDownItems> &&
+              !ApplicationCanFollowEntries<TColorItems>);
+
 }  // namespace item_removal

@@ -47,7 +47,11 @@ void TNarrowDown::NarrowDown(const std::string& ACondition, std::optional<TRealC
     FHost.SetFixedRowAlways(true);
     // Noted first: the owner's filter events may free the grid, and the passes are the last
     // work that touches it.
-    const std::string Last = std::exchange(FLastFilter, ACondition);
+    std::string Last = std::exchange(FLastFilter, ACondition);
+    // Once every pass was taken back by another way, nothing of the last narrowing stands: this
+    // one starts over.
+    if (FHost.FilterLevel() == 0)
+        Last.clear();
     if (OneCharacterMore(ACondition, Last)) {
         SetNarrowingItem(ACondition, AColumn);
         (void)FPasses.ApplyFilter();

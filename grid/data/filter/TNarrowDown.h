@@ -12,7 +12,8 @@ class TFilterPasses;
 
 // Type-ahead narrowing: the rows that hold the typed text stay. A text one character longer
 // than the last adds a pass on top of the last, one character shorter takes the last pass back,
-// any other text starts over with one pass. In a column a row stays when the column's stored
+// any other text starts over with one pass, as does every text once the grid holds no pass (taken
+// back by RemoveAllFilters or the like). In a column a row stays when the column's stored
 // text contains the typed text as it stands, ignoring case (blanks, wildcards, operators and
 // quotes are plain characters); without one when some cell of the row does.
 class TNarrowDown {

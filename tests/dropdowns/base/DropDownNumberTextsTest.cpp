@@ -128,6 +128,10 @@ TEST_F(DropDownNumberTextsTest, MoneyRegroupsItsDigitsAsText)
          "-98,765,432,109,876,543,210.000000000000000001"},
         {"1,234,567.25", false, "1234567.25"},
         {"-12345678901234567890", false, "-12345678901234567890"},
+        // A calculator with a negative precision writes what no fixed form holds with an exponent.
+        {"1E-6", true, "1E-6"},
+        {"-1.25E-6", true, "-1.25E-6"},
+        {"1.5E+20", true, "1.5E+20"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegroupMoneyText(c.Value, c.Grouped), c.Expected) << c.Value << " " << c.Grouped;

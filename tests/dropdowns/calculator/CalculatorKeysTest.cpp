@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -157,63 +158,13 @@ const KeyCase KeyCases[] = {
     {"M+ MR", "0.00", "n/a"},
     {"+ 4 =", "4", "abc", 0},
     {"* 3 =", "0", "abc", -1},
+    // A percentage goes through the text writer as "%g", which writes the precision's decimals
+    // only for a positive precision.
+    {"9 0 + 3 %", "2.7", nullptr, 0},
+    {"9 0 + 3 % =", "93", nullptr, 0},
+    // Back takes the percentage's last digit; a precision of 0 leaves no room for another.
+    {"5 = 3 % Back 5", "0.1", nullptr, 0},
 };
-
-class CalculatorKeysTest : public CalculatorFixture {
-protected:
-    // The keys one after another without a pause, as the user types them; Back is Backspace.
-    void TypeKeys(const std::string& Keys)
-    {
-        std::string typed;
-        for (const std::string& token : Tokens(Keys)) {
-            if (token == "Enter") {
-                skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
-                typed.clear();
-                Press(VK_RETURN);
-            } else {
-                typed += token == "Back" ? "\b" : token;
-            }
-        }
-        skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
-    }
-};
-
-TEST_F(CalculatorKeysTest, KeySequencesComputeLikeADeskCalculatorByClicksAndByTyping)
-{
-    for (const KeyCase& c : KeyCases) {
-        for (const bool editor : {true, false}) {
-            SCOPED_TRACE(std::string(c.Start ? c.Start : "") + " | " + c.Keys + (editor ? "" : " | editor off"));
-            const bool enter = std::string(c.Keys).find("Enter") != std::string::npos;
-            const auto start = [&](bool Opened) {
-                Renew();
-                calc->SetPrecision(c.Precision);
-                calc->SetEditorEnabled(editor);
-                if (Opened)
-                    OpenByKeyboard();
-                if (c.Start)
-                    calc->SetTextUnformatted(c.Start);
-            };
-            start(true);
-            ASSERT_TRUE(Open());
-            for (const std::string& key : Tokens(c.Keys))
-                key == "Enter" ? Press(VK_RETURN) : ClickKey(key);
-            EXPECT_EQ(Display(), c.Display) << "clicked";
-            EXPECT_EQ(Open(), !enter);
-
-            if (!Typeable(c.Keys))
-                continue;
-            start(true);
-            TypeKeys(c.Keys);
-            EXPECT_EQ(Open(), !enter);
-            EXPECT_EQ(Display(), c.Display) << "typed into the popup";
-
-            start(false);
-            TypeKeys(c.Keys);
-            EXPECT_FALSE(Open());
-            EXPECT_EQ(Display(), c.Display) << "typed into the edit";
-        }
-    }
-}
 
 // A plain decimal model of the calculator as its user sees it: the number keyed is the number
 // used. It keeps the characters keyed as they were keyed and never looks at the edit; results
@@ -223,7 +174,9 @@ class TPlainCalculator {
 public:
     explicit TPlainCalculator(int Precision) : FPrecision(Precision) {}
 
-    void Key(const std::string& Key)
+    // InEdit: typed into the closed edit, where "C" leaves the accumulator (which only "%" reads)
+    // as it was.
+    void Key(const std::string& Key, bool InEdit = false)
     {
         if (Key.size() == 1 && Key[0] >= '0' && Key[0] <= '9')
             Digit(Key[0]);
@@ -235,8 +188,22 @@ public:
             Sign();
         else if (Key == "=" || Key == "Enter")
             Result();
-        else if (Key == "C")
-            *this = Cleared();
+        else if (Key == "C" || Key == "CE" || Key == "blank")
+            Clear(!InEdit || Key != "C");
+        else if (Key == "%")
+            Percent(FAccumulator * Shown() / 100);
+        else if (Key == "sqrt")
+            Unary(Shown() < 0, std::sqrt(Shown()));
+        else if (Key == "1/x")
+            Unary(Shown() == 0, 1 / Shown());
+        else if (Key == "MS")
+            FMemory = Shown();
+        else if (Key == "M+")
+            FMemory += Shown();
+        else if (Key == "MC")
+            FMemory = 0;
+        else if (Key == "MR")
+            Show(FMemory);
         else
             Operator(Key[0]);
     }
@@ -246,10 +213,14 @@ public:
         FAtOpening = std::make_shared<TPlainCalculator>(*this);
         FNew = true;
     }
+    // The memory keeps what the user stored.
     void Cancel()
     {
-        if (FAtOpening)
-            *this = TPlainCalculator(*FAtOpening);
+        if (!FAtOpening)
+            return;
+        const long double memory = FMemory;
+        *this = TPlainCalculator(*FAtOpening);
+        FMemory = memory;
     }
     bool Error() const { return FError; }
     long double Shown() const { return FError ? 0 : Value(FShown); }
@@ -258,12 +229,21 @@ public:
 private:
     // The display is read as a double, the accumulator is wider.
     static long double Value(const std::string& Text) { return std::strtod(Text.c_str(), nullptr); }
-    TPlainCalculator Cleared() const
+    void Clear(bool Accumulator)
     {
-        TPlainCalculator cleared(FPrecision);
-        cleared.FAtOpening = FAtOpening;
-        cleared.FNew = true;
-        return cleared;
+        if (Accumulator)
+            FAccumulator = 0;
+        FPending = 0;
+        Show(0);
+    }
+    void Unary(bool Fails, long double Value)
+    {
+        if (Fails) {
+            FError = true;
+            FNew = true;
+        } else {
+            Show(Value);
+        }
     }
     void Digit(char Ch)
     {
@@ -292,7 +272,7 @@ private:
         } else if (FNew) {
             if (FPending != 0)
                 return;
-            const std::string general = plat::FloatToStr(static_cast<double>(Shown()), plat::FormatSettings());
+            const std::string general = plat::FloatToStr(static_cast<double>(Shown()), plat::DefaultFormatSettings());
             if (general.find('E') != std::string::npos)
                 return;
             const std::string shortened = general.substr(0, general.size() - 1);
@@ -303,9 +283,14 @@ private:
                 FShown += '0';
         }
     }
+    // On a zero where the next digit starts a number the sign starts a negative zero entry.
     void Sign()
     {
-        if (!FError)
+        if (FError)
+            return;
+        if (FNew && Shown() == 0)
+            Enter("-0");
+        else
             FShown = FShown.starts_with('-') ? FShown.substr(1) : "-" + FShown;
     }
     void Operator(char Operation)
@@ -348,8 +333,30 @@ private:
             FAccumulator = x;
             break;
         }
-        const double shown = static_cast<double>(FAccumulator);
-        FShown = FPrecision >= 0 ? plat::Format("%.*f", {FPrecision, shown}) : plat::Format("%g", {shown});
+        if (!std::isfinite(static_cast<double>(FAccumulator)))
+            FAccumulator = 0;
+        Show(FAccumulator);
+    }
+    // A number the calculator worked out, written as the display writes a double ("." for the
+    // point whatever the locale): the next digit starts a new one.
+    void Show(long double Value)
+    {
+        const double shown = static_cast<double>(Value);
+        const plat::TFormatSettings& plain = plat::DefaultFormatSettings();
+        FShown = FPrecision >= 0 ? plat::Format("%.*f", {FPrecision, shown}, plain) : plat::Format("%g", {shown}, plain);
+        FError = false;
+        FNew = true;
+    }
+    // A percentage is written as "%g" and formatted as the display formats a text: with the
+    // precision's decimals only for a positive precision.
+    void Percent(long double Value)
+    {
+        if (FPrecision > 0) {
+            Show(Value);
+            return;
+        }
+        FShown = plat::Format("%g", {static_cast<double>(Value)}, plat::DefaultFormatSettings());
+        FError = false;
         FNew = true;
     }
     void Enter(const std::string& Text)
@@ -364,13 +371,171 @@ private:
     bool FError = false;
     bool FNew = true;
     long double FAccumulator = 0;
+    long double FMemory = 0;
     char FPending = 0;
     std::shared_ptr<const TPlainCalculator> FAtOpening;
 };
 
+class CalculatorKeysTest : public CalculatorFixture {
+protected:
+    // The keys one after another without a pause, as the user types them; Back is Backspace.
+    void TypeKeys(const std::string& Keys)
+    {
+        std::string typed;
+        for (const std::string& token : Tokens(Keys)) {
+            if (token == "Enter") {
+                skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
+                typed.clear();
+                Press(VK_RETURN);
+            } else {
+                typed += token == "Back" ? "\b" : token;
+            }
+        }
+        skelda::dropdowns::testing::TypeKeys(ui.Simulator(), typed);
+    }
+
+    // A fresh calculator set up first and focused afterwards, as a form shows it.
+    void Fresh(int Precision, bool Grouped, bool Editor, bool Affixes)
+    {
+        Renew();
+        calc->SetPrecision(Precision);
+        calc->SetShowThousandSeparator(Grouped);
+        calc->SetEditorEnabled(Editor);
+        if (Affixes) {
+            calc->SetPrefix("$ ");
+            calc->SetSuffix(" W");
+        }
+        other->SetFocus();
+        calc->SetFocus();
+    }
+    // A key typed as the keyboard types it: the point as the locale's separator, Back as
+    // Backspace.
+    void TypeKey(const std::string& Key)
+    {
+        if (Key == "Back")
+            Press(VK_BACK);
+        else if (Key == "Enter")
+            Press(VK_RETURN);
+        else if (Key == ".")
+            Type(std::string(1, Settings().DecimalSeparator));
+        else
+            Type(Key);
+    }
+
+    enum TWay { wClicked, wTypedIntoPopup, wTypedIntoEdit };
+
+    // Works Drawn on the calculator as it stands, keyed the Way given, and on a plain model of
+    // Precision alike: the keys up to the first on which they disagree, with what each shows, or
+    // empty when they agree after every key. Escape cancels the popup and F4 closes it keeping
+    // the display; keyed into the popup, the next key opens it again.
+    std::string DisagreementWithThePlainModel(const std::vector<std::string>& Drawn, TWay Way, int Precision)
+    {
+        TPlainCalculator model(Precision);
+        const auto open = [&] {
+            Later();
+            OpenByKeyboard();
+            model.Open();
+        };
+        std::ostringstream trail;
+        for (const std::string& key : Drawn) {
+            trail << " " << key;
+            if (Way != wTypedIntoEdit && !Open()) {
+                open();
+                if (!Open())
+                    return trail.str() + ": the popup did not open";
+            }
+            if (key == "Escape") {
+                Press(VK_ESCAPE);
+                model.Cancel();
+            } else if (key == "F4") {
+                Press(VK_F4);
+            } else {
+                if (Way == wClicked && key != "Enter")
+                    ClickKey(key == "blank" ? "" : key);
+                else
+                    TypeKey(key);
+                model.Key(key, Way == wTypedIntoEdit);
+            }
+            bool agreed = Display() == "Error";
+            if (!model.Error()) {
+                const std::optional<long double> shown = ParseDisplayNumber(Display());
+                agreed = shown && static_cast<double>(*shown) == static_cast<double>(model.Shown());
+            }
+            if (!agreed)
+                return trail.str() + "\n  shows " + Display() + ", the plain model " +
+                       (model.Error() ? "Error" : model.ShownText());
+            trail << " [" << Display() << "]";
+        }
+        return {};
+    }
+
+    // Keyed on a fresh calculator as KeyCases says: clicked, typed into the popup and typed into
+    // the closed edit, with the editor on and off.
+    void ExpectKeyed(const KeyCase& c)
+    {
+        for (const bool editor : {true, false}) {
+            SCOPED_TRACE(std::string(c.Start ? c.Start : "") + " | " + c.Keys + " | precision " +
+                         std::to_string(c.Precision) + (editor ? "" : " | editor off"));
+            const bool enter = std::string(c.Keys).find("Enter") != std::string::npos;
+            const auto start = [&](bool Opened) {
+                Renew();
+                calc->SetPrecision(c.Precision);
+                calc->SetEditorEnabled(editor);
+                if (Opened)
+                    OpenByKeyboard();
+                if (c.Start)
+                    calc->SetTextUnformatted(c.Start);
+            };
+            start(true);
+            ASSERT_TRUE(Open());
+            for (const std::string& key : Tokens(c.Keys))
+                key == "Enter" ? Press(VK_RETURN) : ClickKey(key);
+            EXPECT_EQ(Display(), c.Display) << "clicked";
+            EXPECT_EQ(Open(), !enter);
+
+            if (!Typeable(c.Keys))
+                continue;
+            start(true);
+            TypeKeys(c.Keys);
+            EXPECT_EQ(Open(), !enter);
+            EXPECT_EQ(Display(), c.Display) << "typed into the popup";
+
+            start(false);
+            TypeKeys(c.Keys);
+            EXPECT_FALSE(Open());
+            EXPECT_EQ(Display(), c.Display) << "typed into the edit";
+        }
+    }
+};
+
+TEST_F(CalculatorKeysTest, KeySequencesComputeLikeADeskCalculatorByClicksAndByTyping)
+{
+    for (const KeyCase& c : KeyCases)
+        ExpectKeyed(c);
+}
+
+// The decimals the display has room for are the decimals an entry can have: a digit keyed
+// behind them is refused whatever the digits before it read, as it is behind "1.00".
+const KeyCase KeyCasesAtTheEdgeOfThePrecision[] = {
+    {"1 . 0 0 5", "1.00"},
+    {"0 . 0 0 5", "0.00"},
+    {". 0 0 5", "0.00"},
+    {"3 + 0 . 0 0 5 =", "3.00"},
+    {"5 - 5 = . 0 0 7", "0.00"},
+    {". 0 0 0 5", "0.000", nullptr, 3},
+    {"0 . 0 0 0 0 1 2", "0.00"},
+    {"0 +/- . 0 0 5", "-0.00"},
+};
+
+TEST_F(CalculatorKeysTest, ADigitBeyondTheDisplaysDecimalsIsRefusedAlsoWhenTheEntryReadsZero)
+{
+    for (const KeyCase& c : KeyCasesAtTheEdgeOfThePrecision)
+        ExpectKeyed(c);
+}
+
+
 TEST_F(CalculatorKeysTest, RandomKeysShowWhatAPlainDecimalModelShowsAfterEveryKey)
 {
-    enum TWay { wClicked, wTypedIntoPopup, wTypedIntoEdit };
     const std::vector<std::string> typedKeys = {"0", "1", "2", "5", "9", ".", ".", "Back", "Back", "+",
                                                 "-", "*", "/", "=", "Enter", "C", "Escape"};
     std::vector<std::string> clickedKeys = typedKeys;
@@ -390,52 +555,56 @@ TEST_F(CalculatorKeysTest, RandomKeysShowWhatAPlainDecimalModelShowsAfterEveryKe
                         key = "=";
                     drawn.push_back(key);
                 }
-                std::string trail = "precision " + std::to_string(precision) + (grouped ? " grouped" : "") +
-                                    (editor ? "" : " editor off") + " way " + std::to_string(way) + ":";
                 Renew();
                 calc->SetPrecision(precision);
                 calc->SetShowThousandSeparator(grouped);
                 calc->SetEditorEnabled(editor);
-                TPlainCalculator model(precision);
-                const auto open = [&] {
-                    OpenByKeyboard();
-                    model.Open();
-                };
-                if (way != wTypedIntoEdit)
-                    open();
-                bool agreed = true;
-                for (const std::string& key : drawn) {
-                    trail += " " + key;
-                    if (way != wTypedIntoEdit && !Open()) {
-                        Later();
-                        open();
-                        ASSERT_TRUE(Open()) << trail;
-                    }
-                    if (key == "Escape") {
-                        Press(VK_ESCAPE);
-                        model.Cancel();
-                    } else if (key == "Enter") {
-                        Press(VK_RETURN);
-                        model.Key(key);
-                    } else {
-                        if (way == wClicked)
-                            ClickKey(key);
-                        else
-                            TypeKeys(key);
-                        model.Key(key);
-                    }
-                    if (model.Error()) {
-                        agreed = Display() == "Error";
-                    } else {
-                        const std::optional<long double> shown = ParseDisplayNumber(Display());
-                        agreed = shown && static_cast<double>(*shown) == static_cast<double>(model.Shown());
-                    }
-                    if (!agreed)
-                        break;
-                }
-                EXPECT_TRUE(agreed) << trail << "\n  shows " << Display() << ", the plain model "
-                                    << (model.Error() ? "Error" : model.ShownText());
+                EXPECT_EQ(DisagreementWithThePlainModel(drawn, way, precision), "")
+                    << "precision " << precision << (grouped ? " grouped" : "") << (editor ? "" : " editor off")
+                    << " way " << way;
                 Later();
+            }
+        }
+    }
+}
+
+// Every key of the keypad besides the entry keys (the memory, "%", the square root, the
+// reciprocal, the clear keys), the popup closed by F4 and reopened, in both locales' separators,
+// with a prefix and a suffix: the same plain model after every key.
+TEST_F(CalculatorKeysTest, EveryKeyOfTheKeypadInRandomOrderShowsWhatThePlainModelShows)
+{
+    const std::vector<std::string> typedKeys = {"0", "0", "1", "5", "9", ".", ".", "Back", "Back", "+", "-", "*",
+                                                "/",  "=", "%", "Enter", "C", "Escape", "F4"};
+    std::vector<std::string> clickedKeys = typedKeys;
+    for (const char* key : {"+/-", "+/-", "sqrt", "1/x", "MS", "MR", "M+", "MC", "CE", "blank"})
+        clickedKeys.push_back(key);
+    std::mt19937 random(20109);
+    int failures = 0;
+    for (int run = 0; run < 320 && failures < 8; ++run) {
+        const int precision = std::array{2, 0, 3, -1}[static_cast<std::size_t>(run % 4)];
+        const bool grouped = run % 8 >= 4;
+        const bool comma = run % 16 >= 8;
+        const bool affixes = run % 32 >= 16;
+        Settings().DecimalSeparator = comma ? ',' : '.';
+        Settings().ThousandSeparator = comma ? '.' : ',';
+        for (const TWay way : {wClicked, wTypedIntoPopup, wTypedIntoEdit}) {
+            for (const bool editor : {true, false}) {
+                const std::vector<std::string>& keys = way == wClicked ? clickedKeys : typedKeys;
+                std::vector<std::string> drawn;
+                for (int i = 0; i < 28; ++i) {
+                    std::string key = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
+                    if (way == wTypedIntoEdit && (key == "Escape" || key == "F4"))
+                        key = "=";
+                    drawn.push_back(key);
+                }
+                Fresh(precision, grouped, editor, affixes);
+                const std::string disagreement = DisagreementWithThePlainModel(drawn, way, precision);
+                failures += disagreement.empty() ? 0 : 1;
+                EXPECT_EQ(disagreement, "") << "precision " << precision << (grouped ? " grouped" : "")
+                                            << (comma ? " comma" : "") << (affixes ? " prefix and suffix" : "")
+                                            << (editor ? "" : " editor off") << " way " << way;
+                if (Open())
+                    Press(VK_ESCAPE);
             }
         }
     }
@@ -510,6 +679,41 @@ TEST_F(CalculatorKeysTest, AChangeHandlerThatFreesTheCalculatorEndsTheKeyThere)
     }
 }
 
+TEST_F(CalculatorKeysTest, BackspaceInTheClosedEditWorksTheSameWithAPrefixAndASuffix)
+{
+    struct Case {
+        const char* Typed;
+        const char* Display;
+    } const cases[] = {
+        {"12+3=\b", "1.00"},
+        {"12+3=\b\b", "0.00"},
+        {"1/0=\b", "0.00"},
+        {"12\b", "1.00"},
+    };
+    for (const Case& c : cases) {
+        for (const char* prefix : {"", "$ "}) {
+            for (const char* suffix : {"", " W"}) {
+                SCOPED_TRACE(std::string("[") + prefix + "] " + c.Typed + " [" + suffix + "]");
+                Renew();
+                calc->SetPrefix(prefix);
+                calc->SetSuffix(suffix);
+                other->SetFocus();
+                calc->SetFocus();
+                skelda::dropdowns::testing::TypeKeys(ui.Simulator(), c.Typed);
+                EXPECT_EQ(Display(), c.Display);
+            }
+        }
+    }
+}
+
+TEST_F(CalculatorKeysTest, TheSignShownOnAZeroDisplayIsTheSignOfTheNumberKeyedNext)
+{
+    // "0 +/- 7" gives -7.00 (KeyCases); the display reads "-0.00" just the same after "+/-" on the
+    // display the popup opened with, so the digits keyed next are negative too.
+    for (const KeyCase& c : {KeyCase{"+/- 7", "-7.00"}, KeyCase{"+/- . 5", "-0.50"}})
+        ExpectKeyed(c);
+}
+
 TEST_F(CalculatorKeysTest, TheGridsKeyPressAndCalcResultDriveTheCalculatorWithThePopupClosed)
 {
     for (const char32_t key : {U'C', U'2', U'+', U'3', U'*', U'4'}) {
@@ -546,15 +750,19 @@ TEST_F(CalculatorKeysTest, ADigitTypedIntoAZeroDisplayStartsTheNumberUnlessItOve
         int Caret;
         const char* Typed;
         const char* Display;
+        int Precision = 2;
     } const cases[] = {
         {0, "2", "2.00"},
         {1, "2", "2.00"},
         {2, "5", "0.50"},
         // A click behind "0.00" puts the caret where no digit has a place: the number starts.
         {4, "12", "12.00"},
+        // A click left of a negative precision's "0": the decimals keyed are the decimals shown.
+        {0, ".005", "0.005", -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Caret);
+        SCOPED_TRACE(std::to_string(c.Caret) + " " + c.Typed);
+        calc->SetPrecision(c.Precision);
         calc->SetText("0");
         calc->SetSelStart(c.Caret);
         calc->SetSelLength(0);

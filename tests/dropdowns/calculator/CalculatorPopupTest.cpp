@@ -137,6 +137,25 @@ TEST_F(CalculatorPopupTest, EscapePutsBackTheDisplayAndWhatWasPendingAtTheOpenin
     }
 }
 
+TEST_F(CalculatorPopupTest, OnKeyPressHearsTheEntryKeysTypedIntoTheOpenPopupAsThoseTypedIntoTheEdit)
+{
+    // An application that keeps the field free of decimals refuses the separator in OnKeyPress.
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "typed into the open popup" : "typed into the edit");
+        Renew();
+        calc->OnKeyPress = [](TObject*, char32_t& Key) {
+            if (Key == U'.')
+                Key = 0;
+        };
+        if (open)
+            OpenByKeyboard();
+        Type("12.5");
+        EXPECT_EQ(Display(), "125.00");
+        Press(VK_ESCAPE);
+        Later();
+    }
+}
+
 TEST_F(CalculatorPopupTest, AccumulatorAndMemorySurviveReopening)
 {
     OpenByKeyboard();

@@ -131,6 +131,16 @@ TEST_F(GridDropDownChoiceTest, TheApplicationsOwnHandlersHearEveryChangeBesideTh
     EXPECT_EQ(Chosen(), "Item 3");
 }
 
+// The following of the items is the drop-down's: an application that followed them too, in any
+// form, would take it over, so FollowEntries asks for what only a drop-down makes.
+template <typename TItems>
+concept ApplicationCanFollowItems =
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) { Items.FollowEntries(Index, Index, Repaint); } ||
+    requires(TItems& Items, int& Index, std::function<void()> Repaint) {
+        Items.FollowEntries({}, Index, Index, Repaint);
+    };
+static_assert(!ApplicationCanFollowItems<TDropDownItems>);
+
 TEST_F(GridDropDownChoiceTest, WithoutItemsTheChosenRowStaysWhateverTheItemsDo)
 {
     for (int i = 0; i < 4; ++i)

@@ -225,6 +225,160 @@ TEST_F(GridDropDownNarrowingTest, RowsTheNarrowingHidWhileItemsWentChooseTheItem
     EXPECT_EQ(dropDown->GetItemIndex(), 0);
 }
 
+TEST_F(GridDropDownNarrowingTest, WhileTheRowsAreNarrowedTheChoiceIsTheItemTheEditAndTheRowShow)
+{
+    // What an OnChange handler reads while the user narrows: an edit that names an item holds
+    // that item, or none yet.
+    std::vector<std::string> named;
+    dropDown->SetItemIndex(1);
+    Open();
+    dropDown->OnChange = [&](TObject*) {
+        const int index = dropDown->GetItemIndex();
+        const std::string text = dropDown->GetText();
+        if (index >= 0 && (text == "Berlin" || text == "Bern" || text == "Bonn"))
+            named.push_back(text + " holds " + dropDown->GetItems().GetItem(index).Line(0));
+    };
+    Type("bo");
+    ASSERT_EQ(Rows(), (Texts{"Bonn"}));
+    EXPECT_EQ(dropDown->GetText(), "Bonn");
+    EXPECT_EQ(dropDown->GetItemIndex(), 2) << "the row shows Bonn, item 2";
+    for (const std::string& change : named)
+        EXPECT_EQ(change.substr(0, change.find(' ')), change.substr(change.rfind(' ') + 1)) << change;
+}
+
+TEST_F(GridDropDownNarrowingTest, APopupReopenedAfterANarrowedCloseShowsEveryItemOnce)
+{
+    SetItems({"Berlin", "Bern", "Bonn", "Bremen", "Hamburg", "Hannover", "Mainz", "Minden"});
+    dropDown->SetLookupMethod(lmNarrowDown);
+    for (const unsigned closer : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(closer == VK_RETURN ? "closed by Enter" : "closed by Escape");
+        dropDown->SetItemIndex(-1);
+        Open();
+        Type("br");
+        ASSERT_EQ(Rows(), (Texts{"Bremen"}));
+        Press(closer);
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+        ui.Clock().Advance(1000);
+        Open();
+        Type("n");
+        EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn", "Bremen", "Hannover", "Mainz", "Minden"}));
+        Press(VK_BACK);
+        Press(VK_BACK);
+        EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn", "Bremen", "Hamburg", "Hannover", "Mainz", "Minden"}));
+        Press(VK_ESCAPE);
+        ui.Clock().Advance(1000);
+    }
+}
+
+TEST_F(GridDropDownNarrowingTest, AnAcceptedCloseChoosesTheRowCurrentAfterTheNarrowingHidTheOneBefore)
+{
+    // Bravo's row is current; "e" hides it and the row before, and begins no item, so the edit
+    // shows what was typed.
+    SetItems({"Alpha", "Bravo", "Charlie", "Delta"});
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "a click elsewhere");
+        dropDown->SetItemIndex(1);
+        Open();
+        Type("e");
+        ASSERT_EQ(Rows(), (Texts{"Charlie", "Delta"}));
+        ASSERT_EQ(dropDown->GetText(), "e");
+        const std::string current = Grid().GetCells(0, Grid().GetRow());
+        if (enter)
+            Press(VK_RETURN);
+        else
+            ui.Simulator().Click(*other, {5, 5});
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+        EXPECT_EQ(dropDown->GetText(), current);
+        EXPECT_EQ(dropDown->GetItems().GetItem(dropDown->GetItemIndex()).Line(0), current);
+        ui.Clock().Advance(1000);
+    }
+}
+
+TEST_F(GridDropDownNarrowingTest, ANarrowingTakenBackElsewhereStartsOverWithTheNextLetter)
+{
+    // The rows of a narrowing come back at the next opening, or when the edit takes the focus:
+    // a new search that begins with a letter of the old one narrows from every row.
+    SetItems({"Berlin", "Bern", "Bonn", "Bremen", "Hannover"});
+    for (const bool refocused : {false, true}) {
+        SCOPED_TRACE(refocused ? "the edit took the focus again" : "opened again");
+        Open();
+        Type("br");
+        ASSERT_EQ(Rows(), (Texts{"Bremen"}));
+        Press(VK_ESCAPE);
+        if (refocused) {
+            other->SetFocus();
+            dropDown->SetFocus();
+        }
+        ui.Clock().Advance(1000);
+        Open();
+        Type("b");
+        EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn", "Bremen"}));
+        Press(VK_ESCAPE);
+        ui.Clock().Advance(1000);
+    }
+}
+
+TEST_F(GridDropDownNarrowingTest, ARowOfAnItemThatWentWhileThePopupWasOpenLeavesTheChoiceAndItsText)
+{
+    SetItems({"Berlin", "Bern", "Bonn", "Hamburg"});
+    dropDown->SetLookupMethod(lmNarrowDown);
+    dropDown->SetItemIndex(3);
+    Open();
+    dropDown->GetItems().Delete(2);
+    // "b" makes Berlin's row current and completes the edit with it: Berlin is chosen.
+    Type("b");
+    ASSERT_EQ(dropDown->GetItemIndex(), 0);
+    Type("o");
+    ASSERT_EQ(Rows(), (Texts{"Bonn"})) << "the row of the item that went is still shown";
+    EXPECT_NE(dropDown->GetText(), "Bonn") << "Bonn is no item any more";
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+    EXPECT_EQ(dropDown->GetText(), "Berlin");
+}
+
+TEST_F(GridDropDownNarrowingTest, TheEditTakesTheFocusWithoutRaisingAfterTheItemsWentUnderANarrowedPopup)
+{
+    dropDown->GetItems().Clear();
+    for (int i = 0; i < 40; ++i)
+        AddItem({"Item " + std::to_string(i)});
+    dropDown->SetItemIndex(5);
+    Press(VK_F4);
+    Type("2");
+    dropDown->GetItems().Clear();
+    Press(VK_ESCAPE);
+    ui.Clock().Advance(1000);
+    ClickDropButton();
+    ui.Simulator().Click(*other, {5, 5});
+    EXPECT_NO_THROW(dropDown->SetFocus());
+    EXPECT_EQ(dropDown->GetItemIndex(), -1);
+}
+
+TEST_F(GridDropDownNarrowingTest, OpeningAfterTheApplicationClearedANarrowedChoicesItemsRaisesNothing)
+{
+    // The user narrows and chooses; the application refreshes its list; the user opens it again.
+    const std::size_t errorBoxes = ui.ErrorBoxes().size();
+    for (const bool refill : {false, true}) {
+        SCOPED_TRACE(refill ? "cleared and refilled" : "cleared");
+        dropDown->GetItems().Clear();
+        for (int i = 0; i < 40; ++i)
+            AddItem({"Item " + std::to_string(i), "x"});
+        Open();
+        Type("3");
+        Press(VK_RETURN);
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+        dropDown->GetItems().Clear();
+        if (refill)
+            AddItem({"Hamburg", "7"});
+        ui.Clock().Advance(1000);
+        Press(VK_F4);
+        EXPECT_EQ(ui.ErrorBoxes().size(), errorBoxes) << (ui.ErrorBoxes().empty() ? "" : ui.ErrorBoxes().back());
+        EXPECT_EQ(Rows(), refill ? Texts{"Hamburg"} : Texts{});
+        Press(VK_ESCAPE);
+        ui.Clock().Advance(1000);
+    }
+}
+
 TEST_F(GridDropDownNarrowingTest, ATextFoundInsideARowIsNotCompletedOverTheTypedLetters)
 {
     Open();
@@ -262,6 +416,22 @@ TEST_F(GridDropDownNarrowingTest, TheListStyleNarrowsWithoutWritingTheText)
     Press(VK_RETURN);
     EXPECT_EQ(dropDown->GetItemIndex(), 0);
     EXPECT_EQ(dropDown->GetText(), "Berlin");
+}
+
+TEST_F(GridDropDownNarrowingTest, TheListStylesBackspaceShortensTheSearchNotTheChosenItemsText)
+{
+    dropDown->SetStyle(dsDropDownList);
+    Open();
+    Type("bo");
+    ASSERT_EQ(Rows(), (Texts{"Bonn"}));
+    // The application chooses while the user searches; Backspace then widens the search.
+    dropDown->SetItemIndex(1);
+    Press(VK_BACK);
+    EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn"}));
+    EXPECT_EQ(dropDown->GetText(), "Bern");
+    ui.Simulator().Click(*other, {5, 5});
+    ASSERT_FALSE(dropDown->GetDroppedDown());
+    EXPECT_EQ(dropDown->GetText(), dropDown->GetItems().GetItem(dropDown->GetItemIndex()).Line(0));
 }
 
 TEST_F(GridDropDownTypingTest, WithoutALookupMethodTypingMovesNothing)

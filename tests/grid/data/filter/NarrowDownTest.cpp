@@ -36,6 +36,24 @@ TEST_F(NarrowDownTest, TypingAddsPassesAndBackspaceTakesThemBack)
     EXPECT_EQ(Grid.Column(0).size(), 4u);
 }
 
+// Passes the grid took back by another way (RemoveAllFilters, as a drop-down's edit taking the
+// focus does) leave nothing of the last narrowing: the next text narrows from every row, also
+// when it is the last one less a character.
+TEST_F(NarrowDownTest, ANarrowingTakenBackElsewhereStartsOver)
+{
+    for (const char* Next : {"a", "abc", "ab"}) {
+        SCOPED_TRACE(Next);
+        Narrowing.NarrowDown("a", TRealCol(0));
+        Narrowing.NarrowDown("ab", TRealCol(0));
+        ASSERT_TRUE(Grid.Part.Passes.RemoveAllFilters());
+        ASSERT_EQ(Grid.Column(0).size(), 4u);
+        Narrowing.NarrowDown(Next, TRealCol(0));
+        const TTexts expected = std::string(Next) == "abc" ? TTexts{"Abc"} : TTexts{"Abc", "abd"};
+        EXPECT_EQ(Grid.Column(0), expected);
+        Narrowing.NarrowDown("", TRealCol(0));
+    }
+}
+
 TEST_F(NarrowDownTest, ColumnMinusOneKeepsRowsWithTheTextInAnyCell)
 {
     Narrowing.NarrowDown("a", std::nullopt);
