@@ -76,8 +76,11 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
                                Reach, Farthest);
                 if (Stored == TCellPasted::Freed)
                     return Freed();
-                if (Stored == TCellPasted::Taken)
-                    ++Pasted.Stored;
+                if (Stored != TCellPasted::Taken)
+                    continue;
+                ++Pasted.Stored;
+                if (Reach != TPasteReach::Clipboard)
+                    Pasted.StoredAt.emplace_back(static_cast<int>(L), F);
             }
             Pasted.Fields += FieldCount;
             if (L + 1 < Lines.size()) {

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -38,6 +40,8 @@ public:
         int Fields = 0;
         int Stored = 0;
         bool Alive = true;
+        // For a drop, the line and field of each field a cell took, which its source may give up.
+        std::vector<std::pair<int, int>> StoredAt{};
     };
 
     TTextPaste(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}

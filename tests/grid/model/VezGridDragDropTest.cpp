@@ -575,6 +575,10 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
             Source->DragDropSettings().SetOleRemoveRows(true);
             Source->Navigation().SetAllowFmtClipboard(Case.Format == fmCells);
             Source->SetSelection({1, 2, 4, 3});
+            // Rows without labels, which the cells of the rows do not carry: a move may take them
+            // whole.
+            for (int Row = 1; Row < 6; ++Row)
+                Source->SetCellText(0, Row, "");
         }
         const std::vector<std::string> SourceBefore = Whole(*Source);
         std::vector<int> Stops;
@@ -616,7 +620,7 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
 // the columns they came from, wherever on the row the pointer is, as text and as the grid's own
 // cells: each row's label goes into the label column, whether the user may edit it or not, and
 // never into the data. The source removes the rows only when their labels arrived too: an owner
-// that refuses them makes the drop a copy.
+// that refuses them makes the drop a copy. A row whose look the text cannot carry stays with it.
 TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
 {
     struct TCase {
@@ -674,7 +678,9 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
             EXPECT_EQ(Whole(*Source), SourceBefore);
             EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
         } else {
-            EXPECT_EQ(Source->GetRowCount(), 4);
+            // Row 2 holds the red cell.
+            EXPECT_EQ(Source->GetCellText(1, 2), Case.Cells ? "s1.4" : "s1.2");
+            EXPECT_EQ(Source->GetRowCount(), Case.Cells ? 4 : 5);
             EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
         }
     }
@@ -1119,8 +1125,8 @@ TEST_F(VezGridDragDropTest, ADropBehindAHiddenColumnWritesOnlyEditableCells)
 }
 
 // Cells and rows dragged out of a grid with column 1 hidden carry the texts shown: real columns
-// 2 and on, never the hidden column's. They land in another grid as shown; rows moved out leave
-// the source with their hidden cells.
+// 2 and on, never the hidden column's. They land in another grid as shown; rows moved out as text
+// stay in the source, since their hidden cells cannot go along, and the owner hears of a copy.
 TEST_F(VezGridDragDropTest, DraggedCellsBehindAHiddenColumnCarryTheShownTexts)
 {
     grid->HideColumn(1);
@@ -1146,13 +1152,14 @@ TEST_F(VezGridDragDropTest, DraggedCellsBehindAHiddenColumnCarryTheShownTexts)
     ASSERT_EQ(ui.Drags().Offered().size(), 2u);
     EXPECT_EQ(ui.Drags().Offered().back().Data.Data(plat::kMimeText), "2.2\t3.2\t4.2\r\n2.3\t3.3\t4.3");
     EXPECT_EQ(Column(*Target, 3), (std::vector<std::string>{"Col 3", "4.2", "4.3", "3.1", "3.2", "3.3", "3.4", "3.5"}));
-    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "1.4", "1.5"}));
-    EXPECT_EQ(Column(*grid, 4), (std::vector<std::string>{"Col 4", "4.1", "4.4", "4.5"}));
+    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "1.2", "1.3", "1.4", "1.5"}));
+    EXPECT_EQ(Column(*grid, 4), (std::vector<std::string>{"Col 4", "4.1", "4.2", "4.3", "4.4", "4.5"}));
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
 }
 
-// Cells moved out of a grid with a hidden column are the shown ones: the other grid gets what
-// the cell stream carries (the real columns from the first to the last shown one), and the
-// source empties the shown cells and keeps the hidden column's.
+// Cells moved out of a grid with a hidden column are the shown ones: the other grid gets them as
+// they show, the cell stream as the text, and the source empties the shown cells and keeps the
+// hidden column's.
 TEST_F(VezGridDragDropTest, CellsMovedOutPastAHiddenColumnLeaveTheHiddenCells)
 {
     struct TCase {
@@ -1164,7 +1171,7 @@ TEST_F(VezGridDragDropTest, CellsMovedOutPastAHiddenColumnLeaveTheHiddenCells)
     };
     const TCase Cases[] = {
         {1, {"2.1", "3.1", "x"}, {"1.1", "", "", "4.1"}},
-        {2, {"1.1", "2.1", "3.1"}, {"", "2.1", "", "4.1"}},
+        {2, {"1.1", "3.1", "x"}, {"", "2.1", "", "4.1"}},
     };
     const auto RowOne = [](TProbeGrid& AGrid, int ALast) {
         std::vector<std::string> Texts;
