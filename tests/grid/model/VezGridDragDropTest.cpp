@@ -478,6 +478,13 @@ protected:
     {
         ASource.OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
     }
+    // A row-select grid whose rows a drag moves out, removing them.
+    static void MovesRows(TProbeGrid& ASource)
+    {
+        ASource.SetOptions(ASource.GetOptions() + plat::TGridOptions{plat::goRowSelect});
+        ASource.DragDropSettings().SetOleDropSource(true);
+        ASource.DragDropSettings().SetOleRemoveRows(true);
+    }
     // A grid the user edits, which takes drops.
     static void TakeDrops(TProbeGrid& ATarget)
     {
@@ -906,6 +913,183 @@ TEST_F(VezGridDragBetweenGridsTest, AnEventOfTheDropMayFreeTheFormOfBothGrids)
             delete std::exchange(Holder, nullptr);
             ui.Drags().ForgetDrops();
         }
+    }
+}
+
+// Rows 1 and 3 of a disjunct row selection, row 3 current, moved onto another grid as the grid's
+// own cells: both arrive there, in their order, before both leave; the cells do not stand for the
+// current row alone while the text stands for both.
+TEST_F(VezGridDragBetweenGridsTest, DisjunctRowsArriveAllBeforeTheyLeave)
+{
+    std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+    std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+    MovesRows(*Source);
+    Source->MouseActions().SetDisjunctRowSelect(true);
+    Source->Navigation().SetAllowFmtClipboard(true);
+    // Rows without labels, which cells of the rows do not carry: the move may take them whole.
+    for (int Row = 1; Row < 6; ++Row)
+        Source->SetCellText(0, Row, "");
+    Source->SetSelection({1, 3, 4, 3});
+    Source->SetRowSelect(1, true);
+    Source->SetRowSelect(3, true);
+    std::vector<int> Stops;
+    TellStops(*Source, Stops);
+    TakeDrops(*Target);
+    Target->DragDropSettings().SetOleInsertRows(true);
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+    Pull(*Source, 2, 3);
+
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    EXPECT_EQ(ui.Drags().Offered().front().Data.Data(plat::kMimeText),
+              "s1.1\ts2.1\ts3.1\ts4.1\r\ns1.3\ts2.3\ts3.3\ts4.3");
+    EXPECT_EQ(RowCells(*Target, 1, 0, 4), "|s1.1|s2.1|s3.1|s4.1");
+    EXPECT_EQ(RowCells(*Target, 2, 0, 4), "|s1.3|s2.3|s3.3|s4.3");
+    EXPECT_EQ(Whole(*Source),
+              (std::vector<std::string>{"5x4", "Col 0|Col 1|Col 2|Col 3|Col 4", "|s1.2|s2.2|s3.2|s4.2",
+                                        "|s1.4|s2.4|s3.4|s4.4", "|s1.5|s2.5|s3.5|s4.5"}));
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+}
+
+// Whole rows moved as the grid's own cells, within the grid or onto another grid that opens rows
+// for them, with real column 0 (the labels), a middle one or the last hidden: the hidden cells go
+// with their rows, which arrive whole and leave; the column stays hidden in the source.
+TEST_F(VezGridDragBetweenGridsTest, WholeRowsTakeAHiddenColumnAtEitherEdgeAlong)
+{
+    for (const bool OntoItself : {true, false}) {
+        for (const int Hidden : {0, 2, 4}) {
+            SCOPED_TRACE(::testing::Message() << "column " << Hidden << (OntoItself ? " within" : " onto another"));
+            std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+            std::unique_ptr<TProbeGrid> Other(PlainGrid("t", 400));
+            TProbeGrid& Target = OntoItself ? *Source : *Other;
+            MovesRows(*Source);
+            Source->Navigation().SetAllowFmtClipboard(true);
+            Source->DragDropSettings().SetOleEntireRows(true);
+            Target.Navigation().SetAllowClipboardAlways(true);
+            Target.DragDropSettings().SetOleDropTarget(true);
+            Target.DragDropSettings().SetOleEntireRows(true);
+            Target.DragDropSettings().SetOleInsertRows(true);
+            std::vector<int> Stops;
+            TellStops(*Source, Stops);
+            Source->HideColumn(Hidden);
+            Source->SetSelection({1, 3, Source->GetColCount() - 1, 4});
+            ui.Drags().DropOn(Target, Mid(Target, 1, 1), Held);
+
+            Pull(*Source, 1, 3);
+
+            EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+            EXPECT_EQ(Source->IsHiddenColumn(Hidden), true);
+            Source->UnHideColumnsAll();
+            const std::vector<std::string> Moved{"s3|s1.3|s2.3|s3.3|s4.3", "s4|s1.4|s2.4|s3.4|s4.4"};
+            EXPECT_EQ(RowCells(Target, 1, 0, 4), Moved[0]);
+            EXPECT_EQ(RowCells(Target, 2, 0, 4), Moved[1]);
+            if (OntoItself) {
+                EXPECT_EQ(Whole(*Source), (std::vector<std::string>{"5x6", "Col 0|Col 1|Col 2|Col 3|Col 4", Moved[0],
+                                                                    Moved[1], "s1|s1.1|s2.1|s3.1|s4.1",
+                                                                    "s2|s1.2|s2.2|s3.2|s4.2",
+                                                                    "s5|s1.5|s2.5|s3.5|s4.5"}));
+            } else {
+                EXPECT_EQ(Whole(*Source), (std::vector<std::string>{"5x4", "Col 0|Col 1|Col 2|Col 3|Col 4",
+                                                                    "s1|s1.1|s2.1|s3.1|s4.1",
+                                                                    "s2|s1.2|s2.2|s3.2|s4.2",
+                                                                    "s5|s1.5|s2.5|s3.5|s4.5"}));
+            }
+        }
+    }
+}
+
+// Whole rows with a hidden column moved as text alone (the grid's own cells are off, as by
+// default), onto another grid of the program or into another program: the text cannot carry the
+// hidden cells, so the rows stay whole where they were and the owner hears of a copy.
+TEST_F(VezGridDragBetweenGridsTest, RowsWhoseHiddenCellsTheTextCannotCarryStay)
+{
+    for (const bool AnotherProgram : {false, true}) {
+        SCOPED_TRACE(AnotherProgram ? "into another program" : "onto another grid");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        MovesRows(*Source);
+        Source->DragDropSettings().SetOleEntireRows(true);
+        Source->HideColumn(3);
+        Source->SetSelection({1, 2, 3, 3});
+        const std::vector<std::string> SourceBefore = Whole(*Source);
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->DragDropSettings().SetOleEntireRows(true);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        if (AnotherProgram)
+            ui.Drags().SetEffect(plat::DROPEFFECT_MOVE);
+        else
+            ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+        Pull(*Source, 1, 2);
+
+        EXPECT_EQ(ui.Drags().Offered().back().Data.Data(plat::kMimeText), "s2\ts1.2\ts2.2\ts4.2\r\ns3\ts1.3\ts2.3\ts4.3");
+        if (!AnotherProgram) {
+            EXPECT_EQ(RowCells(*Target, 1, 0, 4), "s2|s1.2|s2.2|s4.2|");
+        }
+        EXPECT_EQ(Whole(*Source), SourceBefore);
+        EXPECT_EQ(Source->GetCellText(3, 2), "s3.2");
+        EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
+        ui.Drags().SetEffect(plat::DROPEFFECT_NONE);
+    }
+}
+
+// Rows of a row-select grid moved without OleEntireRows carry their normal cells, as text or as
+// the grid's own cells, not their labels: a move that removes rows leaves rows with labels where
+// they are, so that no label is lost, and rows without one go.
+TEST_F(VezGridDragBetweenGridsTest, RowsMovedWithoutTheirLabelsKeepThem)
+{
+    for (const bool Cells : {false, true}) {
+        SCOPED_TRACE(Cells ? "the grid's own cells" : "text");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        MovesRows(*Source);
+        Source->Navigation().SetAllowFmtClipboard(Cells);
+        Source->SetCellText(0, 3, "");
+        Source->SetSelection({1, 2, 4, 3});
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+        Pull(*Source, 2, 2);
+
+        EXPECT_EQ(RowCells(*Target, 1, 0, 4), "|s1.2|s2.2|s3.2|s4.2");
+        EXPECT_EQ(RowCells(*Target, 2, 0, 4), "|s1.3|s2.3|s3.3|s4.3");
+        EXPECT_EQ(Whole(*Source),
+                  (std::vector<std::string>{"5x5", "Col 0|Col 1|Col 2|Col 3|Col 4", "s1|s1.1|s2.1|s3.1|s4.1",
+                                            "s2|s1.2|s2.2|s3.2|s4.2", "s4|s1.4|s2.4|s3.4|s4.4",
+                                            "s5|s1.5|s2.5|s3.5|s4.5"}));
+        EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+    }
+}
+
+// The grid's own cells dropped on the other grid's header row, by a grid that pastes into any
+// cell: refused as text is, as a move or a copy; the titles stay and so do the cells.
+TEST_F(VezGridDragBetweenGridsTest, CellsAreNotDroppedOnAHeaderRow)
+{
+    for (const std::uint32_t Keys : {0u, std::uint32_t{plat::MK_CONTROL}}) {
+        SCOPED_TRACE(Keys);
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->Navigation().SetAllowFmtClipboard(true);
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->SetSelection({1, 1, 3, 1});
+        const std::vector<std::string> SourceBefore = Whole(*Source);
+        const std::vector<std::string> TargetBefore = Whole(*Target);
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        Target->Navigation().SetAllowClipboardAlways(true);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 0), Held | Keys);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(Whole(*Target), TargetBefore);
+        EXPECT_EQ(Whole(*Source), SourceBefore);
+        EXPECT_TRUE(Stops.empty());
     }
 }
 
