@@ -120,6 +120,9 @@ TCellPasted TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string V
         return TCellPasted::Refused;
     if (!PasteStoresAt(FHost, ACol, ARow, Reach, Settings.AllowClipboardAlways))
         return TCellPasted::Refused;
+    // A check box takes a pasted text as its state, so that a dropped field would arrive nowhere.
+    if (Reach != TPasteReach::Clipboard && FHost.HasCheckBox(FHost.ToReal(ACol), ARow))
+        return TCellPasted::Refused;
     const TCellPasted Pasted = PasteAsked(FHost, ACol, ARow, std::move(Value));
     if (Pasted != TCellPasted::Taken)
         return Pasted;

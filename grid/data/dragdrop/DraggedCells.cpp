@@ -80,6 +80,8 @@ std::string WriteDragText(TDragDropHost& Host, TDragCells& Cells, TDraggedCells&
             std::uint8_t& Holding = Cells.Holdings[Cells.At(Line, Col)];
             if (Host.HasRecord(Real, Row))
                 Holding |= TDragCells::hdRecord;
+            if (Host.ShownText(Real, Row) == Host.HeldText(Real, Row))
+                Holding |= TDragCells::hdShowsHeld;
             if (!Cells.InText[Col])
                 continue;
             const std::string FieldText = Host.DragFieldText(Host.ToShown(Real), Row);

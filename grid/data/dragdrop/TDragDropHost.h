@@ -98,9 +98,12 @@ public:
     // into any cell (AllowClipboardAlways).
     virtual bool TakesEdits() const = 0;
     // Whether a drop stores a field into the cell: a cell the user sees and edits (editable, or any
-    // with AllowClipboardAlways), never a covered cell of a merged block. WholeRows: the field is
-    // of a whole row, whose fixed cells take its labels, editable or not.
+    // with AllowClipboardAlways), never a fixed cell nor a covered cell of a merged block.
+    // WholeRows: the field is of a whole row, whose fixed columns take its labels, editable or not.
     virtual bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) = 0;
+    // Closes the cell editor when one is open, as leaving its cell does: its value goes into its
+    // cell first. Whether the grid lives after it: the owner hears of the edit.
+    [[nodiscard]] virtual bool CloseEditor() = 0;
     // Whether the grid's paste opens a row for each line (paInsert).
     virtual bool PasteInsertsRows() const = 0;
     // Tab- and line-separated text with its top-left at the cell, over the cells there whatever
@@ -130,8 +133,10 @@ public:
     virtual std::string DragFieldText(TShownCol ACol, TShownRow ARow) = 0;
     // The text a field of pasted text stands for.
     virtual std::string FieldValue(std::string_view Field) = 0;
-    // The text the cell holds, exactly as stored; and as the grid saves it (SaveCell).
+    // The text the cell holds, exactly as stored; as it shows (a covered cell of a merged block
+    // shows its block's); and as the grid saves it (SaveCell).
     virtual std::string HeldText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual std::string ShownText(TRealCol ACol, TShownRow ARow) = 0;
     virtual std::string SavedText(TRealCol ACol, TShownRow ARow) = 0;
     // Whether the cell keeps a record: a look, a cell object, a merged block, ...
     virtual bool HasRecord(TRealCol ACol, TShownRow ARow) const = 0;

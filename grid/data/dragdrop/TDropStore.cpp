@@ -62,6 +62,10 @@ bool TDropStore::Allowed(int ARow, int ACol, const std::string& Data, bool Url)
 {
     if (!FHost.TakesEdits())
         return false;
+    // An editor left open over the cells would write its value into whatever cell is current once
+    // the drop moved the selection.
+    if (!Alive(FHost.CloseEditor()))
+        return false;
     bool Allow = true;
     const bool Fired = Url ? FHost.OleDropURL(ARow, ACol, Data, Allow) : FHost.OleDrop(ARow, ACol, Data, Allow);
     return Alive(Fired) && Allow;

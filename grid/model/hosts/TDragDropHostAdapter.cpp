@@ -150,6 +150,17 @@ bool TDragDropHostAdapter::PasteStoresAt(TShownCol ACol, TShownRow ARow, bool Wh
     return grid::PasteStoresAt(*this, ACol, ARow, DropReach(WholeRows), FGrid.Navigation().GetAllowClipboardAlways());
 }
 
+// The grid's editors, and the library grid's own, which ranges selected with RangeSelectAndEdit
+// open.
+bool TDragDropHostAdapter::CloseEditor()
+{
+    return FGrid.FireAlive([this] {
+        FGrid.HideInplaceEdit();
+        if (FGrid.GetEditorMode())
+            FGrid.SetEditorMode(false);
+    });
+}
+
 bool TDragDropHostAdapter::PasteInsertsRows() const
 {
     return FGrid.Navigation().GetClipboardPasteAction() == paInsert;
@@ -183,6 +194,11 @@ std::string TDragDropHostAdapter::FieldValue(std::string_view Field)
 std::string TDragDropHostAdapter::HeldText(TRealCol ACol, TShownRow ARow)
 {
     return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+
+std::string TDragDropHostAdapter::ShownText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
 }
 
 std::string TDragDropHostAdapter::SavedText(TRealCol ACol, TShownRow ARow)
@@ -254,6 +270,9 @@ TDropPasted TDragDropHostAdapter::PasteCellsAt(TStoredCell ATopLeft, const plat:
 
 TDropPasted TDragDropHostAdapter::PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value)
 {
+    // A check box would take the text as its state: the text would arrive nowhere.
+    if (FGrid.HasCheckBox(ToReal(ACol).Index(), ARow.Index()))
+        return {1, 0, true};
     const TCellPasted Pasted = FGrid.FClipboard->PasteIntoCell(ACol, ARow, Value);
     return {1, Pasted == TCellPasted::Taken ? 1 : 0, Pasted != TCellPasted::Freed};
 }

@@ -39,6 +39,7 @@ public:
     std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override;
+    bool CloseEditor() override;
     bool PasteInsertsRows() const override;
     TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own,
                             bool WholeRows) override;
@@ -51,6 +52,7 @@ public:
     std::string DragFieldText(TShownCol ACol, TShownRow ARow) override;
     std::string FieldValue(std::string_view Field) override;
     std::string HeldText(TRealCol ACol, TShownRow ARow) override;
+    std::string ShownText(TRealCol ACol, TShownRow ARow) override;
     std::string SavedText(TRealCol ACol, TShownRow ARow) override;
     bool HasRecord(TRealCol ACol, TShownRow ARow) const override;
     void WriteCellStream(const TDragCells& Cells, plat::TMemoryStream& Stream) override;

@@ -1066,6 +1066,42 @@ TEST_F(VezGridDragBetweenGridsTest, RowsMovedWithoutTheirLabelsKeepThem)
     }
 }
 
+// A cell goes from its source only when all of it arrived: a text dropped on a check box would
+// become the box's state, so the check box takes none and the cell stays; a merged block whose
+// covered cell holds a text of its own arrives showing its block's text only, so the block stays.
+TEST_F(VezGridDragBetweenGridsTest, CellsThatCannotArriveWholeStay)
+{
+    for (const bool Merged : {false, true}) {
+        SCOPED_TRACE(Merged ? "a merged block" : "onto a check box");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->Navigation().SetAllowFmtClipboard(Merged);
+        if (Merged)
+            Source->MergeCells(1, 1, 2, 1);
+        Source->SetSelection({1, 1, Merged ? 2 : 1, 1});
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->AddCheckBox(1, 1, false, false);
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, Merged ? 2 : 1), Held);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(RowCells(*Source, 1, 1, 2, true), "s1.1|s2.1");
+        bool Checked = true;
+        EXPECT_TRUE(Target->GetCheckBoxState(1, 1, Checked));
+        EXPECT_FALSE(Checked);
+        if (Merged) {
+            EXPECT_EQ(Target->GetCellText(1, 2), "s1.1");
+            EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
+        } else {
+            EXPECT_EQ(Target->GetCellText(1, 1), "t1.1");
+            EXPECT_TRUE(Stops.empty());
+        }
+    }
+}
+
 // The grid's own cells dropped on the other grid's header row, by a grid that pastes into any
 // cell: refused as text is, as a move or a copy; the titles stay and so do the cells.
 TEST_F(VezGridDragBetweenGridsTest, CellsAreNotDroppedOnAHeaderRow)
@@ -1091,6 +1127,29 @@ TEST_F(VezGridDragBetweenGridsTest, CellsAreNotDroppedOnAHeaderRow)
         EXPECT_EQ(Whole(*Source), SourceBefore);
         EXPECT_TRUE(Stops.empty());
     }
+}
+
+// A drop on a grid whose editor is open over another cell closes the editor first, its value
+// going into its own cell: left open, the editor would write that value over the cell the drop
+// made current once the grid lost the focus.
+TEST_F(VezGridDragDropTest, ADropClosesAnOpenEditorIntoItsOwnCell)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+    grid->DragDropSettings().SetOleDropTarget(true);
+    grid->SetFocus();
+    grid->SetSelection({1, 1, 1, 1});
+    grid->SetEditorMode(true);
+    TypeKeyByKey(ui, "typed");
+
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "dropped"), Mid(3, 3)), plat::DROPEFFECT_MOVE);
+    auto* Other = new TProbeGrid(form);
+    Other->SetParent(form);
+    Other->SetBounds(400, 0, 300, 200);
+    Mouse().MouseDown(*Other, {10, 30});
+    Mouse().MouseUp(*Other, {10, 30});
+
+    EXPECT_EQ(grid->GetCellText(3, 3), "dropped");
+    EXPECT_EQ(grid->GetCellText(1, 1), "1.1typed");
 }
 
 // A link, a rich text and a file from another program are asked the same as dragged cells: a grid

@@ -153,6 +153,7 @@ public:
     }
     bool TakesEdits() const override { return Editable; }
     bool PasteInsertsRows() const override { return PasteInserts; }
+    bool CloseEditor() override { return true; }
     // Never on a covered cell of a merged block; the labels of whole rows go into the fixed column.
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override
     {
@@ -237,6 +238,7 @@ public:
         const auto Found = Cells.find({ACol.Index(), ARow.Index()});
         return Found == Cells.end() ? std::string() : Found->second;
     }
+    std::string ShownText(TRealCol ACol, TShownRow ARow) override { return HeldText(ACol, ARow); }
     std::string SavedText(TRealCol ACol, TShownRow ARow) override { return HeldText(ACol, ARow); }
     bool HasRecord(TRealCol ACol, TShownRow ARow) const override { return Records.count({ACol.Index(), ARow.Index()}) > 0; }
     void WriteCellStream(const TDragCells& ACells, plat::TMemoryStream&) override

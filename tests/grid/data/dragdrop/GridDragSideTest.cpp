@@ -56,13 +56,15 @@ TEST(GridDropSourceTest, TouchesNothingOfAGridFreedDuringTheDrag)
 
 // The rule a move keeps: a cell goes only when it arrived whole. The grid's own cells carry all a
 // cell holds; a text field carries a cell that keeps no record and whose field reads back, or one
-// its own grid took back as held; where no grid reported, a move took the text. The cell under
+// its own grid took back as held; where no grid reported, a move took the text. A cell that shows
+// another text than it holds (a covered cell of a merged block) arrives in neither. The cell under
 // test stands beside a plain cell of the text, which another grid may have taken alone.
 TEST(CellDragOutTest, ACellArrivesOnlyInAFormatThatCarriesAllItHolds)
 {
     enum TReport { rpNone, rpOther, rpText, rpHeld, rpStream };
     constexpr std::uint8_t ReadsBack = TDragCells::hdReadsBack;
     constexpr std::uint8_t Record = TDragCells::hdRecord;
+    constexpr std::uint8_t Shows = TDragCells::hdShowsHeld;
     struct TCase {
         TReport Report;
         std::uint8_t Holding;
@@ -80,8 +82,9 @@ TEST(CellDragOutTest, ACellArrivesOnlyInAFormatThatCarriesAllItHolds)
         {rpText, ReadsBack | Record, true, false},
         {rpHeld, 0, true, true},
         {rpHeld, Record, true, false},
-        {rpStream, Record, true, true},
-        {rpStream, Record, false, true},
+        {rpStream, Record | Shows, true, true},
+        {rpStream, Record | Shows, false, true},
+        {rpStream, Record, true, false},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(::testing::Message() << Case.Report << " " << int(Case.Holding) << " " << Case.InText);
