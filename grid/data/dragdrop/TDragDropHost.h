@@ -91,6 +91,8 @@ public:
     [[nodiscard]] virtual bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
     // Whether the grid lives after it, as for InsertRows.
     [[nodiscard]] virtual bool RemoveRows(TShownRow ARow, int RCount) = 0;
+    // The rows, in ascending order, in one pass. Whether the grid lives after it, as for InsertRows.
+    [[nodiscard]] virtual bool RemoveRowsAt(const std::vector<TShownRow>& ASortedRows) = 0;
     // The fields of each line of the text as the paste splits it: empty inner lines too, but not
     // the empty rest after a final break.
     virtual std::vector<int> LineFields(std::string_view Text) = 0;

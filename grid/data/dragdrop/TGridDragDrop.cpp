@@ -10,7 +10,6 @@
 #include "foundation/text/TextKinds.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <set>
 
@@ -172,8 +171,7 @@ bool TGridDragDrop::GiveUpMoved(bool RemoveRows, bool& GaveUp)
 }
 
 // A row goes only when nothing of it would be lost: each of its cells arrived whole or holds
-// nothing, and no drop on the grid itself wrote into it. The rows go from the bottom up, so that
-// the numbers of those above stay.
+// nothing, and no drop on the grid itself wrote into it. The rows go together, in one pass.
 bool TGridDragDrop::RemoveArrivedRows(const TCellDragOut& Out, bool& GaveUp)
 {
     const TDragCells& Cells = Out.Cells();
@@ -197,17 +195,11 @@ bool TGridDragDrop::RemoveArrivedRows(const TCellDragOut& Out, bool& GaveUp)
         if (Whole)
             Going.push_back(Row);
     }
-    std::sort(Going.begin(), Going.end(), std::greater<>());
-    for (std::size_t First = 0; First < Going.size();) {
-        std::size_t Last = First;
-        while (Last + 1 < Going.size() && Going[Last + 1] == Going[Last] - 1)
-            ++Last;
-        if (!FHost.RemoveRows(Going[Last], static_cast<int>(Last - First + 1)))
-            return false;
-        GaveUp = true;
-        First = Last + 1;
-    }
-    return true;
+    if (Going.empty())
+        return true;
+    std::sort(Going.begin(), Going.end());
+    GaveUp = true;
+    return FHost.RemoveRowsAt(Going);
 }
 
 // A cell goes when it arrived whole and no drop on the grid itself wrote over it; a merged block

@@ -10,6 +10,7 @@
 #include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/structure/TGridStructure.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -113,6 +114,11 @@ bool TDragDropHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCel
 bool TDragDropHostAdapter::RemoveRows(TShownRow ARow, int RCount)
 {
     return FGrid.FireAlive([&] { FGrid.RemoveRows(ARow.Index(), RCount); });
+}
+
+bool TDragDropHostAdapter::RemoveRowsAt(const std::vector<TShownRow>& ASortedRows)
+{
+    return FGrid.FireAlive([&] { FGrid.FStructure->Lines.RemoveRowsAt(ASortedRows, true); });
 }
 
 std::vector<int> TDragDropHostAdapter::LineFields(std::string_view Text)

@@ -36,6 +36,7 @@ public:
     void SetDropSelection(const plat::TGridRect& ARect) override;
     bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
     bool RemoveRows(TShownRow ARow, int RCount) override;
+    bool RemoveRowsAt(const std::vector<TShownRow>& ASortedRows) override;
     std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override;

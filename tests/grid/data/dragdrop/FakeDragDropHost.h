@@ -143,6 +143,12 @@ public:
         HiddenRows.resize(HiddenRows.size() - static_cast<std::size_t>(RCount));
         return true;
     }
+    bool RemoveRowsAt(const std::vector<TShownRow>& ASortedRows) override
+    {
+        for (auto Row = ASortedRows.rbegin(); Row != ASortedRows.rend(); ++Row)
+            (void)RemoveRows(*Row, 1);
+        return Lives("remove");
+    }
     // Fields by tabs, lines by LF; a final break ends the last line.
     std::vector<int> LineFields(std::string_view Text) override
     {
