@@ -6,10 +6,7 @@
 #include "grid/settings/TDragDropSettings.h"
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace skelda::grid {
 
