@@ -3,6 +3,7 @@
 #include "grid/settings/TDragDropSettings.h"
 
 #include <algorithm>
+#include <set>
 
 namespace skelda::grid {
 
@@ -70,6 +71,16 @@ std::string WriteDragText(TDragDropHost& Host, TDragCells& Cells, TDraggedCells&
 {
     std::string Text;
     Cells.Holdings.assign(Cells.Rows.size() * Cells.Cols.size(), 0);
+    // A covered cell of a merged block loads only with its block's base; the cells are every
+    // listed column of every listed row.
+    const std::set<TShownRow> ListedRows(Cells.Rows.begin(), Cells.Rows.end());
+    const std::set<TRealCol> ListedCols(Cells.Cols.begin(), Cells.Cols.end());
+    const auto WithItsBase = [&](TRealCol ACol, TShownRow ARow) {
+        if (!Host.IsMergedCell(ACol, ARow))
+            return true;
+        const TStoredCell Base = Host.BaseCell(ACol, ARow);
+        return ListedRows.count(Base.Row) > 0 && ListedCols.count(Base.Col) > 0;
+    };
     for (std::size_t Line = 0; Line < Cells.Rows.size(); ++Line) {
         if (Line > 0)
             Text += "\r\n";
@@ -80,8 +91,8 @@ std::string WriteDragText(TDragDropHost& Host, TDragCells& Cells, TDraggedCells&
             std::uint8_t& Holding = Cells.Holdings[Cells.At(Line, Col)];
             if (Host.HasRecord(Real, Row))
                 Holding |= TDragCells::hdRecord;
-            if (Host.ShownText(Real, Row) == Host.HeldText(Real, Row))
-                Holding |= TDragCells::hdShowsHeld;
+            if (Host.ShownText(Real, Row) == Host.HeldText(Real, Row) && WithItsBase(Real, Row))
+                Holding |= TDragCells::hdInOwnCells;
             if (!Cells.InText[Col])
                 continue;
             const std::string FieldText = Host.DragFieldText(Host.ToShown(Real), Row);

@@ -93,7 +93,7 @@ bool TCellDragOut::Arrived(std::size_t Line, std::size_t Col) const
     const bool ReadsBack = (Holding & TDragCells::hdReadsBack) != 0;
     switch (FReported ? FArrivals[Cell] : TArrival::None) {
         case TArrival::Whole:
-            return (Holding & TDragCells::hdShowsHeld) != 0;
+            return (Holding & TDragCells::hdInOwnCells) != 0;
         case TArrival::Held:
             return !Record;
         case TArrival::Text:

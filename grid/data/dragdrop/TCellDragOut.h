@@ -25,9 +25,10 @@ struct TDragCells {
         // It keeps a record: a look, a cell object, a merged block, an editor of its own. Only
         // the grid's own cells carry it.
         hdRecord = 2,
-        // It shows the text it holds, which the grid's own cells carry: not a covered cell of a
-        // merged block with a text of its own, nor a text the owner shows otherwise.
-        hdShowsHeld = 4,
+        // The grid's own cells carry it whole: it shows the text it holds (not a covered cell of a
+        // merged block with a text of its own, nor a text the owner shows otherwise), and a
+        // covered cell goes along only with its block's base, without which no grid loads it.
+        hdInOwnCells = 4,
     };
 
     std::vector<TShownRow> Rows;
@@ -45,7 +46,7 @@ struct TDragCells {
 // they report it. A drop elsewhere reports nothing: it may have taken only the text.
 //
 // The rule a move keeps: a cell goes from its source only when it arrived whole. The grid's own
-// cells carry all a cell holds that shows the text it holds; a text field carries a cell that keeps no record and whose field
+// cells carry all a cell holds, where they carry the cell (hdInOwnCells); a text field carries a cell that keeps no record and whose field
 // reads back as its text, or that its own grid took back as it held it. Where no grid reported, a
 // move took the text: the cells the text carries whole have arrived.
 class TCellDragOut {

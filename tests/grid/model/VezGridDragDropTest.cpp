@@ -1102,6 +1102,40 @@ TEST_F(VezGridDragBetweenGridsTest, CellsThatCannotArriveWholeStay)
     }
 }
 
+// Rows of a disjunct selection moved as the grid's own cells, one of them holding the covered
+// cells of a merged block whose base lies in a row not picked: no grid loads a covered cell without
+// its base, so that row stays, with the texts its covered cells hold, and the other goes.
+TEST_F(VezGridDragBetweenGridsTest, CoveredCellsGoOnlyWithTheirBlock)
+{
+    std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+    std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+    MovesRows(*Source);
+    Source->MouseActions().SetDisjunctRowSelect(true);
+    Source->Navigation().SetAllowFmtClipboard(true);
+    Source->DragDropSettings().SetOleEntireRows(true);
+    Source->MergeCells(1, 1, 2, 2);
+    // The covered cells hold the text the block shows, as a copy of the block leaves them.
+    Source->SetRawCell(1, 2, "s1.1");
+    Source->SetRawCell(2, 2, "s1.1");
+    Source->SetSelection({1, 4, 4, 4});
+    Source->SetRowSelect(2, true);
+    Source->SetRowSelect(4, true);
+    std::vector<int> Stops;
+    TellStops(*Source, Stops);
+    TakeDrops(*Target);
+    Target->DragDropSettings().SetOleEntireRows(true);
+    Target->DragDropSettings().SetOleInsertRows(true);
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+    Pull(*Source, 3, 4);
+
+    EXPECT_EQ(Source->GetRowCount(), 5);
+    EXPECT_EQ(RowCells(*Source, 2, 0, 4, true), "s2|s1.1|s1.1|s3.2|s4.2");
+    EXPECT_EQ(RowCells(*Source, 4, 0, 4), "s5|s1.5|s2.5|s3.5|s4.5");
+    EXPECT_EQ(RowCells(*Target, 2, 0, 4), "s4|s1.4|s2.4|s3.4|s4.4");
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+}
+
 // The grid's own cells dropped on the other grid's header row, by a grid that pastes into any
 // cell: refused as text is, as a move or a copy; the titles stay and so do the cells.
 TEST_F(VezGridDragBetweenGridsTest, CellsAreNotDroppedOnAHeaderRow)

@@ -64,7 +64,7 @@ TEST(CellDragOutTest, ACellArrivesOnlyInAFormatThatCarriesAllItHolds)
     enum TReport { rpNone, rpOther, rpText, rpHeld, rpStream };
     constexpr std::uint8_t ReadsBack = TDragCells::hdReadsBack;
     constexpr std::uint8_t Record = TDragCells::hdRecord;
-    constexpr std::uint8_t Shows = TDragCells::hdShowsHeld;
+    constexpr std::uint8_t Shows = TDragCells::hdInOwnCells;
     struct TCase {
         TReport Report;
         std::uint8_t Holding;

@@ -604,7 +604,7 @@ TEST_F(GridDropTargetTest, DropsReportWhatTheyStoredToTheRunningDrag)
         Cells.Rows = {TShownRow(5), TShownRow(6)};
         Cells.Cols = {TRealCol(1), TRealCol(2)};
         Cells.InText = {true, true};
-        Cells.Holdings.assign(4, TDragCells::hdReadsBack | TDragCells::hdShowsHeld);
+        Cells.Holdings.assign(4, TDragCells::hdReadsBack | TDragCells::hdInOwnCells);
         return std::make_shared<TCellDragOut>(std::move(Cells), "a\tb\nc\td", std::move(Stream), "");
     };
     const auto ArrivedCells = [](const TCellDragOut& Out) {
