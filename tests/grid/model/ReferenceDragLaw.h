@@ -129,6 +129,8 @@ private:
     struct TPlaces {
         int Cols = 0;
         int Rows = 0;
+        // A grid left with one row has no fixed row: its first row is a normal one.
+        int FixedRows = 0;
         std::vector<bool> HiddenCols;
         std::vector<TContent> Cells;
         std::vector<bool> HiddenRows;
@@ -223,6 +225,7 @@ private:
         TPlaces Places;
         Places.Cols = G.GetColCount() + G.NumHiddenColumns();
         Places.Rows = G.GetRowCount() + G.NumHiddenRows();
+        Places.FixedRows = G.GetFixedRows();
         for (int C = 0; C < Places.Cols; ++C)
             Places.HiddenCols.push_back(G.IsHiddenColumn(C));
         int Shown = 0;
@@ -517,10 +520,11 @@ private:
         if (!Moved && !Within && !(SourceAfter == SourceBefore))
             return Fail(Said, "the source changed though the drag was no move");
         // No drop lands on the header; columns a drop opens come after the others.
-        if (TargetAfter.Cols < TargetBefore.Cols ||
-            !std::equal(TargetBefore.Cells.begin(), TargetBefore.Cells.begin() + TargetBefore.Cols,
-                        TargetAfter.Cells.begin()))
-            return Fail(Said, "the header row changed");
+        if (TargetBefore.FixedRows > 0 &&
+            (TargetAfter.Cols < TargetBefore.Cols ||
+             !std::equal(TargetBefore.Cells.begin(), TargetBefore.Cells.begin() + TargetBefore.Cols,
+                         TargetAfter.Cells.begin())))
+            return Fail(Said, "the header row changed\nbefore:\n" + Drawn(TargetBefore) + "\nafter:\n" + Drawn(TargetAfter));
         if (std::string Breach = Lost(Held(SourceBefore, Within ? nullptr : &TargetBefore),
                                       Held(SourceAfter, Within ? nullptr : &TargetAfter), Elsewhere);
             !Breach.empty())
