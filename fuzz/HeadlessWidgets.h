@@ -14,7 +14,11 @@ namespace skelda::fuzz {
 inline void StartHeadlessWidgets(int* Argc, char*** Argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication App(*Argc, *Argv);
+    // Never destroyed: Qt's clean-up routines run in the application's destructor, which at the
+    // process's exit would come after the caches they clean (a patterned brush's images) were
+    // gone, and fault.
+    static QApplication* App = new QApplication(*Argc, *Argv);
+    (void)App;
     plat::InstallProductionServices();
 }
 

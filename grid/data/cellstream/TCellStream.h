@@ -36,6 +36,12 @@ public:
 
     // The cells from ATopLeft to ABottomRight, both included.
     void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream);
+    // The cells of the columns in the rows, one after the other as a rectangle (a drag's cells).
+    void SaveLinesToBinStream(std::span<const TRealCol> ACols, std::span<const TShownRow> ARows,
+                              plat::TStream& Stream)
+    {
+        FWriter.WriteLines(ACols, ARows, Stream);
+    }
     // The save range, with every hidden column among and beside its shown columns.
     void SaveToBinStream(plat::TStream& Stream);
     void SaveToBinFile(const std::string& FileName);

@@ -34,12 +34,12 @@ std::string_view NameOf(std::span<const std::string_view> ValueNames, E Value)
     return ValueNames[static_cast<std::size_t>(Value)];
 }
 
-// The sizes of the lines First .. Last of one space, as SizeOf answers them.
-template <class TLine, class TSizeOf>
-std::string JoinedSizes(TLine First, TLine Last, TSizeOf SizeOf)
+// The sizes of the lines First .. Last in the rectangle's order, as SizeOf answers them.
+template <class TSizeOf>
+std::string JoinedSizes(int First, int Last, TSizeOf SizeOf)
 {
     std::string Text;
-    for (TLine I = First; I <= Last; ++I) {
+    for (int I = First; I <= Last; ++I) {
         if (I > First)
             Text += ',';
         Text += std::to_string(SizeOf(I));
@@ -190,38 +190,62 @@ void ReserveForRest(plat::TMemoryStream& Memory, std::int64_t Start, std::size_t
 
 void TCellStreamWriter::WriteRect(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream)
 {
+    WriteCells(
+        ABottomRight.Col - ATopLeft.Col + 1, ABottomRight.Row - ATopLeft.Row + 1,
+        [&](int I) { return ATopLeft.Col + I; }, [&](int I) { return ATopLeft.Row + I; }, Stream);
+}
+
+void TCellStreamWriter::WriteLines(std::span<const TRealCol> ACols, std::span<const TShownRow> ARows,
+                                   plat::TStream& Stream)
+{
+    if (ACols.empty() || ARows.empty()) {
+        // An empty rectangle at the grid's first cell.
+        WriteRect({TRealCol(0), TShownRow(0)}, {TRealCol(-1), TShownRow(-1)}, Stream);
+        return;
+    }
+    WriteCells(
+        static_cast<int>(ACols.size()), static_cast<int>(ARows.size()),
+        [&](int I) { return ACols[static_cast<std::size_t>(I)]; },
+        [&](int I) { return ARows[static_cast<std::size_t>(I)]; }, Stream);
+}
+
+template <class TColAt, class TRowAt>
+void TCellStreamWriter::WriteCells(int Cols, int Rows, TColAt ColAt, TRowAt RowAt, plat::TStream& Stream)
+{
     // Rows gather in a buffer of about this size before they go to the stream.
     constexpr std::size_t BlockBytes = std::size_t{1} << 20;
     std::vector<std::uint8_t> Out;
     Out.reserve(2 * BlockBytes);
     TStreamRecordWriter W(Out);
-    const int Cols = ABottomRight.Col - ATopLeft.Col + 1;
-    const int Rows = ABottomRight.Row - ATopLeft.Row + 1;
     const bool FullGrid = FHost.SaveFixedCells() ? Rows == FHost.RowCount() && Cols == FHost.TotalColCount()
                                                  : Rows == FHost.RowCount() - FHost.FixedRows() &&
                                                        Cols == FHost.TotalColCount() - FHost.FixedCols();
+    const TRealCol FirstCol = ColAt(0);
+    const TShownRow FirstRow = RowAt(0);
     const auto& H = Records::GridPropProps;
     W.Begin(Records::GridPropIO);
     W.Int(H[0], std::max(0, Cols));
     W.Int(H[1], std::max(0, Rows));
-    W.String(H[2], JoinedSizes(ATopLeft.Col, ABottomRight.Col, [this](TRealCol C) { return FHost.ColWidthPx(C); }));
-    W.String(H[3], JoinedSizes(ATopLeft.Row, ABottomRight.Row, [this](TShownRow R) { return FHost.RowHeightPx(R); }));
+    W.String(H[2], JoinedSizes(0, Cols - 1, [&](int I) { return FHost.ColWidthPx(ColAt(I)); }));
+    W.String(H[3], JoinedSizes(0, Rows - 1, [&](int I) { return FHost.RowHeightPx(RowAt(I)); }));
     W.Bool(H[4], FullGrid);
     W.Int64(H[5], FHost.GridID());
     W.End();
 
     auto* Memory = dynamic_cast<plat::TMemoryStream*>(&Stream);
     const std::int64_t Start = Stream.GetPosition();
-    FHost.ExportNotification(esExportStart, ATopLeft.Row.Index());
+    FHost.ExportNotification(esExportStart, FirstRow.Index());
     TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows - 1);
     const auto& C = Records::GridCellProps;
-    for (TShownRow R = ATopLeft.Row; R <= ABottomRight.Row; ++R) {
+    for (int Line = 0; Line < Rows; ++Line) {
+        const TShownRow R = RowAt(Line);
         FHost.ExportNotification(esExportNextRow, R.Index());
-        for (TRealCol Col = ATopLeft.Col; Col <= ABottomRight.Col; ++Col) {
+        for (int Place = 0; Place < Cols; ++Place) {
+            const TRealCol Col = ColAt(Place);
             const TCellProperties* Record = FHost.FindCellRecord(Col, R);
             W.Begin(Records::GridCellIO);
-            W.Int(C[0], Col.Index());
-            W.Int(C[1], R.Index());
+            W.Int(C[0], FirstCol.Index() + Place);
+            W.Int(C[1], FirstRow.Index() + Line);
             W.String(C[2], FHost.CellDisplayText(Col, R));
             W.Bool(C[3], Record != nullptr);
             W.End();
@@ -237,11 +261,11 @@ void TCellStreamWriter::WriteRect(TStoredCell ATopLeft, TStoredCell ABottomRight
         }
         if (Out.size() >= BlockBytes) {
             if (Memory)
-                ReserveForRest(*Memory, Start, Out.size(), R - ATopLeft.Row + 1, Rows);
+                ReserveForRest(*Memory, Start, Out.size(), Line + 1, Rows);
             Stream.WriteBuffer(Out);
             Out.clear();
         }
-        Progress.Reached(R - ATopLeft.Row);
+        Progress.Reached(Line);
     }
     Stream.WriteBuffer(Out);
     FHost.ExportNotification(esExportDone, -1);

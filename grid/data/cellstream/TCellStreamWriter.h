@@ -2,6 +2,8 @@
 
 #include "grid/support/GridLines.h"
 
+#include <span>
+
 namespace plat {
 class TStream;
 }  // namespace plat
@@ -22,8 +24,15 @@ public:
     // The cells from ATopLeft to ABottomRight, both included; the records go to Stream at its
     // position, a block of rows at a time.
     void WriteRect(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream);
+    // The cells of the columns in the rows, in their order, as one rectangle: its first cell keeps
+    // its place, the others are numbered on from it, and each line keeps its size.
+    void WriteLines(std::span<const TRealCol> ACols, std::span<const TShownRow> ARows, plat::TStream& Stream);
 
 private:
+    // Cols x Rows cells, the place-th column and line-th row as ColAt and RowAt name them.
+    template <class TColAt, class TRowAt>
+    void WriteCells(int Cols, int Rows, TColAt ColAt, TRowAt RowAt, plat::TStream& Stream);
+
     TCellStreamHost& FHost;
 };
 

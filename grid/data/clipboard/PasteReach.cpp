@@ -6,11 +6,10 @@ namespace skelda::grid {
 
 namespace {
 
-// A label cell of a row: a fixed column at either side, below the fixed rows.
-bool LabelCell(const TGridLines& Lines, TShownCol ACol, TShownRow ARow)
+// A label cell of a row: a fixed column at either side.
+bool LabelCell(const TGridLines& Lines, TShownCol ACol)
 {
-    return ARow.Index() >= Lines.FixedRows() &&
-           (ACol.Index() < Lines.FixedCols() || ACol.Index() >= Lines.ColCount() - Lines.FixedRightCols());
+    return ACol.Index() < Lines.FixedCols() || ACol.Index() >= Lines.ColCount() - Lines.FixedRightCols();
 }
 
 }  // namespace
@@ -18,13 +17,16 @@ bool LabelCell(const TGridLines& Lines, TShownCol ACol, TShownRow ARow)
 bool PasteStoresAt(TGridLines& Lines, TShownCol ACol, TShownRow ARow, TPasteReach Reach, bool AnyCell)
 {
     if (Reach != TPasteReach::Clipboard) {
+        // The header is no place for dropped cells, nor are labels but those of whole rows.
+        if (ARow.Index() < Lines.FixedRows())
+            return false;
         // A merged block shows as its top-left cell, which the keys step onto and the user edits;
         // the others are covered.
         const plat::TGridRect Block = Lines.ShownBlock(ACol, ARow);
         if (Block.Left != ACol.Index() || Block.Top != ARow.Index())
             return false;
-        if ((Reach == TPasteReach::WholeRows || Reach == TPasteReach::OpenedRows) && LabelCell(Lines, ACol, ARow))
-            return true;
+        if (LabelCell(Lines, ACol))
+            return Reach == TPasteReach::WholeRows || Reach == TPasteReach::OpenedRows;
     }
     return AnyCell || Lines.IsEditable(ACol, ARow);
 }

@@ -13,10 +13,11 @@ enum class TPasteReach {
     // binary cells go wherever they land, read-only cells and hidden columns too.
     Clipboard,
     // A drop: only into cells the user sees and edits (editable, or any with AllowClipboardAlways),
-    // never into a covered cell of a merged block nor a hidden column, so that what a move takes
-    // from its source is found where it landed. A field that lands elsewhere is not stored.
+    // never into a fixed cell, a covered cell of a merged block nor a hidden column, so that what a
+    // move takes from its source is found where it landed. A field that lands elsewhere is not
+    // stored.
     Drop,
-    // A drop of whole rows: as a drop, and the rows' fixed cells take the labels they came with,
+    // A drop of whole rows: as a drop, and the rows' fixed columns take the labels they came with,
     // editable or not.
     WholeRows,
     // Whole rows dropped into rows opened for them: as WholeRows, and the rows' cells in hidden

@@ -48,6 +48,9 @@ TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view
         return Pasted;
     Pasted.Stored = static_cast<int>(Stored.size() + AlongUnasked.size());
     Picked.merge(AlongUnasked);
+    if (!Everywhere)
+        for (const auto& Entry : Picked)
+            Pasted.StoredAt.push_back(Entry.first);
     FHost.LoadPickedFromBinStream(ATopLeft, Bytes, Picked);
     for (const auto& [Cell, Value] : Stored) {
         if (!TellAfterPaste(FHost, Cell.Col, Cell.Row, Value)) {

@@ -4,6 +4,8 @@
 #include "grid/support/GridLines.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -28,6 +30,9 @@ public:
         int Cells = 0;
         int Stored = 0;
         bool Alive = true;
+        // For a drop, the column and row in the stream of each cell stored, which its source may
+        // give up.
+        std::vector<std::pair<int, int>> StoredAt{};
     };
 
     explicit TStreamPaste(TClipboardHost& AHost) : FHost(AHost) {}

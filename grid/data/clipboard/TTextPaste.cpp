@@ -76,8 +76,11 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
                                Reach, Farthest);
                 if (Stored == TCellPasted::Freed)
                     return Freed();
-                if (Stored == TCellPasted::Taken)
-                    ++Pasted.Stored;
+                if (Stored != TCellPasted::Taken)
+                    continue;
+                ++Pasted.Stored;
+                if (Reach != TPasteReach::Clipboard)
+                    Pasted.StoredAt.emplace_back(static_cast<int>(L), F);
             }
             Pasted.Fields += FieldCount;
             if (L + 1 < Lines.size()) {
@@ -116,6 +119,9 @@ TCellPasted TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string V
     if (ACol.Index() >= FHost.ColCount() || ARow > LastUsableRow(Settings))
         return TCellPasted::Refused;
     if (!PasteStoresAt(FHost, ACol, ARow, Reach, Settings.AllowClipboardAlways))
+        return TCellPasted::Refused;
+    // A check box takes a pasted text as its state, so that a dropped field would arrive nowhere.
+    if (Reach != TPasteReach::Clipboard && FHost.HasCheckBox(FHost.ToReal(ACol), ARow))
         return TCellPasted::Refused;
     const TCellPasted Pasted = PasteAsked(FHost, ACol, ARow, std::move(Value));
     if (Pasted != TCellPasted::Taken)

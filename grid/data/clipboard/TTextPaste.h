@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -18,7 +20,8 @@ struct TClipboardState;
 // at (ACol, ARow).
 //
 // Each field lands on a cell the paste's reach stores into (PasteReach.h: for the clipboard an
-// editable cell, any cell with AllowClipboardAlways; for a drop only one the user sees and edits)
+// editable cell, any cell with AllowClipboardAlways; for a drop only one the user sees and edits,
+// and none with a check box, which would take the text as its state)
 // after the owner's OnClipboardBeforePasteCell allowed it (the wide events for a packed wide
 // text), through the grid's PasteCellText, then OnClipboardAfterPasteCell. Fields outside the
 // grid are dropped; the grid grows for them with AllowClipboardColGrow and AllowClipboardRowGrow,
@@ -38,6 +41,8 @@ public:
         int Fields = 0;
         int Stored = 0;
         bool Alive = true;
+        // For a drop, the line and field of each field a cell took, which its source may give up.
+        std::vector<std::pair<int, int>> StoredAt{};
     };
 
     TTextPaste(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}

@@ -28,9 +28,16 @@ bool OneRowHeader(const TDragDropHost& Host)
     return Host.RowCount() == 1 && Host.FixedRowAlways();
 }
 
-bool AmongFixedRows(const TDragDropHost& Host, TShownRow ARow)
+bool OnFixedCell(const TDragDropHost& Host, const TDropCell& ACell)
 {
-    return ARow.Index() < Host.FixedRows() && !OneRowHeader(Host);
+    if (!ACell.InCells() || ACell.Append)
+        return false;
+    if (ACell.Row->Index() < Host.FixedRows() && !OneRowHeader(Host))
+        return true;
+    if (Host.DragDropSettings().GetOleEntireRows() || Host.RowSelectGrid())
+        return false;
+    const int Col = ACell.Col->Index();
+    return Col < Host.FixedCols() || Col >= Host.ColCount() - Host.FixedRightCols();
 }
 
 }  // namespace skelda::grid

@@ -24,8 +24,11 @@ TDropCell DropCellAt(TDragDropHost& Host, plat::TPoint Point, bool ColumnDrag);
 // A grid of one row that keeps its header (FixedRowAlways): what is dropped on the header lands on
 // row 1.
 [[nodiscard]] bool OneRowHeader(const TDragDropHost& Host);
-// Whether the row lies among the fixed rows, which a drop of text passes over.
-[[nodiscard]] bool AmongFixedRows(const TDragDropHost& Host, TShownRow ARow);
+// Whether cells dropped at the cell (text or the grid's own) would land on a fixed cell, which
+// takes none: a fixed row, save the header of a one-row grid, or a fixed column where the lines
+// start at the cell under the pointer (neither whole rows nor a row-select grid, whose lines start
+// at a column of their own). Below the last row, the lines go after it.
+[[nodiscard]] bool OnFixedCell(const TDragDropHost& Host, const TDropCell& ACell);
 
 // A line for the owner's events: -1 for one outside the cells.
 template <class TLine>

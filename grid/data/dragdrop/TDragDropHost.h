@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/controls/TArrowWindow.h"
+#include "grid/data/dragdrop/TCellDragOut.h"
 #include "grid/data/dragdrop/TGridDragState.h"
 #include "grid/support/TGridLines.h"
 #include "platform/core/TStream.h"
@@ -9,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -19,12 +21,15 @@ namespace skelda::grid {
 
 class TDragDropSettings;
 
-// What a paste of dropped text did: the fields of the text, and how many of them a cell took.
+// What a paste of dropped text or cells did: the fields of the text (the cells of the stream), and
+// how many of them a cell took.
 struct TDropPasted {
     int Fields = 0;
     int Stored = 0;
     // Whether the grid lives after the paste, whose events the owner hears.
     bool Alive = true;
+    // Those a cell took: line and field of a text, row and column of a stream.
+    std::vector<std::pair<int, int>> StoredAt{};
 };
 
 // The block of cells a cell stream carries: its size, and the real column of its first cell in
@@ -54,6 +59,8 @@ public:
     // The grid option goRowSelect.
     virtual bool RowSelectGrid() const = 0;
     virtual bool DisjunctRowSelect() const = 0;
+    // Whether the row is picked in the disjunct row selection.
+    virtual bool RowPicked(TShownRow ARow) const = 0;
     // The shown cell under a client point; -1 for a column (row) outside the cells.
     virtual plat::TGridCoord CellAtClient(plat::TPoint ClientPt) = 0;
     virtual plat::TPoint ScreenToClient(plat::TPoint ScreenPt) const = 0;
@@ -84,6 +91,8 @@ public:
     [[nodiscard]] virtual bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
     // Whether the grid lives after it, as for InsertRows.
     [[nodiscard]] virtual bool RemoveRows(TShownRow ARow, int RCount) = 0;
+    // The rows, in ascending order, in one pass. Whether the grid lives after it, as for InsertRows.
+    [[nodiscard]] virtual bool RemoveRowsAt(const std::vector<TShownRow>& ASortedRows) = 0;
     // The fields of each line of the text as the paste splits it: empty inner lines too, but not
     // the empty rest after a final break.
     virtual std::vector<int> LineFields(std::string_view Text) = 0;
@@ -91,9 +100,12 @@ public:
     // into any cell (AllowClipboardAlways).
     virtual bool TakesEdits() const = 0;
     // Whether a drop stores a field into the cell: a cell the user sees and edits (editable, or any
-    // with AllowClipboardAlways), never a covered cell of a merged block. WholeRows: the field is
-    // of a whole row, whose fixed cells take its labels, editable or not.
+    // with AllowClipboardAlways), never a fixed cell nor a covered cell of a merged block.
+    // WholeRows: the field is of a whole row, whose fixed columns take its labels, editable or not.
     [[nodiscard]] virtual bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) = 0;
+    // Closes the cell editor when one is open, as leaving its cell does: its value goes into its
+    // cell first. Whether the grid lives after it: the owner hears of the edit.
+    [[nodiscard]] virtual bool CloseEditor() = 0;
     // Whether the grid's paste opens a row for each line (paInsert).
     virtual bool PasteInsertsRows() const = 0;
     // Tab- and line-separated text with its top-left at the cell, over the cells there whatever
@@ -104,10 +116,6 @@ public:
     // cell as it was held, not as its text reads.
     virtual TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own,
                                     bool WholeRows) = 0;
-    // The selected cells whose fields in Text, the text of a drag of them out of the grid, would
-    // not read back as the cells are held (a cell whose line breaks are lone LFs, a rich text, ...),
-    // by line and field of the text; none when the text does not hold the selection.
-    virtual TDraggedCells DraggedCells(std::string_view Text) = 0;
     // Raises on a bad stream.
     virtual TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) = 0;
     // The stream's first cell at the stored cell, into the cells PasteStoresAt names (WholeRows as
@@ -121,6 +129,25 @@ public:
     virtual TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void LoadFromCSV(const std::string& FileName, int MaxRows) = 0;
     virtual void LoadFromXLS(const std::string& FileName) = 0;
+
+    // ---- A drag of cells out -------------------------------------------------------------------
+    // The cell as a drag's text writes it: the clipboard's field of the text it shows.
+    virtual std::string DragFieldText(TShownCol ACol, TShownRow ARow) = 0;
+    // The text a field of pasted text stands for.
+    virtual std::string FieldValue(std::string_view Field) = 0;
+    // The text the cell holds, exactly as stored; as it shows (a covered cell of a merged block
+    // shows its block's); and as the grid saves it (SaveCell).
+    virtual std::string HeldText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual std::string ShownText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual std::string SavedText(TRealCol ACol, TShownRow ARow) = 0;
+    // Whether the cell keeps a record: a look, a cell object, a merged block, ...
+    virtual bool HasRecord(TRealCol ACol, TShownRow ARow) const = 0;
+    // The grid's cell stream of the cells, their lines and columns one after the other: its first
+    // cell is that of the first line and column, and the stream numbers the others on from it.
+    virtual void WriteCellStream(const TDragCells& Cells, plat::TMemoryStream& Stream) = 0;
+    // Empties the cells, their texts and records. Whether the grid lives after it: the owner hears
+    // of the changed cells.
+    [[nodiscard]] virtual bool ClearCells(const std::vector<TStoredCell>& ACells) = 0;
 
     // ---- Columns --------------------------------------------------------------------------------
     // Where a column numbered as before any move stands now; column 0 when the grid's

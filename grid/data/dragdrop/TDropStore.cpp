@@ -22,7 +22,7 @@ std::string LowerExtension(const std::string& FileName)
 
 // ---- Where a drop lands ---------------------------------------------------------------------------
 
-std::optional<TDropCell> TDropStore::LandingCell(plat::TPoint Point, bool OnFixedRows)
+std::optional<TDropCell> TDropStore::LandingCell(plat::TPoint Point)
 {
     // A drag that also brought files may have been dropped over the header or beside the cells,
     // where only the files go.
@@ -36,7 +36,7 @@ std::optional<TDropCell> TDropStore::LandingCell(plat::TPoint Point, bool OnFixe
         Cell.Col = TShownCol(Block.Left);
         Cell.Row = TShownRow(Block.Top);
     }
-    if (!OnFixedRows && AmongFixedRows(FHost, *Cell.Row))
+    if (OnFixedCell(FHost, Cell))
         return std::nullopt;
     return Cell;
 }
@@ -61,6 +61,10 @@ TShownRow TDropStore::FirstRow(TShownRow Pointer) const
 bool TDropStore::Allowed(int ARow, int ACol, const std::string& Data, bool Url)
 {
     if (!FHost.TakesEdits())
+        return false;
+    // An editor left open over the cells would write its value into whatever cell is current once
+    // the drop moved the selection.
+    if (!Alive(FHost.CloseEditor()))
         return false;
     bool Allow = true;
     const bool Fired = Url ? FHost.OleDropURL(ARow, ACol, Data, Allow) : FHost.OleDrop(ARow, ACol, Data, Allow);
@@ -133,6 +137,8 @@ TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append
             return Before;
         Before.InsertedAt = ARow;
         Before.Inserted = Count;
+        if (TCellDragOut* Out = OwnRunningDrag())
+            Out->RowsOpened(ARow, Count);
         // The cells a move out of this grid clears afterwards went down with the rows inserted at
         // or above them, and a block split by the insertion takes the new rows in.
         plat::TGridRect Dragged = Before.Dragged;
@@ -151,8 +157,12 @@ TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append
 
 void TDropStore::TakeBack(const TBefore& Before)
 {
-    if (Before.Inserted > 0 && !Alive(FHost.RemoveRows(Before.InsertedAt, Before.Inserted)))
-        return;
+    if (Before.Inserted > 0) {
+        if (!Alive(FHost.RemoveRows(Before.InsertedAt, Before.Inserted)))
+            return;
+        if (TCellDragOut* Out = OwnRunningDrag())
+            Out->RowsClosed(Before.InsertedAt, Before.Inserted);
+    }
     // Rows appended, and lines a paste grew the grid by, stand at the end.
     if (FHost.RowCount() != Before.RowCount && !Alive(FHost.SetRowCount(Before.RowCount)))
         return;
@@ -167,7 +177,7 @@ void TDropStore::TakeBack(const TBefore& Before)
 
 TDropTaken TDropStore::Text(plat::TPoint Point, const std::string& Text)
 {
-    const std::optional<TDropCell> Cell = LandingCell(Point, false);
+    const std::optional<TDropCell> Cell = LandingCell(Point);
     if (!Cell)
         return dtNothing;
     const TShownCol Col = LineColumn(*Cell->Col);
@@ -202,8 +212,14 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
         TakeBack(Before);
         return dtNothing;
     }
+    if (TCellDragOut* Out = RunningCellDrag(); Out && Out->IsText(Text)) {
+        for (const auto& [Line, Field] : Pasted.StoredAt) {
+            Out->TextFieldStored(Line, Field, Own);
+            if (FState.OwnCellDrag)
+                Out->WrittenOnSource({FHost.ToReal(ACol + Field), Row + Line});
+        }
+    }
     const plat::TGridRect Dropped = SelectDropped(ACol, Row, Fields, Lines);
-    NoteDroppedOnSelf(Dropped);
     Alive(FHost.OleDropped(Dropped));
     return Pasted.Stored == Pasted.Fields ? dtAll : dtCopy;
 }
@@ -222,17 +238,16 @@ plat::TGridRect TDropStore::SelectDropped(TShownCol ACol, TShownRow ARow, int Fi
     return Dropped;
 }
 
-void TDropStore::NoteDroppedOnSelf(const plat::TGridRect& ARect)
+TCellDragOut* TDropStore::OwnRunningDrag() const
 {
-    if (FState.OwnCellDrag)
-        FState.DroppedOnSelf = ARect;
+    return FState.OwnCellDrag ? RunningCellDrag() : nullptr;
 }
 
 // ---- The grid's own cells -------------------------------------------------------------------------
 
 TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, const std::string& Text)
 {
-    const std::optional<TDropCell> Cell = LandingCell(Point, true);
+    const std::optional<TDropCell> Cell = LandingCell(Point);
     if (!Cell)
         return dtNothing;
     const TStreamBlock Block = FHost.CellStreamBlock(Stream);
@@ -255,34 +270,29 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
             TakeBack(Before);
             return dtNothing;
         }
-        NoteDroppedOnSelf(DroppedBlock(Col, Row, Block));
+        if (TCellDragOut* Out = RunningCellDrag(); Out && Out->IsStream(Stream.Bytes())) {
+            for (const auto& [StreamCol, StreamRow] : Pasted.StoredAt) {
+                Out->StreamCellStored(StreamRow, StreamCol);
+                if (FState.OwnCellDrag)
+                    Out->WrittenOnSource({Col + StreamCol, Row + StreamRow});
+            }
+        }
         Alive(FHost.OleDropped(FHost.Selection()));
         return Pasted.Stored == Pasted.Fields ? dtAll : dtCopy;
     }
     TakeBack(Before);
     if (FGridGone)
         return dtNothing;
-    const std::optional<TDropCell> TextCell = LandingCell(Point, false);
-    if (Text.empty() || !TextCell)
+    if (Text.empty())
         return dtNothing;
-    return PasteText(*TextCell, LineColumn(*TextCell->Col), Text);
-}
-
-plat::TGridRect TDropStore::DroppedBlock(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block) const
-{
-    // A drop of the grid's own cells is as large as the block it dragged, whole rows with their
-    // labels.
-    const plat::TGridRect Dragged = FHost.DropSelection();
-    const int DraggedLeft = std::min(Dragged.Left, FHost.ToShown(Block.FirstCol).Index());
-    const int Left = FHost.ToShown(ACol).Index();
-    return {Left, ARow.Index(), Left + Dragged.Right - DraggedLeft, ARow.Index() + Dragged.Bottom - Dragged.Top};
+    return PasteText(*Cell, LineColumn(*Cell->Col), Text);
 }
 
 // ---- One cell -------------------------------------------------------------------------------------
 
 TDropTaken TDropStore::IntoCell(plat::TPoint Point, const std::string& Text, bool Url)
 {
-    const std::optional<TDropCell> Cell = LandingCell(Point, false);
+    const std::optional<TDropCell> Cell = LandingCell(Point);
     if (!Cell)
         return dtNothing;
     const TShownCol Col = *Cell->Col;
@@ -294,7 +304,11 @@ TDropTaken TDropStore::IntoCell(plat::TPoint Point, const std::string& Text, boo
     const TDropPasted Pasted = FHost.PasteCellAt(Col, Row, Text);
     if (!Alive(Pasted.Alive) || Pasted.Stored == 0)
         return dtNothing;
-    NoteDroppedOnSelf({Col.Index(), Row.Index(), Col.Index(), Row.Index()});
+    if (TCellDragOut* Out = RunningCellDrag(); Out && !Url && Out->IsRichText(Text)) {
+        Out->RichTextStored();
+        if (FState.OwnCellDrag)
+            Out->WrittenOnSource({FHost.ToReal(Col), Row});
+    }
     return dtAll;
 }
 

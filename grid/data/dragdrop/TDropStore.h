@@ -12,14 +12,17 @@ namespace skelda::grid {
 
 // What a drop stores into the grid, whatever carries it: text, the grid's own cells, a rich text
 // or a link for one cell, a file. The one place that asks, before anything changes, whether a drop
-// may go in: the spot (a cell; text and single cells never on a fixed row, save the header of a
-// one-row grid, which passes them to row 1; the grid's own cells on any cell; a merged block at
-// its top-left, the cell it shows), the grid's paste rule (TakesEdits), the owner (OnOleDrop;
-// OnOleDropURL for a link, OnOleDropFile and then OnOleDrop for a file) and the cells it lands on
-// (PasteStoresAt: cells the user sees and edits). The paste then asks the owner about each field.
+// may go in: the spot (a cell, never a fixed one (OnFixedCell), save the header of a one-row grid,
+// which passes what lands there to row 1; a merged block at its top-left, the cell it shows), the
+// grid's paste rule (TakesEdits), the owner (OnOleDrop; OnOleDropURL for a link, OnOleDropFile and
+// then OnOleDrop for a file) and the cells it lands on (PasteStoresAt: cells the user sees and
+// edits). The paste then asks the owner about each field.
 //
 // A field is stored in a cell the user sees and edits, or not at all: one that lands on a covered
-// cell of a merged block, in a hidden column, on a read-only cell or outside the grid stays out.
+// cell of a merged block, in a hidden column, on a read-only or fixed cell (but for the labels of
+// whole rows) or outside the grid stays out. What a drop stores of a drag out of a grid of this
+// program it reports, field by field and cell by cell, to that drag (TCellDragOut), whose source
+// gives up only that.
 // Each drop answers what it kept (TDropTaken): all of it only when every dragged field was stored,
 // whole rows with their labels, which lets a source move it away; a part only as a copy; nothing,
 // after the rows opened for it and the lines the paste grew the grid by are taken back. A file is
@@ -66,7 +69,7 @@ private:
     };
 
     // The cell under the point where a drop may land, none elsewhere.
-    std::optional<TDropCell> LandingCell(plat::TPoint Point, bool OnFixedRows);
+    std::optional<TDropCell> LandingCell(plat::TPoint Point);
     // Text and cells drop as whole rows (OleEntireRows).
     bool WholeRows() const;
     // The column the first field of a line lands in, the pointer being on Pointer.
@@ -81,14 +84,13 @@ private:
     // paste; cells in hidden columns and covered cells of merged blocks pass, the paste leaving
     // them out.
     [[nodiscard]] bool AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block);
-    // Where the grid's own block of cells landed with its first cell at the cell, as shown.
-    plat::TGridRect DroppedBlock(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block) const;
     // Opens Count rows at ARow (after it for an append, ARow then moving onto the first of them)
     // when the drop opens rows. A grid the owner freed meanwhile sets GridGone.
     TBefore OpenRows(TShownRow& ARow, int Count, bool Append);
     void TakeBack(const TBefore& Before);
     plat::TGridRect SelectDropped(TShownCol ACol, TShownRow ARow, int Fields, int Lines);
-    void NoteDroppedOnSelf(const plat::TGridRect& ARect);
+    // The drag out of this grid running now, when there is one: a drop on the grid itself.
+    TCellDragOut* OwnRunningDrag() const;
 
     // Whether the grid lives after one of the owner's events: Fired is what the event told.
     bool Alive(bool Fired);

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "grid/data/dragdrop/TCellDragOut.h"
 #include "grid/data/dragdrop/TDragDropHost.h"
 #include "grid/data/dragdrop/TGridDragState.h"
 #include "grid/settings/TDragDropSettings.h"
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace skelda::grid {
 
@@ -26,10 +24,14 @@ class TPlatformDropTarget;
 //
 // A drag out answers the drop's effect (DROPEFFECT_COPY, DROPEFFECT_MOVE) or DRAGDROP_S_CANCEL,
 // also for a drop with no effect, and for a drag in which a handler of either grid freed this one
-// (nothing of it is touched then). Only a drag of one rich-text cell offers RTF. While it runs,
-// a drop on this grid itself is noted, so that a move clears or removes only the cells outside
-// what it dropped (CellsLeftAfterDrop, RowsLeftAfterDrop). Raises what the platform raises when
-// no drag service is installed.
+// (nothing of it is touched then). Only a drag of one rich-text cell offers RTF. Raises what the
+// platform raises when no drag service is installed.
+//
+// A drag of the selection (the mouse's) stands for the cells SelectedDragCells names and writes
+// every format from them; the grids of the program it is dropped on report what they stored of
+// each cell (TCellDragOut). After a move, GiveUpMoved takes from the grid exactly the cells that
+// arrived whole, and no cell a drop on the grid itself wrote over: a move of rows removes a row
+// only when every cell of it arrived or holds nothing.
 class TGridDragDrop final : public TDragDropSettingsOwner {
 public:
     explicit TGridDragDrop(TDragDropHost& AHost);
@@ -43,13 +45,23 @@ public:
 
     // The column numbered as before any column moved.
     void OleColumnDragStart(int AOriginalCol, int AIndex, plat::TListBox* AList);
+    // Text and CellStream as the caller gives them; a drop of this very text on the grid takes its
+    // selected cells back as held.
     int StartCellDragDrop(const std::string& Text, const std::string& RichText, plat::TStream* CellStream);
+    // The selected cells, with the grid's own cells beside the text when WithCellStream.
+    int StartSelectionDrag(const std::string& RichText, bool WithCellStream);
     int StartColumnDragDrop(TRealCol ACol, int AllowedEffects);
-    // Where the last drag out was dropped on this grid itself, once; none when it went elsewhere.
-    std::optional<plat::TGridRect> TakeDroppedOnSelf() { return std::exchange(FState.DroppedOnSelf, std::nullopt); }
+    // After the last drag of the selection ended as a move: removes its rows (RemoveRows) or
+    // empties its cells, as far as they arrived whole; GaveUp tells whether anything went. Whether
+    // the grid lives after it: the owner hears of the changed cells.
+    [[nodiscard]] bool GiveUpMoved(bool RemoveRows, bool& GaveUp);
 
 private:
     void Revoke();
+    int RunCellDrag(const std::string& Text, const std::string& RichText, const plat::TMemoryStream* Cells,
+                    TDraggedCells AsHeld, const std::shared_ptr<TCellDragOut>& Out);
+    [[nodiscard]] bool RemoveArrivedRows(const TCellDragOut& Out, bool& GaveUp);
+    [[nodiscard]] bool ClearArrivedCells(const TCellDragOut& Out, bool& GaveUp);
 
     TDragDropHost& FHost;
     TGridDragState FState;
@@ -57,15 +69,8 @@ private:
     std::unique_ptr<TPlatformDropTarget> FPlatformTarget;
     bool FOleDropTargetAssigned = false;
     plat::HWND FRegisteredWindow = 0;
+    // The last drag of the selection, until its move gives its cells up.
+    std::shared_ptr<TCellDragOut> FLastDrag;
 };
-
-// The parts of the dragged block a move clears: all of it, or the pieces around the block it
-// dropped on itself.
-std::vector<plat::TGridRect> CellsLeftAfterDrop(const plat::TGridRect& Dragged,
-                                                const std::optional<plat::TGridRect>& Dropped);
-// The runs of dragged rows a move removes (first, last), the one further down first, so that
-// removing it leaves the other's row numbers; rows it dropped on itself stay.
-std::vector<std::pair<int, int>> RowsLeftAfterDrop(const plat::TGridRect& Dragged,
-                                                   const std::optional<plat::TGridRect>& Dropped);
 
 }  // namespace skelda::grid

@@ -5,7 +5,6 @@
 #include "platform/grids/GridTypes.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,8 +24,6 @@ struct TGridDragState {
     // A drag out of this grid is running: drops on the grid itself are its own.
     bool OwnCellDrag = false;
     bool OwnColumnDrag = false;
-    // Where the running drag out was dropped on this grid, so that a move leaves those cells.
-    std::optional<plat::TGridRect> DroppedOnSelf;
     // The running drag's text, and the cells its fields would not give back as they are held: a
     // drop of that text on this grid takes those cells instead.
     std::string OwnText;

@@ -95,7 +95,7 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
     }
 
     if (!ColumnDrag) {
-        if (Cell.Row && AmongFixedRows(FHost, *Cell.Row))
+        if (OnFixedCell(FHost, Cell))
             Allow = false;
     } else if (!Cell.Col) {
         // Right of the last column.
@@ -108,14 +108,12 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
         Allow = false;
     }
 
-    // Files land anywhere and cells over fixed rows too, but only what the grid takes counts: a
+    // Files land anywhere, cells only where text would; and only what the grid takes counts: a
     // grid that takes no edits takes no cells, like text.
     const bool Files = DropFormats.Contains(dfFile) && GetAcceptFiles();
-    const bool Cells = DropFormats.Contains(dfGridCells);
-    if (Cells && !FHost.TakesEdits())
-        Allow = Droppable && Files;
-    else
-        Allow = Droppable && (Allow || Files || Cells);
+    if (DropFormats.Contains(dfGridCells) && !FHost.TakesEdits())
+        Allow = false;
+    Allow = Droppable && (Allow || Files);
     if (!FHost.OleDragOver(EventIndex(Cell.Row), EventIndex(Cell.Col), Allow)) {
         FGridGone = true;
         Allow = false;

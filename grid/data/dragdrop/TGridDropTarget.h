@@ -8,8 +8,8 @@
 
 namespace skelda::grid {
 
-// The string grid as a drop target: where a drag may land (cells below the fixed rows for text,
-// the header for a column, anywhere in the cells for grid cells, anywhere at all for a file),
+// The string grid as a drop target: where a drag may land (text and grid cells on the cells that
+// are not fixed, OnFixedCell; the header for a column; anywhere at all for a file),
 // the arrows that mark the spot, scrolling at the edges, and what each kind of dropped data does
 // to the grid (TDropStore; columns it moves itself).
 //

@@ -96,27 +96,23 @@ public:
 
     // ---- Drags out --------------------------------------------------------------------------------
     virtual bool LeftButtonDown() const = 0;
-    virtual std::string SelectedText() = 0;
     // The picture of cells dragged along; shown at a screen point, topmost, not activated.
     virtual bool HasDragImage() const = 0;
     virtual void ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint ScreenPt) = 0;
     // The header caption dragged along, at a screen point.
     virtual void ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption) = 0;
     // The drag loops: each sets the effect or DragDropCancelled, and answers whether the grid
-    // outlived the loop. With WithCellStream the selection travels in the grid's cell format too.
+    // outlived the loop. The selection travels as text, and with WithCellStream in the grid's
+    // cell format too; RichText is the pressed cell's.
     [[nodiscard]] virtual bool StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect) = 0;
-    [[nodiscard]] virtual bool StartCellDragDrop(const std::string& Text, const std::string& RichText,
-                                                 bool WithCellStream,
-                                   int& Effect) = 0;
+    [[nodiscard]] virtual bool StartCellDragDrop(const std::string& RichText, bool WithCellStream, int& Effect) = 0;
     // The dragged caption, the dragged cells' picture and the move arrows go.
     virtual void HideMoveImages() = 0;
-    // What a drag out that moved its cells leaves: rows removed (the disjunct row selection with
-    // Disjunct), or cells cleared (the selected rows or columns with Disjunct, else the cells of
-    // the block that show: a hidden column's cells stay). Cells are the shown block the drag took.
-    // Each answers whether the grid lives after it: the owner hears of the changed cells.
-    [[nodiscard]] virtual bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) = 0;
-    [[nodiscard]] virtual bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) = 0;
-    virtual bool DisjunctCellsSelected() const = 0;
+    // What the last drag of cells, dropped as a move, takes from the grid: its rows (RemoveRows)
+    // or its cells, each only as far as it arrived whole where it was dropped; GaveUp tells
+    // whether anything went. Answers whether the grid lives after it: the owner hears of the
+    // changed cells.
+    [[nodiscard]] virtual bool GiveUpMovedCells(bool RemoveRows, bool& GaveUp) = 0;
 
     // ---- Enhanced moves ----------------------------------------------------------------------------
     // The image of a moved column (row): its visible cells with ShowCells, else the caption.

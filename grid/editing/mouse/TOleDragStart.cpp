@@ -85,8 +85,8 @@ bool TOleDragStart::DragCells(TShownCell Cell)
 {
     FState.DropSelection = FHost.Selection();
     int Effect = DragDropCancelled;
-    if (!FHost.StartCellDragDrop(FHost.SelectedText(), FHost.CellText(Cell.Col, Cell.Row),
-                                 FHost.Navigation().GetAllowFmtClipboard(), Effect))
+    if (!FHost.StartCellDragDrop(FHost.CellText(Cell.Col, Cell.Row), FHost.Navigation().GetAllowFmtClipboard(),
+                                 Effect))
         return false;
     // The picture of the dragged cells would otherwise stay on the screen after the drop.
     FHost.HideMoveImages();
@@ -94,11 +94,14 @@ bool TOleDragStart::DragCells(TShownCell Cell)
         return true;
     const TDragDropSettings& Settings = FHost.DragDropSettings();
     if (!Settings.GetOleCopyAlways() && Effect == DropEffectMove) {
-        const bool Alive = Settings.GetOleRemoveRows() && FHost.Options().Contains(plat::goRowSelect)
-                               ? FHost.RemoveDraggedRows(FState.DropSelection, FHost.MouseActions().GetDisjunctRowSelect())
-                               : FHost.ClearDraggedCells(FState.DropSelection, FHost.DisjunctCellsSelected());
-        if (!Alive)
+        bool GaveUp = false;
+        if (!FHost.GiveUpMovedCells(Settings.GetOleRemoveRows() && FHost.Options().Contains(plat::goRowSelect),
+                                    GaveUp))
             return false;
+        // A move that could take nothing away, since nothing arrived whole, left the cells where
+        // they were: the owner hears of a copy.
+        if (!GaveUp)
+            Effect = DropEffectCopy;
     }
     return FHost.OleDragStop(Effect);
 }

@@ -57,6 +57,11 @@ std::string TSelectionQueries::SelectedText()
     return Text;
 }
 
+std::string TSelectionQueries::ClipboardCellText(TShownCol ACol, TShownRow ARow)
+{
+    return CellPlainText(ACol, ARow, FHost.Settings());
+}
+
 std::string TSelectionQueries::CellPlainText(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings)
 {
     // A cell as the clipboard's copy writes it, so that a drop of the text reads back the cells.

@@ -27,6 +27,8 @@ public:
     // as its plain text, the lines of a multi-line cell joined by character 11 with
     // ExcelClipboardFormat.
     std::string SelectedText();
+    // One cell as SelectedText writes it.
+    std::string ClipboardCellText(TShownCol ACol, TShownRow ARow);
 
     // The union of two cells' screen rectangles; a cell out of view (empty) adds nothing.
     static plat::TRect CellRangeRect(const plat::TRect& A, const plat::TRect& B);

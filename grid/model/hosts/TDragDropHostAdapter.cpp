@@ -1,13 +1,16 @@
 #include "grid/model/hosts/TDragDropHostAdapter.h"
 
 #include "grid/controls/THeaderDragButton.h"
+#include "grid/data/cellstream/TCellStream.h"
 #include "grid/data/cellstream/TCellStreamReader.h"
 #include "grid/data/clipboard/PasteReach.h"
 #include "grid/data/clipboard/PastedText.h"
 #include "grid/data/clipboard/TGridClipboard.h"
 #include "grid/editing/mouse/TMouseState.h"
+#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/structure/TGridStructure.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -113,6 +116,11 @@ bool TDragDropHostAdapter::RemoveRows(TShownRow ARow, int RCount)
     return FGrid.FireAlive([&] { FGrid.RemoveRows(ARow.Index(), RCount); });
 }
 
+bool TDragDropHostAdapter::RemoveRowsAt(const std::vector<TShownRow>& ASortedRows)
+{
+    return FGrid.FireAlive([&] { FGrid.FStructure->Lines.RemoveRowsAt(ASortedRows, true); });
+}
+
 std::vector<int> TDragDropHostAdapter::LineFields(std::string_view Text)
 {
     std::vector<int> Fields;
@@ -148,6 +156,17 @@ bool TDragDropHostAdapter::PasteStoresAt(TShownCol ACol, TShownRow ARow, bool Wh
     return grid::PasteStoresAt(*this, ACol, ARow, DropReach(WholeRows), FGrid.Navigation().GetAllowClipboardAlways());
 }
 
+// The grid's editors, and the library grid's own, which ranges selected with RangeSelectAndEdit
+// open.
+bool TDragDropHostAdapter::CloseEditor()
+{
+    return FGrid.FireAlive([this] {
+        FGrid.HideInplaceEdit();
+        if (FGrid.GetEditorMode())
+            FGrid.SetEditorMode(false);
+    });
+}
+
 bool TDragDropHostAdapter::PasteInsertsRows() const
 {
     return FGrid.Navigation().GetClipboardPasteAction() == paInsert;
@@ -160,45 +179,81 @@ TDropPasted TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, st
     const TClipboardPasteAction Action = Navigation.GetClipboardPasteAction();
     Navigation.SetClipboardPasteAction(paReplace);
     TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
-    const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text, Own, DropReach(WholeRows));
+    TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text, Own, DropReach(WholeRows));
     if (!Pasted.Alive)
         Restore.Dismiss();
-    return {Pasted.Fields, Pasted.Stored, Pasted.Alive};
+    return {Pasted.Fields, Pasted.Stored, Pasted.Alive, std::move(Pasted.StoredAt)};
 }
 
-// The drag's text (the grid's SelectedText) holds the selected rows, the picked ones of a disjunct
-// row selection, and the selected columns, every column with OleEntireRows on a row-select grid.
-TDraggedCells TDragDropHostAdapter::DraggedCells(std::string_view Text)
+bool TDragDropHostAdapter::RowPicked(TShownRow ARow) const { return FGrid.FSelection->ShownRowPicked(ARow); }
+
+std::string TDragDropHostAdapter::DragFieldText(TShownCol ACol, TShownRow ARow)
 {
-    plat::TGridRect Sel = Selection();
-    if (RowSelectGrid() && DragDropSettings().GetOleEntireRows()) {
-        Sel.Left = 0;
-        Sel.Right = ColCount() - 1;
+    return FGrid.FSelecting->Queries.ClipboardCellText(ACol, ARow);
+}
+
+std::string TDragDropHostAdapter::FieldValue(std::string_view Field)
+{
+    return PastedFieldText(Field, FGrid.GetExcelClipboardFormat());
+}
+
+std::string TDragDropHostAdapter::HeldText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+
+std::string TDragDropHostAdapter::ShownText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
+}
+
+std::string TDragDropHostAdapter::SavedText(TRealCol ACol, TShownRow ARow)
+{
+    std::string Saved;
+    FGrid.SaveCell(ACol.Index(), ARow.Index(), Saved);
+    return Saved;
+}
+
+bool TDragDropHostAdapter::HasRecord(TRealCol ACol, TShownRow ARow) const
+{
+    return FGrid.FindCellProperties(ACol.Index(), ARow.Index()) != nullptr;
+}
+
+void TDragDropHostAdapter::WriteCellStream(const TDragCells& Cells, plat::TMemoryStream& Stream)
+{
+    FGrid.FCellStream->SaveLinesToBinStream(Cells.Cols, Cells.Rows, Stream);
+}
+
+// The grid's own clearing empties each run of neighbouring real columns of a row, records first,
+// and tells the owner; it takes shown columns while SaveHiddenCells, and a hidden column's cell is
+// emptied here then.
+bool TDragDropHostAdapter::ClearCells(const std::vector<TStoredCell>& ACells)
+{
+    const bool ShownCols = FGrid.GetSaveHiddenCells();
+    for (std::size_t First = 0; First < ACells.size();) {
+        const TStoredCell Start = ACells[First];
+        std::size_t Last = First;
+        while (!ShownCols && Last + 1 < ACells.size() && ACells[Last + 1].Row == Start.Row &&
+               ACells[Last + 1].Col == ACells[Last].Col + 1)
+            ++Last;
+        const int Row = Start.Row.Index();
+        const bool Alive = FGrid.FireAlive([&] {
+            if (!ShownCols) {
+                FGrid.ClearRect(Start.Col.Index(), Row, ACells[Last].Col.Index(), Row);
+            } else if (!IsHidden(Start.Col)) {
+                const int Col = ToShown(Start.Col).Index();
+                FGrid.ClearRect(Col, Row, Col, Row);
+            } else {
+                FGrid.FreeCellProperties(Start.Col.Index(), Row, Start.Col.Index(), Row);
+                FGrid.SetCellText(Start.Col.Index(), Row, "");
+                FGrid.CellsChanged({Start.Col.Index(), Row, Start.Col.Index(), Row});
+            }
+        });
+        if (!Alive)
+            return false;
+        First = Last + 1;
     }
-    std::vector<TShownRow> Rows;
-    if (DisjunctRowSelect()) {
-        for (TShownRow Row(FixedRows()); Row.Index() < RowCount(); ++Row)
-            if (FGrid.FSelection->ShownRowPicked(Row))
-                Rows.push_back(Row);
-    } else {
-        for (TShownRow Row(Sel.Top); Row.Index() <= Sel.Bottom; ++Row)
-            Rows.push_back(Row);
-    }
-    const std::vector<TPastedLine> Lines = SplitPastedText(Text);
-    TDraggedCells Cells;
-    if (Lines.size() != Rows.size())
-        return Cells;
-    const bool Excel = FGrid.GetExcelClipboardFormat();
-    for (std::size_t L = 0; L < Lines.size(); ++L) {
-        const std::vector<std::string_view>& Fields = Lines[L].Fields;
-        for (std::size_t F = 0; F < Fields.size() && Sel.Left + static_cast<int>(F) <= Sel.Right; ++F) {
-            std::string Saved;
-            FGrid.SaveCell(ToReal(TShownCol(Sel.Left + static_cast<int>(F))).Index(), Rows[L].Index(), Saved);
-            if (PastedFieldText(Fields[F], Excel) != Saved)
-                Cells.emplace(std::pair(static_cast<int>(L), static_cast<int>(F)), std::move(Saved));
-        }
-    }
-    return Cells;
+    return true;
 }
 
 TStreamBlock TDragDropHostAdapter::CellStreamBlock(const plat::TMemoryStream& Stream)
@@ -214,13 +269,16 @@ TDropPasted TDragDropHostAdapter::PasteCellsAt(TStoredCell ATopLeft, const plat:
 {
     const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
     const TPasteReach Reach = WholeRows && Opened ? TPasteReach::OpenedRows : DropReach(WholeRows);
-    const TStreamPaste::TPasted Pasted = FGrid.FClipboard->PasteCellStream(
+    TStreamPaste::TPasted Pasted = FGrid.FClipboard->PasteCellStream(
         ATopLeft, {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}, Reach);
-    return {Pasted.Cells, Pasted.Stored, Pasted.Alive};
+    return {Pasted.Cells, Pasted.Stored, Pasted.Alive, std::move(Pasted.StoredAt)};
 }
 
 TDropPasted TDragDropHostAdapter::PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value)
 {
+    // A check box would take the text as its state: the text would arrive nowhere.
+    if (FGrid.HasCheckBox(ToReal(ACol).Index(), ARow.Index()))
+        return {1, 0, true};
     const TCellPasted Pasted = FGrid.FClipboard->PasteIntoCell(ACol, ARow, Value);
     return {1, Pasted == TCellPasted::Taken ? 1 : 0, Pasted != TCellPasted::Freed};
 }

@@ -20,6 +20,7 @@ public:
     [[nodiscard]] bool SetLeftCol(TShownCol ACol) override;
     bool RowSelectGrid() const override;
     bool DisjunctRowSelect() const override;
+    bool RowPicked(TShownRow ARow) const override;
     plat::TGridCoord CellAtClient(plat::TPoint ClientPt) override;
     plat::TPoint ScreenToClient(plat::TPoint ScreenPt) const override;
     plat::TPoint ClientToScreen(plat::TPoint ClientPt) const override;
@@ -35,19 +36,28 @@ public:
     void SetDropSelection(const plat::TGridRect& ARect) override;
     [[nodiscard]] bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
     [[nodiscard]] bool RemoveRows(TShownRow ARow, int RCount) override;
+    [[nodiscard]] bool RemoveRowsAt(const std::vector<TShownRow>& ASortedRows) override;
     std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;
     [[nodiscard]] bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override;
+    [[nodiscard]] bool CloseEditor() override;
     bool PasteInsertsRows() const override;
     TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own,
                             bool WholeRows) override;
-    TDraggedCells DraggedCells(std::string_view Text) override;
     TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) override;
     TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream, bool WholeRows,
                              bool Opened) override;
     TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
     void LoadFromCSV(const std::string& FileName, int MaxRows) override;
     void LoadFromXLS(const std::string& FileName) override;
+    std::string DragFieldText(TShownCol ACol, TShownRow ARow) override;
+    std::string FieldValue(std::string_view Field) override;
+    std::string HeldText(TRealCol ACol, TShownRow ARow) override;
+    std::string ShownText(TRealCol ACol, TShownRow ARow) override;
+    std::string SavedText(TRealCol ACol, TShownRow ARow) override;
+    bool HasRecord(TRealCol ACol, TShownRow ARow) const override;
+    void WriteCellStream(const TDragCells& Cells, plat::TMemoryStream& Stream) override;
+    [[nodiscard]] bool ClearCells(const std::vector<TStoredCell>& ACells) override;
     TRealCol ColumnOrderPosition(int AOriginalCol) const override;
     void UnHideColumn(TRealCol ACol) override;
     void MoveColumnEnhanced(TShownCol AFrom, TShownCol ATo) override;

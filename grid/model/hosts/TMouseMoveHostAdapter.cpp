@@ -9,12 +9,10 @@
 #include "grid/editing/hints/TBalloonTips.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/settings/TDragDropSettings.h"
-#include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/standard/TScrollBar.h"
-#include "platform/core/TStream.h"
 
 #include <algorithm>
 #include <string>
@@ -149,13 +147,9 @@ bool TMouseMoveHostAdapter::StartColumnDragDrop(TRealCol ACol, int AllowedEffect
     return FGrid.FireAlive([&] { Effect = FGrid.StartColumnDragDrop(ACol.Index(), AllowedEffects); });
 }
 
-bool TMouseMoveHostAdapter::StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream, int& Effect)
+bool TMouseMoveHostAdapter::StartCellDragDrop(const std::string& RichText, bool WithCellStream, int& Effect)
 {
-    plat::TMemoryStream Stream;
-    if (WithCellStream)
-        FGrid.SaveRectToBinStream(StoredBlock(DraggedCells()), Stream);
-    return FGrid.FireAlive(
-                 [&] { Effect = FGrid.StartCellDragDrop(Text, RichText, WithCellStream ? &Stream : nullptr); });
+    return FGrid.FireAlive([&] { Effect = FGrid.FDragDrop->StartSelectionDrag(RichText, WithCellStream); });
 }
 
 void TMouseMoveHostAdapter::HideMoveImages()
@@ -168,74 +162,9 @@ void TMouseMoveHostAdapter::HideMoveImages()
     delete std::exchange(FState.MoveForm, nullptr);
 }
 
-bool TMouseMoveHostAdapter::RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct)
+bool TMouseMoveHostAdapter::GiveUpMovedCells(bool RemoveRows, bool& GaveUp)
 {
-    // A move within the grid keeps what it dropped on the dragged rows.
-    const std::optional<plat::TGridRect> Dropped = FGrid.FDragDrop->TakeDroppedOnSelf();
-    if (Disjunct)
-        return FGrid.FireAlive([&] { FGrid.RemoveSelectedRows(); });
-    for (const std::pair<int, int>& Rows : RowsLeftAfterDrop(Cells, Dropped))
-        if (!FGrid.FireAlive([&] { FGrid.RemoveRows(Rows.first, Rows.second - Rows.first + 1); }))
-            return false;
-    return true;
-}
-
-bool TMouseMoveHostAdapter::ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct)
-{
-    // After a drop on the grid itself the selection is the dropped block: only selected rows
-    // still name the dragged cells. Selected rows and columns are cleared as lines; a block of
-    // cells by what shows of it.
-    const std::optional<plat::TGridRect> Dropped = FGrid.FDragDrop->TakeDroppedOnSelf();
-    const TMouseActions& Actions = FGrid.MouseActions();
-    const bool LinesSelected = Actions.GetDisjunctRowSelect() || Actions.GetDisjunctColSelect();
-    if (Disjunct && LinesSelected && (!Dropped || Actions.GetDisjunctRowSelect()))
-        return FGrid.FireAlive([&] { FGrid.ClearSelection(); });
-    for (const plat::TGridRect& Part : CellsLeftAfterDrop(Cells, Dropped))
-        if (!ClearShownCells(Part))
-            return false;
-    return true;
-}
-
-// Whole rows (OleEntireRows on a row-select grid) go out with their labels, as the drag's text
-// takes them.
-plat::TGridRect TMouseMoveHostAdapter::DraggedCells() const
-{
-    plat::TGridRect Cells = Selection();
-    if (FGrid.GetOptions().Contains(plat::goRowSelect) && DragDropSettings().GetOleEntireRows()) {
-        Cells.Left = 0;
-        Cells.Right = ColCount() - 1;
-    }
-    return Cells;
-}
-
-// A stream carries real columns; the hidden ones inside the block go with it, as a whole grid's
-// stream takes them.
-plat::TRect TMouseMoveHostAdapter::StoredBlock(const plat::TGridRect& AShownCells) const
-{
-    return {ToReal(TShownCol(AShownCells.Left)).Index(), AShownCells.Top, ToReal(TShownCol(AShownCells.Right)).Index(),
-            AShownCells.Bottom};
-}
-
-// What the user dragged away are the cells that show: each run of their real columns is cleared,
-// and a hidden column among them keeps its cells. ClearRect takes real columns, or shown ones
-// while SaveHiddenCells maps them itself.
-bool TMouseMoveHostAdapter::ClearShownCells(const plat::TGridRect& AShownCells)
-{
-    if (FState.SaveHiddenCells)
-        return FGrid.FireAlive(
-            [&] { FGrid.ClearRect(AShownCells.Left, AShownCells.Top, AShownCells.Right, AShownCells.Bottom); });
-    TShownCol RunStart(AShownCells.Left);
-    for (TShownCol Col(AShownCells.Left); Col.Index() <= AShownCells.Right; ++Col) {
-        const bool RunEnds = Col.Index() == AShownCells.Right || ToReal(Col + 1) != ToReal(Col) + 1;
-        if (!RunEnds)
-            continue;
-        if (!FGrid.FireAlive([&] {
-                FGrid.ClearRect(ToReal(RunStart).Index(), AShownCells.Top, ToReal(Col).Index(), AShownCells.Bottom);
-            }))
-            return false;
-        RunStart = Col + 1;
-    }
-    return true;
+    return FGrid.FDragDrop->GiveUpMoved(RemoveRows, GaveUp);
 }
 
 void TMouseMoveHostAdapter::PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption)

@@ -49,17 +49,13 @@ public:
     void Update() override { FGrid.Update(); }
     void RestoreLeftCol(TShownCol ACol) override;
     bool LeftButtonDown() const override;
-    std::string SelectedText() override { return FGrid.SelectedText(); }
     bool HasDragImage() const override { return FState.MoveForm != nullptr; }
     void ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint ScreenPt) override;
     void ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption) override;
     [[nodiscard]] bool StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect) override;
-    [[nodiscard]] bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
-                           int& Effect) override;
+    [[nodiscard]] bool StartCellDragDrop(const std::string& RichText, bool WithCellStream, int& Effect) override;
     void HideMoveImages() override;
-    [[nodiscard]] bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override;
-    [[nodiscard]] bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override;
-    bool DisjunctCellsSelected() const override { return FGrid.FSelection->SelectedCellsCount() > 0; }
+    [[nodiscard]] bool GiveUpMovedCells(bool RemoveRows, bool& GaveUp) override;
     void PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption) override;
     void PrepareMoveImage(TShownRow ARow, int WidthPx, int HeightPx, const std::string& Caption) override;
     void PlaceMoveImage(plat::TPoint ScreenPt) override;
@@ -83,12 +79,6 @@ public:
 
 private:
     void PrepareLineImage(const plat::TGridRect& ACells, int WidthPx, int HeightPx, const std::string& Caption);
-    // The shown cells a drag out takes.
-    plat::TGridRect DraggedCells() const;
-    // The stored cells of a shown block: its real columns, the hidden ones between them too.
-    plat::TRect StoredBlock(const plat::TGridRect& AShownCells) const;
-    // Whether the grid lives after it: the owner hears of the cleared cells.
-    [[nodiscard]] bool ClearShownCells(const plat::TGridRect& AShownCells);
 
     bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
     bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }

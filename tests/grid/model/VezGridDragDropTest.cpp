@@ -478,6 +478,13 @@ protected:
     {
         ASource.OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
     }
+    // A row-select grid whose rows a drag moves out, removing them.
+    static void MovesRows(TProbeGrid& ASource)
+    {
+        ASource.SetOptions(ASource.GetOptions() + plat::TGridOptions{plat::goRowSelect});
+        ASource.DragDropSettings().SetOleDropSource(true);
+        ASource.DragDropSettings().SetOleRemoveRows(true);
+    }
     // A grid the user edits, which takes drops.
     static void TakeDrops(TProbeGrid& ATarget)
     {
@@ -575,6 +582,10 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
             Source->DragDropSettings().SetOleRemoveRows(true);
             Source->Navigation().SetAllowFmtClipboard(Case.Format == fmCells);
             Source->SetSelection({1, 2, 4, 3});
+            // Rows without labels, which the cells of the rows do not carry: a move may take them
+            // whole.
+            for (int Row = 1; Row < 6; ++Row)
+                Source->SetCellText(0, Row, "");
         }
         const std::vector<std::string> SourceBefore = Whole(*Source);
         std::vector<int> Stops;
@@ -616,7 +627,7 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
 // the columns they came from, wherever on the row the pointer is, as text and as the grid's own
 // cells: each row's label goes into the label column, whether the user may edit it or not, and
 // never into the data. The source removes the rows only when their labels arrived too: an owner
-// that refuses them makes the drop a copy.
+// that refuses them makes the drop a copy. A row whose look the text cannot carry stays with it.
 TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
 {
     struct TCase {
@@ -674,7 +685,9 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
             EXPECT_EQ(Whole(*Source), SourceBefore);
             EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
         } else {
-            EXPECT_EQ(Source->GetRowCount(), 4);
+            // Row 2 holds the red cell.
+            EXPECT_EQ(Source->GetCellText(1, 2), Case.Cells ? "s1.4" : "s1.2");
+            EXPECT_EQ(Source->GetRowCount(), Case.Cells ? 4 : 5);
             EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
         }
     }
@@ -903,6 +916,276 @@ TEST_F(VezGridDragBetweenGridsTest, AnEventOfTheDropMayFreeTheFormOfBothGrids)
     }
 }
 
+// Rows 1 and 3 of a disjunct row selection, row 3 current, moved onto another grid as the grid's
+// own cells: both arrive there, in their order, before both leave; the cells do not stand for the
+// current row alone while the text stands for both.
+TEST_F(VezGridDragBetweenGridsTest, DisjunctRowsArriveAllBeforeTheyLeave)
+{
+    std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+    std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+    MovesRows(*Source);
+    Source->MouseActions().SetDisjunctRowSelect(true);
+    Source->Navigation().SetAllowFmtClipboard(true);
+    // Rows without labels, which cells of the rows do not carry: the move may take them whole.
+    for (int Row = 1; Row < 6; ++Row)
+        Source->SetCellText(0, Row, "");
+    Source->SetSelection({1, 3, 4, 3});
+    Source->SetRowSelect(1, true);
+    Source->SetRowSelect(3, true);
+    std::vector<int> Stops;
+    TellStops(*Source, Stops);
+    TakeDrops(*Target);
+    Target->DragDropSettings().SetOleInsertRows(true);
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+    Pull(*Source, 2, 3);
+
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    EXPECT_EQ(ui.Drags().Offered().front().Data.Data(plat::kMimeText),
+              "s1.1\ts2.1\ts3.1\ts4.1\r\ns1.3\ts2.3\ts3.3\ts4.3");
+    EXPECT_EQ(RowCells(*Target, 1, 0, 4), "|s1.1|s2.1|s3.1|s4.1");
+    EXPECT_EQ(RowCells(*Target, 2, 0, 4), "|s1.3|s2.3|s3.3|s4.3");
+    EXPECT_EQ(Whole(*Source),
+              (std::vector<std::string>{"5x4", "Col 0|Col 1|Col 2|Col 3|Col 4", "|s1.2|s2.2|s3.2|s4.2",
+                                        "|s1.4|s2.4|s3.4|s4.4", "|s1.5|s2.5|s3.5|s4.5"}));
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+}
+
+// Whole rows moved as the grid's own cells, within the grid or onto another grid that opens rows
+// for them, with real column 0 (the labels), a middle one or the last hidden: the hidden cells go
+// with their rows, which arrive whole and leave; the column stays hidden in the source.
+TEST_F(VezGridDragBetweenGridsTest, WholeRowsTakeAHiddenColumnAtEitherEdgeAlong)
+{
+    for (const bool OntoItself : {true, false}) {
+        for (const int Hidden : {0, 2, 4}) {
+            SCOPED_TRACE(::testing::Message() << "column " << Hidden << (OntoItself ? " within" : " onto another"));
+            std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+            std::unique_ptr<TProbeGrid> Other(PlainGrid("t", 400));
+            TProbeGrid& Target = OntoItself ? *Source : *Other;
+            MovesRows(*Source);
+            Source->Navigation().SetAllowFmtClipboard(true);
+            Source->DragDropSettings().SetOleEntireRows(true);
+            Target.Navigation().SetAllowClipboardAlways(true);
+            Target.DragDropSettings().SetOleDropTarget(true);
+            Target.DragDropSettings().SetOleEntireRows(true);
+            Target.DragDropSettings().SetOleInsertRows(true);
+            std::vector<int> Stops;
+            TellStops(*Source, Stops);
+            Source->HideColumn(Hidden);
+            Source->SetSelection({1, 3, Source->GetColCount() - 1, 4});
+            ui.Drags().DropOn(Target, Mid(Target, 1, 1), Held);
+
+            Pull(*Source, 1, 3);
+
+            EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+            EXPECT_EQ(Source->IsHiddenColumn(Hidden), true);
+            Source->UnHideColumnsAll();
+            const std::vector<std::string> Moved{"s3|s1.3|s2.3|s3.3|s4.3", "s4|s1.4|s2.4|s3.4|s4.4"};
+            EXPECT_EQ(RowCells(Target, 1, 0, 4), Moved[0]);
+            EXPECT_EQ(RowCells(Target, 2, 0, 4), Moved[1]);
+            if (OntoItself) {
+                EXPECT_EQ(Whole(*Source), (std::vector<std::string>{"5x6", "Col 0|Col 1|Col 2|Col 3|Col 4", Moved[0],
+                                                                    Moved[1], "s1|s1.1|s2.1|s3.1|s4.1",
+                                                                    "s2|s1.2|s2.2|s3.2|s4.2",
+                                                                    "s5|s1.5|s2.5|s3.5|s4.5"}));
+            } else {
+                EXPECT_EQ(Whole(*Source), (std::vector<std::string>{"5x4", "Col 0|Col 1|Col 2|Col 3|Col 4",
+                                                                    "s1|s1.1|s2.1|s3.1|s4.1",
+                                                                    "s2|s1.2|s2.2|s3.2|s4.2",
+                                                                    "s5|s1.5|s2.5|s3.5|s4.5"}));
+            }
+        }
+    }
+}
+
+// Whole rows with a hidden column moved as text alone (the grid's own cells are off, as by
+// default), onto another grid of the program or into another program: the text cannot carry the
+// hidden cells, so the rows stay whole where they were and the owner hears of a copy.
+TEST_F(VezGridDragBetweenGridsTest, RowsWhoseHiddenCellsTheTextCannotCarryStay)
+{
+    for (const bool AnotherProgram : {false, true}) {
+        SCOPED_TRACE(AnotherProgram ? "into another program" : "onto another grid");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        MovesRows(*Source);
+        Source->DragDropSettings().SetOleEntireRows(true);
+        Source->HideColumn(3);
+        Source->SetSelection({1, 2, 3, 3});
+        const std::vector<std::string> SourceBefore = Whole(*Source);
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->DragDropSettings().SetOleEntireRows(true);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        if (AnotherProgram)
+            ui.Drags().SetEffect(plat::DROPEFFECT_MOVE);
+        else
+            ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+        Pull(*Source, 1, 2);
+
+        EXPECT_EQ(ui.Drags().Offered().back().Data.Data(plat::kMimeText), "s2\ts1.2\ts2.2\ts4.2\r\ns3\ts1.3\ts2.3\ts4.3");
+        if (!AnotherProgram) {
+            EXPECT_EQ(RowCells(*Target, 1, 0, 4), "s2|s1.2|s2.2|s4.2|");
+        }
+        EXPECT_EQ(Whole(*Source), SourceBefore);
+        EXPECT_EQ(Source->GetCellText(3, 2), "s3.2");
+        EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
+        ui.Drags().SetEffect(plat::DROPEFFECT_NONE);
+    }
+}
+
+// Rows of a row-select grid moved without OleEntireRows carry their normal cells, as text or as
+// the grid's own cells, not their labels: a move that removes rows leaves rows with labels where
+// they are, so that no label is lost, and rows without one go.
+TEST_F(VezGridDragBetweenGridsTest, RowsMovedWithoutTheirLabelsKeepThem)
+{
+    for (const bool Cells : {false, true}) {
+        SCOPED_TRACE(Cells ? "the grid's own cells" : "text");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        MovesRows(*Source);
+        Source->Navigation().SetAllowFmtClipboard(Cells);
+        Source->SetCellText(0, 3, "");
+        Source->SetSelection({1, 2, 4, 3});
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+        Pull(*Source, 2, 2);
+
+        EXPECT_EQ(RowCells(*Target, 1, 0, 4), "|s1.2|s2.2|s3.2|s4.2");
+        EXPECT_EQ(RowCells(*Target, 2, 0, 4), "|s1.3|s2.3|s3.3|s4.3");
+        EXPECT_EQ(Whole(*Source),
+                  (std::vector<std::string>{"5x5", "Col 0|Col 1|Col 2|Col 3|Col 4", "s1|s1.1|s2.1|s3.1|s4.1",
+                                            "s2|s1.2|s2.2|s3.2|s4.2", "s4|s1.4|s2.4|s3.4|s4.4",
+                                            "s5|s1.5|s2.5|s3.5|s4.5"}));
+        EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+    }
+}
+
+// A cell goes from its source only when all of it arrived: a text dropped on a check box would
+// become the box's state, so the check box takes none and the cell stays; a merged block whose
+// covered cell holds a text of its own arrives showing its block's text only, so the block stays.
+TEST_F(VezGridDragBetweenGridsTest, CellsThatCannotArriveWholeStay)
+{
+    for (const bool Merged : {false, true}) {
+        SCOPED_TRACE(Merged ? "a merged block" : "onto a check box");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->Navigation().SetAllowFmtClipboard(Merged);
+        if (Merged)
+            Source->MergeCells(1, 1, 2, 1);
+        Source->SetSelection({1, 1, Merged ? 2 : 1, 1});
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        TakeDrops(*Target);
+        Target->AddCheckBox(1, 1, false, false);
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, Merged ? 2 : 1), Held);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(RowCells(*Source, 1, 1, 2, true), "s1.1|s2.1");
+        bool Checked = true;
+        EXPECT_TRUE(Target->GetCheckBoxState(1, 1, Checked));
+        EXPECT_FALSE(Checked);
+        if (Merged) {
+            EXPECT_EQ(Target->GetCellText(1, 2), "s1.1");
+            EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
+        } else {
+            EXPECT_EQ(Target->GetCellText(1, 1), "t1.1");
+            EXPECT_TRUE(Stops.empty());
+        }
+    }
+}
+
+// Rows of a disjunct selection moved as the grid's own cells, one of them holding the covered
+// cells of a merged block whose base lies in a row not picked: no grid loads a covered cell without
+// its base, so that row stays, with the texts its covered cells hold, and the other goes.
+TEST_F(VezGridDragBetweenGridsTest, CoveredCellsGoOnlyWithTheirBlock)
+{
+    std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+    std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+    MovesRows(*Source);
+    Source->MouseActions().SetDisjunctRowSelect(true);
+    Source->Navigation().SetAllowFmtClipboard(true);
+    Source->DragDropSettings().SetOleEntireRows(true);
+    Source->MergeCells(1, 1, 2, 2);
+    // The covered cells hold the text the block shows, as a copy of the block leaves them.
+    Source->SetRawCell(1, 2, "s1.1");
+    Source->SetRawCell(2, 2, "s1.1");
+    Source->SetSelection({1, 4, 4, 4});
+    Source->SetRowSelect(2, true);
+    Source->SetRowSelect(4, true);
+    std::vector<int> Stops;
+    TellStops(*Source, Stops);
+    TakeDrops(*Target);
+    Target->DragDropSettings().SetOleEntireRows(true);
+    Target->DragDropSettings().SetOleInsertRows(true);
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+    Pull(*Source, 3, 4);
+
+    EXPECT_EQ(Source->GetRowCount(), 5);
+    EXPECT_EQ(RowCells(*Source, 2, 0, 4, true), "s2|s1.1|s1.1|s3.2|s4.2");
+    EXPECT_EQ(RowCells(*Source, 4, 0, 4), "s5|s1.5|s2.5|s3.5|s4.5");
+    EXPECT_EQ(RowCells(*Target, 2, 0, 4), "s4|s1.4|s2.4|s3.4|s4.4");
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+}
+
+// The grid's own cells dropped on the other grid's header row, by a grid that pastes into any
+// cell: refused as text is, as a move or a copy; the titles stay and so do the cells.
+TEST_F(VezGridDragBetweenGridsTest, CellsAreNotDroppedOnAHeaderRow)
+{
+    for (const std::uint32_t Keys : {0u, std::uint32_t{plat::MK_CONTROL}}) {
+        SCOPED_TRACE(Keys);
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->Navigation().SetAllowFmtClipboard(true);
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->SetSelection({1, 1, 3, 1});
+        const std::vector<std::string> SourceBefore = Whole(*Source);
+        const std::vector<std::string> TargetBefore = Whole(*Target);
+        std::vector<int> Stops;
+        TellStops(*Source, Stops);
+        Target->Navigation().SetAllowClipboardAlways(true);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 0), Held | Keys);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(Whole(*Target), TargetBefore);
+        EXPECT_EQ(Whole(*Source), SourceBefore);
+        EXPECT_TRUE(Stops.empty());
+    }
+}
+
+// A drop on a grid whose editor is open over another cell closes the editor first, its value
+// going into its own cell: left open, the editor would write that value over the cell the drop
+// made current once the grid lost the focus.
+TEST_F(VezGridDragDropTest, ADropClosesAnOpenEditorIntoItsOwnCell)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+    grid->DragDropSettings().SetOleDropTarget(true);
+    grid->SetFocus();
+    grid->SetSelection({1, 1, 1, 1});
+    grid->SetEditorMode(true);
+    TypeKeyByKey(ui, "typed");
+
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "dropped"), Mid(3, 3)), plat::DROPEFFECT_MOVE);
+    auto* Other = new TProbeGrid(form);
+    Other->SetParent(form);
+    Other->SetBounds(400, 0, 300, 200);
+    Mouse().MouseDown(*Other, {10, 30});
+    Mouse().MouseUp(*Other, {10, 30});
+
+    EXPECT_EQ(grid->GetCellText(3, 3), "dropped");
+    EXPECT_EQ(grid->GetCellText(1, 1), "1.1typed");
+}
+
 // A link, a rich text and a file from another program are asked the same as dragged cells: a grid
 // that takes no edits, an owner that refuses and a read-only cell keep what they hold, and the
 // drop answers no effect; what goes in answers a move, a file only a copy, since the grid reads it
@@ -1119,8 +1402,8 @@ TEST_F(VezGridDragDropTest, ADropBehindAHiddenColumnWritesOnlyEditableCells)
 }
 
 // Cells and rows dragged out of a grid with column 1 hidden carry the texts shown: real columns
-// 2 and on, never the hidden column's. They land in another grid as shown; rows moved out leave
-// the source with their hidden cells.
+// 2 and on, never the hidden column's. They land in another grid as shown; rows moved out as text
+// stay in the source, since their hidden cells cannot go along, and the owner hears of a copy.
 TEST_F(VezGridDragDropTest, DraggedCellsBehindAHiddenColumnCarryTheShownTexts)
 {
     grid->HideColumn(1);
@@ -1146,13 +1429,14 @@ TEST_F(VezGridDragDropTest, DraggedCellsBehindAHiddenColumnCarryTheShownTexts)
     ASSERT_EQ(ui.Drags().Offered().size(), 2u);
     EXPECT_EQ(ui.Drags().Offered().back().Data.Data(plat::kMimeText), "2.2\t3.2\t4.2\r\n2.3\t3.3\t4.3");
     EXPECT_EQ(Column(*Target, 3), (std::vector<std::string>{"Col 3", "4.2", "4.3", "3.1", "3.2", "3.3", "3.4", "3.5"}));
-    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "1.4", "1.5"}));
-    EXPECT_EQ(Column(*grid, 4), (std::vector<std::string>{"Col 4", "4.1", "4.4", "4.5"}));
+    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "1.2", "1.3", "1.4", "1.5"}));
+    EXPECT_EQ(Column(*grid, 4), (std::vector<std::string>{"Col 4", "4.1", "4.2", "4.3", "4.4", "4.5"}));
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
 }
 
-// Cells moved out of a grid with a hidden column are the shown ones: the other grid gets what
-// the cell stream carries (the real columns from the first to the last shown one), and the
-// source empties the shown cells and keeps the hidden column's.
+// Cells moved out of a grid with a hidden column are the shown ones: the other grid gets them as
+// they show, the cell stream as the text, and the source empties the shown cells and keeps the
+// hidden column's.
 TEST_F(VezGridDragDropTest, CellsMovedOutPastAHiddenColumnLeaveTheHiddenCells)
 {
     struct TCase {
@@ -1164,7 +1448,7 @@ TEST_F(VezGridDragDropTest, CellsMovedOutPastAHiddenColumnLeaveTheHiddenCells)
     };
     const TCase Cases[] = {
         {1, {"2.1", "3.1", "x"}, {"1.1", "", "", "4.1"}},
-        {2, {"1.1", "2.1", "3.1"}, {"", "2.1", "", "4.1"}},
+        {2, {"1.1", "3.1", "x"}, {"", "2.1", "", "4.1"}},
     };
     const auto RowOne = [](TProbeGrid& AGrid, int ALast) {
         std::vector<std::string> Texts;

@@ -43,6 +43,8 @@ public:
     // Shown cells that take no paste, and those whose pasted field the owner refuses.
     std::set<std::pair<int, int>> ReadOnly;
     std::set<std::pair<int, int>> Refused;
+    // Stored cells that keep a record (a look, an object), by real column.
+    std::set<std::pair<int, int>> Records;
     bool PasteInserts = false;
     // The paste grows the grid for fields past its last row and column, as by default.
     bool PasteGrows = true;
@@ -92,6 +94,7 @@ public:
     }
     bool RowSelectGrid() const override { return RowSelect; }
     bool DisjunctRowSelect() const override { return false; }
+    bool RowPicked(TShownRow) const override { return false; }
     plat::TGridCoord CellAtClient(plat::TPoint P) override
     {
         const int Col = LineAt(P.X, CellW, FixedCols(), TopLeft.X, ColCount());
@@ -140,7 +143,12 @@ public:
         HiddenRows.resize(HiddenRows.size() - static_cast<std::size_t>(RCount));
         return true;
     }
-    TDraggedCells DraggedCells(std::string_view) override { return {}; }
+    bool RemoveRowsAt(const std::vector<TShownRow>& ASortedRows) override
+    {
+        for (auto Row = ASortedRows.rbegin(); Row != ASortedRows.rend(); ++Row)
+            (void)RemoveRows(*Row, 1);
+        return Lives("remove");
+    }
     // Fields by tabs, lines by LF; a final break ends the last line.
     std::vector<int> LineFields(std::string_view Text) override
     {
@@ -151,6 +159,7 @@ public:
     }
     bool TakesEdits() const override { return Editable; }
     bool PasteInsertsRows() const override { return PasteInserts; }
+    bool CloseEditor() override { return true; }
     // Never on a covered cell of a merged block; the labels of whole rows go into the fixed column.
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow, bool WholeRows) override
     {
@@ -187,6 +196,7 @@ public:
                     continue;
                 Cells[{ToReal(Col).Index(), Row.Index()}] = Lines[R][C];
                 ++Pasted.Stored;
+                Pasted.StoredAt.emplace_back(static_cast<int>(R), static_cast<int>(C));
             }
         return Pasted;
     }
@@ -207,8 +217,10 @@ public:
                 const TShownCol Shown = ToShown(Col);
                 const TShownRow Row = ATopLeft.Row + R;
                 if (IsHidden(Col) ? WholeRows && Opened
-                                  : PasteStoresAt(Shown, Row, WholeRows) && Refused.count({Shown.Index(), Row.Index()}) == 0)
+                                  : PasteStoresAt(Shown, Row, WholeRows) && Refused.count({Shown.Index(), Row.Index()}) == 0) {
                     ++Pasted.Stored;
+                    Pasted.StoredAt.emplace_back(C, R);
+                }
             }
         return Pasted;
     }
@@ -224,6 +236,30 @@ public:
         Log.push_back("csv " + FileName + " " + std::to_string(MaxRows));
     }
     void LoadFromXLS(const std::string& FileName) override { Log.push_back("xls " + FileName); }
+    // A cell's field is its text; fields read back as they are.
+    std::string DragFieldText(TShownCol ACol, TShownRow ARow) override { return HeldText(ToReal(ACol), ARow); }
+    std::string FieldValue(std::string_view Field) override { return std::string(Field); }
+    std::string HeldText(TRealCol ACol, TShownRow ARow) override
+    {
+        const auto Found = Cells.find({ACol.Index(), ARow.Index()});
+        return Found == Cells.end() ? std::string() : Found->second;
+    }
+    std::string ShownText(TRealCol ACol, TShownRow ARow) override { return HeldText(ACol, ARow); }
+    std::string SavedText(TRealCol ACol, TShownRow ARow) override { return HeldText(ACol, ARow); }
+    bool HasRecord(TRealCol ACol, TShownRow ARow) const override { return Records.count({ACol.Index(), ARow.Index()}) > 0; }
+    void WriteCellStream(const TDragCells& ACells, plat::TMemoryStream&) override
+    {
+        Log.push_back("stream of " + std::to_string(ACells.Cols.size()) + "x" + std::to_string(ACells.Rows.size()));
+    }
+    bool ClearCells(const std::vector<TStoredCell>& ACells) override
+    {
+        for (const TStoredCell& Cell : ACells) {
+            Log.push_back("clear " + std::to_string(Cell.Col.Index()) + "," + std::to_string(Cell.Row.Index()));
+            Cells.erase({Cell.Col.Index(), Cell.Row.Index()});
+            Records.erase({Cell.Col.Index(), Cell.Row.Index()});
+        }
+        return Lives("clear");
+    }
 
     TRealCol ColumnOrderPosition(int AOriginalCol) const override { return TRealCol(AOriginalCol); }
     void UnHideColumn(TRealCol ACol) override { Log.push_back("unhide " + std::to_string(ACol.Index())); }

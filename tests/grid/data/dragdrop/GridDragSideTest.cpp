@@ -6,6 +6,7 @@
 
 #include "grid/data/dragdrop/DropBlocks.h"
 #include "grid/data/dragdrop/DropFormats.h"
+#include "grid/data/dragdrop/TCellDragOut.h"
 #include "grid/data/dragdrop/TEnumFormats.h"
 #include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/data/dragdrop/TGridDropSource.h"
@@ -53,21 +54,63 @@ TEST(GridDropSourceTest, TouchesNothingOfAGridFreedDuringTheDrag)
     EXPECT_TRUE(Host.Log.empty()) << ::testing::PrintToString(Host.Log);
 }
 
-TEST(DragLeftoversTest, AMoveClearsAndRemovesOnlyWhatItDidNotDropOnItself)
+// The rule a move keeps: a cell goes only when it arrived whole. The grid's own cells carry all a
+// cell holds; a text field carries a cell that keeps no record and whose field reads back, or one
+// its own grid took back as held; where no grid reported, a move took the text. A cell that shows
+// another text than it holds (a covered cell of a merged block) arrives in neither. The cell under
+// test stands beside a plain cell of the text, which another grid may have taken alone.
+TEST(CellDragOutTest, ACellArrivesOnlyInAFormatThatCarriesAllItHolds)
 {
-    const plat::TGridRect Dragged{1, 2, 4, 6};
-    EXPECT_EQ(CellsLeftAfterDrop(Dragged, std::nullopt), std::vector<plat::TGridRect>{Dragged});
-    EXPECT_EQ(CellsLeftAfterDrop(Dragged, plat::TGridRect{6, 8, 7, 9}), std::vector<plat::TGridRect>{Dragged});
-    // Dropped one row down and one column right.
-    EXPECT_EQ(CellsLeftAfterDrop(Dragged, plat::TGridRect{2, 3, 5, 7}),
-              (std::vector<plat::TGridRect>{{1, 2, 4, 2}, {1, 3, 1, 6}}));
-    // Dropped onto itself: nothing to clear.
-    EXPECT_TRUE(CellsLeftAfterDrop(Dragged, Dragged).empty());
-
-    using TRuns = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(RowsLeftAfterDrop(Dragged, std::nullopt), (TRuns{{2, 6}}));
-    EXPECT_EQ(RowsLeftAfterDrop(Dragged, plat::TGridRect{0, 4, 9, 4}), (TRuns{{5, 6}, {2, 3}}));
-    EXPECT_EQ(RowsLeftAfterDrop(Dragged, plat::TGridRect{0, 8, 9, 9}), (TRuns{{2, 6}}));
+    enum TReport { rpNone, rpOther, rpText, rpHeld, rpStream };
+    constexpr std::uint8_t ReadsBack = TDragCells::hdReadsBack;
+    constexpr std::uint8_t Record = TDragCells::hdRecord;
+    constexpr std::uint8_t Shows = TDragCells::hdInOwnCells;
+    struct TCase {
+        TReport Report;
+        std::uint8_t Holding;
+        bool InText;
+        bool Arrived;
+    };
+    const TCase Cases[] = {
+        {rpNone, ReadsBack, true, true},
+        {rpNone, ReadsBack | Record, true, false},
+        {rpNone, 0, true, false},
+        {rpNone, ReadsBack, false, false},
+        {rpOther, ReadsBack, true, false},
+        {rpText, ReadsBack, true, true},
+        {rpText, 0, true, false},
+        {rpText, ReadsBack | Record, true, false},
+        {rpHeld, 0, true, true},
+        {rpHeld, Record, true, false},
+        {rpStream, Record | Shows, true, true},
+        {rpStream, Record | Shows, false, true},
+        {rpStream, Record, true, false},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(::testing::Message() << Case.Report << " " << int(Case.Holding) << " " << Case.InText);
+        TDragCells Cells;
+        Cells.Rows = {TShownRow(3)};
+        Cells.Cols = {TRealCol(1), TRealCol(2)};
+        Cells.InText = {Case.InText, true};
+        Cells.Holdings = {Case.Holding, ReadsBack};
+        TCellDragOut Out(std::move(Cells), "x", {}, "");
+        const int NeighbourField = Case.InText ? 1 : 0;
+        switch (Case.Report) {
+            case rpNone:
+                break;
+            case rpOther:
+                Out.TextFieldStored(0, NeighbourField, false);
+                break;
+            case rpText:
+            case rpHeld:
+                Out.TextFieldStored(0, 0, Case.Report == rpHeld);
+                break;
+            case rpStream:
+                Out.StreamCellStored(0, 0);
+                break;
+        }
+        EXPECT_EQ(Out.Arrived(0, 0), Case.Arrived);
+    }
 }
 
 TEST(MimeBridgeTest, AnOfferFromTheWindowSystemReadsAsADataObject)

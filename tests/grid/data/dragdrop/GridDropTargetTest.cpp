@@ -6,6 +6,7 @@
 
 #include "grid/data/dragdrop/DropBlocks.h"
 #include "grid/data/dragdrop/DropFormats.h"
+#include "grid/data/dragdrop/TCellDragOut.h"
 #include "grid/data/dragdrop/TGridDropTarget.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,9 @@ TEST_F(GridDropTargetTest, PositionRulesDecideTheDropAndItsArrows)
     const TCase Cases[] = {
         {"text on a cell", {dfText}, plat::TGridCoord{2, 3}, {}, true, {{arrLeft, {90, 60}}}},
         {"text on a fixed row", {dfText}, plat::TGridCoord{2, 0}, {}, false, {}},
-        {"cells on a fixed row", {dfText, dfGridCells}, plat::TGridCoord{2, 0}, {}, true, {{arrLeft, {90, 0}}}},
+        {"cells on a fixed row", {dfText, dfGridCells}, plat::TGridCoord{2, 0}, {}, false, {}},
+        {"text on a fixed column", {dfText}, plat::TGridCoord{0, 3}, {}, false, {}},
+        {"cells on a fixed column", {dfGridCells}, plat::TGridCoord{0, 3}, {}, false, {}},
         {"text beside the cells", {dfText}, std::nullopt, RightOfCells, false, {}},
         {"a file beside the cells", {dfFile}, std::nullopt, RightOfCells, true, {}},
         {"cells beside the cells", {dfGridCells}, std::nullopt, RightOfCells, false, {}},
@@ -302,14 +305,18 @@ TEST_F(GridDropTargetTest, WholeRowsLandInTheirOwnColumns)
     EXPECT_EQ(Text(2, 5), "b");
 }
 
-// A field that lands on a fixed column the paste does not write is not stored, unless it is the
-// label of a whole row: a drop that leaves one out is a copy.
-TEST_F(GridDropTargetTest, AFieldOnAFixedColumnCountsUnlessItIsTheLabelOfAWholeRow)
+// Text or cells dropped with the pointer on a fixed column would start there: they are refused
+// before anything changes, as on the header. Whole rows put their labels there, whether the user
+// may edit a label or not.
+TEST_F(GridDropTargetTest, NothingLandsOnAFixedColumnButTheLabelsOfWholeRows)
 {
     host.ReadOnly = {{0, 3}};
-    EXPECT_EQ(target.DropText(host.ScreenMid(0, 3), "a\tb"), dtCopy);
-    EXPECT_EQ(Text(0, 3), "");
-    EXPECT_EQ(Text(1, 3), "b");
+    plat::TMemoryStream Stream;
+    Stream.WriteBuffer("c", 1);
+    EXPECT_EQ(target.DropText(host.ScreenMid(0, 3), "a\tb"), dtNothing);
+    EXPECT_EQ(target.DropStream(host.ScreenMid(0, 3), Stream, "a\tb"), dtNothing);
+    EXPECT_EQ(Text(1, 3), "");
+    EXPECT_EQ(host.Log, std::vector<std::string>{});
     host.Settings.SetOleEntireRows(true);
     EXPECT_EQ(target.DropText(host.ScreenMid(2, 3), "r3\tc"), dtAll);
     EXPECT_EQ(Text(0, 3), "r3");
@@ -465,17 +472,19 @@ TEST_F(GridDropTargetTest, ARowSelectGridPastesWholeRows)
     EXPECT_EQ(host.Sel, (plat::TGridRect{1, 4, 2, 4}));
 }
 
-// The owner is asked with the text the cells came with.
+// The owner is asked with the text the cells came with. On the header, or beside the cells,
+// nothing is asked or loaded.
 TEST_F(GridDropTargetTest, CellsLoadAtTheCellUnderThePointFromTheStart)
 {
     plat::TMemoryStream Stream;
     const std::uint8_t Bytes[3] = {1, 2, 3};
     Stream.WriteBuffer(Bytes, 3);
-    host.Sel = {2, 0, 3, 1};
-    target.DropStream(host.ScreenMid(2, 0), Stream, "a\tb");
+    host.Sel = {2, 1, 3, 2};
+    target.DropStream(host.ScreenMid(2, 1), Stream, "a\tb");
     EXPECT_EQ(host.Log,
-              (std::vector<std::string>{"drop a\tb @2,0", "load cells 2,0 of 3", "dropped 2,0-3,1"}));
+              (std::vector<std::string>{"drop a\tb @2,1", "load cells 2,1 of 3", "dropped 2,1-3,2"}));
     host.Log.clear();
+    EXPECT_EQ(target.DropStream(host.ScreenMid(2, 0), Stream, "a\tb"), dtNothing);
     target.DropStream(Client(RightOfCells.X, RightOfCells.Y), Stream, "");
     EXPECT_TRUE(host.Log.empty());
 }
@@ -585,17 +594,53 @@ TEST_F(GridDropTargetTest, AHandedOverColumnIsShownAndMovedOnce)
     EXPECT_EQ(host.Log, (std::vector<std::string>{"dropped column 0 at 1,0"}));
 }
 
-TEST_F(GridDropTargetTest, DropsOnTheGridDuringItsOwnDragAreNoted)
+// What a drop stores of a drag of cells out of a grid of the program it reports to that drag, field
+// by field of a text and cell by cell of a stream, and where it wrote on the grid the drag came
+// from, whose dragged rows follow the rows the drop opened. Other data reports nothing.
+TEST_F(GridDropTargetTest, DropsReportWhatTheyStoredToTheRunningDrag)
 {
-    target.DropText(host.ScreenMid(2, 3), "a");
-    EXPECT_FALSE(state.DroppedOnSelf);
-    state.OwnCellDrag = true;
-    target.DropText(host.ScreenMid(2, 3), "a\tb");
-    EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{2, 3, 3, 3}));
-    host.Dragged = {1, 1, 2, 2};
-    plat::TMemoryStream Stream;
-    target.DropStream(host.ScreenMid(3, 5), Stream, "");
-    EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{3, 5, 4, 6}));
+    const auto Dragged = [](std::vector<std::uint8_t> Stream) {
+        TDragCells Cells;
+        Cells.Rows = {TShownRow(5), TShownRow(6)};
+        Cells.Cols = {TRealCol(1), TRealCol(2)};
+        Cells.InText = {true, true};
+        Cells.Holdings.assign(4, TDragCells::hdReadsBack | TDragCells::hdInOwnCells);
+        return std::make_shared<TCellDragOut>(std::move(Cells), "a\tb\nc\td", std::move(Stream), "");
+    };
+    const auto ArrivedCells = [](const TCellDragOut& Out) {
+        std::string Arrived;
+        for (std::size_t Line = 0; Line < 2; ++Line)
+            for (std::size_t Col = 0; Col < 2; ++Col)
+                Arrived += Out.Arrived(Line, Col) ? '1' : '0';
+        return Arrived;
+    };
+    {
+        const auto Out = Dragged({});
+        const TRunningCellDrag Running(Out);
+        target.DropText(host.ScreenMid(2, 3), "other");
+        EXPECT_EQ(ArrivedCells(*Out), "1111") << "nothing reported: a move took the text";
+        host.ReadOnly = {{3, 4}};
+        EXPECT_EQ(target.DropText(host.ScreenMid(2, 3), "a\tb\nc\td"), dtCopy);
+        EXPECT_EQ(ArrivedCells(*Out), "1110");
+        EXPECT_FALSE(Out->WrittenOver({TRealCol(2), TShownRow(3)}));
+    }
+    {
+        plat::TMemoryStream Stream;
+        Stream.WriteBuffer("cells", 5);
+        const auto Out = Dragged(Stream.Bytes());
+        const TRunningCellDrag Running(Out);
+        host.Refused = {{2, 2}};
+        host.StreamBlock = {2, 2, TRealCol(1)};
+        state.OwnCellDrag = true;
+        host.Settings.SetOleInsertRows(true);
+        EXPECT_EQ(target.DropStream(host.ScreenMid(1, 2), Stream, "a\tb\nc\td"), dtCopy);
+        EXPECT_EQ(ArrivedCells(*Out), "1011");
+        // The two rows opened at row 2 took the drop, and the dragged rows went down by two.
+        EXPECT_TRUE(Out->WrittenOver({TRealCol(1), TShownRow(2)}));
+        EXPECT_TRUE(Out->WrittenOver({TRealCol(2), TShownRow(3)}));
+        EXPECT_FALSE(Out->WrittenOver({TRealCol(2), TShownRow(2)}));
+        EXPECT_EQ(Out->Cells().Rows, (std::vector<TShownRow>{TShownRow(7), TShownRow(8)}));
+    }
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ public:
     bool DragImage = false;
     bool ArrowsShown = false;
     bool MoveButtonShown = false;
-    bool DisjunctCells = false;
     // Cells with a button over their right 16 pixels; cells whose text is mini-HTML with links
     // 20 pixels wide side by side ("link1", "link2", ...).
     std::set<std::pair<int, int>> Buttons;
@@ -50,6 +49,8 @@ public:
     bool AllowMoving = true;
     bool AllowOleDrag = true;
     int DragEffect = DragDropCancelled;
+    // Whether a move's cells all stayed, none having arrived whole.
+    bool GivesUp = true;
     std::string HintSupplied;
     std::string KillOn;
     plat::TCursor CursorNow = plat::crDefault;
@@ -149,7 +150,6 @@ public:
 
     // ---- Drags out --------------------------------------------------------------------------------
     bool LeftButtonDown() const override { return ButtonDown; }
-    std::string SelectedText() override { return "selected"; }
     bool HasDragImage() const override { return DragImage; }
     void ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint) override
     {
@@ -165,10 +165,9 @@ public:
         Effect = DragEffect;
         return Event("ColumnDragDrop");
     }
-    bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
-                           int& Effect) override
+    bool StartCellDragDrop(const std::string& RichText, bool WithCellStream, int& Effect) override
     {
-        Log.push_back("CellDragDrop " + Text + " " + RichText + (WithCellStream ? " stream" : ""));
+        Log.push_back("CellDragDrop " + RichText + (WithCellStream ? " stream" : ""));
         Effect = DragEffect;
         return Event("CellDragDrop");
     }
@@ -177,15 +176,11 @@ public:
         Log.push_back("HideMoveImages");
         ArrowsShown = false;
     }
-    bool RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override
+    bool GiveUpMovedCells(bool RemoveRows, bool& GaveUp) override
     {
-        return Event(Disjunct ? "RemoveDisjunctRows" : "RemoveRows", Cells.Top, Cells.Bottom);
+        GaveUp = GivesUp;
+        return Event(RemoveRows ? "GiveUpRows" : "GiveUpCells");
     }
-    bool ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override
-    {
-        return Event(Disjunct ? "ClearDisjunctCells" : "ClearRect", Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
-    }
-    bool DisjunctCellsSelected() const override { return DisjunctCells; }
 
     // ---- Enhanced moves ----------------------------------------------------------------------------
     void PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption) override

@@ -428,7 +428,7 @@ TEST_F(OleDragTest, StartsOnlyPastThreePixels)
         Grid.Log.clear();
         Press(Mid(2, 2));
         Move(Mid(2, 2).X + C.DX, Mid(2, 2).Y + C.DY);
-        EXPECT_EQ(Logged("CellDragDrop selected cell"), C.Starts) << C.DX << "," << C.DY;
+        EXPECT_EQ(Logged("CellDragDrop cell"), C.Starts) << C.DX << "," << C.DY;
         EXPECT_EQ(State.SelectionClick, !C.Starts);
     }
     // Released already: nothing.
@@ -468,6 +468,8 @@ TEST_F(OleDragTest, OwnerRefusalTurnsThePressIntoARangeSelection)
     EXPECT_EQ(Grid.State, plat::gsSelecting);
 }
 
+// A move gives up what arrived, rows on a row-select grid that removes them, else cells; the owner
+// hears of a copy when nothing could go.
 TEST_F(OleDragTest, MovedCellsLeaveTheSourceUnlessCopyAlways)
 {
     Grid.Sel = {2, 2, 3, 4};
@@ -475,29 +477,33 @@ TEST_F(OleDragTest, MovedCellsLeaveTheSourceUnlessCopyAlways)
         int Effect;
         bool CopyAlways;
         bool RemoveRows;
+        bool GivesUp;
         std::string Expected;
+        int Told;
     };
     const Case Cases[] = {
-        {DropEffectMove, false, false, "ClearRect 2,2,3,4"},
-        {DropEffectMove, false, true, "RemoveRows 2,4"},
-        {DropEffectMove, true, false, ""},
-        {DropEffectCopy, false, false, ""},
-        {DragDropCancelled, false, false, ""},
+        {DropEffectMove, false, false, true, "GiveUpCells", DropEffectMove},
+        {DropEffectMove, false, true, true, "GiveUpRows", DropEffectMove},
+        {DropEffectMove, false, true, false, "GiveUpRows", DropEffectCopy},
+        {DropEffectMove, true, false, true, "", DropEffectMove},
+        {DropEffectCopy, false, false, true, "", DropEffectCopy},
+        {DragDropCancelled, false, false, true, "", DragDropCancelled},
     };
     for (const Case& C : Cases) {
         Grid.Log.clear();
         Grid.DragEffect = C.Effect;
+        Grid.GivesUp = C.GivesUp;
         Grid.DragDrop.SetOleCopyAlways(C.CopyAlways);
         Grid.DragDrop.SetOleRemoveRows(C.RemoveRows);
         Grid.Opts = C.RemoveRows ? plat::TGridOptions{plat::goRowSelect} : plat::TGridOptions{};
         Press(Mid(2, 2));
         Move(Mid(2, 2).X + 5, Mid(2, 2).Y);
-        const bool Cleared = Logged("ClearRect 2,2,3,4") || Logged("RemoveRows 2,4");
-        EXPECT_EQ(Cleared, !C.Expected.empty()) << C.Effect;
+        const bool GaveUp = Logged("GiveUpCells") || Logged("GiveUpRows");
+        EXPECT_EQ(GaveUp, !C.Expected.empty()) << C.Effect;
         if (!C.Expected.empty()) {
             EXPECT_TRUE(Logged(C.Expected));
         }
-        EXPECT_EQ(Logged("OleDragStop " + std::to_string(C.Effect)), C.Effect != DragDropCancelled);
+        EXPECT_EQ(Logged("OleDragStop " + std::to_string(C.Told)), C.Effect != DragDropCancelled) << C.Effect;
     }
 }
 
@@ -523,7 +529,7 @@ TEST_F(OleDragTest, AGridFreedByAnEventStopsTheMovement)
         Grid.KillOn = Kill;
         Press(Mid(2, 2));
         Move(Mid(2, 2).X + 5, Mid(2, 2).Y);
-        EXPECT_TRUE(Logged(Kill) || Logged(Kill + " 2,2") || Logged("CellDragDrop selected cell")) << Kill;
+        EXPECT_TRUE(Logged(Kill) || Logged(Kill + " 2,2") || Logged("CellDragDrop cell")) << Kill;
         EXPECT_FALSE(Logged("InheritedMouseMove " + std::to_string(Mid(2, 2).X + 5) + "," +
                             std::to_string(Mid(2, 2).Y)))
             << Kill;
@@ -537,14 +543,14 @@ TEST_F(OleDragTest, AGridFreedAsTheMoveLeavesItsCellsTellsNoStop)
     Grid.Sel = {2, 2, 3, 4};
     Grid.DragEffect = DropEffectMove;
     for (const bool RemoveRows : {false, true}) {
-        const std::string Kill = RemoveRows ? "RemoveRows" : "ClearRect";
+        const std::string Kill = RemoveRows ? "GiveUpRows" : "GiveUpCells";
         Grid.Log.clear();
         Grid.KillOn = Kill;
         Grid.DragDrop.SetOleRemoveRows(RemoveRows);
         Grid.Opts = RemoveRows ? plat::TGridOptions{plat::goRowSelect} : plat::TGridOptions{};
         Press(Mid(2, 2));
         Move(Mid(2, 2).X + 5, Mid(2, 2).Y);
-        EXPECT_TRUE(Logged(RemoveRows ? "RemoveRows 2,4" : "ClearRect 2,2,3,4")) << Kill;
+        EXPECT_TRUE(Logged(Kill)) << Kill;
         EXPECT_FALSE(Logged("OleDragStop " + std::to_string(DropEffectMove))) << Kill;
     }
 }
