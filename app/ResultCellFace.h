@@ -2,7 +2,7 @@
 
 // The face a cell of the results table is drawn in. The table keeps the width the window gives
 // it (docs/main-window.md), so a text wider than its column's room in the grid's face ("10x3m"
-// in an hour column of 29 pixels) is drawn in a narrower face. A row is read along one line, so
+// in an hour column of 28 pixels) is drawn in a narrower face. A row is read along one line, so
 // that face is a condensed stretch of the grid's own, of the same height: its digits stand as
 // tall and on the same baseline as their neighbours'. A text that neither face shows whole takes
 // the narrower of the two and is cut by the grid with an ellipsis; a click on the cell explains

@@ -29,8 +29,9 @@ constexpr int kFontHeight = -9;
 // its glyphs apart. Narrower stretches lose strokes ("1" reads "L").
 constexpr int kNarrowStretchPercent = 75;
 constexpr int kTitleColumnWidth = 36;
-// The widest the 24 hours can be in the page: 36 + 24 x 29 = 732 of the grid's 734 pixels.
-constexpr int kHourColumnWidth = 29;
+// The form's default width for an hour: 36 + 24 x 28 = 708 of the grid's 734 pixels, which
+// leaves the current hour's bold column room to grow.
+constexpr int kHourColumnWidth = 28;
 // The grid paints a cell's text within its lines: the one on its right and, on its left, a pixel
 // of its own beside the neighbour's line. The text starts right after that pixel and may reach
 // the line on its right.

@@ -176,8 +176,8 @@ TEST_F(ResultsTableTest, AComputationColoursTheCellsByTextAndHighlightsTheCurren
     ExpectLook(14, 18, {plat::clGradientActiveCaption, plat::clRed, false});
     ExpectLook(14, 16, {plat::clNavy, plat::clYellow, false});
     EXPECT_EQ(window.MUFGrid.GetCellText(3, 19).size(), 5u);
-    EXPECT_GT(window.MUFGrid.GetColWidths(3), 29) << "the bold column takes the room its values need";
-    EXPECT_EQ(window.MUFGrid.GetColWidths(14), 29) << "the column it leaves has the default width again";
+    EXPECT_GT(window.MUFGrid.GetColWidths(3), 28) << "the bold column takes the room its values need";
+    EXPECT_EQ(window.MUFGrid.GetColWidths(14), 28) << "the column it leaves has the default width again";
 }
 
 TEST_F(ResultsTableTest, AClickOnAResultCellExplainsIt)
