@@ -15,6 +15,7 @@
 #include "tests/grid/data/office/files/HeapUse.h"
 #include "tests/grid/data/office/files/LegacyWorkbookFixture.h"
 #include "tests/grid/data/office/files/XlsxWorkbookFixture.h"
+#include "tests/platform/core/ForkedCall.h"
 #include "tests/platform/core/TempFiles.h"
 
 #include <algorithm>
@@ -273,6 +274,90 @@ TEST_F(VezGridTest, AWorkbookLoadCompletesOrLeavesTheGridAsItWas)
     // The model drew both outcomes often.
     EXPECT_GT(Loaded, 60);
     EXPECT_GT(Refused, 10);
+}
+
+// A workbook of many short cells, as a log exported row by row holds them, is small on disk and
+// large in the grid: the load keeps to what its file justifies (WorkbookLoadBudget) whether it
+// completes or is refused, and a refusal names the sheet and leaves the grid as it was. Its
+// cells name no address, as the format lets them, so the sheet packs tightly.
+TEST_F(VezGridTest, AWorkbookOfManyShortCellsLoadsWithinWhatItsFileJustifies)
+{
+    TempFolder Folder;
+    const std::string Row = [] {
+        std::string Cells = "<row>";
+        for (int C = 0; C < 16; ++C)
+            Cells += "<c t=\"s\"><v>0</v></c>";
+        return Cells + "</row>";
+    }();
+    for (const int Rows : {125'000, 131'072}) {
+        SCOPED_TRACE(std::to_string(Rows) + " rows of 16 cells");
+        std::string Xml;
+        Xml.reserve(Row.size() * static_cast<std::size_t>(Rows));
+        for (int R = 0; R < Rows; ++R)
+            Xml += Row;
+        const std::string Bytes = SharedStringWorkbook({"DL1ABC"}, Xml);
+        Xml = {};
+        const std::string File = Folder.File("log.xlsx");
+        WriteBytes(File, Bytes);
+
+        auto* Grid = new TProbeGrid(form);
+        Grid->SetColCount(4);
+        Grid->SetRowCount(4);
+        for (int R = 0; R < 4; ++R)
+            for (int C = 0; C < 4; ++C)
+                Grid->SetCells(C, R, "kept");
+        Grid->HideColumn(2);
+        Grid->HideRow(2);
+        const TGridState Before = StateOf(*Grid);
+        std::string Refusal;
+        const std::size_t Peak = PeakHeapGrowth([&] {
+            try {
+                Grid->LoadFromXLS(File);
+            } catch (const std::exception& E) {
+                Refusal = E.what();
+            }
+        });
+        EXPECT_LE(Peak, WorkbookLoadBudget(Bytes.size())) << "a workbook of " << Bytes.size() << " bytes";
+        if (Refusal.empty()) {
+            EXPECT_EQ(Grid->GetRowCount(), Rows);
+            EXPECT_EQ(Grid->GetCells(Grid->RealColIndex(15), Rows - 1), "DL1ABC");
+        } else {
+            EXPECT_NE(Refusal.find("Log"), std::string::npos) << Refusal;
+            EXPECT_EQ(StateOf(*Grid), Before) << "a refused load changed the grid";
+        }
+        delete Grid;
+    }
+}
+
+// A sheet with a cell at A1 and a stray one at the last column and row a workbook may have
+// (XFD1048576; 1.6 KB on disk) loads as its two cells, or is refused naming the sheet and its
+// range, at once: the load runs in a child, which a minute without an answer ends.
+TEST_F(VezGridTest, AStrayCellAtTheSheetsLastColumnAndRowLoadsOrIsRefusedAtOnce)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("stray.xlsx");
+    WriteBytes(File, SharedStringWorkbook({"DL1ABC", "stray"},
+                                          "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+                                          "<row r=\"1048576\"><c r=\"XFD1048576\" t=\"s\"><v>1</v></c></row>"));
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    const std::string Answer = CallInChild(
+        [&] {
+            try {
+                grid->LoadFromXLS(File);
+            } catch (const std::exception& E) {
+                return std::string("refused: ") + E.what();
+            }
+            return "loaded " + std::to_string(grid->GetColCount()) + " x " + std::to_string(grid->GetRowCount()) + ": " +
+                   grid->GetCells(0, 0) + ", " + grid->GetCells(16383, 1048575);
+        },
+        60'000);
+    if (Answer.starts_with("refused: "))
+        EXPECT_TRUE(Answer.find("Log") != std::string::npos && Answer.find("XFD1048576") != std::string::npos) << Answer;
+    else
+        EXPECT_EQ(Answer, "loaded 16384 x 1048576: DL1ABC, stray");
 }
 
 }  // namespace
