@@ -169,18 +169,6 @@ std::string TVezEzuzorEvad::HiddenRowSaveText(TRealCol ACol, TRealRow ARow) cons
     return SavedTextOfKind(std::move(Text), GetSaveWithHTML(), GetSaveWithRTF());
 }
 
-void TVezEzuzorEvad::SetLoadedColCount(int AShownCount)
-{
-    if (AShownCount < GetColCount() && NumHiddenColumns() > 0) {
-        const int From = AShownCount > 0 ? RealColIndex(AShownCount - 1) + 1 : 0;
-        // The hidden ones may lie past the real columns the counts give, where a load left them.
-        for (int Col = TotalColCount() - 1 + NumHiddenColumns(); Col >= From; --Col)
-            if (IsHiddenColumn(Col))
-                UnHideColumn(Col);
-    }
-    SetColCount(AShownCount);
-}
-
 void TVezEzuzorEvad::RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& AOldText,
                                       const std::string& ANewText)
 {

@@ -7,6 +7,7 @@
 #include "grid/data/office/TOfficeHost.h"
 #include "grid/data/office/TSheetTexts.h"
 #include "grid/data/office/files/OfficeServers.h"
+#include "grid/support/ImportRun.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/GridLimits.h"
@@ -255,8 +256,20 @@ void TGridWorkbook::ReadSheet(const std::string& FileName, const std::string& Sh
     Book.Close(false);
     App.Finish();
     Changed = true;
-    SizeGrid(Range, ColOffset, RowOffset);
-    StoreTexts(*Texts, TShownCol(ColOffset), TShownRow(RowOffset));
+    RunWholeLoad(FHost, [&] {
+        const int Cols = static_cast<int>(Range.LastCol - Range.FirstCol + 1) + ColOffset;
+        const int Rows = static_cast<int>(Range.LastRow - Range.FirstRow + 1) + RowOffset;
+        const int FixedC = FHost.FixedCols();
+        const int FixedR = FHost.FixedRows();
+        GrowForLoad(FHost, Cols, Rows);
+        StoreTexts(*Texts, TShownCol(ColOffset), TShownRow(RowOffset));
+        CutToLoaded(FHost, Cols, Rows);
+        // A count at or below the fixed lines took them down with it.
+        if (FixedC < FHost.ColCount() && FHost.FixedCols() != FixedC)
+            FHost.SetFixedCols(FixedC);
+        if (FixedR < FHost.RowCount() && FHost.FixedRows() != FixedR)
+            FHost.SetFixedRows(FixedR);
+    });
 }
 
 void TGridWorkbook::CheckRange(const ISheet& Sheet, const TUsedRange& Range, const std::string& Address, int ColOffset,
@@ -269,19 +282,6 @@ void TGridWorkbook::CheckRange(const ISheet& Sheet, const TUsedRange& Range, con
     const std::int64_t Rows = Range.LastRow - Range.FirstRow + 1 + RowOffset;
     if (Cols > plat::MaxGridCols || Rows > plat::MaxGridRows || Range.LastCol > INT_MAX || Range.LastRow > INT_MAX)
         FHost.RaiseGridError("Excel worksheet " + Sheet.Name() + " range " + Address + " is too large for the grid");
-}
-
-void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset)
-{
-    const int FixedC = FHost.FixedCols();
-    const int FixedR = FHost.FixedRows();
-    FHost.SetColCount(static_cast<int>(Range.LastCol - Range.FirstCol + 1) + ColOffset);
-    FHost.SetRowCount(static_cast<int>(Range.LastRow - Range.FirstRow + 1) + RowOffset);
-    // A count at or below the fixed lines took them down with it.
-    if (FixedC < FHost.ColCount() && FHost.FixedCols() != FixedC)
-        FHost.SetFixedCols(FixedC);
-    if (FixedR < FHost.RowCount() && FHost.FixedRows() != FixedR)
-        FHost.SetFixedRows(FixedR);
 }
 
 void TGridWorkbook::StoreTexts(TSheetTexts& Texts, TShownCol AFirstCol, TShownRow AFirstRow)

@@ -22,10 +22,10 @@ struct TUsedRange;
 // Reading starts a spreadsheet, opens the workbook, and takes the used range of a sheet (the
 // active one, or the last of the given name): its values are read whole and their texts built
 // (TSheetTexts) within what the workbook's file may take (WorkbookLoadBudget), and the workbook is
-// closed without saving and the spreadsheet quit, all before the grid changes. Then the grid is
-// sized to the range (with the fixed cells not saved, behind the fixed columns and rows) and each
-// text stored through LoadCell, an error value's cell left as it was; then CellsChanged and the
-// footer.
+// closed without saving and the spreadsheet quit, all before the grid changes. Then, as a whole
+// load (RunWholeLoad), the grid is sized to the range (with the fixed cells not saved, behind the
+// fixed columns and rows) and each text stored through LoadCell, an error value's cell left as it
+// was; then CellsChanged and the footer.
 //
 // Writing borrows a running spreadsheet or starts one (which it quits when done) and writes the
 // save range's texts to the end of the grid, footer rows and fixed right columns with them,
@@ -37,8 +37,8 @@ struct TUsedRange;
 // naming the sheet and the range or the bytes (the grid's error); "Incorrect XLS file" followed
 // by the sheet, the range and why (plat::Exception) for a used range or values that cannot be
 // read; the spreadsheet's own errors, saving and opening a workbook included, as it raised them.
-// A load that fails so, or that runs out of memory while it reads, leaves the grid as it was.
-// Cells stored before an error of the grid's own hooks stay and are reported. A spreadsheet
+// A load that fails so, or that runs out of memory while it reads, leaves the grid as it was, and
+// so does one that an owner's handler (a descendant's LoadCell, OnLoadCell) stops. A spreadsheet
 // started here is quit on every path, a workbook read is closed on every path, and a workbook
 // that cannot be opened is never replaced.
 class TGridWorkbook {
@@ -64,8 +64,6 @@ private:
     // Refuses a range that does not read or that the grid cannot hold, naming the sheet.
     void CheckRange(const ISheet& Sheet, const TUsedRange& Range, const std::string& Address, int ColOffset,
                     int RowOffset);
-    // The grid sized to the range, with its previous fixed lines where they still fit.
-    void SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset);
     // The sheet's texts from the shown column and row AFirstCol, AFirstRow on.
     void StoreTexts(TSheetTexts& Texts, TShownCol AFirstCol, TShownRow AFirstRow);
     void ReportChange();

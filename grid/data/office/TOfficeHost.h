@@ -3,6 +3,7 @@
 #include "grid/support/GridLines.h"
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridLines.h"
+#include "grid/support/TLoadKeeping.h"
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
@@ -16,7 +17,7 @@ class IOfficeServers;
 // What the grid's exchange with office programs asks of its grid besides its lines: the programs
 // themselves, the line counts set, the save range, the cell hooks, the grid's notices and the
 // screen's cursor. A cell is named where the store keeps it: its real column and its shown row.
-class TOfficeHost : public virtual TGridLines {
+class TOfficeHost : public virtual TGridLines, public virtual TLoadKeeping {
 public:
     // The office programs of this grid; the grid owns them.
     virtual IOfficeServers& OfficeServers() = 0;

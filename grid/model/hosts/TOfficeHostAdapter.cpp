@@ -17,7 +17,7 @@ IOfficeServers& TOfficeHostAdapter::OfficeServers()
     return *FGrid.FOfficeServers;
 }
 
-void TOfficeHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
+void TOfficeHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
 void TOfficeHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TOfficeHostAdapter::SetFixedCols(int Value) { FGrid.SetFixedCols(Value); }
 void TOfficeHostAdapter::SetFixedRows(int Value) { FGrid.SetFixedRows(Value); }
@@ -29,6 +29,9 @@ bool TOfficeHostAdapter::SaveFixedRows() const { return FState.SaveFixedRows; }
 
 void TOfficeHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
+    // The text goes to the base of the cell's block.
+    const TStoredCell Base = BaseCell(ACol, ARow);
+    FGrid.KeepStoredText(Base.Col, Base.Row);
     FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
 }
 void TOfficeHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)

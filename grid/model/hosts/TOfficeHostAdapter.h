@@ -4,14 +4,18 @@
 
 #include "grid/data/office/TOfficeHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
+#include "grid/model/hosts/TLoadKeepingAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TOfficeHostAdapter final : public TOfficeHost, public TGridLinesAnswers {
+class TOfficeHostAdapter final : public TOfficeHost, public TGridLinesAnswers, public TLoadKeepingAnswers {
 public:
-    using TGridLinesAnswers::TGridLinesAnswers;
+    TOfficeHostAdapter(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState)
+        : TGridLinesAnswers(AGrid, AState), TLoadKeepingAnswers(AGrid)
+    {
+    }
 
     IOfficeServers& OfficeServers() override;
     void SetColCount(int AShownCount) override;

@@ -13,7 +13,7 @@
 
 namespace skelda::grid {
 
-void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
+void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
 void TTextFormatHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 int TTextFormatHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
 void TTextFormatHostAdapter::SetColWidth(TShownCol ACol, int AWidthPx) { FGrid.SetColWidths(ACol.Index(), AWidthPx); }
@@ -49,6 +49,7 @@ const std::string& TTextFormatHostAdapter::RawText(TRealCol ACol, TShownRow ARow
 }
 void TTextFormatHostAdapter::SetRawText(TRealCol ACol, TShownRow ARow, std::string Value)
 {
+    FGrid.KeepStoredText(ACol, ARow);
     FGrid.SetRawCell(ACol.Index(), ARow.Index(), std::move(Value));
 }
 
@@ -59,12 +60,7 @@ std::string TTextFormatHostAdapter::HiddenRowText(TRealCol ACol, TRealRow ARow) 
 }
 void TTextFormatHostAdapter::SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value)
 {
-    plat::TStrings* Cells = FGrid.GetHiddenRowStrings(ARow.Index());
-    if (!Cells || (Value.empty() && ACol.Index() >= Cells->Count()))
-        return;
-    while (Cells->Count() <= ACol.Index())
-        Cells->Add(std::string());
-    Cells->SetStrings(ACol.Index(), Value);
+    FGrid.SetHiddenRowText(ACol, ARow, std::move(Value));
 }
 
 void TTextFormatHostAdapter::ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight)
@@ -92,8 +88,11 @@ void TTextFormatHostAdapter::ClearStoredTexts(TCol AFirst, TCol ALast, TShownRow
             const TRealCol Col = StoredCol(RangeCol);
             if (Col.Index() >= Store.ColExtent())
                 break;
-            if (const plat::TGridCell* Cell = Store.FindCell(*Row, Col.Index()); Cell && !Cell->Text.empty())
+            if (const plat::TGridCell* Cell = Store.FindCell(*Row, Col.Index()); Cell && !Cell->Text.empty()) {
+                FGrid.KeepStoredText(Col, TShownRow(R));
                 FGrid.SetRawCell(Col.Index(), R, std::string());
+                Row = Store.FindRow(R);
+            }
         }
     }
 }

@@ -5,14 +5,18 @@
 
 #include "grid/data/textformat/TTextFormatHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
+#include "grid/model/hosts/TLoadKeepingAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TTextFormatHostAdapter final : public TTextFormatHost, public TGridLinesAnswers {
+class TTextFormatHostAdapter final : public TTextFormatHost, public TGridLinesAnswers, public TLoadKeepingAnswers {
 public:
-    using TGridLinesAnswers::TGridLinesAnswers;
+    TTextFormatHostAdapter(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState)
+        : TGridLinesAnswers(AGrid, AState), TLoadKeepingAnswers(AGrid)
+    {
+    }
 
     void SetColCount(int AShownCount) override;
     void SetRowCount(int Value) override;

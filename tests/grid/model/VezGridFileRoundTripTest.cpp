@@ -33,7 +33,8 @@ struct TFormat {
     bool HiddenCols;
     // Its columns are real ones whatever SaveHiddenCells says (the binary cell stream).
     bool AlwaysRealCols;
-    // The loaded rows are the loading grid's real rows with SaveHiddenCells (the own text file).
+    // The loaded rows are the loading grid's real rows with SaveHiddenCells (every format that
+    // writes the hidden rows takes them back so).
     bool LoadsRealRows;
     std::function<void(TVezEzuzorEvad& Grid, const std::string& File)> Save;
     std::function<void(TVezEzuzorEvad& Grid, const std::string& File)> Load;
@@ -66,9 +67,9 @@ std::vector<TFormat> Formats()
         {"own text stream", false, false, false, false, Stream(true), Stream(false)},
         {"binary cells", false, false, true, false, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToBinFile(F); },
          [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromBinFile(F); }},
-        {"CSV", true, true, false, false, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToCSV(F, true); },
+        {"CSV", true, true, false, true, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToCSV(F, true); },
          [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromCSV(F, 0); }},
-        {"fixed width", true, true, false, false,
+        {"fixed width", true, true, false, true,
          [Widths](TVezEzuzorEvad& G, const std::string& F) {
              Widths->Clear();
              G.SaveToFixed(F, *Widths);
@@ -81,7 +82,7 @@ std::vector<TFormat> Formats()
                  Positions.Add(At += Widths->GetValue(I));
              G.LoadFromFixed(F, Positions, true, -1);
          }},
-        {"XML", true, true, false, false,
+        {"XML", true, true, false, true,
          [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToXML(F, "log", "contact", nullptr, true); },
          [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXML(F, false, false); }, true},
         {"workbook", false, false, false, false, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToXLS(F, true); },
@@ -486,9 +487,17 @@ TEST_F(VezGridFileRoundTripTest, AFileSavedWithHiddenCellsLoadsBackIntoTheGridTh
             SCOPED_TRACE(std::string(Format.Name) + ", " + Layout.Name);
             TVezEzuzorEvad& Grid = Source(Layout, true);
             const std::string Before = WholeGrid(Grid);
+            const int ShownCols = Grid.GetColCount();
             const std::string File = Folder.File("again");
             Format.Save(Grid, File);
             Format.Load(Grid, File);
+            // The fixed-width reader makes the grid FixedCols columns wider than the file's fields
+            // (its count is FixedCols + the fields) even where the fixed columns were saved among
+            // them: those columns are the format's, not the hidden lines'.
+            if (std::string(Format.Name) == "fixed width") {
+                EXPECT_EQ(Grid.GetColCount(), ShownCols + Layout.Fixed);
+                Grid.SetColCount(ShownCols);
+            }
             EXPECT_EQ(WholeGrid(Grid), Before);
             delete &Grid;
         }

@@ -55,6 +55,23 @@ public:
     }
     void SetFixedCols(int Value) override { Fixed.X = Value; }
     void SetFixedRows(int Value) override { Fixed.Y = Value; }
+    void KeepForLoad() override
+    {
+        KeepCells();
+        KeptFixed.push_back(Fixed);
+    }
+    void LoadCompleted() override
+    {
+        DropKeptCells();
+        KeptFixed.pop_back();
+    }
+    void LoadFailed() override
+    {
+        PutKeptCellsBack();
+        Fixed = KeptFixed.back();
+        KeptFixed.pop_back();
+    }
+    std::vector<plat::TGridCoord> KeptFixed;
 
     TShownCol SaveStartCol() const override { return TShownCol(FixedCells || FixedColsToo ? 0 : Fixed.X); }
     TShownRow SaveStartRow() const override { return TShownRow(FixedCells || FixedRowsToo ? 0 : Fixed.Y); }
