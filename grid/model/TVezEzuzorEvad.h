@@ -2803,6 +2803,17 @@ private:
     // as a file has it (the hidden row takes as many columns as it needs); kept first while a
     // load keeps.
     void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value);
+    // LoadCell runs code beyond storing the text: an OnLoadCell handler, or a descendant's
+    // override (only the grid's own stores and nothing else).
+    bool LoadCellHooked() const;
+    // Empties the stored texts of the rows ATop .. ABottom in the shown columns AFirst .. ALast
+    // (the hidden ones among them keep theirs), or in every real column AFirst .. ALast: no hooks,
+    // no repaint, records and objects stay; each text kept first while a load keeps. Only what the
+    // store holds is visited.
+    void ClearStoredTexts(TShownCol AFirst, TShownCol ALast, TShownRow ATop, TShownRow ABottom);
+    void ClearStoredTexts(TRealCol AFirst, TRealCol ALast, TShownRow ATop, TShownRow ABottom);
+    template <class TCol>
+    void ClearStoredTextsOf(TCol AFirst, TCol ALast, TShownRow ATop, TShownRow ABottom);
 
     // ---- What a load replaces, kept until it completes (TLoadKeeping, TVezEzuzorEvadLoadKeep.cpp).
     void KeepForLoad();

@@ -3,6 +3,7 @@
 #include "grid/data/office/files/OfficeServers.h"
 #include "grid/support/GridLines.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,9 @@ struct TUsedRange;
 // closed without saving and the spreadsheet quit, all before the grid changes. Then, as a whole
 // load (RunWholeLoad), the grid is sized to the range (with the fixed cells not saved, behind the
 // fixed columns and rows) and each text stored through LoadCell, an error value's cell left as it
-// was; then CellsChanged and the footer.
+// was and the other cells of the range emptied: through LoadCell with an empty text where it is
+// hooked (LoadCellHooked), else without it, a block at a time, so that a stray cell far off costs
+// its cells, not every place between; then CellsChanged and the footer.
 //
 // Writing borrows a running spreadsheet or starts one (which it quits when done) and writes the
 // save range's texts to the end of the grid, footer rows and fixed right columns with them,
@@ -33,8 +36,9 @@ struct TUsedRange;
 // from column A of the target's first row; then the workbook is saved.
 //
 // Errors: "Excel OLE server not found", "Excel worksheet <name> not found", a used range beyond
-// the grid's size limits (plat::MaxGridCols, MaxGridRows) and a load past its budget, these two
-// naming the sheet and the range or the bytes (the grid's error); "Incorrect XLS file" followed
+// the grid's size limits (plat::MaxGridCols, MaxGridRows) or, with LoadCell hooked, of more than
+// MaxHookedPlaces cells, and a load past its budget, these naming the sheet and the range or the
+// bytes (the grid's error); "Incorrect XLS file" followed
 // by the sheet, the range and why (plat::Exception) for a used range or values that cannot be
 // read; the spreadsheet's own errors, saving and opening a workbook included, as it raised them.
 // A load that fails so, or that runs out of memory while it reads, leaves the grid as it was, and
@@ -43,6 +47,9 @@ struct TUsedRange;
 // that cannot be opened is never replaced.
 class TGridWorkbook {
 public:
+    // The most cells of a range a hooked LoadCell is handed one by one (some seconds of calls).
+    static constexpr std::int64_t MaxHookedPlaces = std::int64_t{1} << 26;
+
     explicit TGridWorkbook(TOfficeHost& AHost) : FHost(AHost) {}
 
     // The names of the workbook's sheets, in order.

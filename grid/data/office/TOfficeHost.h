@@ -38,10 +38,17 @@ public:
     virtual bool SaveFixedRows() const = 0;
 
     // ---- Cells and the grid's hooks, which descendants override ---------------------------------
+    // Empties the stored texts of the shown columns ATopLeft.Col .. ABottomRight.Col (the hidden
+    // columns among them keep theirs) and the rows between the corners: no hooks, no repaint;
+    // records and cell objects stay.
+    virtual void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) = 0;
     // The grid's Cells: stored through merged blocks, with the grid's hooks and a repaint.
     virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
     virtual void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
+    // LoadCell may run code beyond storing the text (an OnLoadCell handler, a descendant's
+    // override), which then hears every cell a load stores, an empty one too.
+    virtual bool LoadCellHooked() const = 0;
     // The grid's notice hook takes the row as its owner reads it: the shown row written, or -1
     // where the notice names none.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;

@@ -103,11 +103,7 @@ void TDelimitedHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string 
 {
     FGrid.LoadCell(ACol.Index(), ARow.Index(), std::move(Value));
 }
-// A descendant of the grid may override LoadCell; only the grid's own stores and nothing else.
-bool TDelimitedHostAdapter::LoadCellHooked() const
-{
-    return static_cast<bool>(FGrid.OnLoadCell) || typeid(FGrid) != typeid(TVezEzuzorEvad);
-}
+bool TDelimitedHostAdapter::LoadCellHooked() const { return FGrid.LoadCellHooked(); }
 void TDelimitedHostAdapter::SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value)
 {
     FGrid.SetHiddenRowText(ACol, ARow, std::move(Value));

@@ -27,6 +27,10 @@ bool TOfficeHostAdapter::SaveFixedCells() const { return FState.SaveFixedCells; 
 bool TOfficeHostAdapter::SaveFixedCols() const { return FState.SaveFixedCols; }
 bool TOfficeHostAdapter::SaveFixedRows() const { return FState.SaveFixedRows; }
 
+void TOfficeHostAdapter::ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight)
+{
+    FGrid.ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
+}
 void TOfficeHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
     // The text goes to the base of the cell's block.
@@ -42,6 +46,7 @@ void TOfficeHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Val
 {
     FGrid.LoadCell(ACol.Index(), ARow.Index(), std::move(Value));
 }
+bool TOfficeHostAdapter::LoadCellHooked() const { return FGrid.LoadCellHooked(); }
 void TOfficeHostAdapter::ExportNotification(TGridExportState AState, int ARow)
 {
     FGrid.ExportNotification(AState, ARow);

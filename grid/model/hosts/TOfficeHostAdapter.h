@@ -27,9 +27,11 @@ public:
     bool SaveFixedCells() const override;
     bool SaveFixedCols() const override;
     bool SaveFixedRows() const override;
+    void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
+    bool LoadCellHooked() const override;
     void ExportNotification(TGridExportState AState, int ARow) override;
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) override;
     std::string WindowText() const override;

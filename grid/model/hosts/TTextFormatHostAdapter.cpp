@@ -65,37 +65,14 @@ void TTextFormatHostAdapter::SetHiddenRowText(TRealCol ACol, TRealRow ARow, std:
 
 void TTextFormatHostAdapter::ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight)
 {
-    ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
+    FGrid.ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
 }
 
 void TTextFormatHostAdapter::ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight)
 {
-    ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
+    FGrid.ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
 }
 
-// Only what the store holds is visited: rows it never reached and columns beyond its extent
-// hold nothing to empty. The real columns of either space ascend with it.
-template <class TCol>
-void TTextFormatHostAdapter::ClearStoredTexts(TCol AFirst, TCol ALast, TShownRow ATop, TShownRow ABottom)
-{
-    const plat::TGridCellStore& Store = FGrid.CellStore();
-    const int LastRow = std::min(ABottom.Index(), Store.RowExtent() - 1);
-    for (int R = std::max(ATop.Index(), 0); R <= LastRow; ++R) {
-        const plat::TGridRow* Row = Store.FindRow(R);
-        if (!Row)
-            continue;
-        for (TCol RangeCol(std::max(AFirst.Index(), 0)); RangeCol <= ALast; ++RangeCol) {
-            const TRealCol Col = StoredCol(RangeCol);
-            if (Col.Index() >= Store.ColExtent())
-                break;
-            if (const plat::TGridCell* Cell = Store.FindCell(*Row, Col.Index()); Cell && !Cell->Text.empty()) {
-                FGrid.KeepStoredText(Col, TShownRow(R));
-                FGrid.SetRawCell(Col.Index(), R, std::string());
-                Row = Store.FindRow(R);
-            }
-        }
-    }
-}
 
 TCellType TTextFormatHostAdapter::CellType(TRealCol ACol, TShownRow ARow)
 {

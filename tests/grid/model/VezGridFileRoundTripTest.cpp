@@ -4,6 +4,7 @@
 // them): the loaded cells are the file's, cell for cell, and the loading grid's lines stay whole.
 
 #include "VezGridTesting.h"
+#include "WholeGrid.h"
 
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterData.h"
@@ -16,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,8 +190,9 @@ TEST_F(VezGridFileRoundTripTest, EveryFormatLoadsWhatItSavedCellForCell)
                     const std::string File = Folder.File("round-trip");
                     TVezEzuzorEvad& From = Source(Layout, SaveHidden);
                     Format.Save(From, File);
-                    if (Format.Xml)
+                    if (Format.Xml) {
                         EXPECT_EQ(XmlFault(File), "");
+                    }
                     TVezEzuzorEvad& Into = Target(Layout, SaveHidden, HidingRows);
                     Format.Load(Into, File);
                     const TMatrix Expected = FileCells(Layout, Format, SaveHidden);
@@ -287,49 +288,6 @@ TEST_F(VezGridFileRoundTripTest, EveryColumnOfTheFileLoadsIntoAGridHidingColumns
             }
         }
     }
-}
-
-// Everything of a grid a load may change: counts, fixed lines, hidden lines, the filter's passes,
-// texts by real row and column, widths and heights, nodes, merged blocks and check boxes.
-std::string WholeGrid(TVezEzuzorEvad& Grid)
-{
-    std::ostringstream Out;
-    Out << "columns " << Grid.GetColCount() << " of " << Grid.TotalColCount() << ", rows " << Grid.GetRowCount()
-        << " of " << Grid.GetAllRowCount() << ", fixed " << Grid.GetFixedCols() << " and " << Grid.GetFixedRows()
-        << ", filter passes " << Grid.GetFilterLevel() << "\nhidden columns:";
-    for (int C = 0; C < Grid.TotalColCount(); ++C)
-        if (Grid.IsHiddenColumn(C))
-            Out << " " << C;
-    Out << "\nhidden rows:";
-    for (int R = 0; R < Grid.GetAllRowCount(); ++R)
-        if (Grid.IsHiddenRow(R))
-            Out << " " << R;
-    Out << "\nwidths:";
-    for (int C = 0; C < Grid.GetColCount(); ++C)
-        Out << " " << Grid.GetColWidths(C);
-    Out << "\nheights:";
-    for (int R = 0; R < Grid.GetRowCount(); ++R)
-        Out << " " << Grid.GetRowHeights(R);
-    Out << "\nnodes:";
-    for (int R = 0; R < Grid.GetRowCount(); ++R)
-        if (Grid.IsNode(R))
-            Out << " row " << R << (Grid.GetNodeState(R) ? " contracted" : " expanded") << " span " << Grid.GetNodeSpan(R);
-    Out << "\nblocks:";
-    for (int R = 0; R < Grid.GetRowCount(); ++R)
-        for (int C = 0; C < Grid.TotalColCount(); ++C)
-            if (Grid.IsMergedCell(C, R))
-                Out << " " << C << "," << R;
-    Out << "\ncheck boxes:";
-    for (int R = 0; R < Grid.GetAllRowCount(); ++R)
-        for (int C = 0; C < Grid.TotalColCount(); ++C)
-            if (bool State = false; Grid.GetCheckBoxState(C, R, State))
-                Out << " " << C << "," << R << (State ? " checked" : " unchecked");
-    for (int R = 0; R < Grid.GetAllRowCount(); ++R) {
-        Out << "\nrow " << R << ":";
-        for (int C = 0; C < Grid.TotalColCount(); ++C)
-            Out << " [" << Grid.GetAllCellText(C, R) << "]";
-    }
-    return Out.str();
 }
 
 // A load an owner's handler stops (OnLoadCell or OnFileProgress raising half-way) or a damaged

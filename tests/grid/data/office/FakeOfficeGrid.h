@@ -83,6 +83,19 @@ public:
     {
         Texts[{ACol.Index(), ARow.Index()}] = Value;
     }
+    // The fake hides no column: shown columns are real ones. Only the texts kept are visited.
+    void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override
+    {
+        for (auto It = Texts.lower_bound({ATopLeft.Col.Index(), ATopLeft.Row.Index()});
+             It != Texts.end() && It->first.first <= ABottomRight.Col.Index();) {
+            if (It->first.second > ABottomRight.Row.Index())
+                It = Texts.lower_bound({It->first.first + 1, ATopLeft.Row.Index()});
+            else if (It->first.second < ATopLeft.Row.Index())
+                It = Texts.lower_bound({It->first.first, ATopLeft.Row.Index()});
+            else
+                It = Texts.erase(It);
+        }
+    }
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override { Value = Text(ACol.Index(), ARow.Index()); }
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
@@ -94,6 +107,7 @@ public:
         else
             Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
+    bool LoadCellHooked() const override { return Hooked; }
     void ExportNotification(TGridExportState AState, int ARow) override { Exports.emplace_back(AState, ARow); }
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow /*ARow*/) override
     {
@@ -115,6 +129,7 @@ public:
     bool FixedCells = true;
     bool FixedColsToo = false;
     bool FixedRowsToo = false;
+    bool Hooked = false;  // whether the grid's LoadCell runs more than the store
     std::string Caption;
     std::map<int, plat::TAlignment> Alignments;  // by real column
     // Something other than crDefault, so that a cursor put back is told from one reset.
