@@ -400,6 +400,9 @@ TEST_F(VezGridTest, AWorkbookOfManyShortCellsLoadsWithinWhatItsFileJustifies)
             }
         });
         EXPECT_LE(Peak, WorkbookLoadBudget(Bytes.size())) << "a workbook of " << Bytes.size() << " bytes";
+        std::printf("%d rows of 16 cells, %zu bytes: peak heap %zu of its budget %llu, %s\n", Rows, Bytes.size(), Peak,
+                    static_cast<unsigned long long>(WorkbookLoadBudget(Bytes.size())),
+                    Refusal.empty() ? "loaded" : Refusal.c_str());
         if (Refusal.empty()) {
             EXPECT_EQ(Grid->GetRowCount(), Rows);
             EXPECT_EQ(Grid->GetCells(Grid->RealColIndex(15), Rows - 1), "DL1ABC");
