@@ -11,8 +11,8 @@
 namespace skelda::grid::testing {
 
 // What ParseXmlInPieces hands its readers, pieces of PieceBytes: the document element's name
-// and attributes, then each child of the element as pugixml prints it; "refused: " and why for
-// a part that is not well-formed. With SIZE_MAX the part is read whole: the reference the
+// and attributes, then each child of the element as pugixml prints it; "refused" for a part that
+// is not well-formed (the first fault a parse meets may differ between the pieces and the whole). With SIZE_MAX the part is read whole: the reference the
 // pieces are held to.
 inline std::string XmlPiecesSeen(std::string_view Xml, std::string_view Local, std::size_t PieceBytes,
                                  int* Pieces = nullptr)
@@ -37,8 +37,8 @@ inline std::string XmlPiecesSeen(std::string_view Xml, std::string_view Local, s
                 }
             },
             PieceBytes);
-    } catch (const plat::Exception& E) {
-        return std::string("refused: ") + E.what();
+    } catch (const plat::Exception&) {
+        return "refused";
     }
     return Seen;
 }
