@@ -105,8 +105,8 @@ struct TPieces {
 // tell them apart, or where the element holds no more than one piece.
 std::optional<TPieces> FindPieces(std::string_view Xml, std::string_view Local, std::size_t PieceBytes)
 {
-    // Text in another encoding is not scanned byte by byte.
-    if (Xml.starts_with("\xFF\xFE") || Xml.starts_with("\xFE\xFF") || (Xml.size() > 1 && (Xml[0] == 0 || Xml[1] == 0)))
+    // Text in another encoding is not scanned byte by byte, and the parser ends a text at a NUL.
+    if (Xml.starts_with("\xFF\xFE") || Xml.starts_with("\xFE\xFF") || Xml.find('\0') != std::string_view::npos)
         return std::nullopt;
     // The declaration, after a byte-order mark, may name another encoding.
     if (const std::size_t declaration = Xml.find("<?xml"); declaration != std::string_view::npos && declaration <= 3) {
@@ -128,7 +128,15 @@ std::optional<TPieces> FindPieces(std::string_view Xml, std::string_view Local, 
     int elementDepth = -1;
     std::size_t from = 0;
     std::size_t last = 0;
+    bool rootSeen = false;
     for (std::optional<TTag> tag; NextTag(Xml, from, tag) && tag;) {
+        // The parser takes a second element at the top as the first one's sibling, and the
+        // document element as the first: the element sought is the first one's.
+        if (depth == 0 && !tag->IsEnd) {
+            if (rootSeen)
+                return std::nullopt;
+            rootSeen = true;
+        }
         if (elementDepth < 0) {
             if (!tag->IsEnd && depth == wanted && (Local.empty() || LocalOf(tag->Name) == Local)) {
                 if (tag->SelfClosing)

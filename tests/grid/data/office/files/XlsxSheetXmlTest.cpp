@@ -196,6 +196,9 @@ TEST(XlsxSheetXml, APartReadInPiecesReadsAsItDoesWhole)
         {"an end tag of another name", "<worksheet><sheetData><row></row><row></rox></sheetData></worksheet>", "sheetData", true},
         {"the element's end of another name", "<worksheet><sheetData><row/><row/></sheetDatx></worksheet>", "sheetData", true},
         {"markup after the document element", Sheet(Rows) + "<more/>", "sheetData", true},
+        {"an element before the document element", "<b/>" + Sheet(Rows), "sheetData", false},
+        {"a NUL before the rows", "<worksheet>" + std::string(1, '\0') + "<sheetData>" + Rows + "</sheetData></worksheet>",
+         "sheetData", false},
         {"an unknown entity in a row", Sheet(Rows + "<row><c><v>&nope;</v></c></row>"), "sheetData", true},
     };
     for (const auto& Case : Cases) {
