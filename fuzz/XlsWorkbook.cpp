@@ -1,5 +1,6 @@
 // The legacy workbook reader (compound document, BIFF8 and BIFF5 records) on any bytes, and the
-// grid's load of the workbook's active sheet into a small grid (the tests' fake). The reader ends
+// grid's load of the workbook's active sheet into a small grid (the tests' fake, its LoadCell
+// hooked for inputs of an odd size). The reader ends
 // in a workbook or in plat::Exception, never in a crash or a hang; a workbook it gives has a
 // sheet, an active sheet among them and no more cells than a workbook may hold; and it holds
 // memory within a multiple of the input's size, whatever the file claims: a text of the
@@ -64,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     grid::testing::FakeOfficeGrid fake;
     fake.Programs = &servers;
     fake.Fill(3, 3);
+    // A grid whose LoadCell only stores empties a range's empty places a block at once; a hooked
+    // one hears each of them.
+    fake.Hooked = Size % 2 == 1;
     const std::map<std::pair<int, int>, std::string> before = fake.Texts;
     bool loaded = false;
     const std::size_t loadPeak = skelda::fuzz::PeakHeapGrowthBytes([&] {

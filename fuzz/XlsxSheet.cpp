@@ -2,7 +2,8 @@
 // hands them their parts: a read ends in cells or in plat::Exception, never in a crash. What is
 // read keeps to the sheet limits and to the cell budget, every kept cell has content, and the
 // used range is the box around them. The escapes of office texts written and read back give the
-// text again.
+// text again. A part read a piece at a time reads as it does whole, pieces of any size, or is
+// refused as whole.
 //
 // Input: a byte choosing the part (bit 0: shared strings, else a worksheet), then the XML.
 
@@ -10,7 +11,9 @@
 
 #include "grid/data/office/files/XlsxSheetXml.h"
 #include "platform/core/Exception.h"
+#include "tests/grid/data/office/files/ReferenceXmlPieces.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const auto [selector, text] = skelda::fuzz::Select(Data, Size);
     const std::string decoded = grid::DecodeOfficeEscapes(text);
     Check(grid::DecodeOfficeEscapes(grid::EncodeOfficeEscapes(text)) == std::string(text), "escapes lost text");
+
+    // The part in pieces of 1 to 64 bytes (a piece ends at the first child's end past its size).
+    const std::size_t pieceBytes = 1 + (selector >> 2) % 64;
+    const std::string_view local = selector & 2 ? "sheetData" : "";
+    Check(grid::testing::XmlPiecesSeen(text, local, pieceBytes) == grid::testing::XmlPiecesSeen(text, local, SIZE_MAX),
+          "a part read in pieces reads otherwise than whole");
 
     constexpr std::size_t budget = 1000;
     std::size_t left = budget;

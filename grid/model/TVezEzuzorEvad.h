@@ -2703,6 +2703,7 @@ protected:
 private:
     // The grid's answers to its parts' hosts (grid/model/hosts/) reach its fields and steps.
     friend class TGridLinesAnswers;
+    friend class TLoadKeepingAnswers;
     friend class TGridInteractionAnswers;
     friend class TBalloonHostAdapter;
     friend class TCalcHostAdapter;
@@ -2798,12 +2799,31 @@ private:
     // real row: the stored text, mini-HTML and RTF treated as SaveCell treats them, without the
     // hooks, which name shown rows.
     std::string HiddenRowSaveText(TRealCol ACol, TRealRow ARow) const;
-    // The shown column count a file's load sets: hidden columns after the last column the count
-    // keeps go with the shown ones past it, as hidden rows go with a row count (SetRowCount); left
-    // behind they would lie beyond the last real column, where showing every column again never
-    // reaches them. Only the loads count so: the grid's own column operations keep their hidden
-    // columns whatever the count.
-    void SetLoadedColCount(int AShownCount);
+    // The stored text of a cell of a hidden row, which the grid keeps apart by its real row, set
+    // as a file has it (the hidden row takes as many columns as it needs); kept first while a
+    // load keeps.
+    void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value);
+    // LoadCell runs code beyond storing the text: an OnLoadCell handler, or a descendant's
+    // override (only the grid's own stores and nothing else).
+    bool LoadCellHooked() const;
+    // Empties the stored texts of the rows ATop .. ABottom in the shown columns AFirst .. ALast
+    // (the hidden ones among them keep theirs), or in every real column AFirst .. ALast: no hooks,
+    // no repaint, records and objects stay; each text kept first while a load keeps. Only what the
+    // store holds is visited.
+    void ClearStoredTexts(TShownCol AFirst, TShownCol ALast, TShownRow ATop, TShownRow ABottom);
+    void ClearStoredTexts(TRealCol AFirst, TRealCol ALast, TShownRow ATop, TShownRow ABottom);
+    template <class TCol>
+    void ClearStoredTextsOf(TCol AFirst, TCol ALast, TShownRow ATop, TShownRow ABottom);
+
+    // ---- What a load replaces, kept until it completes (TLoadKeeping, TVezEzuzorEvadLoadKeep.cpp).
+    void KeepForLoad();
+    void LoadCompleted();
+    void LoadFailed();
+    // Before a load's step changes the stored cell (its real column and shown row), a hidden
+    // row's cell, or exchanges two rows: noted while a load keeps, nothing otherwise.
+    void KeepStoredText(TRealCol ACol, TShownRow ARow);
+    void KeepHiddenRowText(TRealCol ACol, TRealRow ARow);
+    void KeepRowsExchanged(TShownRow ARow1, TShownRow ARow2);
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();

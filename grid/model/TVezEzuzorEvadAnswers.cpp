@@ -8,10 +8,12 @@
 #include "grid/data/textformat/TCellExchange.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/controls/standard/TScrollBar.h"
 #include "platform/core/TStrings.h"
+#include "platform/grids/TGridCellStore.h"
 
 #include <algorithm>
 
@@ -169,16 +171,45 @@ std::string TVezEzuzorEvad::HiddenRowSaveText(TRealCol ACol, TRealRow ARow) cons
     return SavedTextOfKind(std::move(Text), GetSaveWithHTML(), GetSaveWithRTF());
 }
 
-void TVezEzuzorEvad::SetLoadedColCount(int AShownCount)
+namespace {
+
+TRealCol StoredCol(const THiddenLines& AHidden, TShownCol ACol) { return AHidden.ToReal(ACol); }
+TRealCol StoredCol(const THiddenLines&, TRealCol ACol) { return ACol; }
+
+}  // namespace
+
+// Only what the store holds is visited: rows it never reached and columns beyond its extent hold
+// nothing to empty. The real columns of either space ascend with it.
+template <class TCol>
+void TVezEzuzorEvad::ClearStoredTextsOf(TCol AFirst, TCol ALast, TShownRow ATop, TShownRow ABottom)
 {
-    if (AShownCount < GetColCount() && NumHiddenColumns() > 0) {
-        const int From = AShownCount > 0 ? RealColIndex(AShownCount - 1) + 1 : 0;
-        // The hidden ones may lie past the real columns the counts give, where a load left them.
-        for (int Col = TotalColCount() - 1 + NumHiddenColumns(); Col >= From; --Col)
-            if (IsHiddenColumn(Col))
-                UnHideColumn(Col);
+    const plat::TGridCellStore& Store = CellStore();
+    const int LastRow = std::min(ABottom.Index(), Store.RowExtent() - 1);
+    for (int R = std::max(ATop.Index(), 0); R <= LastRow; ++R) {
+        const plat::TGridRow* Row = Store.FindRow(R);
+        if (!Row)
+            continue;
+        for (TCol RangeCol(std::max(AFirst.Index(), 0)); RangeCol <= ALast; ++RangeCol) {
+            const TRealCol Col = StoredCol(*FHidden, RangeCol);
+            if (Col.Index() >= Store.ColExtent())
+                break;
+            if (const plat::TGridCell* Cell = Store.FindCell(*Row, Col.Index()); Cell && !Cell->Text.empty()) {
+                KeepStoredText(Col, TShownRow(R));
+                SetRawCell(Col.Index(), R, std::string());
+                Row = Store.FindRow(R);
+            }
+        }
     }
-    SetColCount(AShownCount);
+}
+
+void TVezEzuzorEvad::ClearStoredTexts(TShownCol AFirst, TShownCol ALast, TShownRow ATop, TShownRow ABottom)
+{
+    ClearStoredTextsOf(AFirst, ALast, ATop, ABottom);
+}
+
+void TVezEzuzorEvad::ClearStoredTexts(TRealCol AFirst, TRealCol ALast, TShownRow ATop, TShownRow ABottom)
+{
+    ClearStoredTextsOf(AFirst, ALast, ATop, ABottom);
 }
 
 void TVezEzuzorEvad::RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& AOldText,

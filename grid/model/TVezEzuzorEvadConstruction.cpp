@@ -66,6 +66,7 @@
 #include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/data/textformat/TTextFormat.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/TLoadKeep.h"
 #include "grid/model/hosts/TBalloonHostAdapter.h"
 #include "grid/model/hosts/TCalcHostAdapter.h"
 #include "grid/model/hosts/TCellAdvanceHostAdapter.h"

@@ -56,10 +56,14 @@ void TVezEzuzorEvad::SizeChanging(int NewColCount, int NewRowCount)
     // inserted or deleted take the footer row along instead.
     if (FState->FloatingFooter->GetVisible() && !FState->RowsShifting && NewRowCount != GetRowCount())
         SplitBlocksInRow(TShownRow(GetRowCount() - 1));
-    // A count cut short takes the hidden rows past the last row it keeps along, which no longer
-    // have a place to come back to, and the nodes of the rows it cuts; rows leaving one by one
+    // A count cut short takes the hidden lines past the last line it keeps along, which no longer
+    // have a place to come back to, and the nodes of the rows it cuts; lines leaving one by one
     // tell the hidden lines and the outline themselves.
-    if (FState->RowsShifting || NewRowCount == GetRowCount())
+    if (FState->RowsShifting)
+        return;
+    if (FHidden && NewColCount < GetColCount() && FHidden->NumHiddenColumns() > 0)
+        FHidden->ColumnsCut(TShownCol(std::max(NewColCount, 0)));
+    if (NewRowCount == GetRowCount())
         return;
     if (FHidden && NewRowCount < GetRowCount() && FHidden->NumHiddenRows() > 0)
         FHidden->RowsCut(TShownRow(std::max(NewRowCount, 0)));

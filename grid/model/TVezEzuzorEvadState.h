@@ -119,6 +119,7 @@ class TValidationHostAdapter;
 class TWheelHostAdapter;
 
 class TEditLink;
+struct TLoadKeep;
 class TRichTextEditing;
 class TVezEzuzorEvadCheck;
 class ZIzoZudiZiru;
@@ -331,8 +332,11 @@ struct TVezEzuzorEvadState {
     bool EditChange = false;
     // The row OnRowChanged told last; none yet at first.
     std::optional<TShownRow> ReportedRow;
-    // Rows are being inserted or deleted: the footer row moves with the others.
+    // Lines are being inserted or deleted: the footer row moves with the others, and a count
+    // changing on the way cuts no hidden line.
     bool RowsShifting = false;
+    // What each load under way replaces, the innermost last (TVezEzuzorEvadLoadKeep.cpp).
+    std::vector<std::unique_ptr<TLoadKeep>> LoadKeeps;
     bool EnableBlink = false;
     bool GridBlink = false;
     int TimerTicks = 0;

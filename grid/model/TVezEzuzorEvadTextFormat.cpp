@@ -11,6 +11,7 @@
 #include "grid/model/hidden/THiddenLines.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace skelda::grid {
 
@@ -21,6 +22,10 @@ void TVezEzuzorEvad::SaveCell(int ARealCol, int ADisplRow, std::string& Value)
 void TVezEzuzorEvad::LoadCell(int ARealCol, int ADisplRow, std::string Value)
 {
     FTextFormat->Cells.LoadCell(TRealCol(ARealCol), TShownRow(ADisplRow), std::move(Value));
+}
+bool TVezEzuzorEvad::LoadCellHooked() const
+{
+    return static_cast<bool>(OnLoadCell) || typeid(*this) != typeid(TVezEzuzorEvad);
 }
 plat::TGridRect TVezEzuzorEvad::GetUsedCells() { return FTextFormat->Cells.UsedCells(); }
 void TVezEzuzorEvad::SaveToFile(const std::string& FileName, bool Unicode)

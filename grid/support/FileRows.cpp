@@ -14,6 +14,16 @@ TFileRows::TFileRows(const TGridLines& ALines, TShownRow AFirst, TShownRow ALast
 {
 }
 
+TFileRows::TFileRows(const TGridLines& ALines, TShownRow AFirst, bool AWithHidden)
+    : FLines(ALines), FFirst(AFirst), FWithHidden(AWithHidden && ALines.NumHiddenRows() > 0), FCount(0)
+{
+}
+
+int TFileRows::ShownEnd(int AFileRows) const
+{
+    return FWithHidden ? FLines.ToShown(TRealRow(FFirst.Index() + AFileRows)).Index() : FFirst.Index() + AFileRows;
+}
+
 TFileRows::TRow TFileRows::Row(int AFileRow) const
 {
     if (!FWithHidden)

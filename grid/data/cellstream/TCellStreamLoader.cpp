@@ -43,21 +43,52 @@ void PutLook(TCellProperties& P, const TStreamCellLook& L)
     P.SetNodeLevel(L.NodeLevel);
 }
 
+// The lines the stream's sizes belong to: the rectangle starts at its first cell.
+plat::TPoint FirstCellOf(const TCellStreamContent& Content)
+{
+    return Content.Cells.empty() ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
+}
+
 }  // namespace
 
 void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid,
                              const TPickedCells* Picked)
 {
-    if (WholeGrid)
-        SizeWholeGrid(Content, APoint);
-    if (Content.Cells.empty())
-        return;
+    const TGridSize Size = WholeGrid ? WholeGridSize(Content, APoint) : TGridSize{FHost.TotalColCount(), FHost.RowCount()};
+    const int RealCols = Size.RealCols;
+    const int Rows = Size.Rows;
     // The stream's positions are counted from its first cell, or from the grid's first for a
     // whole grid.
-    const plat::TPoint Origin =
-        WholeGrid ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
-    const int RealCols = FHost.TotalColCount();
-    const int Rows = FHost.RowCount();
+    const plat::TPoint Origin = WholeGrid || Content.Cells.empty()
+                                    ? plat::TPoint{0, 0}
+                                    : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
+    const auto TargetOf = [&](const TStreamCell& Cell) -> std::optional<TStoredCell> {
+        const std::int64_t RealCol = std::int64_t{Cell.Col} + APoint.Col.Index() - Origin.X;
+        const std::int64_t Row = std::int64_t{Cell.Row} + APoint.Row.Index() - Origin.Y;
+        if (RealCol < 0 || Row < 0 || RealCol >= RealCols || Row >= Rows)
+            return std::nullopt;
+        return TStoredCell{TRealCol(static_cast<int>(RealCol)), TShownRow(static_cast<int>(Row))};
+    };
+    // The owner hears of the progress before the grid changes, so that only the grid's own code
+    // runs while it does: the stream's whole-grid load empties the grid, which no keep could give
+    // back (RunWholeLoad).
+    {
+        TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows);
+        std::optional<TShownRow> LastRow;
+        for (const TStreamCell& Cell : Content.Cells) {
+            const std::optional<TStoredCell> Target = TargetOf(Cell);
+            if (!Target || (Picked && !Picked->contains({Target->Col - APoint.Col, Target->Row - APoint.Row})))
+                continue;
+            if (Target->Row != LastRow) {
+                Progress.Reached(Target->Row.Index());
+                LastRow = Target->Row;
+            }
+        }
+    }
+    if (WholeGrid)
+        SizeWholeGrid(Content, APoint, Size);
+    if (Content.Cells.empty())
+        return;
 
     // The stream positions of the block bases loaded, for the covered cells to find theirs.
     std::set<std::pair<std::int64_t, std::int64_t>> Bases;
@@ -66,14 +97,11 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bo
         std::int64_t SpanX, SpanY;
     };
     std::vector<TBlock> Blocks;
-    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows);
-    std::optional<TShownRow> LastRow;
     for (TStreamCell& Cell : Content.Cells) {
-        const std::int64_t RealCol = std::int64_t{Cell.Col} + APoint.Col.Index() - Origin.X;
-        const std::int64_t Row = std::int64_t{Cell.Row} + APoint.Row.Index() - Origin.Y;
-        if (RealCol < 0 || Row < 0 || RealCol >= RealCols || Row >= Rows)
+        const std::optional<TStoredCell> Placed = TargetOf(Cell);
+        if (!Placed)
             continue;
-        const TStoredCell Target{TRealCol(static_cast<int>(RealCol)), TShownRow(static_cast<int>(Row))};
+        const TStoredCell Target = *Placed;
         if (Cell.Look && !Cell.Look->IsBaseCell &&
             !Bases.contains({std::int64_t{Cell.Col} - Cell.Look->CellSpanX, std::int64_t{Cell.Row} - Cell.Look->CellSpanY}))
             continue;
@@ -83,10 +111,6 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bo
         if (Picked && Pick == Picked->end())
             continue;
         FHost.SetCellText(Target.Col, Target.Row, Picked ? Pick->second : std::string(Cell.Text));
-        if (Target.Row != LastRow) {
-            Progress.Reached(Target.Row.Index());
-            LastRow = Target.Row;
-        }
         if (!Cell.Look)
             continue;
         PutLook(FHost.CellRecord(Target.Col, Target.Row), *Cell.Look);
@@ -104,29 +128,37 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bo
                          static_cast<int>(std::min<std::int64_t>(Block.SpanY, Rows - Block.Base.Row.Index())));
 }
 
-void TCellStreamLoader::SizeWholeGrid(const TCellStreamContent& Content, TStoredCell APoint)
+TCellStreamLoader::TGridSize TCellStreamLoader::WholeGridSize(const TCellStreamContent& Content, TStoredCell APoint) const
 {
     const TStreamHeader& H = Content.Header;
-    // The lines the stream's sizes belong to: the rectangle starts at its first cell.
-    const plat::TPoint First =
-        Content.Cells.empty() ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
+    const plat::TPoint First = FirstCellOf(Content);
+    std::int64_t RealCols = std::max(0, APoint.Col.Index() + First.X) + std::int64_t{H.ColCount};
+    std::int64_t Rows = std::max(0, APoint.Row.Index() + First.Y) + std::int64_t{H.RowCount};
+    for (const TStreamCell& Cell : Content.Cells) {
+        RealCols = std::max<std::int64_t>(RealCols, std::int64_t{Cell.Col} + APoint.Col.Index() + 1);
+        Rows = std::max<std::int64_t>(Rows, std::int64_t{Cell.Row} + APoint.Row.Index() + 1);
+    }
+    return {static_cast<int>(std::max<std::int64_t>(RealCols, H.ColCount)),
+            static_cast<int>(std::max<std::int64_t>(Rows, H.RowCount))};
+}
+
+void TCellStreamLoader::SizeWholeGrid(const TCellStreamContent& Content, TStoredCell APoint, TGridSize ASize)
+{
+    const TStreamHeader& H = Content.Header;
+    const plat::TPoint First = FirstCellOf(Content);
     const TRealCol FirstCol = APoint.Col + First.X;
     const TShownRow FirstRow = APoint.Row + First.Y;
-    int RealCols = std::max(0, FirstCol.Index()) + H.ColCount;
-    int Rows = std::max(0, FirstRow.Index()) + H.RowCount;
-    for (const TStreamCell& Cell : Content.Cells) {
-        RealCols = std::max(RealCols, Cell.Col + APoint.Col.Index() + 1);
-        Rows = std::max(Rows, Cell.Row + APoint.Row.Index() + 1);
-    }
     FHost.Clear();
-    FHost.SetRowCount(std::max(Rows, H.RowCount));
-    // The stream's columns are real ones: the grid's hidden columns stay hidden among them.
-    FHost.SetColCount(std::max(1, std::max(RealCols, H.ColCount) - FHost.NumHiddenColumns()));
+    FHost.SetRowCount(ASize.Rows);
+    // The stream's columns are real ones: the grid's hidden columns among them stay hidden, those
+    // past them go with the columns cut.
+    FHost.SetColCount(std::max(1, FHost.ToShown(TRealCol(ASize.RealCols)).Index()));
+    const int RealCols = FHost.TotalColCount();
     for (int I = 0; I < H.ColCount; ++I)
-        if (const TRealCol Col = FirstCol + I; Col.Index() >= 0)
+        if (const TRealCol Col = FirstCol + I; Col.Index() >= 0 && Col.Index() < RealCols)
             FHost.SetColWidthPx(Col, H.ColWidthsPx[static_cast<std::size_t>(I)]);
     for (int I = 0; I < H.RowCount; ++I)
-        if (const TShownRow Row = FirstRow + I; Row.Index() >= 0)
+        if (const TShownRow Row = FirstRow + I; Row.Index() >= 0 && Row.Index() < FHost.RowCount())
             FHost.SetRowHeightPx(Row, H.RowHeightsPx[static_cast<std::size_t>(I)]);
 }
 

@@ -27,6 +27,10 @@ using TPickedCells = std::map<std::pair<int, int>, std::string>;
 // data; CellObject and a placed control are never given back. Merged blocks are made anew from
 // their base cells' spans, cut to the grid; a covered cell whose base was not loaded is skipped
 // whole. Picked, when given, names the only cells that load and their texts.
+//
+// The owner's OnFileProgress hears of the rows the cells land on before the grid changes: a
+// whole-grid load empties the grid, which no keep of a load could give back, so nothing but the
+// grid's own code runs once it has begun (RunWholeLoad).
 class TCellStreamLoader {
 public:
     explicit TCellStreamLoader(TCellStreamHost& AHost) : FHost(AHost) {}
@@ -34,7 +38,13 @@ public:
     void Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid, const TPickedCells* Picked = nullptr);
 
 private:
-    void SizeWholeGrid(const TCellStreamContent& Content, TStoredCell APoint);
+    // The grid's real columns and its rows once the stream is in.
+    struct TGridSize {
+        int RealCols;
+        int Rows;
+    };
+    TGridSize WholeGridSize(const TCellStreamContent& Content, TStoredCell APoint) const;
+    void SizeWholeGrid(const TCellStreamContent& Content, TStoredCell APoint, TGridSize ASize);
     void PutObject(TStoredCell ACell, TStreamCellObject& Object);
 
     TCellStreamHost& FHost;

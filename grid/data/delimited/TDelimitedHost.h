@@ -4,6 +4,7 @@
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridImportState.h"
 #include "grid/support/TGridLines.h"
+#include "grid/support/TLoadKeeping.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
 
@@ -16,7 +17,7 @@ namespace skelda::grid {
 // What the grid's delimited, fixed-width and plain text files ask of their grid besides its
 // lines: the line counts set, the save range and settings, the cells, the cell hooks and the
 // notices. A cell is named where the store keeps it: its real column and its shown row.
-class TDelimitedHost : public virtual TGridLines {
+class TDelimitedHost : public virtual TGridLines, public virtual TLoadKeeping {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
     // The shown columns: the hidden ones come on top.
@@ -52,6 +53,9 @@ public:
     virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
     // Stores directly: no merged-cell mapping, no hooks, no repaint.
     virtual void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    // The stored text of a cell of a hidden row, which the grid keeps apart by its real row (the
+    // hidden row takes as many columns as it needs); nothing for a row that is not hidden.
+    virtual void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) = 0;
     virtual plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) = 0;
 
     // ---- The grid's hooks, which descendants override -------------------------------------------

@@ -45,8 +45,10 @@ TCsvOptions CsvOptionsOf(const TDelimitedHost& AHost)
     return Options;
 }
 
-// Places the records of a CSV text in the grid: sizes it once, stores each field and empties
-// what a row held beyond its record's last field.
+// Places the records of a CSV text in the grid: sizes it once, no smaller than it ends, stores
+// each field, empties what a row held beyond its record's last field, and cuts the grid to the
+// file last (RunWholeLoad). With SaveHiddenCells the file's rows, like its columns, are the grid's
+// real lines (TFileRows); inserted rows are new rows, which hide nothing.
 class TGridCsvSink : public TCellSink {
 public:
     TGridCsvSink(TDelimitedHost& AHost, bool AInsert) : FHost(AHost), FInsert(AInsert) {}
@@ -64,12 +66,13 @@ public:
             OpenRowsAboveFooters(Rows);
         else {
             // A file of a header alone leaves no data rows either: the grid follows the file.
-            FFirstRow = FHost.SaveStartRow();
-            FHost.SetRowCount(FFirstRow.Index() + Rows + FHost.FixedFooters());
+            FRows.emplace(FHost, FHost.SaveStartRow(), WithHidden);
+            FEndRows = FRows->ShownEnd(Rows) + FHost.FixedFooters();
+            if (FHost.RowCount() < FEndRows)
+                FHost.SetRowCount(FEndRows);
         }
         FStorePlain = !FHost.LoadCellHooked();
         MapCols();
-        EmptyRowsTheGridKeeps(Rows);
     }
 
     void StoreCell(int Col, int Row, std::string_view Text) override
@@ -77,20 +80,33 @@ public:
         if (Row != FRow) {
             FinishRow();
             FRow = Row;
+            FPlace = FRows->Row(Row);
         }
         FLastCol = Col;
         const TRealCol Real = TargetCol(Col);
-        if (FStorePlain)
-            FHost.StoreLoadedText(Real, FFirstRow + Row, Text);
+        if (FPlace.Hidden)
+            FHost.SetHiddenRowText(Real, FPlace.Real, std::string(Text));
+        else if (FStorePlain)
+            FHost.StoreLoadedText(Real, FPlace.Shown, Text);
         else
-            FHost.LoadCell(Real, FFirstRow + Row, std::string(Text));
+            FHost.LoadCell(Real, FPlace.Shown, std::string(Text));
+    }
+
+    // The grid cut to the file's rows, the footers below them: the load's last step, which runs
+    // only the grid's own code.
+    void Finish()
+    {
+        if (FInsert || !FRows)
+            return;
+        FHost.SetRowCount(FEndRows);
+        EmptyRowsTheGridKeeps();
     }
 
     void FinishRow()
     {
         if (FRow < 0)
             return;
-        EmptyFrom(FFirstRow + FRow, FLastCol + 1);
+        EmptyFrom(FPlace, FLastCol + 1);
         if (!FProgress)
             FProgress.emplace(
                 [this](short Percent) {
@@ -105,26 +121,26 @@ public:
 
 private:
     // Row's cells from the file's column FirstCol on, which the file leaves empty.
-    void EmptyFrom(TShownRow Row, int FirstCol)
+    void EmptyFrom(const TFileRows::TRow& Row, int FirstCol)
     {
         const int FileCols = FColumns->CountTo(TShownCol(FHost.ColCount() - 1));
         for (int Col = FirstCol; Col < FileCols; ++Col) {
             const TRealCol Real = TargetCol(Col);
-            if (!FHost.RawText(Real, Row).empty())
-                FHost.SetRawText(Real, Row, std::string());
+            if (Row.Hidden)
+                FHost.SetHiddenRowText(Real, Row.Real, std::string());
+            else if (!FHost.RawText(Real, Row.Shown).empty())
+                FHost.SetRawText(Real, Row.Shown, std::string());
         }
     }
 
     // The rows the grid keeps below the file's Rows though the file has none for them (a grid
     // keeps a row of data even for a file of a header alone) are emptied as rows read without a
     // field, so that nothing of the former content looks as if the file held it.
-    void EmptyRowsTheGridKeeps(int Rows)
+    void EmptyRowsTheGridKeeps()
     {
-        if (FInsert)
-            return;
         const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
-        for (TShownRow R = FFirstRow + Rows; R < End; ++R)
-            EmptyFrom(R, 0);
+        for (TShownRow R(FRows->ShownEnd(FTotal)); R < End; ++R)
+            EmptyFrom({R, FHost.ToReal(R), false}, 0);
     }
 
     // The real column of one of the file's columns. Between the notices that may run the owner's
@@ -152,11 +168,12 @@ private:
         const int OldCount = FHost.RowCount();
         const bool Floating = FHost.FloatingFooterVisible();
         const int FooterRows = std::min(OldCount, std::max(FHost.FixedFooters(), Floating ? 1 : 0));
-        FFirstRow = TShownRow(OldCount - FooterRows);
+        FRows.emplace(FHost, TShownRow(OldCount - FooterRows), false);
+        const TShownRow FirstRow(OldCount - FooterRows);
         if (Rows <= 0)
             return;
         FHost.SetRowCount(OldCount + Rows);
-        for (TShownRow R(OldCount - (Floating ? 2 : 1)); R >= FFirstRow; --R)
+        for (TShownRow R(OldCount - (Floating ? 2 : 1)); R >= FirstRow; --R)
             FHost.ExchangeStoredRows(R, R + Rows);
     }
 
@@ -168,9 +185,12 @@ private:
     bool FStorePlain = false;
     std::vector<TRealCol> FRealCols;
     int FTotal = 0;
-    TShownRow FFirstRow;
-    // The file's record and field being stored.
+    // Where the file's rows land, and the shown rows the grid ends with (-1: as many as it has).
+    std::optional<TFileRows> FRows;
+    int FEndRows = -1;
+    // The file's record and field being stored, and where the record lands.
     int FRow = -1;
+    TFileRows::TRow FPlace;
     int FLastCol = -1;
     std::optional<TFileProgress> FProgress;
 };
@@ -254,6 +274,7 @@ void TGridCsvFile::ReadCSVText(std::string_view Text, bool Insert, int MaxRows)
     RunImport(FHost, [&] {
         ReadCsvText(Text, Options, Sink);
         Sink.FinishRow();
+        Sink.Finish();
     });
 }
 

@@ -20,6 +20,9 @@ namespace skelda::grid {
 
 namespace {
 
+// Places the fields of a fixed-width text in the grid: sizes it no smaller than it ends, stores
+// each field, and cuts its columns to the file's last (RunWholeLoad); its rows only grow. With
+// SaveHiddenCells the file's rows, like its columns, are the grid's real lines (TFileRows).
 class TGridFixedSink : public TCellSink {
 public:
     explicit TGridFixedSink(TDelimitedHost& AHost) : FHost(AHost) {}
@@ -29,23 +32,37 @@ public:
         const TShownCol StartCol = FHost.SaveStartCol();
         const bool WithHidden = FHost.SaveHiddenCells();
         FColumns.emplace(FHost, StartCol, WithHidden);
-        FFirstRow = FHost.SaveStartRow();
-        const int Hidden = WithHidden ? FHost.NumHiddenColumns() : 0;
-        FHost.SetColCount(std::max(FHost.FixedCols() + Cols, StartCol.Index() + Cols) - Hidden);
-        if (FHost.RowCount() < FFirstRow.Index() + Rows)
-            FHost.SetRowCount(FFirstRow.Index() + Rows);
+        FRows.emplace(FHost, FHost.SaveStartRow(), WithHidden);
+        // The grid ends FixedCols + Cols columns wide, or where the file's last column lies when
+        // the range starts further right; with the hidden columns among the file's, that many real
+        // columns.
+        const int End = std::max(FHost.FixedCols(), StartCol.Index()) + Cols;
+        FEndCols = WithHidden ? FHost.ToShown(TRealCol(End)).Index() : End;
+        GrowForLoad(FHost, FEndCols, FRows->ShownEnd(Rows));
     }
 
     void StoreCell(int Col, int Row, std::string_view Text) override
     {
-        FHost.LoadCell(FColumns->RealCol(Col), FFirstRow + Row, std::string(Text));
+        const TFileRows::TRow Place = FRows->Row(Row);
+        if (Place.Hidden)
+            FHost.SetHiddenRowText(FColumns->RealCol(Col), Place.Real, std::string(Text));
+        else
+            FHost.LoadCell(FColumns->RealCol(Col), Place.Shown, std::string(Text));
+    }
+
+    // The grid's columns cut to the file's: the load's last step.
+    void Finish()
+    {
+        if (FEndCols >= 0)
+            FHost.SetColCount(FEndCols);
     }
 
 private:
     TDelimitedHost& FHost;
-    // The file's columns from the save range's first one.
+    // The file's columns from the save range's first one, its rows from the save range's first.
     std::optional<TFileColumns> FColumns;
-    TShownRow FFirstRow;
+    std::optional<TFileRows> FRows;
+    int FEndCols = -1;
 };
 
 }  // namespace
@@ -103,7 +120,10 @@ void TGridFixedWidthFile::LoadFromFixed(const std::string& FileName, const TIntL
     Options.DoTrim = DoTrim;
     Options.MaxRows = MaxRows;
     TGridFixedSink Sink(FHost);
-    RunImport(FHost, [&] { ReadFixedWidthText(Text, Positions, Options, Sink); });
+    RunImport(FHost, [&] {
+        ReadFixedWidthText(Text, Positions, Options, Sink);
+        Sink.Finish();
+    });
 }
 
 }  // namespace skelda::grid

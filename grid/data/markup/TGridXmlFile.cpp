@@ -55,13 +55,16 @@ std::string EscapeXmlText(std::string_view Cell)
 }
 
 // Stores the records' cells: columns as the writer took them, the reader's columns counted from
-// the grid's first; field names into an empty row 0; rows are shown rows.
+// the grid's first; field names into an empty row 0; rows are shown rows, or with SaveHiddenCells
+// real rows as the writer took them too (TFileRows), a hidden one's cells kept apart without the
+// hooks.
 class TGridXmlSink final : public TXmlRecordSink {
 public:
     explicit TGridXmlSink(TMarkupHost& AHost)
         : FHost(AHost)
         , FWithHidden(AHost.SaveHiddenCells())
         , FColumns(AHost, TShownCol(0), FWithHidden)
+        , FRows(AHost, TShownRow(0), FWithHidden)
     {
     }
 
@@ -74,19 +77,25 @@ public:
     }
     void StoreCell(int Col, int Row, std::string_view Text) override
     {
-        FHost.LoadCell(FColumns.RealCol(Col), TShownRow(Row), std::string(Text));
+        const TFileRows::TRow Place = FRows.Row(Row);
+        if (Place.Hidden)
+            FHost.SetHiddenRowText(FColumns.RealCol(Col), Place.Real, std::string(Text));
+        else
+            FHost.LoadCell(FColumns.RealCol(Col), Place.Shown, std::string(Text));
     }
 
-    // The shown column count that holds the file's columns up to LastCol.
+    // The shown counts that hold the file's columns up to LastCol and its rows up to LastRow.
     int VisibleCols(int LastCol) const
     {
-        return std::max(1, LastCol + 1 - (FWithHidden ? FHost.NumHiddenColumns() : 0));
+        return std::max(1, FWithHidden ? FHost.ToShown(TRealCol(LastCol + 1)).Index() : LastCol + 1);
     }
+    int VisibleRows(int LastRow) const { return std::max(1, FRows.ShownEnd(LastRow + 1)); }
 
 private:
     TMarkupHost& FHost;
     bool FWithHidden;
     TFileColumns FColumns;
+    TFileRows FRows;
 };
 
 }  // namespace
@@ -188,13 +197,10 @@ void TGridXmlFile::LoadFromXML(const std::string& FileName, bool LevelToRow, boo
     TGridXmlSink Sink(FHost);
     RunImport(FHost, [&] {
         const int Cols = Sink.VisibleCols(Extent.LastCol);
-        if (FHost.ColCount() < Cols)
-            FHost.SetColCount(Cols);
-        if (FHost.RowCount() < Extent.LastRow + 1)
-            FHost.SetRowCount(Extent.LastRow + 1);
+        const int Rows = Sink.VisibleRows(Extent.LastRow);
+        GrowForLoad(FHost, Cols, Rows);
         Records.Read(Options, Sink);
-        FHost.SetColCount(Cols);
-        FHost.SetRowCount(Extent.LastRow + 1);
+        CutToLoaded(FHost, Cols, Rows);
     });
 }
 

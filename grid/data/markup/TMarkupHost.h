@@ -5,6 +5,7 @@
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridImportState.h"
 #include "grid/support/TGridLines.h"
+#include "grid/support/TLoadKeeping.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/grids/GridTypes.h"
@@ -25,7 +26,7 @@ class THTMLSettings;
 // What the grid's HTML and XML exchange asks of its grid besides its lines: the line counts set,
 // the save range and settings, the cells with their look and objects, the cell hooks and the
 // notices. A cell is named where the store keeps it: its real column and its shown row.
-class TMarkupHost : public virtual TGridLines {
+class TMarkupHost : public virtual TGridLines, public virtual TLoadKeeping {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
     // The shown columns: the hidden ones come on top.
@@ -52,6 +53,9 @@ public:
 
     // ---- Cells ----------------------------------------------------------------------------------
     virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
+    // The stored text of a cell of a hidden row, which the grid keeps apart by its real row (the
+    // hidden row takes as many columns as it needs); nothing for a row that is not hidden.
+    virtual void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) = 0;
     virtual const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const = 0;
     // The image list the image kinds of the cell draw from; nullptr when none.
     virtual plat::TImageList* GridImages(TRealCol ACol, TShownRow ARow) = 0;

@@ -2,6 +2,7 @@
 
 #include "grid/data/office/TOfficeHost.h"
 #include "grid/data/office/files/OfficeServers.h"
+#include "grid/support/ImportRun.h"
 #include "platform/grids/GridLimits.h"
 
 #include <algorithm>
@@ -93,31 +94,33 @@ TGridDatabaseImport::TQueryResult TGridDatabaseImport::ReadResult(const std::str
 
 void TGridDatabaseImport::PlaceResult(TQueryResult& Result)
 {
-    const int FixedC = FHost.FixedCols();
-    const int FixedR = FHost.FixedRows();
-    const int FieldCount = static_cast<int>(Result.FieldNames.size());
-    FHost.SetColCount(FixedC + FieldCount);
-    // The fields fill the shown columns after the fixed ones, each at its real column.
-    std::vector<TRealCol> FieldCols;
-    for (TShownCol C(FixedC); C.Index() < FixedC + FieldCount; ++C)
-        FieldCols.push_back(FHost.ToReal(C));
-    if (FixedR > 0) {
-        const TShownRow NamesRow(FixedR - 1);
-        for (int K = 0; K < FieldCount; ++K)
-            FHost.SetCellText(FieldCols[static_cast<std::size_t>(K)], NamesRow,
-                              Result.FieldNames[static_cast<std::size_t>(K)]);
-    }
-    if (Result.RecordCount > 0)
-        FHost.SetRowCount(FixedR + Result.RecordCount);
-    const int RowsNeeded = FixedR + static_cast<int>(Result.Records.size());
-    if (RowsNeeded > FHost.RowCount())
-        FHost.SetRowCount(RowsNeeded);
-    TShownRow Row(FixedR);
-    for (std::vector<std::string>& Record : Result.Records) {
-        for (int K = 0; K < FieldCount; ++K)
-            FHost.LoadCell(FieldCols[static_cast<std::size_t>(K)], Row, std::move(Record[static_cast<std::size_t>(K)]));
-        ++Row;
-    }
+    RunWholeLoad(FHost, [&] {
+        const int FixedC = FHost.FixedCols();
+        const int FixedR = FHost.FixedRows();
+        const int FieldCount = static_cast<int>(Result.FieldNames.size());
+        const int Cols = FixedC + FieldCount;
+        const int RowsNeeded = FixedR + static_cast<int>(Result.Records.size());
+        const int Rows = std::max(Result.RecordCount > 0 ? FixedR + Result.RecordCount : FHost.RowCount(), RowsNeeded);
+        GrowForLoad(FHost, Cols, Rows);
+        // The fields fill the shown columns after the fixed ones, each at its real column.
+        std::vector<TRealCol> FieldCols;
+        for (TShownCol C(FixedC); C.Index() < Cols; ++C)
+            FieldCols.push_back(FHost.ToReal(C));
+        if (FixedR > 0) {
+            const TShownRow NamesRow(FixedR - 1);
+            for (int K = 0; K < FieldCount; ++K)
+                FHost.SetCellText(FieldCols[static_cast<std::size_t>(K)], NamesRow,
+                                  Result.FieldNames[static_cast<std::size_t>(K)]);
+        }
+        TShownRow Row(FixedR);
+        for (std::vector<std::string>& Record : Result.Records) {
+            for (int K = 0; K < FieldCount; ++K)
+                FHost.LoadCell(FieldCols[static_cast<std::size_t>(K)], Row,
+                               std::move(Record[static_cast<std::size_t>(K)]));
+            ++Row;
+        }
+        CutToLoaded(FHost, Cols, Rows);
+    });
     // The cells went in directly, without a repaint.
     FHost.CellsChanged({0, 0, FHost.ColCount(), FHost.RowCount()});
     FHost.CalcFooterColumns();

@@ -21,7 +21,9 @@ class TOfficeHost;
 // The whole result is read, and the record set and the connection closed, before the grid
 // changes: an error of the connection or the record set (raised as it was) leaves the grid as it
 // was, and so does a result beyond the grid's size limits (plat::MaxGridCols, MaxGridRows; the
-// grid's error). The record set and the connection are closed on every path once opened.
+// grid's error). The result is placed as a whole load (RunWholeLoad): an owner's handler that
+// stops it leaves the grid as it was too. The record set and the connection are closed on every
+// path once opened.
 class TGridDatabaseImport {
 public:
     explicit TGridDatabaseImport(TOfficeHost& AHost) : FHost(AHost) {}

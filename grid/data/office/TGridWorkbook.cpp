@@ -7,6 +7,7 @@
 #include "grid/data/office/TOfficeHost.h"
 #include "grid/data/office/TSheetTexts.h"
 #include "grid/data/office/files/OfficeServers.h"
+#include "grid/support/ImportRun.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/GridLimits.h"
@@ -255,8 +256,20 @@ void TGridWorkbook::ReadSheet(const std::string& FileName, const std::string& Sh
     Book.Close(false);
     App.Finish();
     Changed = true;
-    SizeGrid(Range, ColOffset, RowOffset);
-    StoreTexts(*Texts, TShownCol(ColOffset), TShownRow(RowOffset));
+    RunWholeLoad(FHost, [&] {
+        const int Cols = static_cast<int>(Range.LastCol - Range.FirstCol + 1) + ColOffset;
+        const int Rows = static_cast<int>(Range.LastRow - Range.FirstRow + 1) + RowOffset;
+        const int FixedC = FHost.FixedCols();
+        const int FixedR = FHost.FixedRows();
+        GrowForLoad(FHost, Cols, Rows);
+        StoreTexts(*Texts, TShownCol(ColOffset), TShownRow(RowOffset));
+        CutToLoaded(FHost, Cols, Rows);
+        // A count at or below the fixed lines took them down with it.
+        if (FixedC < FHost.ColCount() && FHost.FixedCols() != FixedC)
+            FHost.SetFixedCols(FixedC);
+        if (FixedR < FHost.RowCount() && FHost.FixedRows() != FixedR)
+            FHost.SetFixedRows(FixedR);
+    });
 }
 
 void TGridWorkbook::CheckRange(const ISheet& Sheet, const TUsedRange& Range, const std::string& Address, int ColOffset,
@@ -269,30 +282,39 @@ void TGridWorkbook::CheckRange(const ISheet& Sheet, const TUsedRange& Range, con
     const std::int64_t Rows = Range.LastRow - Range.FirstRow + 1 + RowOffset;
     if (Cols > plat::MaxGridCols || Rows > plat::MaxGridRows || Range.LastCol > INT_MAX || Range.LastRow > INT_MAX)
         FHost.RaiseGridError("Excel worksheet " + Sheet.Name() + " range " + Address + " is too large for the grid");
-}
-
-void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset)
-{
-    const int FixedC = FHost.FixedCols();
-    const int FixedR = FHost.FixedRows();
-    FHost.SetColCount(static_cast<int>(Range.LastCol - Range.FirstCol + 1) + ColOffset);
-    FHost.SetRowCount(static_cast<int>(Range.LastRow - Range.FirstRow + 1) + RowOffset);
-    // A count at or below the fixed lines took them down with it.
-    if (FixedC < FHost.ColCount() && FHost.FixedCols() != FixedC)
-        FHost.SetFixedCols(FixedC);
-    if (FixedR < FHost.RowCount() && FHost.FixedRows() != FixedR)
-        FHost.SetFixedRows(FixedR);
+    // A handler hears every place of the range, an empty one too: a stray cell far off would have
+    // it called billions of times.
+    const std::int64_t Places = (Range.LastCol - Range.FirstCol + 1) * (Range.LastRow - Range.FirstRow + 1);
+    if (FHost.LoadCellHooked() && Places > MaxHookedPlaces)
+        FHost.RaiseGridError("Excel worksheet " + Sheet.Name() + " range " +
+                             RangeAddress(Range.FirstCol, Range.FirstRow, Range.LastCol, Range.LastRow) + " holds " +
+                             std::to_string(Places) + " cells, each handed to the grid's LoadCell hooks; a load hands at most " +
+                             std::to_string(MaxHookedPlaces));
 }
 
 void TGridWorkbook::StoreTexts(TSheetTexts& Texts, TShownCol AFirstCol, TShownRow AFirstRow)
 {
     // The sheet's columns fill the shown columns, each at its real column.
     std::vector<TRealCol> SheetCols;
+    SheetCols.reserve(Texts.Cols());
     for (TShownCol C = AFirstCol; C - AFirstCol < static_cast<int>(Texts.Cols()); ++C)
         SheetCols.push_back(FHost.ToReal(C));
-    Texts.MoveOut([&](std::size_t Row, std::size_t Col, std::string&& Text) {
-        FHost.LoadCell(SheetCols[Col], AFirstRow + static_cast<int>(Row), std::move(Text));
-    });
+    // The owner hears every place, an empty one too; the grid's own store empties a block at once.
+    const bool Hooked = FHost.LoadCellHooked();
+    Texts.MoveOut(
+        [&](std::size_t Row, std::size_t Col, std::string&& Text) {
+            FHost.LoadCell(SheetCols[Col], AFirstRow + static_cast<int>(Row), std::move(Text));
+        },
+        [&](std::size_t FirstRow, std::size_t LastRow, std::size_t FirstCol, std::size_t LastCol) {
+            if (Hooked) {
+                for (std::size_t Row = FirstRow; Row <= LastRow; ++Row)
+                    for (std::size_t Col = FirstCol; Col <= LastCol; ++Col)
+                        FHost.LoadCell(SheetCols[Col], AFirstRow + static_cast<int>(Row), std::string());
+                return;
+            }
+            FHost.ClearTexts({AFirstCol + static_cast<int>(FirstCol), AFirstRow + static_cast<int>(FirstRow)},
+                             {AFirstCol + static_cast<int>(LastCol), AFirstRow + static_cast<int>(LastRow)});
+        });
 }
 
 void TGridWorkbook::ReportChange()

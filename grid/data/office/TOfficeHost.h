@@ -3,6 +3,7 @@
 #include "grid/support/GridLines.h"
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridLines.h"
+#include "grid/support/TLoadKeeping.h"
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
@@ -16,7 +17,7 @@ class IOfficeServers;
 // What the grid's exchange with office programs asks of its grid besides its lines: the programs
 // themselves, the line counts set, the save range, the cell hooks, the grid's notices and the
 // screen's cursor. A cell is named where the store keeps it: its real column and its shown row.
-class TOfficeHost : public virtual TGridLines {
+class TOfficeHost : public virtual TGridLines, public virtual TLoadKeeping {
 public:
     // The office programs of this grid; the grid owns them.
     virtual IOfficeServers& OfficeServers() = 0;
@@ -37,10 +38,17 @@ public:
     virtual bool SaveFixedRows() const = 0;
 
     // ---- Cells and the grid's hooks, which descendants override ---------------------------------
+    // Empties the stored texts of the shown columns ATopLeft.Col .. ABottomRight.Col (the hidden
+    // columns among them keep theirs) and the rows between the corners: no hooks, no repaint;
+    // records and cell objects stay.
+    virtual void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) = 0;
     // The grid's Cells: stored through merged blocks, with the grid's hooks and a repaint.
     virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
     virtual void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
+    // LoadCell may run code beyond storing the text (an OnLoadCell handler, a descendant's
+    // override), which then hears every cell a load stores, an empty one too.
+    virtual bool LoadCellHooked() const = 0;
     // The grid's notice hook takes the row as its owner reads it: the shown row written, or -1
     // where the notice names none.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;

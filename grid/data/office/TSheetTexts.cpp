@@ -85,11 +85,13 @@ TSheetTexts::TSheetTexts(const ISheet& Sheet, const TUsedRange& Range, std::uint
     : FRows(static_cast<std::size_t>(Range.LastRow - Range.FirstRow + 1)),
       FCols(static_cast<std::size_t>(Range.LastCol - Range.FirstCol + 1)),
       FBudgetBytes(BudgetBytes),
-      FNeedBytes(GridRowBytes * FRows)
+      FGridBytes(GridRowBytes * FRows)
 {
     if (Range.SingleCell)
         FSingle = Sheet.CellValue(static_cast<int>(Range.FirstRow), static_cast<int>(Range.FirstCol));
-    for (std::size_t First = 0; !FSingle && First < FRows; First += BandRows(FCols)) {
+    else
+        FKept = Sheet.VisitKeptValues(1, 1, 0, 0, [](int, int, const TSheetValueView&) {});
+    for (std::size_t First = 0; !FSingle && !FKept && First < FRows; First += BandRows(FCols)) {
         const std::size_t Rows = std::min(BandRows(FCols), FRows - First);
         const std::int64_t FirstRow = Range.FirstRow + static_cast<std::int64_t>(First);
         FBands.push_back(
@@ -104,17 +106,31 @@ TSheetTexts::TSheetTexts(const ISheet& Sheet, const TUsedRange& Range, std::uint
                                       std::to_string(FCols) + " columns of row " +
                                       std::to_string(FirstRow + static_cast<std::int64_t>(I)));
     }
-    ForEachValue([&](std::size_t Row, std::size_t, const TSheetValueView& Value) { Count(Row, Value); });
+    ForEachValue(Sheet, Range, [&](std::size_t Row, std::size_t, const TSheetValueView& Value) { Count(Row, Value); });
+    // At its fullest the load holds the sheet and the texts while it builds them, and the texts
+    // and the grid while they move there.
+    FNeedBytes = FTextBytes + std::max(Sheet.HeldBytes(), FGridBytes);
     if (Fits())
-        ForEachValue([&](std::size_t Row, std::size_t Col, const TSheetValueView& Value) { Build(Row, Col, Value); });
+        ForEachValue(Sheet, Range,
+                     [&](std::size_t Row, std::size_t Col, const TSheetValueView& Value) { Build(Row, Col, Value); });
     FBands.clear();
 }
 
 template <typename TVisit>
-void TSheetTexts::ForEachValue(TVisit&& Visit)
+void TSheetTexts::ForEachValue(const ISheet& Sheet, const TUsedRange& Range, TVisit&& Visit)
 {
     if (FSingle) {
         Visit(0, 0, ViewOf(*FSingle));
+        return;
+    }
+    if (FKept) {
+        FMeasured = {};
+        (void)Sheet.VisitKeptValues(static_cast<int>(Range.FirstRow), static_cast<int>(Range.FirstCol),
+                                    static_cast<int>(Range.LastRow), static_cast<int>(Range.LastCol),
+                                    [&](int Row, int Col, const TSheetValueView& Value) {
+                                        Visit(static_cast<std::size_t>(Row - Range.FirstRow),
+                                              static_cast<std::size_t>(Col - Range.FirstCol), Value);
+                                    });
         return;
     }
     std::size_t First = 0;
@@ -133,14 +149,14 @@ void TSheetTexts::Count(std::size_t Row, const TSheetValueView& Value)
     using EKind = TSheetValue::EKind;
     if (Value.Kind == EKind::Empty || (Value.Kind == EKind::Text && Value.Text.empty()))
         return;
-    FNeedBytes += sizeof(TCell);
+    FTextBytes += sizeof(TCell);
     if (Value.Kind == EKind::Error)
         return;
-    FNeedBytes += Value.Kind == EKind::Text      ? TextBlockBytes(GridTextLength(Value.Text))
+    FTextBytes += Value.Kind == EKind::Text      ? TextBlockBytes(GridTextLength(Value.Text))
                   : Value.Kind == EKind::Boolean ? 0
                                                  : TextBlockBytes(LongestNumberText);
     if (Row != FLastTextRow) {
-        FNeedBytes += GridCellBytes * FCols;
+        FGridBytes += GridCellBytes * FCols;
         FLastTextRow = Row;
     }
 }

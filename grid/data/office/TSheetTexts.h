@@ -26,19 +26,23 @@ std::uint64_t WorkbookLoadBudget(std::uint64_t FileBytes);
 // and a load past its budget are all known while the grid is still as it was, and the texts are
 // allocated then, so that memory running out stops the load there too.
 //
-// The range is read in bands of at most MaxRangeCells cells, so that a large sparse range (a cell
-// at A1 and one at IV65536) reads like any other. A text as the grid keeps it: a sheet's LF not
+// A sheet that keeps its cells sparse hands the ones it keeps, so that a large sparse range (a
+// cell at A1 and one at XFD1048576) costs its cells, not every place between them; any other
+// range is read in bands of at most MaxRangeCells cells. A text as the grid keeps it: a sheet's LF not
 // after a CR as the grid's CR LF line break, an LF after a CR and a CR alone as they are; a
 // number as FloatToStr writes it; a date or a time as the grid writes them, or as its number when
 // it has no date in the calendar (years 1 to 9999), so that no single value stops a load; a
 // boolean as "True" or "False"; an empty value as an empty text. An error value leaves its cell
 // alone.
 //
-// The bytes counted are the grid's: a row for each row of the range, a row of cells for each row
-// that holds a text, each text's own block (a number's or a date's as the longest one written),
-// and the texts' room here while they wait. They are counted over the whole range first, from the
-// values where the sheet keeps them, and only a load within its budget builds its texts: a
-// refusal takes no memory for them and says what the load would have taken.
+// The bytes counted are what the load holds at its fullest: while the texts are built, what the
+// spreadsheet holds for the sheet (ISheet::HeldBytes: its cells and what it read them from) and
+// the texts waiting here (each text's own block, a number's or a date's as the longest one
+// written, and its room here); while they go into the grid, the texts and the grid's store (a row
+// for each row of the range, a row of cells for each row that holds a text). They are counted
+// over the whole range first, from the values where the sheet keeps them, and only a load within
+// its budget builds its texts: a refusal takes no memory for them and says what the load would
+// have taken.
 class TSheetTexts {
 public:
     // Raises plat::Exception saying why when the sheet's values cannot be read whole.
@@ -49,22 +53,34 @@ public:
     std::size_t Rows() const { return FRows; }
     std::size_t Cols() const { return FCols; }
 
-    // Hands every cell of the range but those left alone to Store(Row, Col, Text), rows from the
-    // range's first and columns within a row from its first, both from 0; each text is handed
-    // over, not copied. Only when the texts fit.
-    template <typename TStore>
-    void MoveOut(TStore&& Store)
+    // Hands each text to Store(Row, Col, Text), rows from the range's first and columns within a
+    // row from its first, both from 0, handed over, not copied; the cells of the range without a
+    // text, but those left alone, go to Clear(FirstRow, LastRow, FirstCol, LastCol) in blocks
+    // (inclusive, from 0), so that a range of a few cells far apart costs those cells. Only when
+    // the texts fit.
+    template <typename TStore, typename TClear>
+    void MoveOut(TStore&& Store, TClear&& Clear)
     {
-        auto Next = FCells.begin();
-        for (std::size_t Row = 0; Row < FRows; ++Row)
-            for (std::size_t Col = 0; Col < FCols; ++Col) {
-                if (Next != FCells.end() && Next->Row == Row && (Next->Col & ~LeftAlone) == Col) {
-                    if (!(Next->Col & LeftAlone))
-                        Store(Row, Col, std::move(Next->Text));
-                    ++Next;
-                } else
-                    Store(Row, Col, std::string());
+        std::size_t Row = 0;
+        for (auto Next = FCells.begin(); Next != FCells.end();) {
+            const std::size_t R = Next->Row;
+            if (R > Row)
+                Clear(Row, R - 1, std::size_t{0}, FCols - 1);
+            std::size_t Col = 0;
+            for (; Next != FCells.end() && Next->Row == R; ++Next) {
+                const std::size_t C = Next->Col & ~LeftAlone;
+                if (C > Col)
+                    Clear(R, R, Col, C - 1);
+                if (!(Next->Col & LeftAlone))
+                    Store(R, C, std::move(Next->Text));
+                Col = C + 1;
             }
+            if (Col < FCols)
+                Clear(R, R, Col, FCols - 1);
+            Row = R + 1;
+        }
+        if (Row < FRows)
+            Clear(Row, FRows - 1, std::size_t{0}, FCols - 1);
         FCells.clear();
     }
 
@@ -77,9 +93,10 @@ private:
     };
     static constexpr std::uint32_t LeftAlone = std::uint32_t{1} << 31;
 
-    // Each value of the range to Visit(Row, Col, Value), band by band, the bands read once.
+    // Each value of the range to Visit(Row, Col, Value): those the sheet keeps, or band by band,
+    // the bands read once.
     template <typename TVisit>
-    void ForEachValue(TVisit&& Visit);
+    void ForEachValue(const ISheet& Sheet, const TUsedRange& Range, TVisit&& Visit);
     void Count(std::size_t Row, const TSheetValueView& Value);
     void Build(std::size_t Row, std::size_t Col, const TSheetValueView& Value);
     // The length of the grid's text of a sheet's text; the last text measured is remembered, as
@@ -90,7 +107,12 @@ private:
     std::size_t FCols = 0;
     std::uint64_t FBudgetBytes = 0;
     std::uint64_t FNeedBytes = 0;
-    // The range's values where the sheet keeps them: its one cell, or its bands.
+    // What the load holds beside the sheet: the texts waiting here, and the grid's store.
+    std::uint64_t FTextBytes = 0;
+    std::uint64_t FGridBytes = 0;
+    // The range's values where the sheet keeps them, while the texts are built: its one cell, its
+    // kept cells (VisitKeptValues), or its bands.
+    bool FKept = false;
     std::optional<TSheetValue> FSingle;
     std::vector<std::unique_ptr<ISheetRange>> FBands;
     std::deque<TCell> FCells;

@@ -22,12 +22,12 @@ std::string CorruptFileMessage(const std::string& FileName)
     return "File contains no data or corrupt file " + FileName;
 }
 
-// The file's columns in either space: their count, a cell of the block at one, and the real
+// The file's columns in either space: their count in a grid of AShownCols, a cell of the block at one, and the real
 // column its texts are stored in. The real columns are those up to the place after the last
 // shown one, the hidden ones among them: a column hidden past the grid's last shown one is none
 // of the file's.
-int LineCount(const TGridLines& ALines, TShownCol) { return ALines.ColCount(); }
-int LineCount(const TGridLines& ALines, TRealCol) { return ALines.ToReal(TShownCol(ALines.ColCount())).Index(); }
+int LineCount(const TGridLines&, TShownCol, int AShownCols) { return AShownCols; }
+int LineCount(const TGridLines& ALines, TRealCol, int AShownCols) { return ALines.ToReal(TShownCol(AShownCols)).Index(); }
 TShownCell CellAt(TShownCol ACol, TShownRow ARow) { return {ACol, ARow}; }
 TStoredCell CellAt(TRealCol ACol, TShownRow ARow) { return {ACol, ARow}; }
 TRealCol StoredCol(const TGridLines& ALines, TShownCol ACol) { return ALines.ToReal(ACol); }
@@ -133,36 +133,40 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
         FHost.RaiseGridError(CorruptFileMessage(FileName));
 
     RunImport(FHost, [&] {
+        // The file's lines are placed by the file alone: with hidden lines, its real lines are the
+        // grid's real lines, a hidden one among them staying hidden with the file's text, and the
+        // grid's hidden lines past the file's last go with the shown ones there.
+        int ShownCols = FHost.ColCount();
+        int ShownRows = FHost.RowCount();
         if (Resize) {
-            // The file's lines are placed by the file alone: with hidden lines, its real lines are
-            // the grid's real lines, a hidden one among them staying hidden with the file's text,
-            // and the grid's hidden lines past the file's last go with the shown ones there.
             const int Cols = FirstCol + Counts.Cols + LastCols;
             const int Rows = FirstRow + Counts.Rows + LastRows;
-            FHost.SetColCount(std::max(1, RealCols ? FHost.ToShown(TRealCol(Cols)).Index() : Cols));
-            FHost.SetRowCount(std::max(1, RealCols ? FHost.ToShown(TRealRow(Rows)).Index() : Rows));
+            ShownCols = std::max(1, RealCols ? FHost.ToShown(TRealCol(Cols)).Index() : Cols);
+            ShownRows = std::max(1, RealCols ? FHost.ToShown(TRealRow(Rows)).Index() : Rows);
         }
+        GrowForLoad(FHost, ShownCols, ShownRows);
+        const TLoadedBlock Block{FirstRow, LastCols, LastRows, ShownCols, ShownRows};
         // The file's real columns start where the shown ones do, as the save wrote them.
         if (RealCols)
-            ReadLines(Lines, TRealCol(FirstCol), FirstRow, LastCols, LastRows, FHost.NumHiddenRows() > 0);
+            ReadLines(Lines, TRealCol(FirstCol), Block, FHost.NumHiddenRows() > 0);
         else
-            ReadLines(Lines, TShownCol(FirstCol), FirstRow, LastCols, LastRows, false);
+            ReadLines(Lines, TShownCol(FirstCol), Block, false);
+        CutToLoaded(FHost, ShownCols, ShownRows);
     });
 }
 
 template <class TCol>
-void TTextFileFormat::ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows,
-                                bool ARealRows)
+void TTextFileFormat::ReadLines(TTextFileLines& Lines, TCol AFirstCol, const TLoadedBlock& ABlock, bool ARealRows)
 {
-    const int Cols = LineCount(FHost, AFirstCol);
-    const int ShownRows = FHost.RowCount();
+    const int Cols = LineCount(FHost, AFirstCol, ABlock.ShownCols);
+    const int ShownRows = ABlock.ShownRows;
     const int Rows = ARealRows ? FHost.ToReal(TShownRow(ShownRows)).Index() : ShownRows;
-    const TShownRow FirstRow(AFirstRow);
+    const TShownRow FirstRow(ABlock.FirstRow);
     FHost.ClearTexts(CellAt(AFirstCol, FirstRow),
-                     CellAt(TCol(Cols - 1 - ALastCols), TShownRow(ShownRows - 1 - ALastRows)));
-    for (int R = AFirstRow; ARealRows && R < Rows - ALastRows; ++R)
+                     CellAt(TCol(Cols - 1 - ABlock.LastCols), TShownRow(ShownRows - 1 - ABlock.LastRows)));
+    for (int R = ABlock.FirstRow; ARealRows && R < Rows - ABlock.LastRows; ++R)
         if (FileRow(R, true).Hidden)
-            for (TCol C = AFirstCol; C.Index() < Cols - ALastCols; ++C)
+            for (TCol C = AFirstCol; C.Index() < Cols - ABlock.LastCols; ++C)
                 FHost.SetHiddenRowText(StoredCol(FHost, C), TRealRow(R), std::string());
     const bool MultiLine = FHost.Multilinecells();
     TProgressNotice Progress(FHost, FirstRow, TShownRow(ShownRows - 1));

@@ -52,12 +52,16 @@ private:
     // shown columns, or real columns with SaveHiddenCells.
     template <class TCol>
     void WriteLines(TBlockTextWriter& Writer, const TSaveRange& Range, TCol First, TCol Last);
-    // Empties the texts of the block the file gives anew, from the first column and row after the
-    // fixed lines left out (AFirstCol, AFirstRow) to the last before those on the far sides
-    // (ALastCols, ALastRows), then reads the lines after line 1.
-    // With ARealRows the file's rows are real rows, the hidden ones among them.
+    // The block the file gives anew in a grid of ShownCols x ShownRows (the counts it ends with):
+    // from the first column and row after the fixed lines left out to the last before those on
+    // the far sides (LastCols, LastRows).
+    struct TLoadedBlock {
+        int FirstRow, LastCols, LastRows, ShownCols, ShownRows;
+    };
+    // Empties the texts of the block from its first column AFirstCol, then reads the lines after
+    // line 1 into it. With ARealRows the file's rows are real rows, the hidden ones among them.
     template <class TCol>
-    void ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows, bool ARealRows);
+    void ReadLines(TTextFileLines& Lines, TCol AFirstCol, const TLoadedBlock& ABlock, bool ARealRows);
 
     // Where the file's row ARow lies: a shown row, or with ARealRows a real row that is hidden or
     // shown at Shown.

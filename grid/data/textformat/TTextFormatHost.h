@@ -6,6 +6,7 @@
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridImportState.h"
 #include "grid/support/TGridLines.h"
+#include "grid/support/TLoadKeeping.h"
 #include "platform/core/Types.h"
 
 #include <string>
@@ -22,7 +23,7 @@ using namespace foundation;
 // its lines: the line counts set, the columns' widths, the save settings, the cells' texts and
 // check boxes, the grid's overridable cell hooks, the owner's events and the notices. A cell is
 // named where the store keeps it: its real column and its shown row.
-class TTextFormatHost : public virtual TGridLines {
+class TTextFormatHost : public virtual TGridLines, public virtual TLoadKeeping {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
     // The shown columns: the hidden ones come on top.

@@ -41,6 +41,18 @@ void TTextStreamFormat::SaveToStream(plat::TStream& Stream)
 
 void TTextStreamFormat::LoadFromStream(plat::TStream& Stream)
 {
+    const std::int64_t Start = Stream.GetPosition();
+    try {
+        ReadStream(Stream);
+    } catch (...) {
+        // A load that fails leaves the stream where it found it, as the grid.
+        Stream.SetPosition(Start);
+        throw;
+    }
+}
+
+void TTextStreamFormat::ReadStream(plat::TStream& Stream)
+{
     TUtf16LineReader Reader(Stream);
     const TSaveRange Range = TSaveRange::Of(FHost);
     // The fixed lines after the range were left out of the stream as those before it were: they
@@ -60,12 +72,9 @@ void TTextStreamFormat::LoadFromStream(plat::TStream& Stream)
     }
 
     RunImport(FHost, [&] {
-        if (Counts) {
-            FHost.SetColCount(Counts->Cols + Range.StartCol.Index() + LastCols);
-            FHost.SetRowCount(Counts->Rows + Range.StartRow.Index() + LastRows);
-        }
-        const int Cols = FHost.ColCount();
-        const int Rows = FHost.RowCount();
+        const int Cols = Counts ? Counts->Cols + Range.StartCol.Index() + LastCols : FHost.ColCount();
+        const int Rows = Counts ? Counts->Rows + Range.StartRow.Index() + LastRows : FHost.RowCount();
+        GrowForLoad(FHost, Cols, Rows);
         const bool MultiLine = FHost.Multilinecells();
         FHost.ClearTexts(TShownCell{Range.StartCol, Range.StartRow},
                          TShownCell{TShownCol(Cols - 1 - LastCols), TShownRow(Rows - 1 - LastRows)});
@@ -89,6 +98,7 @@ void TTextStreamFormat::LoadFromStream(plat::TStream& Stream)
                 FHost.LoadCell(FHost.ToReal(TShownCol(static_cast<int>(Col))), TShownRow(static_cast<int>(Row)),
                                DecodeCellText(Read.Text, MultiLine));
         }
+        CutToLoaded(FHost, Cols, Rows);
     });
 }
 

@@ -21,7 +21,8 @@ class TTextFormatHost;
 // first line that is no width or cell line: the stream is left at that line's start, so that
 // data after the grid's lines stays for the caller. Cells go to their position plus the target's
 // save range start; lines outside the grid, negative positions and widths are skipped. A number
-// that does not convert raises plat::EConvertError and keeps what was read before it.
+// that does not convert raises plat::EConvertError. A load that raises, there or in an owner's
+// handler, leaves the grid as it was (RunWholeLoad) and the stream at the position it started at.
 class TTextStreamFormat {
 public:
     explicit TTextStreamFormat(TTextFormatHost& AHost) : FHost(AHost) {}
@@ -30,6 +31,8 @@ public:
     void LoadFromStream(plat::TStream& Stream);
 
 private:
+    void ReadStream(plat::TStream& Stream);
+
     TTextFormatHost& FHost;
 };
 

@@ -83,4 +83,9 @@ void THiddenColumns::ColumnMoved(int AFrom, int ATo)
     plat::MoveLine(FWidthsPx.begin(), AFrom, ATo);
 }
 
+void THiddenColumns::ColumnsCut(int ARealCol)
+{
+    FHidden.erase(std::lower_bound(FHidden.begin(), FHidden.end(), ARealCol), FHidden.end());
+}
+
 }  // namespace skelda::grid

@@ -26,6 +26,9 @@ public:
     void ColumnsInserted(int ARealCol, int ACount);
     void ColumnsRemoved(int ARealCol, int ACount);
     void ColumnMoved(int AFrom, int ATo);
+    // The real columns from ARealCol on are gone (the grid was cut short): their flags go with
+    // them.
+    void ColumnsCut(int ARealCol);
 
 private:
     std::vector<int> FHidden;

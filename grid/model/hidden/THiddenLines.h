@@ -94,6 +94,9 @@ public:
     void RowsCut(TShownRow ARow) { FRows.RowsCut(ToReal(ARow).Index()); }
     // Ascending.
     void RowsRemoved(const std::vector<TRealRow>& ARows);
+    // The grid was cut short before the shown column ACol: the hidden columns past the last
+    // column kept go with it.
+    void ColumnsCut(TShownCol ACol) { FColumns.ColumnsCut(ToReal(ACol).Index()); }
     void ColumnsInserted(TRealCol ACol, int ACount);
     void ColumnsRemoved(TRealCol ACol, int ACount);
     void ColumnMoved(TRealCol AFrom, TRealCol ATo);

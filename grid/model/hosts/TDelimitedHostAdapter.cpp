@@ -12,10 +12,11 @@
 
 namespace skelda::grid {
 
-void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
+void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
 void TDelimitedHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TDelimitedHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
 {
+    FGrid.KeepRowsExchanged(ARow1, ARow2);
     FGrid.ExchangeSortRows(ARow1, ARow2);
 }
 bool TDelimitedHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
@@ -42,6 +43,7 @@ const std::string& TDelimitedHostAdapter::RawText(TRealCol ACol, TShownRow ARow)
 }
 void TDelimitedHostAdapter::SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
+    FGrid.KeepStoredText(ACol, ARow);
     FGrid.SetRawCell(ACol.Index(), ARow.Index(), Value);
 }
 plat::TAlignment TDelimitedHostAdapter::CellHAlignment(TRealCol ACol, TShownRow ARow)
@@ -101,13 +103,14 @@ void TDelimitedHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string 
 {
     FGrid.LoadCell(ACol.Index(), ARow.Index(), std::move(Value));
 }
-// A descendant of the grid may override LoadCell; only the grid's own stores and nothing else.
-bool TDelimitedHostAdapter::LoadCellHooked() const
+bool TDelimitedHostAdapter::LoadCellHooked() const { return FGrid.LoadCellHooked(); }
+void TDelimitedHostAdapter::SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value)
 {
-    return static_cast<bool>(FGrid.OnLoadCell) || typeid(FGrid) != typeid(TVezEzuzorEvad);
+    FGrid.SetHiddenRowText(ACol, ARow, std::move(Value));
 }
 void TDelimitedHostAdapter::StoreLoadedText(TRealCol ACol, TShownRow ARow, std::string_view Text)
 {
+    FGrid.KeepStoredText(ACol, ARow);
     FGrid.CellStore().AssignText(ACol.Index(), ARow.Index(), Text);
 }
 void TDelimitedHostAdapter::ExportNotification(TGridExportState AState, int ARow)

@@ -5,6 +5,7 @@
 
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
+#include "grid/model/hosts/TLoadKeepingAnswers.h"
 
 #include <span>
 #include <string>
@@ -12,9 +13,12 @@
 
 namespace skelda::grid {
 
-class TDelimitedHostAdapter final : public TDelimitedHost, public TGridLinesAnswers {
+class TDelimitedHostAdapter final : public TDelimitedHost, public TGridLinesAnswers, public TLoadKeepingAnswers {
 public:
-    using TGridLinesAnswers::TGridLinesAnswers;
+    TDelimitedHostAdapter(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState)
+        : TGridLinesAnswers(AGrid, AState), TLoadKeepingAnswers(AGrid)
+    {
+    }
 
     void SetColCount(int AShownCount) override;
     void SetRowCount(int Value) override;
@@ -37,6 +41,7 @@ public:
     bool LoadFirstRow() const override;
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) override;
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) override;
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
     void SaveRowCells(std::span<const TRealCol> ACols, TShownRow ARow, std::span<std::string> Texts) override;

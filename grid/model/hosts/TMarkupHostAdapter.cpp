@@ -10,7 +10,7 @@
 
 namespace skelda::grid {
 
-void TMarkupHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
+void TMarkupHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
 void TMarkupHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 TShownCol TMarkupHostAdapter::SaveStartCol() const { return TShownCol(FGrid.GetSaveStartCol()); }
 TShownCol TMarkupHostAdapter::SaveEndCol() const { return TShownCol(FGrid.GetSaveEndCol()); }
@@ -29,6 +29,10 @@ bool TMarkupHostAdapter::URLFull() const { return FGrid.GetURLFull(); }
 const std::string& TMarkupHostAdapter::RawText(TRealCol ACol, TShownRow ARow) const
 {
     return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+void TMarkupHostAdapter::SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value)
+{
+    FGrid.SetHiddenRowText(ACol, ARow, std::move(Value));
 }
 const TCellGraphic* TMarkupHostAdapter::CellGraphic(TRealCol ACol, TShownRow ARow) const
 {

@@ -4,14 +4,18 @@
 
 #include "grid/data/markup/TMarkupHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
+#include "grid/model/hosts/TLoadKeepingAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TMarkupHostAdapter final : public TMarkupHost, public TGridLinesAnswers {
+class TMarkupHostAdapter final : public TMarkupHost, public TGridLinesAnswers, public TLoadKeepingAnswers {
 public:
-    using TGridLinesAnswers::TGridLinesAnswers;
+    TMarkupHostAdapter(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState)
+        : TGridLinesAnswers(AGrid, AState), TLoadKeepingAnswers(AGrid)
+    {
+    }
 
     void SetColCount(int AShownCount) override;
     void SetRowCount(int Value) override;
@@ -29,6 +33,7 @@ public:
     bool URLShow() const override;
     bool URLFull() const override;
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    void SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value) override;
     const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override;
     plat::TImageList* GridImages(TRealCol ACol, TShownRow ARow) override;
     void VisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,

@@ -17,7 +17,7 @@ IOfficeServers& TOfficeHostAdapter::OfficeServers()
     return *FGrid.FOfficeServers;
 }
 
-void TOfficeHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
+void TOfficeHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
 void TOfficeHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TOfficeHostAdapter::SetFixedCols(int Value) { FGrid.SetFixedCols(Value); }
 void TOfficeHostAdapter::SetFixedRows(int Value) { FGrid.SetFixedRows(Value); }
@@ -27,8 +27,15 @@ bool TOfficeHostAdapter::SaveFixedCells() const { return FState.SaveFixedCells; 
 bool TOfficeHostAdapter::SaveFixedCols() const { return FState.SaveFixedCols; }
 bool TOfficeHostAdapter::SaveFixedRows() const { return FState.SaveFixedRows; }
 
+void TOfficeHostAdapter::ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight)
+{
+    FGrid.ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
+}
 void TOfficeHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
+    // The text goes to the base of the cell's block.
+    const TStoredCell Base = BaseCell(ACol, ARow);
+    FGrid.KeepStoredText(Base.Col, Base.Row);
     FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
 }
 void TOfficeHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
@@ -39,6 +46,7 @@ void TOfficeHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Val
 {
     FGrid.LoadCell(ACol.Index(), ARow.Index(), std::move(Value));
 }
+bool TOfficeHostAdapter::LoadCellHooked() const { return FGrid.LoadCellHooked(); }
 void TOfficeHostAdapter::ExportNotification(TGridExportState AState, int ARow)
 {
     FGrid.ExportNotification(AState, ARow);

@@ -4,14 +4,18 @@
 
 #include "grid/data/office/TOfficeHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
+#include "grid/model/hosts/TLoadKeepingAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TOfficeHostAdapter final : public TOfficeHost, public TGridLinesAnswers {
+class TOfficeHostAdapter final : public TOfficeHost, public TGridLinesAnswers, public TLoadKeepingAnswers {
 public:
-    using TGridLinesAnswers::TGridLinesAnswers;
+    TOfficeHostAdapter(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState)
+        : TGridLinesAnswers(AGrid, AState), TLoadKeepingAnswers(AGrid)
+    {
+    }
 
     IOfficeServers& OfficeServers() override;
     void SetColCount(int AShownCount) override;
@@ -23,9 +27,11 @@ public:
     bool SaveFixedCells() const override;
     bool SaveFixedCols() const override;
     bool SaveFixedRows() const override;
+    void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
+    bool LoadCellHooked() const override;
     void ExportNotification(TGridExportState AState, int ARow) override;
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) override;
     std::string WindowText() const override;

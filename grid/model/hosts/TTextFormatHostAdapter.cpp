@@ -13,7 +13,7 @@
 
 namespace skelda::grid {
 
-void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetLoadedColCount(AShownCount); }
+void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
 void TTextFormatHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 int TTextFormatHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
 void TTextFormatHostAdapter::SetColWidth(TShownCol ACol, int AWidthPx) { FGrid.SetColWidths(ACol.Index(), AWidthPx); }
@@ -49,6 +49,7 @@ const std::string& TTextFormatHostAdapter::RawText(TRealCol ACol, TShownRow ARow
 }
 void TTextFormatHostAdapter::SetRawText(TRealCol ACol, TShownRow ARow, std::string Value)
 {
+    FGrid.KeepStoredText(ACol, ARow);
     FGrid.SetRawCell(ACol.Index(), ARow.Index(), std::move(Value));
 }
 
@@ -59,44 +60,19 @@ std::string TTextFormatHostAdapter::HiddenRowText(TRealCol ACol, TRealRow ARow) 
 }
 void TTextFormatHostAdapter::SetHiddenRowText(TRealCol ACol, TRealRow ARow, std::string Value)
 {
-    plat::TStrings* Cells = FGrid.GetHiddenRowStrings(ARow.Index());
-    if (!Cells || (Value.empty() && ACol.Index() >= Cells->Count()))
-        return;
-    while (Cells->Count() <= ACol.Index())
-        Cells->Add(std::string());
-    Cells->SetStrings(ACol.Index(), Value);
+    FGrid.SetHiddenRowText(ACol, ARow, std::move(Value));
 }
 
 void TTextFormatHostAdapter::ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight)
 {
-    ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
+    FGrid.ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
 }
 
 void TTextFormatHostAdapter::ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight)
 {
-    ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
+    FGrid.ClearStoredTexts(ATopLeft.Col, ABottomRight.Col, ATopLeft.Row, ABottomRight.Row);
 }
 
-// Only what the store holds is visited: rows it never reached and columns beyond its extent
-// hold nothing to empty. The real columns of either space ascend with it.
-template <class TCol>
-void TTextFormatHostAdapter::ClearStoredTexts(TCol AFirst, TCol ALast, TShownRow ATop, TShownRow ABottom)
-{
-    const plat::TGridCellStore& Store = FGrid.CellStore();
-    const int LastRow = std::min(ABottom.Index(), Store.RowExtent() - 1);
-    for (int R = std::max(ATop.Index(), 0); R <= LastRow; ++R) {
-        const plat::TGridRow* Row = Store.FindRow(R);
-        if (!Row)
-            continue;
-        for (TCol RangeCol(std::max(AFirst.Index(), 0)); RangeCol <= ALast; ++RangeCol) {
-            const TRealCol Col = StoredCol(RangeCol);
-            if (Col.Index() >= Store.ColExtent())
-                break;
-            if (const plat::TGridCell* Cell = Store.FindCell(*Row, Col.Index()); Cell && !Cell->Text.empty())
-                FGrid.SetRawCell(Col.Index(), R, std::string());
-        }
-    }
-}
 
 TCellType TTextFormatHostAdapter::CellType(TRealCol ACol, TShownRow ARow)
 {

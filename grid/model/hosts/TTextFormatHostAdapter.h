@@ -5,14 +5,18 @@
 
 #include "grid/data/textformat/TTextFormatHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
+#include "grid/model/hosts/TLoadKeepingAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TTextFormatHostAdapter final : public TTextFormatHost, public TGridLinesAnswers {
+class TTextFormatHostAdapter final : public TTextFormatHost, public TGridLinesAnswers, public TLoadKeepingAnswers {
 public:
-    using TGridLinesAnswers::TGridLinesAnswers;
+    TTextFormatHostAdapter(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState)
+        : TGridLinesAnswers(AGrid, AState), TLoadKeepingAnswers(AGrid)
+    {
+    }
 
     void SetColCount(int AShownCount) override;
     void SetRowCount(int Value) override;
@@ -54,14 +58,6 @@ public:
     void CellsChanged(const plat::TRect& R) override;
     void CalcFooterColumns() override;
     [[noreturn]] void RaiseGridError(const std::string& Message) override;
-
-private:
-    // Empties the stored texts of the rows ATop .. ABottom in the columns AFirst .. ALast of one
-    // space, each at its real column.
-    template <class TCol>
-    void ClearStoredTexts(TCol AFirst, TCol ALast, TShownRow ATop, TShownRow ABottom);
-    TRealCol StoredCol(TShownCol ACol) const { return ToReal(ACol); }
-    static TRealCol StoredCol(TRealCol ACol) { return ACol; }
 };
 
 }  // namespace skelda::grid

@@ -42,9 +42,29 @@ public:
             Texts[{C, ARow}] = Cells[static_cast<std::size_t>(C)];
     }
 
+    // A load's keep (TLoadKeeping) as the fakes answer it: the cells and counts copied when it
+    // starts, put back when it fails.
+    void KeepCells() { Kept.push_back({Cols, Rows, Texts}); }
+    void DropKeptCells() { Kept.pop_back(); }
+    void PutKeptCellsBack()
+    {
+        Cols = Kept.back().Cols;
+        Rows = Kept.back().Rows;
+        Texts = std::move(Kept.back().Texts);
+        Kept.pop_back();
+    }
+
     int Cols = 0;
     int Rows = 0;
     std::map<TCell, std::string> Texts;
+
+private:
+    struct TKept {
+        int Cols;
+        int Rows;
+        std::map<TCell, std::string> Texts;
+    };
+    std::vector<TKept> Kept;
 };
 
 }  // namespace skelda::grid::testing

@@ -6,6 +6,7 @@
 #include "platform/core/TStrings.h"
 #include "platform/testing/Screenshot.h"
 #include "tests/grid/model/VezGridTesting.h"
+#include "tests/platform/core/ForkedCall.h"
 
 #include <gtest/gtest.h>
 
@@ -371,6 +372,54 @@ TEST_F(HiddenLinesGridTest, CuttingTheGridShortForgetsTheHiddenRowsPastItsEnd)
     EXPECT_EQ(grid->TotalRowCount(), 2);
     grid->UnHideRowsAll();
     EXPECT_EQ(grid->GetRowCount(), 2);
+}
+
+// A column count set below hidden columns that lie between the columns it removes leaves every
+// column the grid keeps within reach: none hidden past the last real column, and showing every
+// column brings back the kept ones, in their order. The grid's own work runs in a child, where a
+// damaged heap fails this case alone.
+TEST_F(HiddenLinesGridTest, CuttingTheColumnsShortLeavesEveryHiddenColumnWithinReach)
+{
+    const struct {
+        std::vector<int> Hidden;
+        int Count;
+    } Cases[] = {{{5}, 3}, {{2}, 2}, {{2, 4}, 2}, {{3, 5}, 2}, {{1, 2}, 1}, {{2, 3, 5}, 1}};
+    for (const auto& Case : Cases) {
+        std::string Name;
+        for (const int C : Case.Hidden)
+            Name += std::to_string(C) + " ";
+        SCOPED_TRACE("columns " + Name + "hidden, ColCount " + std::to_string(Case.Count));
+        const std::string Answer = CallInChild([&] {
+            for (const int C : Case.Hidden)
+                grid->HideColumn(C);
+            grid->SetColCount(Case.Count);
+            std::string Out;
+            for (int C = 0; C < 8; ++C)
+                if (grid->IsHiddenColumn(C) && C >= grid->TotalColCount())
+                    Out += "column " + std::to_string(C) + " hidden past the last of " + std::to_string(grid->TotalColCount()) + "; ";
+            grid->UnHideColumnsAll();
+            for (int C = 0; C < grid->GetColCount(); ++C)
+                Out += grid->GetCellText(C, 1) + " ";
+            return Out;
+        });
+        // The shown columns kept, each hidden column before the first one cut, and those after it
+        // either dropped with it or kept behind the others.
+        std::string Kept, KeptAll;
+        std::vector<int> Shown;
+        for (int C = 0; C < 6; ++C)
+            if (std::find(Case.Hidden.begin(), Case.Hidden.end(), C) == Case.Hidden.end())
+                Shown.push_back(C);
+        const int FirstCut = Shown[static_cast<std::size_t>(Case.Count)];
+        for (int C = 0; C < 6; ++C) {
+            const bool Hidden = std::find(Case.Hidden.begin(), Case.Hidden.end(), C) != Case.Hidden.end();
+            if (C < FirstCut)
+                Kept += std::to_string(C) + ":1 ";
+            if (C < FirstCut || Hidden)
+                KeptAll += std::to_string(C) + ":1 ";
+        }
+        EXPECT_TRUE(Answer == Kept || Answer == KeptAll) << "the grid answered \"" << Answer << "\"; kept would be \""
+                                                         << Kept << "\" or \"" << KeptAll << "\"";
+    }
 }
 
 TEST_F(HiddenLinesGridTest, RowMarksTravelWithTheirRows)

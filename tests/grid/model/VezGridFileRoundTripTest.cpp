@@ -4,8 +4,12 @@
 // them): the loaded cells are the file's, cell for cell, and the loading grid's lines stay whole.
 
 #include "VezGridTesting.h"
+#include "WholeGrid.h"
 
+#include "grid/settings/TFilter.h"
+#include "grid/settings/TFilterData.h"
 #include "grid/support/TIntList.h"
+#include "platform/core/Exception.h"
 #include "platform/core/TStream.h"
 #include "tests/grid/data/markup/ReferenceMarkupChecks.h"
 #include "tests/platform/core/TempFiles.h"
@@ -29,7 +33,8 @@ struct TFormat {
     bool HiddenCols;
     // Its columns are real ones whatever SaveHiddenCells says (the binary cell stream).
     bool AlwaysRealCols;
-    // The loaded rows are the loading grid's real rows with SaveHiddenCells (the own text file).
+    // The loaded rows are the loading grid's real rows with SaveHiddenCells (every format that
+    // writes the hidden rows takes them back so).
     bool LoadsRealRows;
     std::function<void(TVezEzuzorEvad& Grid, const std::string& File)> Save;
     std::function<void(TVezEzuzorEvad& Grid, const std::string& File)> Load;
@@ -62,9 +67,9 @@ std::vector<TFormat> Formats()
         {"own text stream", false, false, false, false, Stream(true), Stream(false)},
         {"binary cells", false, false, true, false, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToBinFile(F); },
          [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromBinFile(F); }},
-        {"CSV", true, true, false, false, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToCSV(F, true); },
+        {"CSV", true, true, false, true, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToCSV(F, true); },
          [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromCSV(F, 0); }},
-        {"fixed width", true, true, false, false,
+        {"fixed width", true, true, false, true,
          [Widths](TVezEzuzorEvad& G, const std::string& F) {
              Widths->Clear();
              G.SaveToFixed(F, *Widths);
@@ -77,7 +82,7 @@ std::vector<TFormat> Formats()
                  Positions.Add(At += Widths->GetValue(I));
              G.LoadFromFixed(F, Positions, true, -1);
          }},
-        {"XML", true, true, false, false,
+        {"XML", true, true, false, true,
          [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToXML(F, "log", "contact", nullptr, true); },
          [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXML(F, false, false); }, true},
         {"workbook", false, false, false, false, [](TVezEzuzorEvad& G, const std::string& F) { G.SaveToXLS(F, true); },
@@ -219,6 +224,241 @@ TEST_F(VezGridFileRoundTripTest, ThePlainTextHoldsTheHiddenRowsWithSaveHiddenCel
         EXPECT_EQ(Text.find("r2c0 r2c1 r2c2 r2c3 r2c4") != std::string::npos, SaveHidden) << Text;
         EXPECT_NE(Text.find("r3c0 r3c1"), std::string::npos) << Text;
         delete &From;
+    }
+}
+
+// A file loaded into a grid that hides columns of its own, first, middle, last and past the
+// file's columns: every column of the file comes in, at the real column the file names with
+// SaveHiddenCells (the binary cells always), else at the shown column; the grid's hidden columns
+// among them stay hidden, and every column comes back when all are shown.
+TEST_F(VezGridFileRoundTripTest, EveryColumnOfTheFileLoadsIntoAGridHidingColumns)
+{
+    const struct {
+        int Columns, Rows;
+        std::set<int> Hidden;
+    } Grids[] = {{7, 3, {1}}, {7, 3, {2}}, {7, 9, {4}}, {7, 3, {1, 4, 6}}, {8, 9, {1, 4, 7}}, {9, 3, {1, 4, 7}}};
+    TempFolder Folder;
+    for (const TFormat& Format : Formats()) {
+        for (const bool SaveHidden : {false, true}) {
+            for (const auto& [Columns, Rows, Hidden] : Grids) {
+                std::string Names = " " + std::to_string(Columns) + " columns and " + std::to_string(Rows) + " rows,";
+                for (const int C : Hidden)
+                    Names += " " + std::to_string(C);
+                SCOPED_TRACE(std::string(Format.Name) + (SaveHidden ? ", SaveHiddenCells" : "") +
+                             ", into a grid of" + Names + " hiding");
+                const std::string File = Folder.File("columns");
+                TVezEzuzorEvad& From = Source({"nothing hidden", 1, {}, {}}, SaveHidden);
+                Format.Save(From, File);
+                delete &From;
+                auto* Into = new TProbeGrid(form);
+                Into->SetColCount(Columns);
+                Into->SetRowCount(Rows);
+                Into->SetSaveHiddenCells(SaveHidden);
+                for (int R = 0; R < Rows; ++R)
+                    for (int C = 0; C < Columns; ++C)
+                        Into->SetCells(C, R, "old");
+                for (const int C : Hidden)
+                    Into->HideColumn(C);
+                try {
+                    Format.Load(*Into, File);
+                } catch (const std::exception& E) {
+                    ADD_FAILURE() << "the load raised " << E.what();
+                    delete Into;
+                    continue;
+                }
+                const bool RealColumns = Format.AlwaysRealCols || (SaveHidden && Format.HiddenCols);
+                const int FileColumns = RealColumns ? Into->TotalColCount() : Into->GetColCount();
+                EXPECT_GE(FileColumns, SourceCols) << "the grid took " << FileColumns << " of the file's columns";
+                for (int R = 0; R < SourceRows; ++R)
+                    for (int C = 0; C < SourceCols; ++C) {
+                        const int Real = RealColumns ? C : Into->RealColIndex(C);
+                        EXPECT_EQ(Into->GetAllCellText(Real, R), "r" + std::to_string(R) + "c" + std::to_string(C))
+                            << "file column " << C << ", row " << R << "; the grid has " << Into->GetColCount()
+                            << " shown columns of " << Into->TotalColCount();
+                    }
+                for (const int C : Hidden) {
+                    if (C < Into->TotalColCount()) {
+                        EXPECT_TRUE(Into->IsHiddenColumn(C)) << "column " << C;
+                    }
+                }
+                const int All = Into->TotalColCount();
+                Into->UnHideColumnsAll();
+                EXPECT_EQ(Into->GetColCount(), All);
+                delete Into;
+            }
+        }
+    }
+}
+
+// A load an owner's handler stops (OnLoadCell or OnFileProgress raising half-way) or a damaged
+// stream stops raises and leaves the grid exactly as it was: a grid as users keep one, with
+// hidden rows and columns first, in the middle and last, fixed lines, a merged block, check
+// boxes, a contracted node and a filter pass.
+TEST_F(VezGridFileRoundTripTest, ALoadThatStopsHalfWayLeavesTheGridAsItWas)
+{
+    TempFolder Folder;
+    const auto MakeGrid = [this] {
+        auto* Grid = new TProbeGrid(form);
+        Grid->SetColCount(8);
+        Grid->SetRowCount(14);
+        Grid->SetFixedCols(1);
+        Grid->SetFixedRows(1);
+        for (int R = 0; R < 14; ++R)
+            for (int C = 0; C < 8; ++C)
+                Grid->SetCells(C, R, "old" + std::to_string(C) + "_" + std::to_string(R));
+        Grid->SetColWidths(3, 77);
+        Grid->SetRowHeights(4, 33);
+        Grid->MergeCells(2, 3, 2, 2);
+        Grid->AddCheckBox(6, 2, true, false);
+        Grid->AddCheckBox(6, 5, false, false);
+        Grid->AddNode(9, 3);
+        Grid->ContractNode(9);
+        Grid->HideColumn(1);
+        Grid->HideColumn(4);
+        Grid->HideColumn(7);
+        Grid->HideRow(1);
+        Grid->HideRow(13);
+        Grid->Filter().Clear();
+        TFilterData& Item = Grid->Filter().Add();
+        Item.SetColumn(5);
+        Item.SetCondition("!old5_6");
+        Grid->SetFilterActive(true);
+        return Grid;
+    };
+    {
+        TVezEzuzorEvad* Grid = MakeGrid();
+        ASSERT_EQ(Grid->GetFilterLevel(), 1);
+        ASSERT_EQ(Grid->NumHiddenRows(), 5);  // 1, 13, the node's 10 and 11, the filter's 6
+        delete Grid;
+    }
+    // A file of every kind, 6 columns by 6 rows.
+    auto* Source = new TProbeGrid(form);
+    Source->SetColCount(6);
+    Source->SetRowCount(6);
+    for (int R = 0; R < 6; ++R)
+        for (int C = 0; C < 6; ++C)
+            Source->SetCells(C, R, "new " + std::to_string(C) + ":" + std::to_string(R));
+    const std::string OwnFile = Folder.File("log.txt"), CsvFile = Folder.File("log.csv"),
+                      FixedFile = Folder.File("log.fix"), XmlFile = Folder.File("log.xml"),
+                      Workbook = Folder.File("log.xlsx"), BinFile = Folder.File("log.bin");
+    Source->SaveToFile(OwnFile, true);
+    Source->SaveToCSV(CsvFile, true);
+    TIntList Widths(0, 0);
+    Source->SaveToFixed(FixedFile, Widths);
+    Source->SaveToXML(XmlFile, "log", "contact", nullptr, true);
+    Source->SaveToXLS(Workbook, true);
+    Source->SaveToBinFile(BinFile);
+    plat::TMemoryStream Stream;
+    Source->SaveToStream(Stream);
+    const std::string StreamBytes(Stream.Bytes().begin(), Stream.Bytes().end());
+    delete Source;
+    TIntList Positions(0, 0);
+    for (int I = 0, At = 1; I <= Widths.Count(); At += I < Widths.Count() ? Widths.GetValue(I) : 0, ++I)
+        Positions.Add(At);
+    const auto LoadStream = [](TVezEzuzorEvad& Grid, const std::string& Bytes) {
+        plat::TMemoryStream Memory;
+        Memory.WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+        Memory.SetPosition(0);
+        Grid.LoadFromStream(Memory);
+    };
+    // The stream with its fifth cell line's column no number.
+    std::string Damaged = StreamBytes;
+    {
+        const std::u16string Wide(reinterpret_cast<const char16_t*>(Damaged.data()), Damaged.size() / 2);
+        std::size_t At = 0;
+        for (int Line = 0; Line < 4 + 7; ++Line)  // line 1, 6 width lines, 4 cell lines
+            At = Wide.find(u'\n', At) + 1;
+        Damaged[At * 2] = 'x';
+    }
+    using TLoad = std::function<void(TVezEzuzorEvad&)>;
+    const TLoad Loads[] = {
+        [&](TVezEzuzorEvad& G) { G.LoadFromFile(OwnFile); },
+        [&](TVezEzuzorEvad& G) { LoadStream(G, StreamBytes); },
+        [&](TVezEzuzorEvad& G) { G.LoadFromBinFile(BinFile); },
+        [&](TVezEzuzorEvad& G) { G.LoadFromCSV(CsvFile, 0); },
+        [&](TVezEzuzorEvad& G) { G.InsertFromCSV(CsvFile, 0); },
+        [&](TVezEzuzorEvad& G) { G.LoadFromFixed(FixedFile, Positions, true, -1); },
+        [&](TVezEzuzorEvad& G) { G.LoadFromXML(XmlFile, false, false); },
+        [&](TVezEzuzorEvad& G) { G.LoadFromXLS(Workbook); },
+        [&](TVezEzuzorEvad& G) { G.LoadFromMDBTable(std::string(SKELDA_OFFICE_TEST_DATA) + "/ASampleDatabase.accdb", "Asset Items"); },
+    };
+    const char* LoadNames[] = {"own text file", "own text stream", "binary cells", "CSV", "CSV inserted",
+                               "fixed width", "XML", "workbook", "database table"};
+    const struct {
+        const char* Name;
+        std::function<void(TVezEzuzorEvad&, int& Calls)> Stop;
+    } Stops[] = {
+        {"OnLoadCell raising at the fourth cell",
+         [](TVezEzuzorEvad& G, int& Calls) {
+             G.OnLoadCell = [&Calls](plat::TObject*, int, int, std::string&) {
+                 if (++Calls == 4)
+                     throw plat::Exception("The log is locked");
+             };
+         }},
+        {"OnFileProgress raising at its second call",
+         [](TVezEzuzorEvad& G, int& Calls) {
+             G.OnFileProgress = [&Calls](plat::TObject*, short) {
+                 if (++Calls == 2)
+                     throw plat::Exception("The log is locked");
+             };
+         }},
+    };
+    const auto Try = [&](const std::string& Name, const std::function<void(TVezEzuzorEvad&)>& Load,
+                         const std::function<void(TVezEzuzorEvad&, int&)>& Stop) {
+        SCOPED_TRACE(Name);
+        TVezEzuzorEvad* Grid = MakeGrid();
+        const std::string Before = WholeGrid(*Grid);
+        int Calls = 0;
+        Stop(*Grid, Calls);
+        try {
+            Load(*Grid);
+        } catch (const std::exception&) {
+            EXPECT_EQ(WholeGrid(*Grid), Before);
+            delete Grid;
+            return;
+        }
+        // A load that never asked the handler went through: nothing to check.
+        EXPECT_EQ(Calls, 0) << "the handler raised and the load went on";
+        delete Grid;
+    };
+    for (const auto& Stop : Stops)
+        for (std::size_t I = 0; I < std::size(Loads); ++I)
+            Try(std::string(LoadNames[I]) + ", " + Stop.Name, Loads[I], Stop.Stop);
+    Try("a damaged own text stream", [&](TVezEzuzorEvad& G) { LoadStream(G, Damaged); }, [](TVezEzuzorEvad&, int&) {});
+}
+
+// SaveHiddenCells writes a grid's rows and columns as real lines, the hidden ones among them;
+// loaded back into the grid that wrote it, which still hides them, each file puts every line back
+// in its place: the grid is as it was, hidden lines hidden, no line twice.
+TEST_F(VezGridFileRoundTripTest, AFileSavedWithHiddenCellsLoadsBackIntoTheGridThatWroteIt)
+{
+    const TLayout Layouts[] = {
+        {"first row and column hidden", 0, {0}, {0}},
+        {"middle rows and column hidden, fixed lines", 1, {2, 3}, {2}},
+        {"first, middle and last hidden, fixed lines", 1, {1, 3, 5}, {1, 4}},
+    };
+    TempFolder Folder;
+    for (const TFormat& Format : Formats()) {
+        if (!Format.HiddenRows)
+            continue;
+        for (const TLayout& Layout : Layouts) {
+            SCOPED_TRACE(std::string(Format.Name) + ", " + Layout.Name);
+            TVezEzuzorEvad& Grid = Source(Layout, true);
+            const std::string Before = WholeGrid(Grid);
+            const int ShownCols = Grid.GetColCount();
+            const std::string File = Folder.File("again");
+            Format.Save(Grid, File);
+            Format.Load(Grid, File);
+            // The fixed-width reader makes the grid FixedCols columns wider than the file's fields
+            // (its count is FixedCols + the fields) even where the fixed columns were saved among
+            // them: those columns are the format's, not the hidden lines'.
+            if (std::string(Format.Name) == "fixed width") {
+                EXPECT_EQ(Grid.GetColCount(), ShownCols + Layout.Fixed);
+                Grid.SetColCount(ShownCols);
+            }
+            EXPECT_EQ(WholeGrid(Grid), Before);
+            delete &Grid;
+        }
     }
 }
 

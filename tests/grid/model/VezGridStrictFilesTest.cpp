@@ -255,5 +255,26 @@ TEST_F(VezGridStrictFilesTest, WorkbookPartsTakeBytesThatAreNotUtf8AsReplacement
     });
 }
 
+// A document holds a table of the same texts, and of bytes that are not UTF-8: every part of it
+// is well-formed, or a word processor opens none of it (U+FFFE comes into a grid from a
+// workbook's "_xFFFE_", and is kept there).
+TEST_F(VezGridStrictFilesTest, DocumentPartsAreWellFormedForEveryText)
+{
+    Texts Cells = CellTexts;
+    for (const char* Broken : {"a\xFF" "b", "\xC3(", "\xED\xA0\x80 surrogate", "\xF4\x90\x80\x80 past U+10FFFF"})
+        Cells.push_back(Broken);
+    grid->SetColCount(static_cast<int>(Cells.size()));
+    for (int C = 0; C < grid->GetColCount(); ++C)
+        grid->SetCells(C, 0, Cells[static_cast<std::size_t>(C)]);
+    const std::string File = folder.File("log.docx");
+    grid->SaveToDOC(File, true);
+    for (const TPackagePart& Part : ReadPackage(ReadFileBytes(File, MaxPackageBytes), File)) {
+        if (!Part.Name.ends_with(".xml") && !Part.Name.ends_with(".rels"))
+            continue;
+        SCOPED_TRACE(Part.Name);
+        EXPECT_EQ(XmlTextFault(Part.Bytes), "");
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,6 +117,19 @@ public:
     }
     // Rows.Cells(Row, Col).Value, both 1-based.
     virtual TSheetValue CellValue(int Row, int Col) const = 0;
+    // The values the sheet keeps within rows FirstRow .. LastRow and columns FirstCol .. LastCol
+    // (1-based), empty cells left out, row by row and left to right, to Visit(Row, Col, Value)
+    // (1-based; the text valid during the call); false, visiting nothing, for a sheet that keeps
+    // no sparse form, whose values are then read as a range (an empty area asks which it is). A
+    // stray cell far off so costs its cells, not every place between them.
+    virtual bool VisitKeptValues(int /*FirstRow*/, int /*FirstCol*/, int /*LastRow*/, int /*LastCol*/,
+                                 const std::function<void(int Row, int Col, const TSheetValueView& Value)>& /*Visit*/) const
+    {
+        return false;
+    }
+    // The memory the program holds for the sheet while its workbook is open (the cells, and what
+    // it read them from), as far as it knows; 0 for a program that holds it out of this process.
+    virtual std::uint64_t HeldBytes() const { return 0; }
 };
 
 class IWorkbook {

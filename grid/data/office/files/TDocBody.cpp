@@ -4,6 +4,7 @@
 #include "grid/data/office/files/DocxText.h"
 #include "grid/data/office/files/OfficeXml.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <climits>
@@ -123,8 +124,12 @@ namespace {
 
 // Text as inlines: runs of characters, with line breaks between them; control characters other
 // than the tab have no place in the file.
-TInlines MakeInlines(std::string_view Text)
+TInlines MakeInlines(std::string_view AText)
 {
+    // Only characters XML allows go into the document, or no word processor opens any of it: a
+    // byte that is not UTF-8 and the non-characters U+FFFE and U+FFFF become U+FFFD, and the
+    // control characters but the tab go (line breaks become breaks of their own).
+    const std::string Text = plat::Utf8Sanitize(AText);
     TInlines inlines;
     std::string piece;
     const auto flush = [&] {
@@ -139,6 +144,10 @@ TInlines MakeInlines(std::string_view Text)
                 ++i;
             flush();
             inlines.push_back({TDocBody::TInline::EKind::Break, {}, {}, 1});
+        } else if (Text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < Text.size() &&
+                   (Text[i + 2] == '\xBE' || Text[i + 2] == '\xBF')) {
+            piece += "\xEF\xBF\xBD";
+            i += 2;
         } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
             piece += c;
         }

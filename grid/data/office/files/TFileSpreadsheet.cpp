@@ -238,6 +238,26 @@ TSheetValue TFileSheet::CellValue(int Row, int Col) const
     return FData.Cells.Get(Row, Col);
 }
 
+bool TFileSheet::VisitKeptValues(int FirstRow, int FirstCol, int LastRow, int LastCol,
+                                 const std::function<void(int Row, int Col, const TSheetValueView& Value)>& Visit) const
+{
+    FData.Cells.ForEachIn({FirstRow, FirstCol, LastRow, LastCol}, Visit);
+    return true;
+}
+
+std::uint64_t TFileSheet::HeldBytes() const
+{
+    return FData.Cells.HeldBytes() + FOwner.PackageBytes();
+}
+
+std::uint64_t TFileWorkbook::PackageBytes() const
+{
+    std::uint64_t bytes = FSavedPackage.capacity();
+    for (const TPackagePart& part : FContent.Package)
+        bytes += part.Name.capacity() + part.Bytes.capacity();
+    return bytes;
+}
+
 TFileWorkbook::TFileWorkbook(TFileSpreadsheet& App, TWorkbookContent Content, std::string FileName)
     : FApp(App), FContent(std::move(Content)), FFileName(std::move(FileName))
 {

@@ -31,6 +31,11 @@ public:
     void TakeRangeValue(const std::string& Address, TSheetValues Values) override;
     void PullRangeValue(const std::string& Address, ISheetRowSource& Rows) override;
     TSheetValue CellValue(int Row, int Col) const override;
+    // The cells it keeps, and none between them.
+    bool VisitKeptValues(int FirstRow, int FirstCol, int LastRow, int LastCol,
+                         const std::function<void(int Row, int Col, const TSheetValueView& Value)>& Visit) const override;
+    // Its cells, and the package its workbook was read from.
+    std::uint64_t HeldBytes() const override;
 
     const TWorkbookSheet& Data() const { return FData; }
 
@@ -75,6 +80,8 @@ public:
     // Takes up the package the last save wrote, before anything that a save of it would patch
     // changes: the sheets' areas written since, the sheets' order.
     void ReadSavedPackage();
+    // The bytes the package it was read from takes, its parts unpacked.
+    std::uint64_t PackageBytes() const;
 
 private:
     // The bytes of the workbook saved as a new package.

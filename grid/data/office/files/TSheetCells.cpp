@@ -213,6 +213,16 @@ TSheetValueView TSheetCells::View(int Row, int Col) const
     return CellView(row->second, *cell);
 }
 
+std::uint64_t TSheetCells::HeldBytes() const
+{
+    // A map node: its links and colour, the key and the row.
+    constexpr std::uint64_t NodeBytes = 32 + sizeof(int) + sizeof(TRow);
+    std::uint64_t bytes = FShared ? FShared->HeldBytes() : 0;
+    for (const auto& [row, cells] : FRows)
+        bytes += NodeBytes + cells.Cells.capacity() * sizeof(TCell) + cells.Texts.capacity();
+    return bytes;
+}
+
 std::optional<TSheetArea> TSheetCells::UsedArea() const
 {
     if (FRows.empty())

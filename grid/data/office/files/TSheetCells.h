@@ -30,6 +30,7 @@ public:
         FEnds.push_back(FBytes.size());
     }
     std::size_t Count() const { return FEnds.size(); }
+    std::uint64_t HeldBytes() const { return FBytes.capacity() + FEnds.capacity() * sizeof(std::size_t); }
     std::string_view At(std::size_t Index) const
     {
         const std::size_t from = Index == 0 ? 0 : FEnds[Index - 1];
@@ -67,6 +68,19 @@ public:
     std::size_t Count() const { return FCount; }
     // The bounding box of the filled cells; none for an empty sheet.
     std::optional<TSheetArea> UsedArea() const;
+    // The filled cells within an area, row by row and left to right: Visit(Row, Col, View), the
+    // view valid during the call. Cost: O(log rows + the area's rows kept + their cells).
+    template <typename F>
+    void ForEachIn(const TSheetArea& Area, F&& Visit) const
+    {
+        for (auto row = FRows.lower_bound(Area.FirstRow); row != FRows.end() && row->first <= Area.LastRow; ++row)
+            for (const TCell& cell : row->second.Cells)
+                if (cell.Col >= Area.FirstCol && cell.Col <= Area.LastCol)
+                    Visit(row->first, static_cast<int>(cell.Col), CellView(row->second, cell));
+    }
+    // The bytes the cells take: each cell, each row with its block of texts, and the map's node;
+    // the shared texts the cells show too.
+    std::uint64_t HeldBytes() const;
 
     template <typename F>
     void ForEach(F&& Visit) const

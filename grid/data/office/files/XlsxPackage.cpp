@@ -304,7 +304,8 @@ TWorkbookContent ReadXlsxWorkbook(std::string_view Bytes, const std::string& Ori
         if (TypeEndsWith(relation->Type, "/worksheet")) {
             const TPackagePart& part = RequirePart(content.Package, relation->PartName, Origin);
             TWorksheetXml cells =
-                ReadWorksheetXml(part.Bytes, shared, PartOrigin(Origin, relation->PartName), cellsLeft, dateStyles, in1904);
+                ReadWorksheetXml(part.Bytes, shared, PartOrigin(Origin, relation->PartName + ", worksheet " + entry.Name),
+                                 cellsLeft, dateStyles, in1904);
             sheet->Cells = std::move(cells.Cells);
             sheet->ActiveCellRow = cells.ActiveCellRow;
         }

@@ -46,7 +46,8 @@ int HexDigit(char C)
 void TakeCell(std::size_t& CellsLeft, const std::string& Origin)
 {
     if (CellsLeft == 0)
-        throw plat::Exception(Origin + " holds more cells than a workbook may have");
+        throw plat::Exception(Origin + " holds more than the " + std::to_string(MaxWorkbookCells) +
+                              " cells a workbook may have");
     --CellsLeft;
 }
 
@@ -191,16 +192,15 @@ std::string EncodeOfficeEscapes(std::string_view Text, TControlEscapes Controls)
 std::shared_ptr<const TSharedTexts> ReadSharedStrings(std::string_view Xml, const std::string& Origin,
                                                       std::size_t& CellsLeft)
 {
-    pugi::xml_document document;
-    ParseXml(document, Xml, Origin);
     auto strings = std::make_shared<TSharedTexts>();
-    const pugi::xml_node table = document.document_element();
-    for (pugi::xml_node item = table.first_child(); item; item = item.next_sibling()) {
-        if (LocalName(item) != "si")
-            continue;
-        TakeCell(CellsLeft, Origin);
-        strings->Add(StringItemText(item));
-    }
+    ParseXmlInPieces(Xml, {}, Origin, [](const pugi::xml_node&) {}, [&](const pugi::xml_node& Table) {
+        for (pugi::xml_node item = Table.first_child(); item; item = item.next_sibling()) {
+            if (LocalName(item) != "si")
+                continue;
+            TakeCell(CellsLeft, Origin);
+            strings->Add(StringItemText(item));
+        }
+    });
     return strings;
 }
 
@@ -232,51 +232,54 @@ TWorksheetXml ReadWorksheetXml(std::string_view Xml,
                                const std::vector<TNumberShown>& DateStyles,
                                bool Date1904)
 {
-    pugi::xml_document document;
-    ParseXml(document, Xml, Origin);
     TWorksheetXml sheet;
     const TSharedTexts noStrings;
     const TSharedTexts& shared = SharedStrings ? *SharedStrings : noStrings;
     if (SharedStrings)
         sheet.Cells.ShareTexts(SharedStrings);
-    const pugi::xml_node root = document.document_element();
-
-    const pugi::xml_node selection = ChildNamed(ChildNamed(ChildNamed(root, "sheetViews"), "sheetView"), "selection");
-    if (const auto active = ParseCellRef(AttributeNamed(selection, "activeCell").value()))
-        sheet.ActiveCellRow = active->FirstRow;
-
+    const auto ReadRoot = [&](const pugi::xml_node& Root) {
+        const pugi::xml_node selection =
+            ChildNamed(ChildNamed(ChildNamed(Root, "sheetViews"), "sheetView"), "selection");
+        if (const auto active = ParseCellRef(AttributeNamed(selection, "activeCell").value()))
+            sheet.ActiveCellRow = active->FirstRow;
+    };
+    // The rows are read a piece at a time: a sheet of a million cells would take the parser a
+    // quarter of a gigabyte read whole.
     int rowNumber = 0;
-    for (pugi::xml_node row = ChildNamed(ChildNamed(root, "sheetData"), "row"); row; row = row.next_sibling()) {
-        if (LocalName(row) != "row")
-            continue;
-        const pugi::xml_attribute rowAttribute = AttributeNamed(row, "r");
-        rowNumber = rowAttribute ? rowAttribute.as_int(0) : rowNumber + 1;
-        if (rowNumber < 1 || rowNumber > MaxSheetRows)
-            Invalid(Origin, "a row lies outside the sheet");
-        int colNumber = 0;
-        for (pugi::xml_node cell = row.first_child(); cell; cell = cell.next_sibling()) {
-            if (LocalName(cell) != "c")
+    const auto ReadRows = [&](const pugi::xml_node& SheetData) {
+        for (pugi::xml_node row = ChildNamed(SheetData, "row"); row; row = row.next_sibling()) {
+            if (LocalName(row) != "row")
                 continue;
-            if (const pugi::xml_attribute reference = AttributeNamed(cell, "r")) {
-                const auto area = ParseCellRef(reference.value());
-                if (!area)
-                    Invalid(Origin, "a cell reference lies outside the sheet");
-                colNumber = area->FirstCol;
-                rowNumber = area->FirstRow;
-            } else if (++colNumber > MaxSheetColumns) {
-                Invalid(Origin, "a cell lies outside the sheet");
+            const pugi::xml_attribute rowAttribute = AttributeNamed(row, "r");
+            rowNumber = rowAttribute ? rowAttribute.as_int(0) : rowNumber + 1;
+            if (rowNumber < 1 || rowNumber > MaxSheetRows)
+                Invalid(Origin, "a row lies outside the sheet");
+            int colNumber = 0;
+            for (pugi::xml_node cell = row.first_child(); cell; cell = cell.next_sibling()) {
+                if (LocalName(cell) != "c")
+                    continue;
+                if (const pugi::xml_attribute reference = AttributeNamed(cell, "r")) {
+                    const auto area = ParseCellRef(reference.value());
+                    if (!area)
+                        Invalid(Origin, "a cell reference lies outside the sheet");
+                    colNumber = area->FirstCol;
+                    rowNumber = area->FirstRow;
+                } else if (++colNumber > MaxSheetColumns) {
+                    Invalid(Origin, "a cell lies outside the sheet");
+                }
+                std::size_t sharedIndex = SIZE_MAX;
+                TSheetValue value = CellValue(cell, shared, Origin, DateStyles, Date1904, sharedIndex);
+                if (value.Kind == TSheetValue::EKind::Empty)
+                    continue;
+                TakeCell(CellsLeft, Origin);
+                if (sharedIndex != SIZE_MAX)
+                    sheet.Cells.SetShared(rowNumber, colNumber, sharedIndex);
+                else
+                    sheet.Cells.Set(rowNumber, colNumber, std::move(value));
             }
-            std::size_t sharedIndex = SIZE_MAX;
-            TSheetValue value = CellValue(cell, shared, Origin, DateStyles, Date1904, sharedIndex);
-            if (value.Kind == TSheetValue::EKind::Empty)
-                continue;
-            TakeCell(CellsLeft, Origin);
-            if (sharedIndex != SIZE_MAX)
-                sheet.Cells.SetShared(rowNumber, colNumber, sharedIndex);
-            else
-                sheet.Cells.Set(rowNumber, colNumber, std::move(value));
         }
-    }
+    };
+    ParseXmlInPieces(Xml, "sheetData", Origin, ReadRoot, ReadRows);
     return sheet;
 }
 

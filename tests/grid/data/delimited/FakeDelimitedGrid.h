@@ -79,6 +79,11 @@ public:
     bool LoadFirstRow() const override { return FirstRow; }
 
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override { return Text(ACol.Index(), ARow.Index()); }
+    // The fake hides no row.
+    void SetHiddenRowText(TRealCol, TRealRow, std::string) override {}
+    void KeepForLoad() override { KeepCells(); }
+    void LoadCompleted() override { DropKeptCells(); }
+    void LoadFailed() override { PutKeptCellsBack(); }
     void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         Texts[{ACol.Index(), ARow.Index()}] = Value;

@@ -83,6 +83,11 @@ public:
     bool URLFull() const override { return UrlFull; }
 
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override { return Text(ACol.Index(), ARow.Index()); }
+    // The fake hides no row.
+    void SetHiddenRowText(TRealCol, TRealRow, std::string) override {}
+    void KeepForLoad() override { KeepCells(); }
+    void LoadCompleted() override { DropKeptCells(); }
+    void LoadFailed() override { PutKeptCellsBack(); }
     const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override
     {
         const auto It = Objects.find({ACol.Index(), ARow.Index()});

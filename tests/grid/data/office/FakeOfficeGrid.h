@@ -55,6 +55,23 @@ public:
     }
     void SetFixedCols(int Value) override { Fixed.X = Value; }
     void SetFixedRows(int Value) override { Fixed.Y = Value; }
+    void KeepForLoad() override
+    {
+        KeepCells();
+        KeptFixed.push_back(Fixed);
+    }
+    void LoadCompleted() override
+    {
+        DropKeptCells();
+        KeptFixed.pop_back();
+    }
+    void LoadFailed() override
+    {
+        PutKeptCellsBack();
+        Fixed = KeptFixed.back();
+        KeptFixed.pop_back();
+    }
+    std::vector<plat::TGridCoord> KeptFixed;
 
     TShownCol SaveStartCol() const override { return TShownCol(FixedCells || FixedColsToo ? 0 : Fixed.X); }
     TShownRow SaveStartRow() const override { return TShownRow(FixedCells || FixedRowsToo ? 0 : Fixed.Y); }
@@ -65,6 +82,19 @@ public:
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         Texts[{ACol.Index(), ARow.Index()}] = Value;
+    }
+    // The fake hides no column: shown columns are real ones. Only the texts kept are visited.
+    void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override
+    {
+        for (auto It = Texts.lower_bound({ATopLeft.Col.Index(), ATopLeft.Row.Index()});
+             It != Texts.end() && It->first.first <= ABottomRight.Col.Index();) {
+            if (It->first.second > ABottomRight.Row.Index())
+                It = Texts.lower_bound({It->first.first + 1, ATopLeft.Row.Index()});
+            else if (It->first.second < ATopLeft.Row.Index())
+                It = Texts.lower_bound({It->first.first, ATopLeft.Row.Index()});
+            else
+                It = Texts.erase(It);
+        }
     }
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override { Value = Text(ACol.Index(), ARow.Index()); }
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
@@ -77,6 +107,7 @@ public:
         else
             Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
+    bool LoadCellHooked() const override { return Hooked; }
     void ExportNotification(TGridExportState AState, int ARow) override { Exports.emplace_back(AState, ARow); }
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow /*ARow*/) override
     {
@@ -98,6 +129,7 @@ public:
     bool FixedCells = true;
     bool FixedColsToo = false;
     bool FixedRowsToo = false;
+    bool Hooked = false;  // whether the grid's LoadCell runs more than the store
     std::string Caption;
     std::map<int, plat::TAlignment> Alignments;  // by real column
     // Something other than crDefault, so that a cursor put back is told from one reset.

@@ -93,6 +93,29 @@ public:
         return Real - static_cast<int>(std::distance(Hidden.begin(), Hidden.lower_bound(Real)));
     }
 
+    // A load's keep (TLoadKeeping): the fake copied when it starts, put back when it fails.
+    struct TKept {
+        int TotalCols, Rows;
+        std::set<int> HiddenCols, HiddenRows;
+        std::map<std::pair<int, int>, std::string> Texts, HiddenTexts;
+        std::map<int, int> Widths;
+    };
+    std::vector<TKept> Kept;
+    void KeepForLoad() override { Kept.push_back({TotalCols, Rows, HiddenCols, HiddenRows, Texts, HiddenTexts, Widths}); }
+    void LoadCompleted() override { Kept.pop_back(); }
+    void LoadFailed() override
+    {
+        TKept& Back = Kept.back();
+        TotalCols = Back.TotalCols;
+        Rows = Back.Rows;
+        HiddenCols = std::move(Back.HiddenCols);
+        HiddenRows = std::move(Back.HiddenRows);
+        Texts = std::move(Back.Texts);
+        HiddenTexts = std::move(Back.HiddenTexts);
+        Widths = std::move(Back.Widths);
+        Kept.pop_back();
+    }
+
     // ---- Helpers for tests ----
     std::string At(int ARealCol, int ARow) const
     {

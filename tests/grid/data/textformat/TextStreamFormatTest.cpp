@@ -166,15 +166,25 @@ TEST(TextStreamFormat, BadCountsChangeNothing)
     }
 }
 
-TEST(TextStreamFormat, AConversionErrorKeepsWhatWasReadAndEndsTheImport)
+// A number that does not convert, found after cells and widths were read, ends the import and
+// leaves the grid as it was (the grid's keep gives back what the load replaced) and the stream
+// where the load found it.
+TEST(TextStreamFormat, AConversionErrorEndsTheImportAndLeavesTheGridAndTheStreamAsTheyWere)
 {
     plat::TMemoryStream Stream;
+    WriteUtf16(Stream, "skip\r\n");
+    const std::int64_t Start = Stream.GetPosition();
     WriteUtf16(Stream, "2,2\r\n0,0,a\r\ncw 1,9\r\n1,x,b\r\n1,1,c\r\n");
-    Stream.SetPosition(0);
+    Stream.SetPosition(Start);
     FakeTextFormatGrid Grid;
+    Grid.Fill(3, 3);
+    const TTexts Before = Grid.Texts;
     EXPECT_THROW(Grid.Format.Stream.LoadFromStream(Stream), plat::EConvertError);
-    EXPECT_EQ(Grid.Texts, (TTexts{{{0, 0}, "a"}}));
-    EXPECT_EQ(Grid.Widths[1], 9);
+    EXPECT_EQ(Grid.Texts, Before);
+    EXPECT_EQ(Grid.TotalCols, 3);
+    EXPECT_EQ(Grid.Rows, 3);
+    EXPECT_EQ(Grid.Widths.count(1), 0u);
+    EXPECT_EQ(Stream.GetPosition(), Start);
     EXPECT_EQ(Grid.Notices, (std::vector<std::string>{"import start -1", "import done -1"}));
     EXPECT_EQ(Grid.Changed.size(), 1u);
 }

@@ -2,8 +2,11 @@
 
 #include "platform/core/Exception.h"
 #include "tests/grid/data/office/files/SheetValuePrinter.h"
+#include "tests/grid/data/office/files/ReferenceXmlPieces.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace skelda::grid {
 namespace {
@@ -157,6 +160,56 @@ TEST(XlsxSheetXml, RefusesPartsBeyondTheSheetOrTheBudget)
     }
     std::size_t left = 1;
     EXPECT_THROW(ReadSharedStrings("<sst><si><t>a</t></si><si><t>b</t></si></sst>", "sst", left), plat::Exception);
+}
+
+// A part read a piece at a time (a sheet's rows, a table's strings) reads as it does whole, and
+// one that is not well-formed is refused as whole, with markup that a scan for tags could take
+// for a child's end: comments, CDATA, instructions, a ">" in an attribute, prefixes, a byte-order
+// mark. Parts it cannot scan (another encoding, a document type) are read whole.
+TEST(XlsxSheetXml, APartReadInPiecesReadsAsItDoesWhole)
+{
+    const std::string Rows = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>"
+                             "a &lt;b&gt; &amp; c</t></is></c></row>";
+    const struct {
+        const char* Name;
+        std::string Xml;
+        std::string_view Local;
+        bool Cut;  // read in more than one piece
+    } Cases[] = {
+        {"plain rows", Sheet(Rows), "sheetData", true},
+        {"a declaration and a byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Sheet(Rows),
+         "sheetData", true},
+        {"comments, CDATA and an instruction among the rows",
+         Sheet("<!-- <row r=\"9\"> --><row r=\"1\"><c><is><t><![CDATA[</row><row>]]></t></is></c></row><?pi </row> ?>" + Rows),
+         "sheetData", true},
+        {"a \">\" and a \"/\" in attributes", Sheet("<row r=\"1\" spans=\"1:2\" x=\"a>/b\"><c r=\"A1\" y='/>'><v>3</v></c></row>" + Rows),
+         "sheetData", true},
+        {"prefixed names", "<x:worksheet xmlns:x=\"urn:x\"><x:sheetData>" + Rows + "<x:row/></x:sheetData></x:worksheet>",
+         "sheetData", true},
+        {"views and columns around the rows", Sheet(Rows, "<sheetViews><sheetView><selection activeCell=\"B7\"/></sheetView></sheetViews>") ,
+         "sheetData", true},
+        {"a string table", "<sst count=\"3\"><si><t>one</t></si><si><r><t>t</t></r><r><t>wo</t></r></si><si><t/></si></sst>", "", true},
+        {"an encoding other than UTF-8", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + Sheet(Rows), "sheetData", false},
+        {"a document type", "<!DOCTYPE worksheet>" + Sheet(Rows), "sheetData", false},
+        {"an empty element", "<worksheet><sheetData/></worksheet>", "sheetData", false},
+        {"a row left open", "<worksheet><sheetData><row><c/></sheetData></worksheet>", "sheetData", false},
+        {"an end tag of another name", "<worksheet><sheetData><row></row><row></rox></sheetData></worksheet>", "sheetData", true},
+        {"the element's end of another name", "<worksheet><sheetData><row/><row/></sheetDatx></worksheet>", "sheetData", true},
+        {"markup after the document element", Sheet(Rows) + "<more/>", "sheetData", true},
+        {"an element before the document element", "<b/>" + Sheet(Rows), "sheetData", false},
+        {"a NUL before the rows", "<worksheet>" + std::string(1, '\0') + "<sheetData>" + Rows + "</sheetData></worksheet>",
+         "sheetData", false},
+        {"an unknown entity in a row", Sheet(Rows + "<row><c><v>&nope;</v></c></row>"), "sheetData", true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string Whole = testing::XmlPiecesSeen(Case.Xml, Case.Local, SIZE_MAX);
+        int Pieces = 0;
+        EXPECT_EQ(testing::XmlPiecesSeen(Case.Xml, Case.Local, 1, &Pieces), Whole);
+        if (!Whole.starts_with("refused")) {
+            EXPECT_EQ(Pieces > 1, Case.Cut) << Pieces << " pieces";
+        }
+    }
 }
 
 TEST(XlsxSheetXml, EscapesWhatXmlCannotCarryAndReadsItBack)
