@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 // The press reports no control without an ID.
                 const auto Place = Grid.LocateControl(TShownCol(1), TShownRow(1), Grid.Cell(1, 1), T.ID);
                 if (!T.ID.empty() && Place.Found)
-                    Controls->Click(TShownCol(1), TShownRow(1), T.ID, Place.Type, Place.Value);
+                    (void)Controls->Click(TShownCol(1), TShownRow(1), T.ID, Place.Type, Place.Value);
                 break;
             }
             case 1:
@@ -143,24 +143,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 if (Open)
                     Send(U'\t');
                 else
-                    Controls->FocusNextCellControl(TShownCol(1), TShownRow(1), "");
+                    (void)Controls->FocusNextCellControl(TShownCol(1), TShownRow(1), "");
                 break;
             case 3:
                 Send(U'\r');
                 break;
             case 4: {
                 const std::vector<TControlTag> Tags = FakeFormControlsGrid::Tags(Grid.Cell(1, 1));
-                Controls->FocusNextCellControl(TShownCol(1), TShownRow(1),
+                (void)Controls->FocusNextCellControl(TShownCol(1), TShownRow(1),
                                                Tags.empty() ? std::string() : Tags[Arg % Tags.size()].ID);
                 break;
             }
             case 5:
-                Controls->EndCellControlEdit();
+                (void)Controls->EndCellControlEdit();
                 break;
             case 6:
                 if (Open && InCombo) {
                     Combo->SetItemIndex(static_cast<int>(Arg % 4) - 1);
-                    Controls->ControlComboSelect();
+                    (void)Controls->ControlComboSelect();
                 }
                 break;
             default:

@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const std::uint8_t Code = Take<std::uint8_t>(Input);
         if (Code < 0xF0) {
             Editor->Perform(plat::WM_CHAR, CharOf(Code), Code & 1 ? static_cast<int>(plat::KF_KEYPAD) : 0);
-            Editor->DoChange();
+            (void)Editor->DoChange();
         } else {
             const std::string Before = Editor->GetText();
             Editor->SetSelStart(Code & 3);

@@ -287,10 +287,12 @@ TEST_F(ResultsRenderingTest, EveryCellShowsItsTextWholeOrMarksTheCutAndExplainsI
                 const CellTextParts parts = SplitCellText(text);
                 EXPECT_NE(explanation.find(" : " + parts.Value), std::string::npos) << explanation;
                 EXPECT_NE(explanation.find("hops : " + parts.Hops + " "), std::string::npos) << explanation;
-                if (parts.Remark == 's')
+                if (parts.Remark == 's') {
                     EXPECT_NE(explanation.find("below the rated receiver sensitivity"), std::string::npos);
-                if (parts.Remark == 'm')
+                }
+                if (parts.Remark == 'm') {
                     EXPECT_NE(explanation.find("multipath"), std::string::npos);
+                }
                 ui.Dialogs().Clear();
             }
     }

@@ -185,8 +185,9 @@ TEST_F(VezGridFileRoundTripTest, EveryFormatLoadsWhatItSavedCellForCell)
                     const std::string File = Folder.File("round-trip");
                     TVezEzuzorEvad& From = Source(Layout, SaveHidden);
                     Format.Save(From, File);
-                    if (Format.Xml)
+                    if (Format.Xml) {
                         EXPECT_EQ(XmlFault(File), "");
+                    }
                     TVezEzuzorEvad& Into = Target(Layout, SaveHidden, HidingRows);
                     Format.Load(Into, File);
                     const TMatrix Expected = FileCells(Layout, Format, SaveHidden);

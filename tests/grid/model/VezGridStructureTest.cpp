@@ -1117,8 +1117,9 @@ TEST_F(VezGridColumnLinesTest, MergeColsJoinsEachRowsOwnCellsUnderMergedBlocks)
                 const std::string Joined = R < grid->GetFixedRows() ? Text(1, R) : Text(1, R) + "-" + Text(2, R);
                 EXPECT_EQ(grid->GetRawCell(1, R), Joined) << "row " << R;
             }
-            if (&Hiding == &Hidings[0])
+            if (&Hiding == &Hidings[0]) {
                 EXPECT_EQ(grid->GetMergeCount(), Case.Stays ? 1 : 0);
+            }
         }
 }
 

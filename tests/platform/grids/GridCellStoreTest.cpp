@@ -1056,8 +1056,9 @@ TEST(GridCellStore, AColumnsTextsReadInOnePassAreTheCellsOwn)
             const std::string& own = store.GetText(c.Col, c.FirstRow + at);
             ASSERT_NE(texts[static_cast<std::size_t>(at)], nullptr) << "row " << c.FirstRow + at;
             EXPECT_EQ(*texts[static_cast<std::size_t>(at)], own) << "row " << c.FirstRow + at;
-            if (!own.empty())
+            if (!own.empty()) {
                 EXPECT_EQ(texts[static_cast<std::size_t>(at)], &own) << "row " << c.FirstRow + at;
+            }
         }
         std::vector<TObject*> read(static_cast<std::size_t>(c.Count), &objects[0]);
         store.ReadColumnObjects(c.Col, c.FirstRow, read);

@@ -223,7 +223,7 @@ TEST_F(EditorEngineTest, FlagsAndSettingsComeBackWhenAnEventRaises)
 {
     OpenSpin();
     Commit = [] () -> bool { throw std::runtime_error("commit"); };
-    EXPECT_THROW(engine.HideSpecialEditor(TShownCol(2), TShownRow(3)), std::runtime_error);
+    EXPECT_THROW((void)engine.HideSpecialEditor(TShownCol(2), TShownRow(3)), std::runtime_error);
     EXPECT_FALSE(grid.BlockKill);
     EXPECT_FALSE(grid.Active);
 
@@ -233,7 +233,7 @@ TEST_F(EditorEngineTest, FlagsAndSettingsComeBackWhenAnEventRaises)
     grid.Nav.SetAlwaysEdit(true);
     grid.OnEvent["TakeGridFocus"] = []() -> bool { throw std::runtime_error("focus"); };
     unsigned Key = plat::VK_RETURN;
-    EXPECT_THROW(engine.DoneInplaceEdit(Key, {}), std::runtime_error);
+    EXPECT_THROW((void)engine.DoneInplaceEdit(Key, {}), std::runtime_error);
     EXPECT_TRUE(grid.Nav.GetAlwaysEdit());
     EXPECT_FALSE(grid.BlockFocus);
 
@@ -241,7 +241,7 @@ TEST_F(EditorEngineTest, FlagsAndSettingsComeBackWhenAnEventRaises)
     grid.Editing = false;
     OpenSpin();
     grid.BlockKill = true;
-    engine.HideSpecialEditor(TShownCol(2), TShownRow(3));
+    (void)engine.HideSpecialEditor(TShownCol(2), TShownRow(3));
     EXPECT_TRUE(grid.BlockKill);
 }
 

@@ -61,7 +61,7 @@ TEST_F(FocusTest, ArrivingFocusOpensTheEditorWithAlwaysEdit)
     host.CheckBoxes.clear();
     host.Set.AlwaysEdit = false;
     host.Blocks[{1, 1}] = {1, 0};
-    selecting.Focus.FocusArrived(false);
+    (void)selecting.Focus.FocusArrived(false);
     EXPECT_THAT(host.Log, ElementsAre("Repaint 1,1"));
 }
 

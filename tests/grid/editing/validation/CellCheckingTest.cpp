@@ -90,7 +90,7 @@ TEST_F(CellCheckingTest, GotoCellVisitsEachCellAndComesBack)
     grid.Current = {3, 4};
     std::vector<plat::TGridCoord> Visited;
     checker.OnCorrect = [&] { Visited.push_back(grid.Current); };
-    TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(1));
+    (void)TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(1));
     EXPECT_EQ(Visited, (std::vector<plat::TGridCoord>{{1, 1}, {2, 1}}));
     EXPECT_EQ(grid.Current, (plat::TGridCoord{3, 4}));
 }
@@ -115,7 +115,7 @@ TEST_F(CellCheckingTest, AMoveThatFreesTheGridStopsTheCheckAndARaisingCheckerIsS
     grid.Current = {3, 4};
     checker.Log.clear();
     checker.OnCorrect = [] { throw std::runtime_error("checker"); };
-    EXPECT_THROW(TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(1)), std::runtime_error);
+    EXPECT_THROW((void)TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(1)), std::runtime_error);
     EXPECT_EQ(checker.Log.back(), "StopCheck");
     EXPECT_EQ(grid.Current, (plat::TGridCoord{3, 4}));
 }

@@ -169,7 +169,7 @@ TEST_F(CellValidationTest, FlagsComeBackWhenTheHandlerRaises)
         throw std::runtime_error("handler");
     };
     bool Valid = false;
-    EXPECT_THROW(TCellValidation(grid).Validate("new", Valid), std::runtime_error);
+    EXPECT_THROW((void)TCellValidation(grid).Validate("new", Valid), std::runtime_error);
     EXPECT_FALSE(grid.ValidatingFlag);
     EXPECT_TRUE(grid.Nav.GetAdvanceOnEnter());
     EXPECT_EQ(grid.Old.Col, TShownCol(2));

@@ -20,7 +20,7 @@ protected:
     void TickAt(plat::TPoint Offset)
     {
         grid.Pointer = {Origin.X + Offset.X, Origin.Y + Offset.Y};
-        pan.Tick(grid.Sel);
+        (void)pan.Tick(grid.Sel);
     }
 
     FakeWheelGrid grid{30, 60};

@@ -166,7 +166,7 @@ TEST_F(WheelScrollingTest, TheLockAndDirectEditComeBackWhenAHandlerRaises)
     grid.Opts.Include(plat::goRowSelect);
     grid.Nav.SetKeepHorizScroll(true);
     grid.TopLeft.X = 2;
-    EXPECT_THROW(TWheelScrolling(grid).Hook(true, {}, {}, false), std::runtime_error);
+    EXPECT_THROW((void)TWheelScrolling(grid).Hook(true, {}, {}, false), std::runtime_error);
     EXPECT_TRUE(grid.Actions.GetDirectEdit());
     EXPECT_EQ(grid.UpdateLock, 0);
     EXPECT_EQ(grid.LeftCol().Index(), 2);
@@ -218,13 +218,13 @@ TEST_F(WheelScrollingTest, NothingRunsAfterTheStepThatFreedTheGrid)
          },
          TowardsUser, "ScrollAboveSearchFooter"},
         {"the library's step, the left column put back", KeptLeft,
-         [](FakeWheelGrid& G) { TWheelScrolling(G).Hook(true, {}, {}, false); }, "LeftCol 2"},
+         [](FakeWheelGrid& G) { (void)TWheelScrolling(G).Hook(true, {}, {}, false); }, "LeftCol 2"},
         {"the focus taken back after the library's step",
          [](FakeWheelGrid& G) {
              G.Actions.SetDirectEdit(true);
              G.Editing = true;
          },
-         [](FakeWheelGrid& G) { TWheelScrolling(G).Hook(true, {}, {}, false); }, "TakeFocus"},
+         [](FakeWheelGrid& G) { (void)TWheelScrolling(G).Hook(true, {}, {}, false); }, "TakeFocus"},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);

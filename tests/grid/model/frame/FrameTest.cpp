@@ -307,7 +307,7 @@ TEST_F(Notifications, DatePickerChangeTellsTheCurrentCell)
     plat::TNMDateTimeChange Change;
     Change.Hdr.Code = plat::DTN_DATETIMECHANGE;
     plat::TMessage Message{plat::WM_NOTIFY, 0, reinterpret_cast<plat::LPARAM>(&Change.Hdr)};
-    Handler.WMNotify(Message);
+    (void)Handler.WMNotify(Message);
     EXPECT_EQ(Host.DateChanges.back().first, (plat::TPoint{2, 1}));
 }
 

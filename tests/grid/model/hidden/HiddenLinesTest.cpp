@@ -77,7 +77,7 @@ TEST(HiddenLinesTest, MapsRealAndDisplayIndexesBothWays)
         for (int Col : c.hiddenCols)
             Lines.HideColumns(TRealCol(Col), TRealCol(Col));
         for (int Row : c.hiddenRows)
-            Lines.HideRows(TRealRow(Row), TRealRow(Row));
+            (void)Lines.HideRows(TRealRow(Row), TRealRow(Row));
         for (auto [D, R] : c.realCols)
             EXPECT_EQ(Lines.ToReal(TShownCol(D)).Index(), R) << "column " << D;
         for (auto [R, D] : c.displCols)
@@ -96,20 +96,20 @@ TEST(HiddenLinesTest, RowsComeBackWithTheirCellsAndHeightsAtTheirRealPlaces)
 {
     TFakeHiddenLinesHost Host(3, 10);
     THiddenLines Lines(Host);
-    Lines.HideRows(TRealRow(3), TRealRow(3));
-    Lines.HideRows(TRealRow(2), TRealRow(5));  // 3 is hidden already: one take of 2, 4 and 5
+    (void)Lines.HideRows(TRealRow(3), TRealRow(3));
+    (void)Lines.HideRows(TRealRow(2), TRealRow(5));  // 3 is hidden already: one take of 2, 4 and 5
     EXPECT_EQ(Host.Takes, 2);
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r6", "r7", "r8", "r9"}));
     ASSERT_NE(Lines.GetHiddenRowStrings(TRealRow(4)), nullptr);
     EXPECT_EQ(Lines.GetHiddenRowStrings(TRealRow(4))->GetStrings(0), "r4");
     EXPECT_EQ(Lines.GetHiddenRowStrings(TRealRow(6)), nullptr);
-    Lines.HideRows(TRealRow(7), TRealRow(7));
+    (void)Lines.HideRows(TRealRow(7), TRealRow(7));
 
-    Lines.UnHideRows(TRealRow(6), TRealRow(9));  // 6 is shown: nothing
+    (void)Lines.UnHideRows(TRealRow(6), TRealRow(9));  // 6 is shown: nothing
     EXPECT_EQ(Host.Puts, 0);
-    Lines.UnHideRows(TRealRow(2), TRealRow(3));
+    (void)Lines.UnHideRows(TRealRow(2), TRealRow(3));
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r3", "r6", "r8", "r9"}));
-    Lines.UnHideRowsAll();
+    (void)Lines.UnHideRowsAll();
     EXPECT_EQ(Host.Puts, 2);
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}));
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
@@ -123,7 +123,7 @@ TEST(HiddenLinesTest, AParkedRowHasACellForEveryRealColumn)
     TFakeHiddenLinesHost Host(6, 4);
     THiddenLines Lines(Host);
     Lines.HideColumns(TRealCol(4), TRealCol(4));
-    Lines.HideRows(TRealRow(2), TRealRow(2));
+    (void)Lines.HideRows(TRealRow(2), TRealRow(2));
     plat::TStrings* Parked = Lines.GetHiddenRowStrings(TRealRow(2));
     ASSERT_NE(Parked, nullptr);
     ASSERT_EQ(Parked->Count(), 6);
@@ -132,7 +132,7 @@ TEST(HiddenLinesTest, AParkedRowHasACellForEveryRealColumn)
     EXPECT_THROW(Parked->GetStrings(6), plat::EListError);
     Parked->SetStrings(4, "under the hidden column");
     Parked->SetStrings(5, "last");
-    Lines.UnHideRows(TRealRow(2), TRealRow(2));
+    (void)Lines.UnHideRows(TRealRow(2), TRealRow(2));
     EXPECT_EQ(Host.Store.GetText(0, 2), "r2");
     EXPECT_EQ(Host.Store.GetText(4, 2), "under the hidden column");
     EXPECT_EQ(Host.Store.GetText(5, 2), "last");
@@ -145,12 +145,12 @@ TEST(HiddenLinesTest, KeptHeightsFollowAStepOfAllHeights)
     TFakeHiddenLinesHost Host(1, 6);
     Host.Heights[4] = 3;
     THiddenLines Lines(Host);
-    Lines.HideRows(TRealRow(2), TRealRow(2));
-    Lines.HideRowList(*MakeList({3}));  // real row 4, 3 high
-    Lines.HideRowsEx(TRealRow(5), TRealRow(5));
+    (void)Lines.HideRows(TRealRow(2), TRealRow(2));
+    (void)Lines.HideRowList(*MakeList({3}));  // real row 4, 3 high
+    (void)Lines.HideRowsEx(TRealRow(5), TRealRow(5));
     Lines.AddToHiddenRowHeights(-3);
     Lines.AddToHiddenRowHeights(5);
-    Lines.UnHideRowsAll();
+    (void)Lines.UnHideRowsAll();
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 14, 13, 8, 24}));
 }
 
@@ -158,20 +158,20 @@ TEST(HiddenLinesTest, FilterPassesAreUndoneLastFirstAndLeaveOtherHiddenRows)
 {
     TFakeHiddenLinesHost Host(2, 8);
     THiddenLines Lines(Host);
-    Lines.HideRows(TRealRow(6), TRealRow(6));
-    Lines.HideRowList(*MakeList({4, 1}));  // r1, r4
+    (void)Lines.HideRows(TRealRow(6), TRealRow(6));
+    (void)Lines.HideRowList(*MakeList({4, 1}));  // r1, r4
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r3", "r5", "r7"}));
-    Lines.HideRowList(*MakeList({2}));  // display 2 is r3
+    (void)Lines.HideRowList(*MakeList({2}));  // display 2 is r3
     EXPECT_EQ(Lines.FilterLevel(), 2);
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r5", "r7"}));
 
-    Lines.UnHideRowList();
+    (void)Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r3", "r5", "r7"}));
-    Lines.UnHideRowList();
+    (void)Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r3", "r4", "r5", "r7"}));
     EXPECT_EQ(Lines.FilterLevel(), 0);
     EXPECT_TRUE(Lines.IsHidden(TRealRow(6))) << "a row hidden otherwise stays hidden";
-    Lines.UnHideRowList();
+    (void)Lines.UnHideRowList();
     EXPECT_TRUE(Lines.IsHidden(TRealRow(6)));
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 12, 13, 14, 15, 17}));
 }
@@ -183,19 +183,19 @@ TEST(HiddenLinesTest, EachPassBringsBackItsOwnRowsAfterTheParkedRowsMoved)
 {
     TFakeHiddenLinesHost Host(1, 10);
     THiddenLines Lines(Host);
-    Lines.HideRows(TRealRow(8), TRealRow(8));
-    Lines.HideRowList(*MakeList({1, 3, 5}));  // r1, r3, r5
-    Lines.HideRowList(*MakeList({1, 2}));     // r2, r4
+    (void)Lines.HideRows(TRealRow(8), TRealRow(8));
+    (void)Lines.HideRowList(*MakeList({1, 3, 5}));  // r1, r3, r5
+    (void)Lines.HideRowList(*MakeList({1, 2}));     // r2, r4
     Lines.RowsRemoved({TRealRow(1)});         // r1 goes; those after it move up
     ASSERT_NE(Lines.HiddenRowItem(TRealRow(3)), nullptr);  // r4
-    Lines.HideRowList(*MakeList({1}));  // r6
+    (void)Lines.HideRowList(*MakeList({1}));  // r6
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r7", "r9"}));
 
-    Lines.UnHideRowList();
+    (void)Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r6", "r7", "r9"}));
-    Lines.UnHideRowList();
+    (void)Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r4", "r6", "r7", "r9"}));
-    Lines.UnHideRowList();
+    (void)Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r3", "r4", "r5", "r6", "r7", "r9"}));
     EXPECT_EQ(Lines.NumHiddenRows(), 1) << "r8, hidden otherwise, stays hidden";
 }
@@ -206,10 +206,10 @@ TEST(HiddenLinesTest, AFilterPassOfEveryRowIsNoPass)
 {
     TFakeHiddenLinesHost Host(1, 3);
     THiddenLines Lines(Host);
-    Lines.HideRowList(*MakeList({0, 1, 2}));
+    (void)Lines.HideRowList(*MakeList({0, 1, 2}));
     EXPECT_EQ(Lines.FilterLevel(), 0);
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2"}));
-    Lines.HideRowList(*MakeList({}));
+    (void)Lines.HideRowList(*MakeList({}));
     EXPECT_EQ(Lines.FilterLevel(), 1);
 }
 
@@ -218,12 +218,12 @@ TEST(HiddenLinesTest, RowsInsertedWhileFilteredKeepTheHiddenRowsRealPlaces)
     // A, B, C, D; the filter hides B; X is inserted on top; the filter goes: X, A, B, C, D.
     TFakeHiddenLinesHost Host(1, 4);
     THiddenLines Lines(Host);
-    Lines.HideRowList(*MakeList({1}));
+    (void)Lines.HideRowList(*MakeList({1}));
     Host.Store.InsertRow(0);
     Host.Store.SetText(0, 0, "X");
     Host.Heights.insert(Host.Heights.begin(), 24);
     Lines.RowsInserted(TRealRow(0), 1);
-    Lines.UnHideRowList();
+    (void)Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"X", "r0", "r1", "r2", "r3"}));
 }
 
@@ -231,15 +231,15 @@ TEST(HiddenLinesTest, RangesAndListsAreCutToWhatExists)
 {
     TFakeHiddenLinesHost Host(3, 6);
     THiddenLines Lines(Host);
-    Lines.HideRowList(*MakeList({5, 3, 5, -2, 40, 3}));
+    (void)Lines.HideRowList(*MakeList({5, 3, 5, -2, 40, 3}));
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r4"}));
-    Lines.HideRows(TRealRow(4), TRealRow(99));
+    (void)Lines.HideRows(TRealRow(4), TRealRow(99));
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2"}));
-    Lines.HideRowsEx(TRealRow(-5), TRealRow(2));  // would leave no row
+    (void)Lines.HideRowsEx(TRealRow(-5), TRealRow(2));  // would leave no row
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2"}));
-    Lines.HideRowsEx(TRealRow(1), TRealRow(3));  // 3 is hidden already: only r1 and r2 go
+    (void)Lines.HideRowsEx(TRealRow(1), TRealRow(3));  // 3 is hidden already: only r1 and r2 go
     EXPECT_EQ(Host.Labels(), (Labels{"r0"}));
-    Lines.UnHideRows(TRealRow(1), TRealRow(2));
+    (void)Lines.UnHideRows(TRealRow(1), TRealRow(2));
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 24, 24})) << "HideRowsEx keeps no height";
     Lines.HideColumns(TRealCol(-3), TRealCol(99));
     EXPECT_EQ(Host.ColCount(), 1) << "the last shown column stays";
@@ -267,8 +267,8 @@ TEST(HiddenLinesTest, StructureChangesShiftHiddenLinesAndParkedCells)
     for (int C = 1; C < 5; ++C)
         Host.Store.SetText(C, 5, "c" + std::to_string(C));
     THiddenLines Lines(Host);
-    Lines.HideRows(TRealRow(2), TRealRow(2));
-    Lines.HideRows(TRealRow(5), TRealRow(6));
+    (void)Lines.HideRows(TRealRow(2), TRealRow(2));
+    (void)Lines.HideRows(TRealRow(5), TRealRow(6));
     Lines.HideColumns(TRealCol(1), TRealCol(1));
     Lines.HideColumns(TRealCol(3), TRealCol(3));
 
@@ -304,11 +304,11 @@ TEST(HiddenLinesTest, AStoreEmptiedWithoutShowingFreesTheParkedRecordsOnce)
         TFakeHiddenLinesHost Host(2, 4);
         Host.Store.SetObject(1, 2, new TWatched(Frees));
         THiddenLines Lines(Host);
-        Lines.HideRowList(*MakeList({2}));
+        (void)Lines.HideRowList(*MakeList({2}));
         Lines.ClearHiddenRows();
         EXPECT_EQ(Frees, 1);
         EXPECT_EQ(Lines.FilterLevel(), 0);
-        Lines.UnHideRowList();
+        (void)Lines.UnHideRowList();
         EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r3"}));
     }
     EXPECT_EQ(Frees, 1);

@@ -205,8 +205,9 @@ TEST(OutlineNodesTest, NodesPlacedInOneGoEndAsNodesPlacedOneByOne)
             const TCellGraphic* Expected = Single.Nodes.NodeAt(TRealRow(static_cast<int>(R)));
             const TCellGraphic* Got = Batch.Nodes.NodeAt(TRealRow(static_cast<int>(R)));
             ASSERT_EQ(Got != nullptr, Expected != nullptr);
-            if (Expected)
+            if (Expected) {
                 EXPECT_EQ(Got->GetCellIndex(), Expected->GetCellIndex());
+            }
         }
         EXPECT_EQ(Batch.Nodes.Index().Rows(), Single.Nodes.Index().Rows());
         EXPECT_EQ(InOneGo.BareShifts > 0, C.Bare);
