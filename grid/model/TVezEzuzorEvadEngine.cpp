@@ -160,7 +160,9 @@ void TVezEzuzorEvad::SetEditText(int ADisplCol, int ADisplRow, const std::string
 
 void TVezEzuzorEvad::SetDisplEditText(int ARealCol, int ADisplRow, const std::string& Value)
 {
-    SetEditText(DisplColIndex(ARealCol), ADisplRow, Value);
+    // OnSetEditText may free the grid.
+    if (!FireAlive([&] { SetEditText(DisplColIndex(ARealCol), ADisplRow, Value); }))
+        return;
     SetCellText(ARealCol, ADisplRow, Value);
 }
 

@@ -134,7 +134,9 @@ void TVezEzuzorEvad::Loaded()
 
 void TVezEzuzorEvad::Resize()
 {
-    TBaseGrid::Resize();
+    // OnResize may free the grid.
+    if (!FireAlive([this] { TBaseGrid::Resize(); }))
+        return;
     const TBackGroundDisplay Display = FState->BackGround->GetDisplay();
     if ((Display == bdGradientHorz || Display == bdGradientVert) && FState->BackGround->GetColorTo() != plat::clNone)
         Invalidate();

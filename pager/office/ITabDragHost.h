@@ -35,9 +35,10 @@ public:
     virtual bool Floats(const TVezOfficePage& Page) const = 0;
     // Nothing while the page is docked in no pager.
     virtual std::optional<TTabDragSpot> SpotOf(const TVezOfficePage& Page, plat::TPoint Screen) const = 0;
-    // Floats the page out of the pager it is docked in, its window at Screen; the window the
-    // drag then moves (the one that pager made last).
-    virtual plat::TCustomForm* TearOff(TVezOfficePage& Page, plat::TPoint Screen) = 0;
+    // Floats the page out of the pager it is docked in, its window at Screen; Window is the one
+    // the drag then moves (the one that pager made last). Whether the running pager lives: a
+    // handler of the page's leaving may free it, and the drag with it.
+    [[nodiscard]] virtual bool TearOff(TVezOfficePage& Page, plat::TPoint Screen, plat::TCustomForm*& Window) = 0;
     // Shows where the page's tab would land over the tab at Client in its pager; false when it
     // would land nowhere.
     virtual bool ShowReorderTarget(TVezOfficePage& Page, plat::TPoint Client) = 0;

@@ -77,7 +77,9 @@ void TPagerTabDrag::MoveDocked(TVezOfficePage& Page, plat::TPoint Screen)
                           p.Y < tabs.Top - kTearOffAlongPx || p.Y > tabs.Bottom + kTearOffAlongPx;
     if (tearOff) {
         FMovedPage = true;
-        SetMovedWindow(FHost.TearOff(Page, Screen));
+        plat::TCustomForm* window = nullptr;
+        if (FHost.TearOff(Page, Screen, window))
+            SetMovedWindow(window);
         return;
     }
     const bool along = FHorizontal ? std::abs(Screen.X - FStart.X) > kReorderStartPx

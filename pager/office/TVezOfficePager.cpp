@@ -211,26 +211,32 @@ int TVezOfficePager::AddVezPage(const std::string& PageCaption)
 
 void TVezOfficePager::RemoveVezPage(TVezOfficePage* VezPage)
 {
+    // The owner's code that asked learns of a freed pager from its own handlers.
+    (void)TakeOutPage(VezPage);
+}
+
+bool TVezOfficePager::TakeOutPage(TVezOfficePage* VezPage)
+{
     if (IndexOfPage(VezPage) < 0)
-        return;
+        return true;
     if (VezPage == FActivePage) {
         if (TVezOfficePage* next = NextSelectablePage(IndexOfPage(VezPage), true);
             next && !ChangeActivePage(IndexOfPage(next)))
-            return;
+            return false;
         // No page to go to, or the switch was refused: the page leaves all the same.
         if (FActivePage == VezPage) {
             FActivePage = nullptr;
             if (!FireAlive([VezPage] { VezPage->Hide(); }))
-                return;
+                return false;
             if (VezPage->OnHide && !VezPage->ComponentState().Contains(plat::csDestroying) &&
                 !FireAlive([VezPage] { VezPage->OnHide(VezPage); }))
-                return;
+                return false;
         }
     }
     // Handlers of the switch may have taken the page out already.
     const int index = IndexOfPage(VezPage);
     if (index < 0)
-        return;
+        return true;
     RemoveClosedPage(VezPage);
     VezPage->HideShortCutHint();
     FVezPages.Delete(index);
@@ -244,6 +250,7 @@ void TVezOfficePager::RemoveVezPage(TVezOfficePage* VezPage)
     InvalidateTabStrip();
     Invalidate();
     InvalidateActivePage();
+    return true;
 }
 
 void TVezOfficePager::MoveVezPage(int CurIndex, int NewIndex)

@@ -443,6 +443,8 @@ protected:
     // SetActivePageIndex and SelectNextPage, answering whether the pager lives.
     [[nodiscard]] bool Activate(int Value);
     [[nodiscard]] bool ActivateNext(bool GoForward);
+    // RemoveVezPage, answering whether the pager lives: the switch away from the page may free it.
+    [[nodiscard]] bool TakeOutPage(TVezOfficePage* VezPage);
     // Runs Fire, which tells the owner of something: whether the pager still lives.
     template <typename F>
     [[nodiscard]] bool FireAlive(F&& Fire)
@@ -524,7 +526,7 @@ private:
     void SetDragCapture(bool Capture) override;
     bool Floats(const TVezOfficePage& Page) const override;
     std::optional<TTabDragSpot> SpotOf(const TVezOfficePage& Page, plat::TPoint Screen) const override;
-    plat::TCustomForm* TearOff(TVezOfficePage& Page, plat::TPoint Screen) override;
+    [[nodiscard]] bool TearOff(TVezOfficePage& Page, plat::TPoint Screen, plat::TCustomForm*& Window) override;
     bool ShowReorderTarget(TVezOfficePage& Page, plat::TPoint Client) override;
     void HideReorderTarget(TVezOfficePage& Page) override;
     bool DocksHere(const TVezOfficePage& Page) const override;

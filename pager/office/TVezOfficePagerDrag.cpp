@@ -100,13 +100,15 @@ std::optional<TTabDragSpot> TVezOfficePager::SpotOf(const TVezOfficePage& Page, 
     return TTabDragSpot{pager->FLayout.GetTabsRect(), pager->ScreenToClient(Screen), pager->FTabReorder};
 }
 
-plat::TCustomForm* TVezOfficePager::TearOff(TVezOfficePage& Page, plat::TPoint Screen)
+bool TVezOfficePager::TearOff(TVezOfficePage& Page, plat::TPoint Screen, plat::TCustomForm*& Window)
 {
     const plat::TControlRef<TVezOfficePager> pager(Page.FVezOfficePager);
+    const plat::TControlRef<TVezOfficePager> alive(this);
     if (pager->FArrow && pager->FArrow->GetVisible())
         pager->DragCanceled();
     pager->FloatPage(&Page, Screen.X, Screen.Y, -1, -1);
-    return pager ? pager->GetFloatingWindow() : nullptr;
+    Window = pager ? pager->GetFloatingWindow() : nullptr;
+    return static_cast<bool>(alive);
 }
 
 bool TVezOfficePager::ShowReorderTarget(TVezOfficePage& Page, plat::TPoint Client)

@@ -26,7 +26,8 @@ void TVezOfficePager::FloatPageAt(TVezOfficePage* Page, std::optional<plat::TPoi
         return;
     if (!Page->FParentPager && !FClonedOfPager)
         Page->FParentPager = plat::TControlRef<TVezOfficePager>(this);
-    RemoveVezPage(Page);
+    if (!TakeOutPage(Page))
+        return;
     Page->FFloating = true;
 
     plat::TCustomForm* window = FFloatingPages.NewWindow(FloatingPagerWindowClass, Owner(), plat::GetParentForm(this));

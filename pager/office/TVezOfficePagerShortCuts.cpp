@@ -3,6 +3,7 @@
 
 #include "pager/office/TVezOfficePage.h"
 #include "pager/office/TVezOfficePager.h"
+#include "platform/controls/core/FireAlive.h"
 #include "platform/controls/core/Messages.h"
 
 namespace skelda::pager {
@@ -45,8 +46,9 @@ void TVezOfficePager::FocusMessage(const plat::TMessage& Message)
 
 void TVezOfficePager::KeyPress(char32_t& Key)
 {
-    if (FShortCutHints.Showing())
-        FShortCutHints.Typed(Key);
+    // The page a typed hint chooses may show a handler that frees the pager.
+    if (FShortCutHints.Showing() && !plat::FireAlive(*this, [&] { FShortCutHints.Typed(Key); }))
+        return;
     plat::TCustomControl::KeyPress(Key);
 }
 

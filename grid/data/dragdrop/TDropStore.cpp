@@ -232,8 +232,9 @@ plat::TGridRect TDropStore::SelectDropped(TShownCol ACol, TShownRow ARow, int Fi
     const plat::TGridRect Dropped{
         Left.Index(), ARow.Index(), std::clamp(Right, Left.Index(), std::max(Left.Index(), FHost.ColCount() - 1)),
         std::clamp(ARow.Index() + Lines - 1, ARow.Index(), std::max(ARow.Index(), FHost.RowCount() - 1))};
-    // A grid that may not grow keeps its selection when the text fell past its last row.
-    if (ARow.Index() < FHost.RowCount())
+    // A grid that may not grow keeps its selection when the text fell past its last row, and so
+    // does one that a handler of the paste cut short of the text's first column.
+    if (ARow.Index() < FHost.RowCount() && Left.Index() < FHost.ColCount())
         FHost.SetSelection(Dropped);
     return Dropped;
 }

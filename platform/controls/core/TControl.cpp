@@ -146,12 +146,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (!FParent || !FParent->FAligning)
         UpdateAnchorRules();
     InvalidateInParent(GetBoundsRect());
+    // OnResize, or a child's as this control aligns its own, may free it.
+    const TControlRef<> alive(this);
     Perform(WM_WINDOWPOSCHANGED);
-    if (moved)
+    if (moved && alive)
         Perform(WM_MOVE, 0, MAKELPARAM(FLeft, FTop));
-    if (sized)
+    if (sized && alive)
         Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(GetClientWidth(), GetClientHeight()));
-    if (FAlign != alNone)
+    if (alive && FAlign != alNone)
         RequestAlign();
 }
 
@@ -718,11 +720,15 @@ void TControl::Dispatch(TMessage& Message)
         if (OnMouseLeave && !IsDestroying())
             OnMouseLeave(this);
         return;
-    case WM_SIZE:
+    case WM_SIZE: {
+        // OnResize may free the control.
+        const TControlRef<> alive(this);
         if (!ComponentState().Contains(csLoading))
             Resize();
-        DefaultHandler(Message);
+        if (alive)
+            DefaultHandler(Message);
         return;
+    }
     case CM_ENABLEDCHANGED:
     case CM_COLORCHANGED:
     case CM_FONTCHANGED:
@@ -762,8 +768,11 @@ void TControl::DefaultHandler(TMessage&) {}
 
 void TControl::WMMouseButton(TMessage& Message)
 {
-    DefaultHandler(Message);
     const TControlRef<> alive(this);
+    // The native handling (a combo opening its list) may reach a handler that frees the control.
+    DefaultHandler(Message);
+    if (!alive)
+        return;
     const unsigned index = Message.Msg - WM_LBUTTONDOWN;
     const TMouseButton button = index < 3 ? mbLeft : index < 6 ? mbRight : mbMiddle;
     const unsigned kind = index % 3;
@@ -810,7 +819,9 @@ void TControl::WMMouseMove(TMessage& Message)
 void TControl::WMMouseWheel(TMessage& Message)
 {
     const TWMMouseWheel wheel(Message);
-    if (DoMouseWheel(KeysToShiftState(wheel.Keys()), wheel.WheelDelta(), wheel.Pos()))
+    const TControlRef<> alive(this);
+    // A control its handler freed took the wheel: nothing goes on to it or to its parents.
+    if (DoMouseWheel(KeysToShiftState(wheel.Keys()), wheel.WheelDelta(), wheel.Pos()) || !alive)
         Message.Result = 1;
     else
         DefaultHandler(Message);

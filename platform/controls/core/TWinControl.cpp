@@ -511,15 +511,24 @@ void TWinControl::AlignAll(TControl* AControl)
     // Handlers of the resized children may move siblings again; a few passes settle that
     // without letting two handlers push each other forever.
     constexpr int maxPasses = 3;
+    // A child's OnResize may free this control: nothing of it is touched afterwards.
+    const TControlRef<> alive(this);
     for (int pass = 0; pass < maxPasses; ++pass) {
         FAlignPending = false;
         TRect area = GetClientRect();
         AdjustClientRect(area);
         area = FPadding->Inside(area);
-        {
-            TScopedRestore aligning(FAligning, true);
+        FAligning = true;
+        try {
             AlignControls(AControl, area);
+        } catch (...) {
+            if (alive)
+                FAligning = false;
+            throw;
         }
+        if (!alive)
+            return;
+        FAligning = false;
         if (!FAlignPending)
             break;
     }
@@ -529,18 +538,28 @@ void TWinControl::AdjustClientRect(TRect&) const {}
 
 void TWinControl::AlignControls(TControl* AControl, TRect& Rect)
 {
-    std::vector<TControl*> children(FControls.begin(), FControls.end());
-    children.insert(children.end(), FWinControls.begin(), FWinControls.end());
+    // The handlers of a child's new size (OnResize) may free it, a sibling or this control.
+    const TControlRef<> alive(this);
+    std::vector<TControlRef<>> children;
+    for (TControl* child : FControls)
+        children.emplace_back(child);
+    for (TControl* child : FWinControls)
+        children.emplace_back(child);
 
     const TRect client = GetClientRect();
-    for (TControl* child : children)
-        if (child->GetVisible() && child->GetAlign() == alNone && !(child->GetAnchors() == TAnchors{akLeft, akTop}))
+    for (const TControlRef<>& ref : children) {
+        TControl* child = ref.Get();
+        if (child && child->GetVisible() && child->GetAlign() == alNone &&
+            !(child->GetAnchors() == TAnchors{akLeft, akTop}))
             child->SetBoundsRect(child->AnchoredBounds({client.Width(), client.Height()}));
+        if (!alive)
+            return;
+    }
 
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
         std::vector<TControl*> list;
-        for (TControl* child : children)
-            if (child->GetVisible() && child->GetAlign() == align)
+        for (const TControlRef<>& ref : children)
+            if (TControl* child = ref.Get(); child && child->GetVisible() && child->GetAlign() == align)
                 list.push_back(child);
         // Earlier along the edge goes first; between equals the control that asked for the
         // alignment keeps its place in front.
@@ -563,7 +582,13 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect)
                 return key(a) < key(b);
             return a == AControl && b != AControl;
         });
-        for (TControl* child : list) {
+        std::vector<TControlRef<>> placing;
+        for (TControl* child : list)
+            placing.emplace_back(child);
+        for (const TControlRef<>& ref : placing) {
+            TControl* child = ref.Get();
+            if (!child)
+                continue;
             const int w = child->GetWidth();
             const int h = child->GetHeight();
             switch (align) {
@@ -587,6 +612,8 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect)
                 child->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
                 break;
             }
+            if (!alive)
+                return;
         }
     }
 }
@@ -813,10 +840,13 @@ void TWinControl::Dispatch(TMessage& Message)
     case WM_PAINT:
         PaintHandler(Message);
         return;
-    case WM_SIZE:
+    case WM_SIZE: {
+        const TControlRef<> alive(this);
         Realign();
-        TControl::Dispatch(Message);
+        if (alive)
+            TControl::Dispatch(Message);
         return;
+    }
     case WM_WINDOWPOSCHANGED:
         ApplyGeometryToHost();
         return;

@@ -253,8 +253,10 @@ void TCustomForm::Activate()
 {
     if (IsDestroying() || !Showing())
         return;
+    // The form that loses the activation may close a drop-down whose owner frees this form.
+    const TControlRef<TCustomForm> alive(this);
     TheScreen().SetActiveForm(this);
-    if (ContainsControl(GetKeyboardFocus()))
+    if (!alive || ContainsControl(GetKeyboardFocus()))
         return;
     if (FActiveControl && FActiveControl->CanFocus())
         SetKeyboardFocus(FActiveControl);

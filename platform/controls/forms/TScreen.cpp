@@ -316,14 +316,20 @@ void TScreen::SetActiveForm(TCustomForm* Form)
         FActivationOrder.push_back(Form);
     }
     // Each form hears WM_ACTIVATE (the other form's window in LParam) before its event, as the
-    // window system told a window before the library turned the message into the event.
+    // window system told a window before the library turned the message into the event. Either
+    // may go meanwhile: a drop-down's form that closes as it loses the activation may have its
+    // owner free it with the control it belongs to.
+    const TControlRef<TCustomForm> oldAlive(old);
     if (old && !old->IsDestroying()) {
         old->Perform(WM_ACTIVATE, WA_INACTIVE, Form ? static_cast<LPARAM>(WindowHandleOf(*Form)) : 0);
-        old->DoDeactivate();
+        if (oldAlive)
+            old->DoDeactivate();
     }
     if (Form && FActiveForm == Form && !Form->IsDestroying()) {
-        Form->Perform(WM_ACTIVATE, WA_ACTIVE, old && !old->IsDestroying() ? static_cast<LPARAM>(WindowHandleOf(*old)) : 0);
-        if (FActiveForm == Form)
+        const TControlRef<TCustomForm> formAlive(Form);
+        Form->Perform(WM_ACTIVATE, WA_ACTIVE,
+                      oldAlive && !old->IsDestroying() ? static_cast<LPARAM>(WindowHandleOf(*old)) : 0);
+        if (formAlive && FActiveForm == Form)
             Form->DoActivate();
     }
     if (OnActiveFormChange)

@@ -515,16 +515,20 @@ void TDateTimePicker::DropDown()
             auto* picker = static_cast<TDateTimePicker*>(core->Control());
             if (!picker)
                 return;
-            Guarded(picker, [&] {
-                const TControlRef<> alive(picker);
-                picker->CloseUp();
-                if (!alive)
-                    return;
-                TDateTimeParts value = picker->FValue;
-                value.Year = day.year();
-                value.Month = day.month();
-                value.Day = day.day();
-                picker->UserSet(value);
+            // Qt's calendar goes on after it told of the day: a picker freed by its close-up or
+            // change leaves its widgets to the event loop.
+            core->InsideNativeCall([&] {
+                Guarded(picker, [&] {
+                    const TControlRef<> alive(picker);
+                    picker->CloseUp();
+                    if (!alive)
+                        return;
+                    TDateTimeParts value = picker->FValue;
+                    value.Year = day.year();
+                    value.Month = day.month();
+                    value.Day = day.day();
+                    picker->UserSet(value);
+                });
             });
         };
         QObject::connect(calendar, &QCalendarWidget::clicked, calendar, chose);

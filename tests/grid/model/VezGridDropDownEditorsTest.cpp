@@ -43,13 +43,6 @@
 #include <vector>
 
 namespace skelda::grid::testing {
-namespace {
-
-using ::testing::ElementsAre;
-
-constexpr TEditorType AllKinds[] = {edTrackbarDropDown, edMemoDropDown,        edCalculatorDropDown,
-                                    edTimePickerDropDown, edDetailDropDown,      edColorPickerDropDown,
-                                    edImagePickerDropDown, edGridDropDown};
 
 dropdowns::TVezCustomDropDown& DropDownOf(TVezEzuzorEvad& Grid, TEditorType Kind)
 {
@@ -72,6 +65,14 @@ dropdowns::TVezCustomDropDown& DropDownOf(TVezEzuzorEvad& Grid, TEditorType Kind
         return Grid.ImagePickerDropDown();
     }
 }
+
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr TEditorType AllKinds[] = {edTrackbarDropDown, edMemoDropDown,        edCalculatorDropDown,
+                                    edTimePickerDropDown, edDetailDropDown,      edColorPickerDropDown,
+                                    edImagePickerDropDown, edGridDropDown};
 
 class VezGridDropDownEditorsTest : public VezGridTest {
 public:

@@ -1173,7 +1173,7 @@ std::vector<TInput> DropDownInputs()
 // What another program drops on the grid: a link, a file, a column of another grid.
 std::vector<TInput> DropInputs()
 {
-    // Onto cell (ACol, ARow): a cell that every shrinking of the table leaves in place.
+    // Onto cell (ACol, ARow).
     const auto Drop = [](std::string_view AType, std::string ABytes, int ACol, int ARow) {
         return [AType, ABytes, ACol, ARow](T& F) {
             plat::TMimeData Data;
@@ -1194,6 +1194,9 @@ std::vector<TInput> DropInputs()
     return {
         {"a link dropped", Target, Drop(plat::kMimeUriList, plat::WriteUriList({"https://example.org/x"}), 1, 2),
          {"OnOleDropURL"}},
+        // A cell that the shrinking of the table to 3 columns takes away with the drop's cell.
+        {"a link dropped right of the third column", Target,
+         Drop(plat::kMimeUriList, plat::WriteUriList({"https://example.org/x"}), 4, 5), {"OnOleDropURL"}},
         {"a file dropped", Target,
          Drop(plat::kMimeUriList, plat::WriteUriList({plat::FileUri("/nonexistent/contacts.txt")}), 1, 2),
          {"OnOleDropFile"}},

@@ -19,7 +19,14 @@
 #include <utility>
 #include <vector>
 
+namespace skelda::dropdowns {
+class TVezCustomDropDown;
+}
+
 namespace skelda::grid::testing {
+
+// The grid's drop-down editor of that kind (VezGridDropDownEditorsTest.cpp).
+dropdowns::TVezCustomDropDown& DropDownOf(TVezEzuzorEvad& Grid, TEditorType Kind);
 
 // A cell as the tests' event logs name it: "column,row".
 inline std::string CellName(int ACol, int ARow)

@@ -22,10 +22,11 @@ public:
     {
         return TTabDragSpot{Tabs, Screen, true};
     }
-    plat::TCustomForm* TearOff(TVezOfficePage&, plat::TPoint) override
+    bool TearOff(TVezOfficePage&, plat::TPoint, plat::TCustomForm*& Window) override
     {
         Done += "tear off;";
-        return nullptr;
+        Window = nullptr;
+        return true;
     }
     bool ShowReorderTarget(TVezOfficePage&, plat::TPoint) override
     {
