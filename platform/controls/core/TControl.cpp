@@ -811,7 +811,11 @@ void TControl::WMMouseButton(TMessage& Message)
 
 void TControl::WMMouseMove(TMessage& Message)
 {
+    const TControlRef<> alive(this);
+    // The native handling (a scroll bar's thumb dragged) may reach a handler that frees the control.
     DefaultHandler(Message);
+    if (!alive)
+        return;
     const TWMMouse mouse(Message);
     MouseMove(KeysToShiftState(mouse.Keys()), mouse.XPos(), mouse.YPos());
 }

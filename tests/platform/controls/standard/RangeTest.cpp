@@ -10,8 +10,11 @@
 #include "platform/core/Exception.h"
 #include "platform/testing/ImageProbe.h"
 #include "platform/testing/Screenshot.h"
+#include "platform/testing/UnreadableWhenFreed.h"
 
 #include <QImage>
+
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -88,6 +91,35 @@ TEST_F(RangeTest, UserScrollingGoesThroughOnScroll)
     bar->OnScroll = [](TObject*, TScrollCode, int& pos) { pos = std::min(pos, 40); };
     ui.Simulator().KeyPress(VK_END);
     EXPECT_EQ(bar->GetPosition(), 40);
+}
+
+class TProbeScrollBar : public TScrollBar, public TUnreadableWhenFreed {
+public:
+    using TScrollBar::TScrollBar;
+};
+
+// The thumb dragged: the native bar reports the move from inside its own mouse handling, and a
+// handler of that report may free the bar; the move must not reach the bar afterwards.
+TEST_F(RangeTest, AHandlerOfADraggedThumbMayFreeTheBar)
+{
+    for (const bool onChange : {false, true}) {
+        auto* bar = new TProbeScrollBar(form);
+        bar->SetParent(form);
+        bar->SetBoundsRect(Bounds(10, 10, 200, 16));
+        auto freeBar = [&bar] { delete std::exchange(bar, nullptr); };
+        if (onChange)
+            bar->OnChange = [&](TObject*) { freeBar(); };
+        else
+            bar->OnScroll = [&](TObject*, TScrollCode, int&) { freeBar(); };
+        form->Show();
+        ui.Simulator().MouseDown(*bar, {22, 8});
+        ASSERT_NE(bar, nullptr) << "a press on the thumb reports no move yet";
+        ui.Simulator().MouseMove(*bar, {120, 8}, {ssLeft});
+        EXPECT_EQ(bar, nullptr) << (onChange ? "OnChange" : "OnScroll") << " heard no move of the thumb";
+        if (bar)
+            ui.Simulator().MouseUp(*bar, {120, 8});
+        ui.Pump();
+    }
 }
 
 TEST_F(RangeTest, ProgressBarStepsAndWraps)
