@@ -1167,8 +1167,10 @@ TEST_F(VezGridDragBetweenGridsTest, CellsAreNotDroppedOnAHeaderRow)
 // A footer row and a cell its owner makes fixed are fixed cells as the header is: no drop writes
 // there, whether the grid takes edits or pastes anywhere (AllowClipboardAlways), as text or as the
 // grid's own cells; what could not land stays in its source. A 2 x 2 block dropped so that its
-// second line meets the footer, or its second column the owner's fixed cell; and whole rows
-// appended onto the footer of a grid that opens no rows for them.
+// second line meets the footer, or its second column the owner's fixed cell; whole rows dropped
+// onto the footer of a grid that opens no rows for them, or below it, where the rows open above
+// the footer; and three lines dropped onto the row above the footer of a grid that grows for
+// lines: it grows no row behind its footer, which stays the last.
 TEST_F(VezGridDragBetweenGridsTest, NoDropLandsOnAFooterRowOrACellItsOwnerFixes)
 {
     struct TCase {
@@ -1214,8 +1216,9 @@ TEST_F(VezGridDragBetweenGridsTest, NoDropLandsOnAFooterRowOrACellItsOwnerFixes)
         for (const auto& [C, R] : Meant)
             EXPECT_EQ(Source->GetCellText(C, R), "s" + std::to_string(C) + "." + std::to_string(R)) << C << "," << R;
     }
-    for (const bool Cells : {false, true}) {
-        SCOPED_TRACE(Cells ? "rows appended onto the footer as cells" : "rows appended onto the footer as text");
+    for (const bool Cells : {false, true})
+        for (const bool Below : {false, true}) {
+        SCOPED_TRACE(std::string(Below ? "rows appended below the footer" : "rows appended onto the footer") + (Cells ? " as cells" : " as text"));
         std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
         std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
         MovesRows(*Source);
@@ -1228,13 +1231,38 @@ TEST_F(VezGridDragBetweenGridsTest, NoDropLandsOnAFooterRowOrACellItsOwnerFixes)
         Target->DragDropSettings().SetOleAppendRows(true);
         Target->SetFixedFooters(1);
         Target->SetCellText(1, 5, "TOTAL");
-        ui.Drags().DropOn(*Target, Mid(*Target, 1, 5), Held);
+        ui.Drags().DropOn(*Target, Below ? plat::TPoint{Mid(*Target, 1, 5).X, Mid(*Target, 1, 5).Y + 22} : Mid(*Target, 1, 5), Held);
 
         Pull(*Source, 1, 2);
 
         EXPECT_EQ(RowCells(*Target, Target->GetRowCount() - 1, 0, 4), "t5|TOTAL|t2.5|t3.5|t4.5");
+        const std::vector<std::string> Labels = Column(*Source, 0);
+        const std::vector<std::string> Landed = Column(*Target, 0);
         for (const std::string Label : {"s2", "s3"})
-            EXPECT_TRUE(DisplRowOf(*Source, Label) >= 0 || DisplRowOf(*Target, Label) >= 0) << Label;
+            EXPECT_TRUE(std::count(Labels.begin(), Labels.end(), Label) + std::count(Landed.begin(), Landed.end(), Label) > 0) << Label;
+        if (Below) {
+            EXPECT_EQ(Landed[5], "s2");
+        }
+        }
+    {
+        SCOPED_TRACE("lines grown behind the footer");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->SetSelection({1, 1, 2, 3});
+        Target->Navigation().SetAllowClipboardAlways(true);
+        Target->Navigation().SetAllowClipboardRowGrow(true);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->SetFixedFooters(1);
+        Target->SetCellText(1, 5, "TOTAL");
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 4), Held);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(Target->GetRowCount(), 6);
+        EXPECT_EQ(RowCells(*Target, 5, 0, 4), "t5|TOTAL|t2.5|t3.5|t4.5");
+        EXPECT_EQ(RowCells(*Target, 4, 1, 2), "s1.1|s2.1");
+        EXPECT_EQ(RowCells(*Source, 2, 1, 2) + "/" + RowCells(*Source, 3, 1, 2), "s1.2|s2.2/s1.3|s2.3");
     }
 }
 
