@@ -46,8 +46,6 @@ public:
         const plat::TGridRect Block = ShownBlock(ACol, ARow);
         return {TShownCol(Block.Left), TShownRow(Block.Top)};
     }
-    // Fixed lines, footer rows, right fixed columns and cells fixed by OnIsFixedCell.
-    [[nodiscard]] virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
     // The text the cell shows.
     virtual std::string CellText(TShownCol ACol, TShownRow ARow) const = 0;
     virtual bool RightToLeft() const = 0;

@@ -464,7 +464,15 @@ bool TVezEzuzorEvad::IsOnSizingBorder(int X, int Y) const
 
 void TVezEzuzorEvad::SetSelection(const plat::TGridRect& Value)
 {
+    // The current cell leaves as the keys and the mouse make it leave: an open editor ends first,
+    // its value validated into its own cell, and the new current cell is the one the next editor
+    // edits and validates into.
+    const bool Moves = Value.Right != GetCol() || Value.Bottom != GetRow();
+    if (Moves && GetEditorMode() && !FireAlive([this] { HideInplaceEdit(); }))
+        return;
     plat::TStringGrid::SetSelection(Value);
+    if (Moves)
+        SaveOldCellValue(GetCol(), GetRow());
     if (FLook->GetActiveCellShow()) {
         RepaintRow(0);
         RepaintCol(0);

@@ -68,6 +68,9 @@ public:
     // Whether the user may edit the cell: editing is on, the owner allows it (OnCanEditCell) and
     // the cell, or its block's base, is not fixed.
     virtual bool IsEditable(TShownCol ACol, TShownRow ARow) = 0;
+    // Whether the cell, or its block's base, is fixed: in a fixed or footer row, a fixed column at
+    // either side, or made fixed by the owner (OnIsFixedCell).
+    [[nodiscard]] virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
 
 protected:
     ~TGridLines() = default;

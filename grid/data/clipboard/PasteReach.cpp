@@ -27,6 +27,10 @@ bool PasteStoresAt(TGridLines& Lines, TShownCol ACol, TShownRow ARow, TPasteReac
             return false;
         if (LabelCell(Lines, ACol))
             return Reach == TPasteReach::WholeRows || Reach == TPasteReach::OpenedRows;
+        // Footer rows and cells the owner makes fixed are fixed as the header is, whatever the
+        // paste rule.
+        if (Lines.IsFixed(ACol, ARow))
+            return false;
     }
     return AnyCell || Lines.IsEditable(ACol, ARow);
 }

@@ -13,7 +13,8 @@ enum class TPasteReach {
     // binary cells go wherever they land, read-only cells and hidden columns too.
     Clipboard,
     // A drop: only into cells the user sees and edits (editable, or any with AllowClipboardAlways),
-    // never into a fixed cell, a covered cell of a merged block nor a hidden column, so that what a
+    // never into a fixed cell (a header or footer row, a fixed column, a cell the owner makes
+    // fixed), a covered cell of a merged block nor a hidden column, so that what a
     // move takes from its source is found where it landed. A field that lands elsewhere is not
     // stored.
     Drop,

@@ -32,7 +32,11 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
 {
     Rows = 0;
     Cols = 0;
-    const TClipboardSettings Settings = FHost.ClipboardSettings();
+    TClipboardSettings Settings = FHost.ClipboardSettings();
+    // Rows a drop grew would come after a footer row, which then were no longer the last: the
+    // lines past the rows above the footer stay where they came from.
+    if (Reach != TPasteReach::Clipboard && FHost.FixedFooters() > 0)
+        Settings.AllowClipboardRowGrow = false;
     if (ACol.Index() < 0 || ARow.Index() < 0)
         return {};
     if (!Settings.Editing && !Settings.AllowClipboardAlways && !Settings.RangeSelectAndEdit)

@@ -71,6 +71,7 @@ std::string WriteDragText(TDragDropHost& Host, TDragCells& Cells, TDraggedCells&
 {
     std::string Text;
     Cells.Holdings.assign(Cells.Rows.size() * Cells.Cols.size(), 0);
+    Cells.Texts.assign(Cells.Rows.size() * Cells.Cols.size(), {});
     // A covered cell of a merged block loads only with its block's base; the cells are every
     // listed column of every listed row.
     const std::set<TShownRow> ListedRows(Cells.Rows.begin(), Cells.Rows.end());
@@ -89,6 +90,7 @@ std::string WriteDragText(TDragDropHost& Host, TDragCells& Cells, TDraggedCells&
         for (std::size_t Col = 0; Col < Cells.Cols.size(); ++Col) {
             const TRealCol Real = Cells.Cols[Col];
             std::uint8_t& Holding = Cells.Holdings[Cells.At(Line, Col)];
+            Cells.Texts[Cells.At(Line, Col)] = Host.HeldText(Real, Row);
             if (Host.HasRecord(Real, Row))
                 Holding |= TDragCells::hdRecord;
             if (Host.ShownText(Real, Row) == Host.HeldText(Real, Row) && WithItsBase(Real, Row))

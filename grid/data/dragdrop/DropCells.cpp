@@ -34,6 +34,9 @@ bool OnFixedCell(const TDragDropHost& Host, const TDropCell& ACell)
         return false;
     if (ACell.Row->Index() < Host.FixedRows() && !OneRowHeader(Host))
         return true;
+    // Footer rows hold what the rows above sum up; no cells land there, as on the header.
+    if (ACell.Row->Index() >= Host.RowCount() - Host.FixedFooters())
+        return true;
     if (Host.DragDropSettings().GetOleEntireRows() || Host.RowSelectGrid())
         return false;
     const int Col = ACell.Col->Index();

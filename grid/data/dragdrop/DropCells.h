@@ -25,7 +25,7 @@ TDropCell DropCellAt(TDragDropHost& Host, plat::TPoint Point, bool ColumnDrag);
 // row 1.
 [[nodiscard]] bool OneRowHeader(const TDragDropHost& Host);
 // Whether cells dropped at the cell (text or the grid's own) would land on a fixed cell, which
-// takes none: a fixed row, save the header of a one-row grid, or a fixed column where the lines
+// takes none: a header or footer row, save the header of a one-row grid, or a fixed column where the lines
 // start at the cell under the pointer (neither whole rows nor a row-select grid, whose lines start
 // at a column of their own). Below the last row, the lines go after it.
 [[nodiscard]] bool OnFixedCell(const TDragDropHost& Host, const TDropCell& ACell);

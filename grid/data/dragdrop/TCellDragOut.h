@@ -37,6 +37,10 @@ struct TDragCells {
     std::vector<bool> InText;
     // Per cell, line after line: its THolding flags.
     std::vector<std::uint8_t> Holdings;
+    // Per cell, line after line: the text it held when the drag began. A cell that holds another
+    // when a move ends is not the one sent (the owner sorted the rows or opened some of his own
+    // while the drop ran), so it stays.
+    std::vector<std::string> Texts;
 
     std::size_t At(std::size_t Line, std::size_t Col) const { return Line * Cols.size() + Col; }
 };

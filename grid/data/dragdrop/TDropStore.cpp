@@ -128,11 +128,14 @@ TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append
     TShownRow Top = FHost.TopRow();
     if (Top.Index() > FHost.FixedRows())
         ++Top;
-    if (Append) {
+    if (Append && FHost.FixedFooters() == 0) {
         if (!Alive(FHost.SetRowCount(FHost.RowCount() + Count)))
             return Before;
         ++ARow;
     } else {
+        // Rows appended to a grid with footer rows open above them, the footers staying last.
+        if (Append)
+            ARow = TShownRow(FHost.RowCount() - FHost.FixedFooters());
         if (!Alive(FHost.InsertRows(ARow, Count, true)))
             return Before;
         Before.InsertedAt = ARow;

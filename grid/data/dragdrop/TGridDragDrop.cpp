@@ -172,8 +172,15 @@ bool TGridDragDrop::GiveUpMoved(bool RemoveRows, bool& GaveUp)
     return RemoveRows ? RemoveArrivedRows(*Out, GaveUp) : ClearArrivedCells(*Out, GaveUp);
 }
 
-// A row goes only when nothing of it would be lost: each of its cells arrived whole or holds
-// nothing, and no drop on the grid itself wrote into it. The rows go together, in one pass.
+// Whether the listed cell still holds what it held when the drag began, so that it is the cell sent.
+bool TGridDragDrop::StillSent(const TDragCells& Cells, std::size_t Line, std::size_t Col)
+{
+    const TStoredCell Cell{Cells.Cols[Col], Cells.Rows[Line]};
+    return Cell.Row.Index() < FHost.RowCount() && FHost.HeldText(Cell.Col, Cell.Row) == Cells.Texts[Cells.At(Line, Col)];
+}
+
+// A row goes only when nothing of it would be lost: each of its cells is the one sent and arrived
+// whole, or holds nothing, and no drop on the grid itself wrote into it. The rows go together, in one pass.
 bool TGridDragDrop::RemoveArrivedRows(const TCellDragOut& Out, bool& GaveUp)
 {
     const TDragCells& Cells = Out.Cells();
@@ -189,7 +196,7 @@ bool TGridDragDrop::RemoveArrivedRows(const TCellDragOut& Out, bool& GaveUp)
         bool Whole = true;
         for (TRealCol Col(0); Whole && Col.Index() < FHost.TotalColCount(); ++Col) {
             const int Listed = ListCol[static_cast<std::size_t>(Col.Index())];
-            if (Out.WrittenOver({Col, Row}))
+            if (Out.WrittenOver({Col, Row}) || (Listed >= 0 && !StillSent(Cells, Line, static_cast<std::size_t>(Listed))))
                 Whole = false;
             else if (Listed < 0 || !Out.Arrived(Line, static_cast<std::size_t>(Listed)))
                 Whole = !FHost.HasRecord(Col, Row) && FHost.HeldText(Col, Row).empty();
@@ -213,7 +220,8 @@ bool TGridDragDrop::ClearArrivedCells(const TCellDragOut& Out, bool& GaveUp)
     for (std::size_t Line = 0; Line < Cells.Rows.size(); ++Line)
         for (std::size_t Col = 0; Col < Cells.Cols.size(); ++Col) {
             const TStoredCell Cell{Cells.Cols[Col], Cells.Rows[Line]};
-            if (Cell.Row.Index() < FHost.RowCount() && Out.Arrived(Line, Col) && !Out.WrittenOver(Cell))
+            if (Cell.Row.Index() < FHost.RowCount() && Out.Arrived(Line, Col) && !Out.WrittenOver(Cell) &&
+                StillSent(Cells, Line, Col))
                 Arrived.insert({Cell.Row.Index(), Cell.Col.Index()});
         }
     const auto BlockArrived = [&](TStoredCell ACell) {

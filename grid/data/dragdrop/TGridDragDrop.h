@@ -60,6 +60,7 @@ private:
     void Revoke();
     int RunCellDrag(const std::string& Text, const std::string& RichText, const plat::TMemoryStream* Cells,
                     TDraggedCells AsHeld, const std::shared_ptr<TCellDragOut>& Out);
+    bool StillSent(const TDragCells& Cells, std::size_t Line, std::size_t Col);
     [[nodiscard]] bool RemoveArrivedRows(const TCellDragOut& Out, bool& GaveUp);
     [[nodiscard]] bool ClearArrivedCells(const TCellDragOut& Out, bool& GaveUp);
 

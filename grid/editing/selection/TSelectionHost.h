@@ -65,7 +65,6 @@ public:
     virtual plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const = 0;
     // The text the grid shows in the cell.
     virtual std::string CellText(TShownCol ACol, TShownRow ARow) = 0;
-    [[nodiscard]] virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
     [[nodiscard]] virtual bool HasNodes() = 0;
     virtual bool RowEnabled(TShownRow ARow) const = 0;
     // A cell object the mouse clicks (check box, radio, button, ...).

@@ -44,11 +44,6 @@ std::optional<TShownCell> TGridInteractionAnswers::MouseToCell(int X, int Y) con
     return TShownCell{TShownCol(Cell.X), TShownRow(Cell.Y)};
 }
 
-bool TGridInteractionAnswers::IsFixed(TShownCol ACol, TShownRow ARow)
-{
-    return FGrid.IsFixed(ToReal(ACol).Index(), ARow.Index());
-}
-
 std::string TGridInteractionAnswers::CellText(TShownCol ACol, TShownRow ARow) const
 {
     return FGrid.GetCellText(ToReal(ACol).Index(), ARow.Index());

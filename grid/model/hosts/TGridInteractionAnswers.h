@@ -35,7 +35,6 @@ public:
 
     plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
     std::optional<TShownCell> MouseToCell(int X, int Y) const override;
-    [[nodiscard]] bool IsFixed(TShownCol ACol, TShownRow ARow) override;
     std::string CellText(TShownCol ACol, TShownRow ARow) const override;
     bool RightToLeft() const override;
 

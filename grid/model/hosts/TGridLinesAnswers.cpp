@@ -53,5 +53,6 @@ plat::TGridRect TGridLinesAnswers::ShownBlock(TShownCol ACol, TShownRow ARow) co
 }
 
 bool TGridLinesAnswers::IsEditable(TShownCol ACol, TShownRow ARow) { return FGrid.IsEditable(ACol.Index(), ARow.Index()); }
+bool TGridLinesAnswers::IsFixed(TShownCol ACol, TShownRow ARow) { return FGrid.IsFixed(FGrid.RealColIndex(ACol.Index()), ARow.Index()); }
 
 }  // namespace skelda::grid

@@ -48,6 +48,7 @@ public:
     plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override;
 
     [[nodiscard]] bool IsEditable(TShownCol ACol, TShownRow ARow) override;
+    [[nodiscard]] bool IsFixed(TShownCol ACol, TShownRow ARow) override;
 
 protected:
     ~TGridLinesAnswers() = default;

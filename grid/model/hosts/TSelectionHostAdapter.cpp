@@ -48,11 +48,6 @@ std::string TSelectionHostAdapter::CellText(TShownCol ACol, TShownRow ARow)
     return FGrid.GetCellText(ToReal(ACol).Index(), ARow.Index());
 }
 
-bool TSelectionHostAdapter::IsFixed(TShownCol ACol, TShownRow ARow)
-{
-    return FGrid.IsFixed(ToReal(ACol).Index(), ARow.Index());
-}
-
 bool TSelectionHostAdapter::HasNodes() { return FGrid.HasNodes(); }
 bool TSelectionHostAdapter::RowEnabled(TShownRow ARow) const { return FGrid.GetRowEnabled(ARow.Index()); }
 

@@ -18,7 +18,6 @@ public:
     int ClientHeight() const override;
     plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
     std::string CellText(TShownCol ACol, TShownRow ARow) override;
-    [[nodiscard]] bool IsFixed(TShownCol ACol, TShownRow ARow) override;
     [[nodiscard]] bool HasNodes() override;
     bool RowEnabled(TShownRow ARow) const override;
     [[nodiscard]] bool IsControlCell(TShownCol ACol, TShownRow ARow) override;

@@ -14,8 +14,10 @@
 // with the grid's own cells), how a move leaves it (rows removed or cells cleared), where it goes
 // (the same grid, the other one, another program that moves or copies, nowhere), the keys, the
 // spot (a cell, a fixed one, below the rows, beside the cells), and what the target takes: its
-// paste rule, rows it opens or appends, read-only cells and an owner who refuses some cells or
-// the whole drop.
+// paste rule, rows it opens or appends, read-only cells, a footer row and cells its owner makes
+// fixed (neither ever written), an owner who refuses some cells or the whole drop, and one who
+// sorts the rows once they were dropped or opens a row of his own as they come. An editor the
+// user opened may be left open when the program selects the cells of the next step.
 //
 // The check needs no model of the grid: what the target overwrote the target's owner was asked
 // about (OnClipboardBeforePasteCell), so every cell the grids held before must still be held by
@@ -88,12 +90,13 @@ public:
     // One step; what it did, to name a failing sequence.
     std::string Step()
     {
-        // The steps set selections as a program does, which would move the current cell under an
-        // editor a press left open; the user leaves it first.
-        for (TVezEzuzorEvad* G : FGrids) {
-            G->HideInplaceEdit();
-            G->SetEditorMode(false);
-        }
+        // The steps set selections as a program does; an editor a press left open ends there into
+        // its own cell, or the user leaves it first.
+        if (Chance(2))
+            for (TVezEzuzorEvad* G : FGrids) {
+                G->HideInplaceEdit();
+                G->SetEditorMode(false);
+            }
         if (Draw(12) == 0)
             Fill(Draw(2));
         Reshape(Draw(2));
@@ -155,6 +158,7 @@ private:
         G.SetRowCount(5 + Draw(4));
         G.SetFixedRows(1);
         G.SetFixedCols(Chance(5) ? 0 : 1);
+        G.SetFixedFooters(Chance(4) ? 1 : 0);
         G.Clear();
         for (int R = 0; R < G.GetRowCount(); ++R)
             for (int C = 0; C < G.GetColCount(); ++C) {
@@ -202,6 +206,21 @@ private:
                 break;
         }
     }
+
+    // The cells of a grid no drop may write: its footer rows and those the owner makes fixed,
+    // by their texts.
+    static std::multiset<std::string> FixedTexts(TVezEzuzorEvad& G)
+    {
+        std::multiset<std::string> Texts;
+        for (int R = G.GetFixedRows(); R < G.GetRowCount(); ++R)
+            for (int C = G.GetFixedCols(); C < G.GetColCount(); ++C)
+                if (const std::string Text = G.GetRawCell(G.RealColIndex(C), R);
+                    !Text.empty() && (R >= G.GetRowCount() - G.GetFixedFooters() || FixedByOwner(Text)))
+                    Texts.insert(Text);
+        return Texts;
+    }
+    // The owner makes the cells fixed whose text ends in 7.
+    static bool FixedByOwner(const std::string& Text) { return !Text.empty() && Text.back() == '7'; }
 
     // ---- What the grids hold ----------------------------------------------------------------------
 
@@ -310,6 +329,7 @@ private:
             G->DragDropSettings().SetOleDropTarget(false);
             G->OnOleDragStop = nullptr;
             G->OnOleDrop = nullptr;
+            G->OnOleDropped = nullptr;
             G->OnCanEditCell = nullptr;
             G->OnClipboardBeforePasteCell = nullptr;
             G->SetOptions(G->GetOptions() - plat::TGridOptions{plat::goEditing, plat::goRowSelect});
@@ -351,16 +371,34 @@ private:
             if (Allow)
                 Overwritten(*Target, ACol, ARow);
         };
+        TVezEzuzorEvad* Owned = &T;
+        T.OnIsFixedCell = [Owned](plat::TObject*, int ARow, int ACol, bool& IsFixed) {
+            if (ARow >= 0 && ARow < Owned->GetRowCount() && ACol >= 0 && ACol < Owned->GetColCount())
+                IsFixed = IsFixed || FixedByOwner(Owned->GetCellText(Owned->RealColIndex(ACol), ARow));
+        };
         const bool RefusesDrop = Chance(10);
         if (RefusesDrop)
             T.OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+        // An owner who keeps his rows sorted, or opens a row of his own for what comes.
+        const int Reorders = RefusesDrop ? 0 : Draw(8);
+        if (Reorders == 1)
+            T.OnOleDropped = [Owned](plat::TObject*, const plat::TGridRect&) {
+                Owned->SortSettings().SetColumn(Owned->GetFixedCols());
+                Owned->QSort();
+            };
+        if (Reorders == 2)
+            T.OnOleDrop = [Owned](plat::TObject*, int, int, const std::string&, bool&) {
+                Owned->InsertRows(Owned->GetFixedRows(), 1);
+            };
         const char* TakesName[] = {"always", "range-edit", "editing"};
         return std::string(" [") + (In.GetOleEntireRows() ? " entire" : "") + (In.GetOleInsertRows() ? " insert" : "") +
                (In.GetOleAppendRows() ? " append" : "") +
                (T.Navigation().GetAllowClipboardRowGrow() ? " row-grow" : "") +
                (T.Navigation().GetAllowClipboardColGrow() ? " col-grow" : "") + " " + TakesName[Takes] +
                (T.OnCanEditCell ? " read-only" : "") + (Refuses == 0 ? " refusing" : "") +
-               (RefusesDrop ? " refusing the drop" : "") + (Out.GetOleCopyAlways() ? " copy-always" : "") + " ]";
+               (RefusesDrop ? " refusing the drop" : "") + (Reorders == 1 ? " sorting" : "") +
+               (Reorders == 2 ? " opening a row" : "") + (T.GetFixedFooters() ? " footer" : "") +
+               (Out.GetOleCopyAlways() ? " copy-always" : "") + " ]";
     }
 
     // The cell a paste is about to write over, as the owner hears of it: a paste from the clipboard
@@ -487,6 +525,7 @@ private:
 
         const TPlaces SourceBefore = PlacesOf(S);
         const TPlaces TargetBefore = PlacesOf(T);
+        const std::multiset<std::string> FixedBefore = FixedTexts(T);
         FOverwritten.clear();
         std::vector<int> Stops;
         S.OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
@@ -525,12 +564,29 @@ private:
              !std::equal(TargetBefore.Cells.begin(), TargetBefore.Cells.begin() + TargetBefore.Cols,
                          TargetAfter.Cells.begin())))
             return Fail(Said, "the header row changed\nbefore:\n" + Drawn(TargetBefore) + "\nafter:\n" + Drawn(TargetAfter));
+        // No drop writes a footer row or a cell its owner makes fixed: the target holds each still,
+        // but for what another program took.
+        if (std::string Written = WrittenFixed(FixedBefore, TargetAfter, Elsewhere); !Written.empty())
+            return Fail(Said, Written + " was written over\nbefore:\n" + Drawn(TargetBefore) + "\nafter:\n" + Drawn(TargetAfter));
         if (std::string Breach = Lost(Held(SourceBefore, Within ? nullptr : &TargetBefore),
                                       Held(SourceAfter, Within ? nullptr : &TargetAfter), Elsewhere);
             !Breach.empty())
             return Fail(Said, Breach + "\nbefore:\n" + Drawn(SourceBefore) + (Within ? "" : "\n" + Drawn(TargetBefore)) +
                                   "\nafter:\n" + Drawn(SourceAfter) + (Within ? "" : "\n" + Drawn(TargetAfter)));
         return Said;
+    }
+
+    // A text of a fixed cell the grid no longer holds, or "".
+    static std::string WrittenFixed(const std::multiset<std::string>& Fixed, const TPlaces& After,
+                                    const std::set<std::string>& Elsewhere)
+    {
+        std::multiset<std::string> Held;
+        for (const TContent& Cell : After.Cells)
+            Held.insert(Cell.Text);
+        for (const std::string& Text : Fixed)
+            if (Held.count(Text) < Fixed.count(Text) && Elsewhere.count(Text) == 0)
+                return "the fixed cell \"" + Text + "\"";
+        return {};
     }
 
     // A grid as rows of its cells in real order, a hidden row marked "h:", a hidden column's

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1163,6 +1164,202 @@ TEST_F(VezGridDragBetweenGridsTest, CellsAreNotDroppedOnAHeaderRow)
     }
 }
 
+// A footer row and a cell its owner makes fixed are fixed cells as the header is: no drop writes
+// there, whether the grid takes edits or pastes anywhere (AllowClipboardAlways), as text or as the
+// grid's own cells; what could not land stays in its source. A 2 x 2 block dropped so that its
+// second line meets the footer, or its second column the owner's fixed cell; whole rows dropped
+// onto the footer of a grid that opens no rows for them, or below it, where the rows open above
+// the footer; and three lines dropped onto the row above the footer of a grid that grows for
+// lines: it grows no row behind its footer, which stays the last.
+TEST_F(VezGridDragBetweenGridsTest, NoDropLandsOnAFooterRowOrACellItsOwnerFixes)
+{
+    struct TCase {
+        const char* Name;
+        bool Footer;
+        bool Cells;
+        bool Always;
+    };
+    const TCase Cases[] = {
+        {"footer, text, editing", true, false, false},  {"footer, cells, editing", true, true, false},
+        {"footer, text, always", true, false, true},    {"footer, cells, always", true, true, true},
+        {"owner's, text, editing", false, false, false}, {"owner's, cells, editing", false, true, false},
+        {"owner's, text, always", false, false, true},  {"owner's, cells, always", false, true, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->Navigation().SetAllowFmtClipboard(Case.Cells);
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->SetSelection({1, 1, 2, 2});
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->Navigation().SetAllowClipboardAlways(Case.Always);
+        if (!Case.Always)
+            Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
+        if (Case.Footer)
+            Target->SetFixedFooters(1);
+        else
+            Target->OnIsFixedCell = [](plat::TObject*, int ARow, int ACol, bool& IsFixed) {
+                IsFixed = IsFixed || (ACol == 3 && ARow == 2);
+            };
+        // The fixed cells the block meets, and the source cells meant for them.
+        const std::vector<std::pair<int, int>> Fixed =
+            Case.Footer ? std::vector<std::pair<int, int>>{{2, 5}, {3, 5}} : std::vector<std::pair<int, int>>{{3, 2}};
+        const std::vector<std::pair<int, int>> Meant =
+            Case.Footer ? std::vector<std::pair<int, int>>{{1, 2}, {2, 2}} : std::vector<std::pair<int, int>>{{2, 1}};
+        ui.Drags().DropOn(*Target, Mid(*Target, 2, Case.Footer ? 4 : 2), Held);
+
+        Pull(*Source, 1, 1);
+
+        for (const auto& [C, R] : Fixed)
+            EXPECT_EQ(Target->GetCellText(C, R), "t" + std::to_string(C) + "." + std::to_string(R)) << C << "," << R;
+        for (const auto& [C, R] : Meant)
+            EXPECT_EQ(Source->GetCellText(C, R), "s" + std::to_string(C) + "." + std::to_string(R)) << C << "," << R;
+    }
+    for (const bool Cells : {false, true})
+        for (const bool Below : {false, true}) {
+        SCOPED_TRACE(std::string(Below ? "rows appended below the footer" : "rows appended onto the footer") + (Cells ? " as cells" : " as text"));
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        MovesRows(*Source);
+        Source->DragDropSettings().SetOleEntireRows(true);
+        Source->Navigation().SetAllowFmtClipboard(Cells);
+        Source->SetSelection({1, 2, 4, 3});
+        Target->Navigation().SetAllowClipboardAlways(true);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleEntireRows(true);
+        Target->DragDropSettings().SetOleAppendRows(true);
+        Target->SetFixedFooters(1);
+        Target->SetCellText(1, 5, "TOTAL");
+        ui.Drags().DropOn(*Target, Below ? plat::TPoint{Mid(*Target, 1, 5).X, Mid(*Target, 1, 5).Y + 22} : Mid(*Target, 1, 5), Held);
+
+        Pull(*Source, 1, 2);
+
+        EXPECT_EQ(RowCells(*Target, Target->GetRowCount() - 1, 0, 4), "t5|TOTAL|t2.5|t3.5|t4.5");
+        const std::vector<std::string> Labels = Column(*Source, 0);
+        const std::vector<std::string> Landed = Column(*Target, 0);
+        for (const std::string Label : {"s2", "s3"})
+            EXPECT_TRUE(std::count(Labels.begin(), Labels.end(), Label) + std::count(Landed.begin(), Landed.end(), Label) > 0) << Label;
+        if (Below) {
+            EXPECT_EQ(Landed[5], "s2");
+        }
+        }
+    {
+        SCOPED_TRACE("lines grown behind the footer");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->SetSelection({1, 1, 2, 3});
+        Target->Navigation().SetAllowClipboardAlways(true);
+        Target->Navigation().SetAllowClipboardRowGrow(true);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->SetFixedFooters(1);
+        Target->SetCellText(1, 5, "TOTAL");
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 4), Held);
+
+        Pull(*Source, 1, 1);
+
+        EXPECT_EQ(Target->GetRowCount(), 6);
+        EXPECT_EQ(RowCells(*Target, 5, 0, 4), "t5|TOTAL|t2.5|t3.5|t4.5");
+        EXPECT_EQ(RowCells(*Target, 4, 1, 2), "s1.1|s2.1");
+        EXPECT_EQ(RowCells(*Source, 2, 1, 2) + "/" + RowCells(*Source, 3, 1, 2), "s1.2|s2.2/s1.3|s2.3");
+    }
+}
+
+// An owner who sorts the grid once rows were dropped on it, or opens a row of his own when they
+// come, moves no row but those the drag took: whole rows moved within one grid are each held once
+// afterwards, or, where the grid cannot tell the moved rows any more, twice and told as a copy;
+// never is a row the user did not drag gone.
+TEST_F(VezGridDragBetweenGridsTest, AnOwnerWhoReordersRowsOnTheDropLosesNoRow)
+{
+    enum TOwner { owSorts, owOpensARow, owBoth };
+    for (const bool Cells : {false, true})
+        for (const TOwner Owner : {owSorts, owOpensARow, owBoth}) {
+            SCOPED_TRACE(std::string(Cells ? "cells, " : "text, ") + (Owner == owSorts ? "sorts" : Owner == owOpensARow ? "opens a row" : "both"));
+            std::unique_ptr<TProbeGrid> Grid(PlainGrid("s", 0));
+            MovesRows(*Grid);
+            Grid->DragDropSettings().SetOleDropTarget(true);
+            Grid->DragDropSettings().SetOleEntireRows(true);
+            Grid->DragDropSettings().SetOleInsertRows(true);
+            Grid->Navigation().SetAllowClipboardAlways(true);
+            Grid->Navigation().SetAllowFmtClipboard(Cells);
+            // Labels that a sort by column 0 turns round.
+            const std::vector<std::string> Labels{"y", "x", "w", "v", "u"};
+            for (int R = 1; R < 6; ++R)
+                Grid->SetCellText(0, R, Labels[static_cast<std::size_t>(R - 1)]);
+            TProbeGrid* G = Grid.get();
+            if (Owner != owOpensARow)
+                Grid->OnOleDropped = [G](plat::TObject*, const plat::TGridRect&) {
+                    G->SortSettings().SetColumn(0);
+                    G->QSort();
+                };
+            if (Owner != owSorts)
+                Grid->OnOleDrop = [G](plat::TObject*, int, int, const std::string&, bool&) {
+                    G->InsertRows(1, 1);
+                    G->SetCellText(0, 1, "new");
+                };
+            std::vector<int> Stops;
+            TellStops(*Grid, Stops);
+            Grid->SetSelection({1, 4, 4, 4});
+            ui.Drags().DropOn(*Grid, Mid(*Grid, 1, 2), Held);
+
+            Pull(*Grid, 1, 4);
+
+            const std::vector<std::string> After = Column(*Grid, 0);
+            for (const std::string& Label : Labels)
+                EXPECT_NE(std::find(After.begin(), After.end(), Label), After.end()) << Label;
+            const auto Moved = std::count(After.begin(), After.end(), std::string("v"));
+            EXPECT_EQ(Moved, Stops == std::vector<int>{plat::DROPEFFECT_MOVE} ? 1 : 2);
+        }
+}
+
+// The user edits a cell of one grid, leaves it for another grid and drags cells from there onto
+// the first: the drop writes only the dragged cells, and the editor's text stays in its own cell
+// alone, whether rows open above it or not and wherever the cells land.
+TEST_F(VezGridDragBetweenGridsTest, ADropOntoAGridLeftWithItsEditorOpenWritesNoOtherCell)
+{
+    struct TCase {
+        const char* Name;
+        bool Cells;
+        bool OpensRows;
+        plat::TPoint At;
+    };
+    const TCase Cases[] = {
+        {"text above the editor, rows opened", false, true, {1, 2}},
+        {"cells above the editor, rows opened", true, true, {1, 2}},
+        {"text beside the editor", false, false, {3, 2}},
+        {"cells beside the editor", true, false, {3, 2}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->Navigation().SetAllowFmtClipboard(Case.Cells);
+        TakeDrops(*Target);
+        Target->DragDropSettings().SetOleInsertRows(Case.OpensRows);
+        Target->SetFocus();
+        Target->SetSelection({2, 4, 2, 4});
+        Target->ShowInplaceEdit();
+        ui.Pump();
+        TypeKeyByKey(ui, "X");
+        Source->SetSelection({1, 1, 2, 2});
+        ui.Drags().DropOn(*Target, Mid(*Target, Case.At.X, Case.At.Y), Held);
+
+        Pull(*Source, 1, 1);
+        Target->HideInplaceEdit();
+
+        std::vector<std::string> Edited;
+        std::vector<std::string> Expected;
+        for (int R = 0; R < Target->GetRowCount(); ++R)
+            for (int C = 0; C < Target->GetColCount(); ++C)
+                if (const std::string Text = Target->GetCellText(C, R); Text.find('X') != std::string::npos)
+                    Edited.push_back(Target->GetCellText(0, R) + ":" + std::to_string(C) + "=" + Text);
+        EXPECT_EQ(Edited, std::vector<std::string>{"t4:2=X"});
+        EXPECT_EQ(Target->GetCellText(1, 1), "t1.1");
+    }
+}
+
 // A drop on a grid whose editor is open over another cell closes the editor first, its value
 // going into its own cell: left open, the editor would write that value over the cell the drop
 // made current once the grid lost the focus.
@@ -1184,6 +1381,45 @@ TEST_F(VezGridDragDropTest, ADropClosesAnOpenEditorIntoItsOwnCell)
 
     EXPECT_EQ(grid->GetCellText(3, 3), "dropped");
     EXPECT_EQ(grid->GetCellText(1, 1), "1.1typed");
+}
+
+// A program selects the cells to drag while the user's editor is open on another cell: the
+// editor's text stays in its own cell and the selected cells keep theirs, whether the user then
+// presses on the selection to drag it onto another grid or leaves the grid by a click elsewhere;
+// what a drag takes goes as the cells it was.
+TEST_F(VezGridDragBetweenGridsTest, SelectingCellsUnderAnOpenEditorMovesNoTextIntoAnotherCell)
+{
+    for (const bool Dragged : {false, true}) {
+        SCOPED_TRACE(Dragged ? "dragged onto another grid" : "left by a click");
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->SetOptions(Source->GetOptions() + plat::TGridOptions{plat::goEditing, plat::goRangeSelect});
+        Source->DragDropSettings().SetOleDropSource(true);
+        TakeDrops(*Target);
+        Source->SetFocus();
+        Source->SetSelection({3, 4, 3, 4});
+        Source->ShowInplaceEdit();
+        ui.Pump();
+        TypeKeyByKey(ui, "X");
+        Source->SetSelection({1, 1, 2, 2});
+        if (Dragged) {
+            ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held | plat::MK_CONTROL);
+            Pull(*Source, 1, 1);
+        } else {
+            Mouse().MouseDown(*Target, Mid(*Target, 4, 5));
+            Mouse().MouseUp(*Target, Mid(*Target, 4, 5));
+        }
+        Source->HideInplaceEdit();
+
+        EXPECT_EQ(RowCells(*Source, 1, 1, 2) + "/" + RowCells(*Source, 2, 1, 2), "s1.1|s2.1/s1.2|s2.2");
+        EXPECT_EQ(Source->GetCellText(3, 4), "X");
+        // Whatever the drag took went as the cells it was.
+        for (int R = 1; R <= 2; ++R)
+            for (int C = 1; C <= 2; ++C)
+                if (const std::string Text = Target->GetCellText(C, R); Text[0] == 's') {
+                    EXPECT_EQ(Text, "s" + std::to_string(C) + "." + std::to_string(R));
+                }
+    }
 }
 
 // A link, a rich text and a file from another program are asked the same as dragged cells: a grid

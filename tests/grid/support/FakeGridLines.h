@@ -104,6 +104,10 @@ public:
                 Base.Row.Index() + Span.Y};
     }
 
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override
+    {
+        return ACol.Index() < Fixed.X || ARow.Index() < Fixed.Y || ARow.Index() >= RowCount() - Footers;
+    }
     bool IsEditable(TShownCol ACol, TShownRow ARow) override
     {
         return EditingOn && ACol.Index() >= Fixed.X && ARow.Index() >= Fixed.Y &&

@@ -128,6 +128,10 @@ public:
     {
         return ReadOnly.count({ToReal(ACol).Index(), ARow.Index()}) == 0;
     }
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override
+    {
+        return ACol.Index() < FixedC || ARow.Index() < FixedR;
+    }
 
     // ---- TClipboardHost ----
     TClipboardSettings ClipboardSettings() const override { return Settings; }

@@ -129,6 +129,7 @@ public:
         return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
     }
     bool IsEditable(TShownCol, TShownRow) override { return true; }
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override { return ACol.Index() < FixedCols() || ARow.Index() < FixedRows(); }
 
     // ---- TFindHost --------------------------------------------------------------------------
     bool SetCurrentCol(TShownCol ACol) override

@@ -177,6 +177,7 @@ public:
         return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
     }
     bool IsEditable(TShownCol, TShownRow) override { return true; }
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override { return ACol.Index() < FixedCols() || ARow.Index() < FixedRows(); }
     // The hidden columns stay on top of the shown count.
     void SetColCount(int AShownCount) override { TotalCols = std::max(AShownCount, 1) + NumHiddenColumns(); }
     void SetRowCount(int Value) override { Rows = std::max(Value, 1); }

@@ -135,6 +135,7 @@ public:
         return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
     }
     bool IsEditable(TShownCol, TShownRow) override { return true; }
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override { return ACol.Index() < FixedCols() || ARow.Index() < FixedRows(); }
 
     // ---- Sizes
     int ColWidth(TShownCol ACol) const override { return Widths[static_cast<std::size_t>(ToReal(ACol).Index())]; }
