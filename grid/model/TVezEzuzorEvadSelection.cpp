@@ -128,8 +128,9 @@ bool TVezEzuzorEvad::IsEditable(int ADisplCol, int ADisplRow)
     const plat::TPoint RealBase = BaseCell(RealColIndex(ADisplCol), ADisplRow);
     bool CanEdit = true;
     CanEditCellCheck(RealBase.X, RealBase.Y, CanEdit);
+    // The owner and the fixed columns count shown columns, as painting and drops ask them.
     bool Fixed = false;
-    IsFixedCell(RealBase.X, RealBase.Y, Fixed);
+    IsFixedCell(DisplColIndex(RealBase.X), RealBase.Y, Fixed);
     return CanEdit && !Fixed;
 }
 

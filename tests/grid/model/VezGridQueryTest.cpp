@@ -278,6 +278,22 @@ TEST_F(VezGridTest, FixedCellRulesAskTheOwnerOnlyForNormalCells)
     EXPECT_FALSE(grid->IsFixed(2, 2));
 }
 
+// Whether a cell may be edited and whether it is fixed (as painting and drops see it) ask about
+// the same cell: behind a hidden column the owner is asked about the column the user sees.
+TEST_F(VezGridTest, AnEditableCellIsNeverOneTheGridCallsFixedBehindHiddenColumns)
+{
+    grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
+    grid->SetFixedCols(1);
+    grid->OnIsFixedCell = [](plat::TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 2; };
+    for (const int HiddenRealCol : {1, 2, 3}) {
+        grid->UnHideColumnsAll();
+        grid->HideColumn(HiddenRealCol);
+        for (int Col = 0; Col < grid->GetColCount(); ++Col)
+            EXPECT_EQ(grid->IsEditable(Col, 2), !grid->IsFixed(grid->RealColIndex(Col), 2))
+                << "shown column " << Col << ", real column " << HiddenRealCol << " hidden";
+    }
+}
+
 TEST_F(VezGridTest, SpinButtonsNeverInFixedCellsWhileComboBoxesAreAsked)
 {
     grid->SetFixedRows(1);
