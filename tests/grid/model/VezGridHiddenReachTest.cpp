@@ -1187,5 +1187,35 @@ TEST_F(VezGridHiddenReachTest, ARowShownAgainAfterAssignFreesItsRecordsWithTheGr
     delete Source;
 }
 
+// The node's glyph is the user's way back to its rows. With column 0 hidden, a click anywhere on
+// the node row's first shown cell brings none of them back: only code (ExpandNode, ExpandAll,
+// UnHideColumn) can.
+TEST_F(VezGridHiddenReachTest, AContractedNodeCanBeExpandedByTheUserWhileColumnZeroIsHidden)
+{
+    for (const int FixedCols : {0, 1}) {
+        SCOPED_TRACE(std::to_string(FixedCols) + " fixed columns");
+        auto* G = new TVezEzuzorEvad(form);
+        G->SetBounds(0, 0, 400, 300);
+        G->SetParent(form);
+        G->SetColCount(4);
+        G->SetRowCount(8);
+        G->SetFixedCols(FixedCols);
+        G->AddNode(2, 3);
+        G->ContractNode(2);
+        G->HideColumn(0);
+        form->Show();
+        ui.Pump();
+        const plat::TRect Cell = G->CellRect(0, G->DisplRowIndex(2));
+        for (int X = Cell.Left + 1; X < Cell.Right && G->NumHiddenRows() > 0; X += 2) {
+            ui.Simulator().Click(*G, {X, (Cell.Top + Cell.Bottom) / 2});
+            ui.Pump();
+            // Apart, so that no two clicks make a double click.
+            ui.Clock().Advance(1000);
+        }
+        EXPECT_EQ(G->NumHiddenRows(), 0);
+        delete G;
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
