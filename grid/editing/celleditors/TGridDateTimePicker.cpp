@@ -13,6 +13,14 @@ std::string TGridDateTimePicker::CellText()
     return plat::FormatDateTime("ddddd tt", GetDateTime());
 }
 
+void TGridDateTimePicker::Dispatch(plat::TMessage& Message)
+{
+    TCellEditor<TVezDateTimePicker>::Dispatch(Message);
+    if (GetHost() && Message.Msg == plat::CM_WANTSPECIALKEY && plat::TWMKey(Message).CharCode() == plat::VK_TAB &&
+        Host().WantTab())
+        Message.Result = 1;
+}
+
 void TGridDateTimePicker::DoExit()
 {
     ExitToGrid();

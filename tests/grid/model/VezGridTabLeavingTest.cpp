@@ -112,7 +112,7 @@ TEST_F(VezGridTabLeavingTest, WithoutGoTabsATabInAnOpenEditorLeavesTheGrid)
         {edDateEdit, "15/03/2024", "1", "01/03/2024"},
         {edNumeric, "", "12", "12"},
         {edUpperCase, "", "ab", "AB"},
-        {edTrackbarDropDown, "", "12", "12"},
+        {edTrackbarDropDown, "", "8", "8"},
         {edMemoDropDown, "", "ab", "ab\r\n"},
         {edCalculatorDropDown, "", "12", "12.00"},
         {edTimePickerDropDown, "", "12", "12:  :  "},
@@ -134,52 +134,73 @@ TEST_F(VezGridTabLeavingTest, WithoutGoTabsATabInAnOpenEditorLeavesTheGrid)
 
 // A handler on the way of the Tab that leaves the grid at its last cell may free the grid: the
 // Tab still hands the focus on, as it does when OnExit frees the grid, so "cd" typed after it is
-// the edit's and not lost with no control focused.
+// the edit's and not lost with no control focused. The Tab comes from the in-place editor, from
+// a special editor or from the grid itself (no validation runs there).
 TEST_F(VezGridTabLeavingTest, AHandlerThatFreesTheGridOnTheLeavingTabLeavesTheFocusOnTheNextControl)
 {
     using TArm = std::function<void(TVezEzuzorEvad*& AGrid)>;
     struct Case {
         const char* Name;
         TArm Arm;
+        bool Validates;
     };
     const Case Cases[] = {
-        {"OnExit", [](TVezEzuzorEvad*& G) { G->OnExit = [&G](plat::TObject*) { delete std::exchange(G, nullptr); }; }},
+        {"OnExit", [](TVezEzuzorEvad*& G) { G->OnExit = [&G](plat::TObject*) { delete std::exchange(G, nullptr); }; },
+         false},
         {"OnCellValidate",
          [](TVezEzuzorEvad*& G) {
              G->OnCellValidate = [&G](plat::TObject*, int, int, std::string&, bool&) { delete std::exchange(G, nullptr); };
-         }},
+         },
+         true},
         {"OnCellChanging",
          [](TVezEzuzorEvad*& G) {
              G->OnCellChanging = [&G](plat::TObject*, int, int, int, int, bool&) { delete std::exchange(G, nullptr); };
-         }},
+         },
+         false},
         {"OnRowChanged",
-         [](TVezEzuzorEvad*& G) { G->OnRowChanged = [&G](plat::TObject*, int, int) { delete std::exchange(G, nullptr); }; }},
+         [](TVezEzuzorEvad*& G) { G->OnRowChanged = [&G](plat::TObject*, int, int) { delete std::exchange(G, nullptr); }; },
+         false},
+    };
+    struct Way {
+        const char* Name;
+        TEditorType Kind;
+        const char* Typed;
+    };
+    const Way Ways[] = {
+        {"in the in-place editor", edNormal, "ab"},
+        {"in a combo editor", edComboEdit, "ab"},
+        {"on the grid", edNormal, ""},
     };
     delete std::exchange(grid, nullptr);
     for (const Case& C : Cases)
-        for (const bool Fast : {false, true}) {
-            SCOPED_TRACE(std::string(C.Name) + (Fast ? ", typed fast" : ", typed key by key"));
-            TVezEzuzorEvad* G = new TVezEzuzorEvad(form);
-            G->SetBounds(0, 0, 400, 200);
-            G->SetParent(form);
-            G->SetOptions(G->GetOptions() + plat::TGridOptions{plat::goEditing, plat::goTabs});
-            G->Navigation().SetTabToNextAtEnd(true);
-            Next->SetText("");
-            G->SetFocus();
-            G->SetCol(G->GetColCount() - 1);
-            G->SetRow(G->GetRowCount() - 1);
-            ui.Pump();
-            C.Arm(G);
-            try {
-                Type("ab\tcd", Fast);
-            } catch (const std::exception& E) {
-                ADD_FAILURE() << E.what();
+        for (const Way& W : Ways)
+            for (const bool Fast : {false, true}) {
+                // Without an edit nothing is validated.
+                if (C.Validates && !*W.Typed)
+                    continue;
+                SCOPED_TRACE(std::string(C.Name) + ", " + W.Name + (Fast ? ", typed fast" : ", typed key by key"));
+                TVezEzuzorEvad* G = new TVezEzuzorEvad(form);
+                G->SetBounds(0, 0, 400, 200);
+                G->SetParent(form);
+                G->SetOptions(G->GetOptions() + plat::TGridOptions{plat::goEditing, plat::goTabs});
+                G->Navigation().SetTabToNextAtEnd(true);
+                G->SetDefaultEditor(W.Kind);
+                Next->SetText("");
+                G->SetFocus();
+                G->SetCol(G->GetColCount() - 1);
+                G->SetRow(G->GetRowCount() - 1);
+                ui.Pump();
+                C.Arm(G);
+                try {
+                    Type(std::string(W.Typed) + "\tcd", Fast);
+                } catch (const std::exception& E) {
+                    ADD_FAILURE() << E.what();
+                }
+                EXPECT_EQ(G, nullptr) << "the handler did not run";
+                EXPECT_TRUE(Next->Focused());
+                EXPECT_EQ(Next->GetText(), "cd");
+                delete G;
             }
-            EXPECT_EQ(G, nullptr) << "the handler did not run";
-            EXPECT_TRUE(Next->Focused());
-            EXPECT_EQ(Next->GetText(), "cd");
-            delete G;
-        }
 }
 
 // On a real display (QT_QPA_PLATFORM=xcb, a window manager running, SKELDA_X11_TYPING set): the
