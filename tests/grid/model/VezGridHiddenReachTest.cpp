@@ -257,8 +257,9 @@ struct TRun {
         case 10:
         case 11: {
             const int Col = DataCol();
-            static const char* Conditions[] = {"a*", "!b*", ">3", "*1*", "c", "!*2"};
-            const std::string Cond = Conditions[Pick(0, 5)];
+            // "zz*" matches no row.
+            static const char* Conditions[] = {"a*", "!b*", ">3", "*1*", "c", "!*2", "zz*"};
+            const std::string Cond = Conditions[Pick(0, 6)];
             S << "Filter(" << Col << "," << Cond << ")";
             G->Filter().Clear();
             TFilterData& Item = G->Filter().Add();
@@ -456,6 +457,17 @@ struct TRun {
                 G->AddCheckBox(0, R, false, false);
             break;
         }
+        case 43:
+            // The node column, where the glyphs are, hidden or shown again.
+            if (G->IsHiddenColumn(0)) {
+                S << "UnHideColumn(0)";
+                G->UnHideColumn(0);
+            } else {
+                S << "HideColumn(0)";
+                G->HideColumn(0);
+            }
+            Keeps = true;
+            break;
         case 44: {
             const int R = AnyDisplRow();
             S << "SetNodeState(" << R << ")";
@@ -1187,9 +1199,9 @@ TEST_F(VezGridHiddenReachTest, ARowShownAgainAfterAssignFreesItsRecordsWithTheGr
     delete Source;
 }
 
-// The node's glyph is the user's way back to its rows. With column 0 hidden, a click anywhere on
-// the node row's first shown cell brings none of them back: only code (ExpandNode, ExpandAll,
-// UnHideColumn) can.
+// The node's glyph in column 0 is the user's way back to its rows: hiding column 0 leaves no node
+// contracted, and none contracts while it is hidden, so a click on the node row's first shown cell
+// has nothing left to bring back.
 TEST_F(VezGridHiddenReachTest, AContractedNodeCanBeExpandedByTheUserWhileColumnZeroIsHidden)
 {
     for (const int FixedCols : {0, 1}) {
@@ -1203,6 +1215,9 @@ TEST_F(VezGridHiddenReachTest, AContractedNodeCanBeExpandedByTheUserWhileColumnZ
         G->AddNode(2, 3);
         G->ContractNode(2);
         G->HideColumn(0);
+        G->ContractNode(2);
+        G->ContractAll();
+        G->SetNodeState(2, true);
         form->Show();
         ui.Pump();
         const plat::TRect Cell = G->CellRect(0, G->DisplRowIndex(2));
@@ -1213,6 +1228,35 @@ TEST_F(VezGridHiddenReachTest, AContractedNodeCanBeExpandedByTheUserWhileColumnZ
             ui.Clock().Advance(1000);
         }
         EXPECT_EQ(G->NumHiddenRows(), 0);
+        delete G;
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
+namespace skelda::grid::testing {
+namespace {
+
+// A grid cut short below a node's span leaves the node the rows that are left: rows opened
+// again later are no rows of the node, and contracting it hides only its own.
+TEST_F(VezGridHiddenReachTest, ANodeCutShortBySetRowCountKeepsOnlyTheRowsLeft)
+{
+    for (const bool HiddenAbove : {false, true}) {
+        SCOPED_TRACE(HiddenAbove ? "a row above hidden" : "no row hidden");
+        auto* G = new TVezEzuzorEvad(form);
+        G->SetColCount(3);
+        G->SetRowCount(7);
+        G->AddNode(3, 3);
+        if (HiddenAbove)
+            G->HideRow(1);
+        // Real rows 0 .. 4 are left: the node keeps rows 3 and 4.
+        G->SetRowCount(HiddenAbove ? 4 : 5);
+        EXPECT_EQ(G->GetNodeSpan(G->DisplRowIndex(3)), 2);
+        G->SetRowCount(HiddenAbove ? 6 : 7);
+        G->ContractNode(3);
+        EXPECT_EQ(G->NumHiddenRows(), HiddenAbove ? 2 : 1);
+        EXPECT_TRUE(G->IsHiddenRow(4));
+        EXPECT_FALSE(G->IsHiddenRow(5));
         delete G;
     }
 }
