@@ -227,7 +227,7 @@ void TVezEzuzorEvad::SetFixedRowAlways(bool Value)
 bool TVezEzuzorEvad::ExpandNodesBecomingFixed(int AFixedRows)
 {
     const int Last = std::min(AFixedRows, GetRowCount()) - 1;
-    if (Last < GetFixedRows())
+    if (!FOutline || Last < GetFixedRows())
         return true;
     return FOutline->Folding.ExpandNodesOver(FHidden->ToReal(TShownRow(0)), FHidden->ToReal(TShownRow(Last)));
 }

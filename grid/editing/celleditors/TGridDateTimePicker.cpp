@@ -15,9 +15,11 @@ std::string TGridDateTimePicker::CellText()
 
 void TGridDateTimePicker::Dispatch(plat::TMessage& Message)
 {
+    // Asked before the message runs: a handler on its way may free the editor.
+    const bool ClaimsTab = GetHost() && Message.Msg == plat::CM_WANTSPECIALKEY &&
+                           plat::TWMKey(Message).CharCode() == plat::VK_TAB && Host().WantTab();
     TCellEditor<TVezDateTimePicker>::Dispatch(Message);
-    if (GetHost() && Message.Msg == plat::CM_WANTSPECIALKEY && plat::TWMKey(Message).CharCode() == plat::VK_TAB &&
-        Host().WantTab())
+    if (ClaimsTab)
         Message.Result = 1;
 }
 
