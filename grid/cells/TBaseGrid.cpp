@@ -270,6 +270,9 @@ void TBaseGrid::SetCellProperties(int ACol, int ARow, std::unique_ptr<TCellPrope
         (void)Value.release();
         return;
     }
+    if (Old && !RecordMayGo(ACol, ARow))
+        return;
+    Old = FindCellProperties(ACol, ARow);
     FreeRecord(ACol, ARow, Old);
     SetObjects(ACol, ARow, Value.release());
 }
@@ -294,6 +297,8 @@ void TBaseGrid::FreeRecord(int ACol, int ARow, TCellProperties* Record)
 void TBaseGrid::FreeCellProperty(int ACol, int ARow)
 {
     CheckCell(ACol, ARow);
+    if (FindCellProperties(ACol, ARow) && !RecordMayGo(ACol, ARow))
+        return;
     FreeRecord(ACol, ARow, FindCellProperties(ACol, ARow));
 }
 

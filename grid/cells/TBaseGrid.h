@@ -68,7 +68,8 @@ public:
     bool HasCellProperties(int ACol, int ARow) const;
     TCellProperties* FindCellProperties(int ACol, int ARow) const override;
     TCellProperties& GetCellProperties(int ACol, int ARow) override;
-    // Frees the cell's old record and keeps Value (which may be empty).
+    // Frees the cell's old record and keeps Value (which may be empty). Nothing changes when the
+    // grid went while its own object in the record gave way (RecordMayGo).
     void SetCellProperties(int ACol, int ARow, std::unique_ptr<TCellProperties> Value);
     void FreeCellProperty(int ACol, int ARow);
     // Every record of the inclusive block, with the cell graphics they own; a row's level goes
@@ -211,6 +212,10 @@ protected:
     // column 0 behind). The grid's override takes the parked rows' levels too.
     void MoveLevelIntoRecord(int ARow);
     virtual void MoveLevelsIntoRecords();
+    // Before the record of the cell (real column, shown row) is freed or replaced one cell at a
+    // time: whether the grid lives. The string grid's own object there (a contracted node in
+    // column 0) gives way first, and the owner may free the grid on hearing of its rows.
+    [[nodiscard]] virtual bool RecordMayGo(int, int) { return true; }
     // Cells painted and edited as fixed beyond the fixed rows and columns; the cell is named at
     // its real column and its shown row.
     virtual bool IsFixed(int ACol, int ARow);

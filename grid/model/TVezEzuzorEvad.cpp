@@ -153,7 +153,10 @@ void TVezEzuzorEvad::Assign(const plat::TPersistent& Source)
 
     SetColCount(Src->GetColCount());
     SetRowCount(Src->GetRowCount());
-    SetFixedRows(Src->GetFixedRows());
+    // The library grid's own count: rows the source hid down to its fixed ones keep them fixed
+    // in the copy too, until rows come past them.
+    SetFixedRows(Src->plat::TStringGrid::GetFixedRows());
+    FState->ClampedFixedRows = Src->FState->ClampedFixedRows;
     SetFixedCols(Src->GetFixedCols());
     SetDefaultColWidth(Src->GetDefaultColWidth());
     SetDefaultRowHeight(Src->GetDefaultRowHeight());
@@ -195,6 +198,10 @@ void TVezEzuzorEvad::AssignCells(const plat::TPersistent& Source)
 void TVezEzuzorEvad::AssignCellsFrom(const TVezEzuzorEvad& Source)
 {
     FreeAllCellProperties();
+    // The grid's hidden rows stay its own, records and all, and come back into the copy when
+    // shown: the records may lie in the store again then, and go with the grid.
+    if (NumHiddenRows() > 0)
+        SetHasCellProps(true);
     CellStore().Clear();
     SetColCount(Source.GetColCount());
     SetRowCount(Source.GetRowCount());

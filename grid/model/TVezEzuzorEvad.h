@@ -589,6 +589,8 @@ public:
     void HideSelectedRows();
     void HideUnSelectedRows();
     void UnHideRow(int ARealRow);
+    // The hidden rows of ARealFrom .. ARealTo come back, but only when ARealFrom itself is
+    // hidden: HideRow(3) then UnHideRows(2, 3) leaves row 3 hidden.
     void UnHideRows(int ARealFrom, int ARealTo);
     void UnHideRowsAll();
     void UnHideRowList();
@@ -602,8 +604,8 @@ public:
     // Drops the hidden rows without showing them; their records are freed.
     void ClearHiddenRows();
     // No row is hidden beyond reach: each hidden row is shown again through why it was hidden,
-    // by taking back its filter pass (still counted), by expanding a contracted node that covers
-    // it, or (hidden by the user or from code) by UnHideRow. The first real row for which none
+    // by taking back its filter pass (still counted), by expanding a contracted node below the
+    // fixed rows that covers it, or (hidden by the user or from code) by UnHideRow. The first real row for which none
     // holds, -1 while every one is reachable; one pass over the hidden rows and the nodes.
     int FirstUnreachableHiddenRow();
     bool IsIgnoredColumn(int ARealCol) const;
@@ -2938,6 +2940,13 @@ private:
     std::vector<TRealRow> HiddenRealRows() const;
     // The parked rows' levels too go into records.
     void MoveLevelsIntoRecords() override;
+    [[nodiscard]] bool RecordMayGo(int ACol, int ADisplRow) override;
+    // Column 0's cell of real row ARow is given another object, or loses its object or record,
+    // by other work than the outline's: a contracted node there goes, its rows shown first.
+    // Whether the grid lives.
+    [[nodiscard]] bool NodeCellGivesWay(TRealRow ARow);
+    // Before the first AFixedRows shown rows become fixed; whether the grid lives.
+    [[nodiscard]] bool ExpandNodesBecomingFixed(int AFixedRows);
     // Blank rows open at final display rows (strictly ascending) in one pass; the rows there
     // keep their order around them, and hidden rows and controls in cells below move down.
     void OpenRowsInOnePass(std::span<const TShownRow> AFinalRows);

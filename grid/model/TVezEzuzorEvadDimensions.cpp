@@ -67,6 +67,8 @@ void TVezEzuzorEvad::SizeChanging(int NewColCount, int NewRowCount)
         return;
     if (FHidden && NewRowCount < GetRowCount() && FHidden->NumHiddenRows() > 0)
         FHidden->RowsCut(TShownRow(std::max(NewRowCount, 0)));
+    if (FOutline && NewRowCount < GetRowCount() && FOutline->Nodes.HasNodes())
+        FOutline->Nodes.CutSpansAt(TRealRow(std::max(NewRowCount, 0) + (FHidden ? FHidden->NumHiddenRows() : 0)));
     if (FOutline)
         FOutline->Nodes.Index().Invalidate();
 }
@@ -101,6 +103,8 @@ void TVezEzuzorEvad::RowCountSet(int OldCount)
 
 void TVezEzuzorEvad::RowCountChanged()
 {
+    if (FState->ClampedFixedRows > 0 && GetRowCount() > FState->ClampedFixedRows)
+        plat::TStringGrid::SetFixedRows(std::exchange(FState->ClampedFixedRows, 0));
     FState->MaxRowCount = std::max(FState->MaxRowCount, GetRowCount());
     SetNormalRowCount(GetRowCount());
     RepaintFooter();
@@ -181,11 +185,16 @@ void TVezEzuzorEvad::IncRowCount()
 int TVezEzuzorEvad::GetFixedRows() const
 {
     const int Count = plat::TStringGrid::GetFixedRows();
+    if (FState->ClampedFixedRows > Count)
+        return std::min(FState->ClampedFixedRows, GetRowCount());
     return Count == 0 && FState->FixedRowAlways ? 1 : Count;
 }
 
 void TVezEzuzorEvad::SetFixedRows(int Value)
 {
+    if (!ExpandNodesBecomingFixed(Value))
+        return;
+    FState->ClampedFixedRows = 0;
     plat::TStringGrid::SetFixedRows(FState->FixedRowAlways && Value >= GetRowCount() ? GetRowCount() - 1 : Value);
     if (!IsLoading())
         FState->MinFixedRows = Value;
@@ -211,7 +220,20 @@ bool TVezEzuzorEvad::GetFixedRowAlways() const
 
 void TVezEzuzorEvad::SetFixedRowAlways(bool Value)
 {
+    if (Value && !ExpandNodesBecomingFixed(1))
+        return;
     FState->FixedRowAlways = Value;
+}
+
+// A node in the fixed rows folds nothing and shows no glyph to click: one contracted there would
+// keep its rows beyond the user's reach, so the rows that become fixed have their nodes expanded
+// first.
+bool TVezEzuzorEvad::ExpandNodesBecomingFixed(int AFixedRows)
+{
+    const int Last = std::min(AFixedRows, GetRowCount()) - 1;
+    if (!FOutline || Last < GetFixedRows())
+        return true;
+    return FOutline->Folding.ExpandNodesOver(FHidden->ToReal(TShownRow(0)), FHidden->ToReal(TShownRow(Last)));
 }
 
 bool TVezEzuzorEvad::GetFixedColAlways() const

@@ -32,6 +32,10 @@ int TVezEzuzorEvad::RealRow() const { return RealRowIndex(GetRow()); }
 void TVezEzuzorEvad::HideColumn(int ARealCol) { HideColumns(ARealCol, ARealCol); }
 void TVezEzuzorEvad::HideColumns(int ARealFrom, int ARealTo)
 {
+    // The node column holds the glyphs, the user's way back to a contracted node's rows: it
+    // hides only once every node is expanded.
+    if (ARealFrom <= 0 && ARealTo >= 0 && !IsHiddenColumn(0) && !FOutline->Folding.ExpandEvery())
+        return;
     FSelection->FollowShownColumns([&] { FHidden->HideColumns(TRealCol(ARealFrom), TRealCol(ARealTo)); });
 }
 void TVezEzuzorEvad::UnHideColumn(int ARealCol) { UnHideColumns(ARealCol, ARealCol); }
@@ -94,6 +98,16 @@ std::vector<TRealRow> TVezEzuzorEvad::HiddenRealRows() const
     for (const int Row : Rows)
         Result.emplace_back(Row);
     return Result;
+}
+
+bool TVezEzuzorEvad::RecordMayGo(int ACol, int ADisplRow)
+{
+    return ACol != 0 || NodeCellGivesWay(FHidden->ToReal(TShownRow(ADisplRow)));
+}
+
+bool TVezEzuzorEvad::NodeCellGivesWay(TRealRow ARow)
+{
+    return !FOutline->Nodes.HasNodes() || FOutline->NodeColumn.GiveWay(ARow);
 }
 
 void TVezEzuzorEvad::MoveLevelsIntoRecords()
@@ -179,9 +193,15 @@ TParkedRows TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedSho
     std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
     TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
     plat::TColumnSlots LaidAs;
+    // The library grid keeps fewer fixed rows than rows: hiding every normal row would make the
+    // last fixed row a normal one. The grid keeps them fixed until rows come back (GetFixedRows),
+    // as FixedRowAlways keeps its header row.
+    const int FixedBefore = plat::TStringGrid::GetFixedRows();
     TParkedRows Parked(TakeRows(SortedRows, LaidAs), std::move(HeightsPx),
                        {std::move(Selected), std::move(Marks.Modified), std::move(Marks.Disabled)});
     Parked.LaidAs = std::move(LaidAs);
+    if (!FState->FixedRowAlways && plat::TStringGrid::GetFixedRows() < FixedBefore)
+        FState->ClampedFixedRows = std::max(FState->ClampedFixedRows, FixedBefore);
     if (!ParkedBlocks.empty()) {
         Parked.NumberTogether();
         for (const auto& [At, Block] : ParkedBlocks)

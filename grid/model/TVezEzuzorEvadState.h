@@ -351,6 +351,9 @@ struct TVezEzuzorEvadState {
     bool AlwaysBarEnabled[2] = {};
 
     int MinFixedRows = 0;
+    // The fixed rows the library grid gave up while rows were hidden down to them: they stay
+    // fixed, and the library grid's count comes back once the grid has rows past them (0: none).
+    int ClampedFixedRows = 0;
     int MinFixedCols = 0;
     int MaxRowCount = 0;
     int MaxColCount = 0;

@@ -3,6 +3,8 @@
 #include "grid/editing/celleditors/TCellEditorHost.h"
 #include "grid/settings/TNavigation.h"
 #include "grid/support/OnExit.h"
+#include "grid/support/TTabSuccessor.h"
+#include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/TControl.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -24,6 +26,28 @@ public:
     // Set by the grid right after it made the editor.
     void SetHost(TCellEditorHost* Value) { FHost = Value; }
     TCellEditorHost* GetHost() const { return FHost; }
+
+    // A Tab the editor does not claim from the dialog manager (by its claim of special keys or
+    // its dialog code) is the dialog manager's: it moves the focus on to the next control at
+    // once, and the edit ends there as on any leaving. The editor's key steps, which would keep
+    // it, never see it. A Tab it claims runs its steps (validation, the walk to the next cell),
+    // where an owner's handler may free the grid and the focus with it: the Tab still hands the
+    // focus on.
+    void WndProc(plat::TMessage& Message) override
+    {
+        plat::TWinControl* Grid = this->GetParent();
+        if (!FHost || !Grid || Message.Msg != plat::WM_KEYDOWN || Message.WParam != plat::VK_TAB) {
+            TControlBase::WndProc(Message);
+            return;
+        }
+        if (LeavesTab(Message))
+            return;
+        const TTabSuccessor Successor(*Grid, plat::GetKeyState(plat::VK_SHIFT) >= 0);
+        const plat::TControlRef<> Alive(this);
+        TControlBase::WndProc(Message);
+        if (!Alive)
+            Successor.TakeOverIfGone();
+    }
 
 protected:
     // Kept: accepted, and the user had left the value as the editor showed it, so that the cell
@@ -152,6 +176,17 @@ protected:
     }
 
 private:
+    // Also true when the questions freed the editor: nothing of it may run on.
+    bool LeavesTab(const plat::TMessage& Message)
+    {
+        if (plat::GetKeyState(plat::VK_CONTROL) < 0 || plat::GetKeyState(plat::VK_MENU) < 0)
+            return false;
+        const plat::TControlRef<> Alive(this);
+        const bool Claimed = this->Perform(plat::CM_WANTSPECIALKEY, plat::VK_TAB, Message.LParam) != 0 ||
+                             (Alive && (static_cast<unsigned>(this->Perform(plat::WM_GETDLGCODE)) & plat::DLGC_WANTTAB) != 0);
+        return !Alive || !Claimed;
+    }
+
     TCellEditorHost* FHost = nullptr;
 };
 

@@ -13,6 +13,16 @@ std::string TGridDateTimePicker::CellText()
     return plat::FormatDateTime("ddddd tt", GetDateTime());
 }
 
+void TGridDateTimePicker::Dispatch(plat::TMessage& Message)
+{
+    // Asked before the message runs: a handler on its way may free the editor.
+    const bool ClaimsTab = GetHost() && Message.Msg == plat::CM_WANTSPECIALKEY &&
+                           plat::TWMKey(Message).CharCode() == plat::VK_TAB && Host().WantTab();
+    TCellEditor<TVezDateTimePicker>::Dispatch(Message);
+    if (ClaimsTab)
+        Message.Result = 1;
+}
+
 void TGridDateTimePicker::DoExit()
 {
     ExitToGrid();

@@ -20,6 +20,9 @@ public:
     std::string CellText();
 
 protected:
+    // Tab is claimed from the dialog manager while the grid wants it (WantTab), as the other
+    // editors claim it: the key steps then take it back to the grid.
+    void Dispatch(plat::TMessage& Message) override;
     void DoExit() override;
     void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
     // The time part's keys end the edit as the date part's do.

@@ -48,6 +48,8 @@ private:
     // ---- Keys (TVezInplaceEditKeys.cpp) ----------------------------------------------------
     // The steps before the control's own key processing; a key they end is swallowed.
     void WMKeyDown(plat::TMessage& Message);
+    // Tab that the editor claims, with the editor's text and the cell's old text.
+    void TabStep(plat::TMessage& Message, const std::string& Text, const std::string& SavedOld, bool Shift);
     TVerdict Validate(const std::string& Text);
     // The text written into the cell, then validated (Up, Down and the Shift+arrow walks).
     TVerdict WriteAndValidate(const std::string& Text);

@@ -1,6 +1,7 @@
 #include "grid/editing/inplace/TInplaceEditHost.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/support/OnExit.h"
+#include "grid/support/TTabSuccessor.h"
 #include "foundation/text/LineBreakForms.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -103,6 +104,11 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const auto key = static_cast<unsigned>(Message.WParam);
     const bool ctrl = plat::GetKeyState(plat::VK_CONTROL) < 0;
     const bool shift = plat::GetKeyState(plat::VK_SHIFT) < 0;
+    // A Tab the editor does not claim (neither goTabs nor a validation event) is the dialog
+    // manager's: it moves the focus on to the next control at once, and the edit ends as on any
+    // leaving. Neither the editor's steps nor the grid's keys take it.
+    if (key == plat::VK_TAB && !ctrl && !FHost.WantTab())
+        return;
     bool rowCommitted = false;
     if (key == plat::VK_ESCAPE) {
         if (!LoadText(FHost.OriginalCellValue()))
@@ -127,17 +133,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const std::string savedOld = FHost.OldCellText();
     const int length = TextLength();
     if (key == plat::VK_TAB && FHost.WantTab()) {
-        // These steps end the key whatever the verdict.
-        const TVerdict verdict = Validate(text);
-        Swallow(Message);
-        if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, savedOld))
-            return;
-        if (!FHost.HideInplaceEdit() || !alive)
-            return;
-        if (FHost.Options().Contains(plat::goTabs))
-            (void)FHost.TabNavigation(shift);
-        else
-            (void)FHost.PassKeyToGrid(plat::VK_TAB);
+        // An owner's handler on the way may free the grid with the focus: the Tab still hands
+        // the focus on.
+        const TTabSuccessor successor(*GetParent(), !shift);
+        TabStep(Message, text, savedOld, shift);
+        if (!alive)
+            successor.TakeOverIfGone();
         return;
     }
     const bool walkLeft = key == plat::VK_LEFT && shift && CaretIndex() == 0;
@@ -181,6 +182,24 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     FRowCommitted = false;
     if (rowCommitted && FHost.DisjunctRowSelect())
         FHost.ReselectCurrentRow();
+}
+
+// Tab that the editor claims: the value validated and committed, then the walk to the next cell
+// (goTabs), or the Tab handed to the grid. These steps end the key whatever the verdict.
+void TVezInplaceEdit::TabStep(plat::TMessage& Message, const std::string& Text, const std::string& SavedOld,
+                              bool Shift)
+{
+    const plat::TControlRef<> alive(this);
+    const TVerdict verdict = Validate(Text);
+    Swallow(Message);
+    if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, SavedOld))
+        return;
+    if (!FHost.HideInplaceEdit() || !alive)
+        return;
+    if (FHost.Options().Contains(plat::goTabs))
+        (void)FHost.TabNavigation(Shift);
+    else
+        (void)FHost.PassKeyToGrid(plat::VK_TAB);
 }
 
 void TVezInplaceEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)

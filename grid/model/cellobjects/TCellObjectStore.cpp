@@ -70,7 +70,8 @@ TCellGraphic* TCellObjectStore::CreateCellGraphic(const TCellSlot& ASlot)
         return nullptr;
     auto Graphic = std::make_unique<TCellGraphic>();
     TCellGraphic* Made = Graphic.get();
-    FHost.SetSlotGraphic(ASlot, std::move(Graphic));
+    if (!FHost.SetSlotGraphic(ASlot, std::move(Graphic)))
+        return nullptr;
     Repaint(ASlot);
     return Made;
 }
@@ -82,9 +83,8 @@ bool TCellObjectStore::RemoveCellGraphic(TRealCol ACol, TShownRow ARow)
 
 bool TCellObjectStore::RemoveCellGraphic(const TCellSlot& ASlot)
 {
-    if (!Own(ASlot))
+    if (!Own(ASlot) || !FHost.SetSlotGraphic(ASlot, nullptr))
         return false;
-    FHost.SetSlotGraphic(ASlot, nullptr);
     Repaint(ASlot);
     return true;
 }

@@ -40,10 +40,12 @@ public:
 
     // A new object of kind ctNone replaces the cell's own object (the old one freed with what
     // it owned); the shared row check box is never replaced. No text is written. nullptr, and
-    // nothing made, outside the grid.
+    // nothing made, outside the grid, and also when the grid went: the grid's own object in the
+    // cell (a contracted node) gave way first, and the owner may free the grid on hearing of it.
     TCellGraphic* CreateCellGraphic(TRealCol ACol, TShownRow ARow);
     TCellGraphic* CreateCellGraphic(const TCellSlot& ASlot);
-    // Frees the cell's own object and repaints the cell; whether there was one.
+    // Frees the cell's own object and repaints the cell; whether there was one (false also when
+    // the grid went, as above).
     bool RemoveCellGraphic(TRealCol ACol, TShownRow ARow);
     bool RemoveCellGraphic(const TCellSlot& ASlot);
     // RemoveCellGraphic when the grid reports the cell of kind Kind.

@@ -45,8 +45,10 @@ public:
     // ---- Objects and texts of slots -----------------------------------------------------------
     // The TCellGraphic stored in the slot; nullptr for none or an object of another class.
     virtual TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const = 0;
-    // Stores Value (nullptr: none) in the slot's record, freeing the object it held.
-    virtual void SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) = 0;
+    // Stores Value (nullptr: none) in the slot's record, freeing the object it held. Whether the
+    // grid lives: the object a slot holds may be the grid's own (a contracted node in column 0),
+    // which gives way first, and the owner may free the grid on hearing of what that showed.
+    [[nodiscard]] virtual bool SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) = 0;
     // The text the grid shows for the slot's cell, and the text written through the grid's
     // text road.
     virtual std::string SlotText(const TCellSlot& ASlot) = 0;

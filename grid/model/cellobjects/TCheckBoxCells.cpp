@@ -131,35 +131,39 @@ void TCheckBoxCells::CheckRealCell(TRealCol ACol, TRealRow ARow) const
         throw plat::Exception("Invalid cell");
 }
 
-void TCheckBoxCells::AddBox(const TCellSlot& ASlot, bool State, bool Data)
+bool TCheckBoxCells::AddBox(const TCellSlot& ASlot, bool State, bool Data)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ASlot);
     if (!Graphic)
-        return;
+        return false;
     Graphic->SetCheckBox(State, Data, true, haBeforeText, FStore.CheckVAlign());
     if (!Data)
-        return;
+        return true;
     const std::string Text = FHost.SlotText(ASlot);
     if (Text != FHost.CheckTrueText(ASlot) && Text != FHost.CheckFalseText(ASlot))
         WriteCheckText(TBox{ASlot, Graphic, ctDataCheckBox}, State);
+    return true;
 }
 
-void TCheckBoxCells::AddTriState(const TCellSlot& ASlot, TCheckBoxState State)
+bool TCheckBoxCells::AddTriState(const TCellSlot& ASlot, TCheckBoxState State)
 {
-    if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ASlot))
-        Graphic->SetCheckBox(State, true, haBeforeText, FStore.CheckVAlign());
+    TCellGraphic* Graphic = FStore.CreateCellGraphic(ASlot);
+    if (!Graphic)
+        return false;
+    Graphic->SetCheckBox(State, true, haBeforeText, FStore.CheckVAlign());
+    return true;
 }
 
 void TCheckBoxCells::AddCheckBox(TRealCol ACol, TRealRow ARow, bool State, bool Data)
 {
     CheckRealCell(ACol, ARow);
-    AddBox(FStore.RealRowSlot(ACol, ARow), State, Data);
+    (void)AddBox(FStore.RealRowSlot(ACol, ARow), State, Data);
 }
 
 void TCheckBoxCells::AddCheckBox(TRealCol ACol, TRealRow ARow, TCheckBoxState State)
 {
     CheckRealCell(ACol, ARow);
-    AddTriState(FStore.RealRowSlot(ACol, ARow), State);
+    (void)AddTriState(FStore.RealRowSlot(ACol, ARow), State);
 }
 
 TShownRow TCheckBoxCells::FirstColumnRow() const { return TShownRow(FHost.CheckAllCheck() ? 0 : FHost.FixedRows()); }
@@ -171,17 +175,18 @@ void TCheckBoxCells::AddCheckBoxColumn(TRealCol ACol, bool DefaultState, bool Da
         const TCellType RowKind = FHost.CellType(TRealCol(0), R);
         if (RowKind == ctSummary)
             continue;
-        if (RowKind == ctNode)
-            AddTriState(TStoredCell{ACol, R}, cbUnchecked);
-        else
-            AddBox(TStoredCell{ACol, R}, DefaultState, DataCheckBox);
+        const bool Alive = RowKind == ctNode ? AddTriState(TStoredCell{ACol, R}, cbUnchecked)
+                                             : AddBox(TStoredCell{ACol, R}, DefaultState, DataCheckBox);
+        if (!Alive)
+            return;
     }
 }
 
 void TCheckBoxCells::AddTriStateCheckBoxColumn(TRealCol ACol, TCheckBoxState State)
 {
     for (TShownRow R = FirstColumnRow(); R.Index() < FHost.RowCount(); ++R)
-        AddTriState(TStoredCell{ACol, R}, State);
+        if (!AddTriState(TStoredCell{ACol, R}, State))
+            return;
 }
 
 void TCheckBoxCells::RemoveCheckBoxColumn(TRealCol ACol)

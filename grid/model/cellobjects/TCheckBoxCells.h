@@ -89,8 +89,10 @@ private:
     bool WriteState(const TBox& Box, bool State);
     [[nodiscard]] bool TextIsCheckTrue(const TBox& Box);
     void WriteCheckText(const TBox& Box, bool State);
-    void AddBox(const TCellSlot& ASlot, bool State, bool Data);
-    void AddTriState(const TCellSlot& ASlot, TCheckBoxState State);
+    // Whether a box was made: for a cell inside the grid, whether the grid lives (the store's
+    // CreateCellGraphic).
+    [[nodiscard]] bool AddBox(const TCellSlot& ASlot, bool State, bool Data);
+    [[nodiscard]] bool AddTriState(const TCellSlot& ASlot, TCheckBoxState State);
     void CheckRealCell(TRealCol ACol, TRealRow ARow) const;
     // The rows the column forms visit.
     TShownRow FirstColumnRow() const;

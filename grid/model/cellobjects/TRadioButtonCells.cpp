@@ -45,9 +45,13 @@ bool TRadioButtonCells::SetRadioButtonState(TRealCol ACol, TShownRow ARow, bool 
 
 void TRadioButtonCells::AddRadioButtonColumn(TRealCol ACol)
 {
-    for (TShownRow R(FStore.Host().FixedRows()); R.Index() < FStore.Host().RowCount(); ++R)
-        if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, R))
-            Graphic->SetRadioButton(false, true, haBeforeText, FStore.CheckVAlign());
+    // Every row is inside the grid: no object made tells that the grid went.
+    for (TShownRow R(FStore.Host().FixedRows()); R.Index() < FStore.Host().RowCount(); ++R) {
+        TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, R);
+        if (!Graphic)
+            return;
+        Graphic->SetRadioButton(false, true, haBeforeText, FStore.CheckVAlign());
+    }
 }
 
 void TRadioButtonCells::RemoveRadioButtonColumn(TRealCol ACol)

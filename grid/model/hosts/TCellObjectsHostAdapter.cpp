@@ -34,9 +34,17 @@ TCellSlotAnswers TCellObjectsHostAdapter::Slots() const { return {FGrid, *FGrid.
 
 TCellGraphic* TCellObjectsHostAdapter::SlotGraphic(const TCellSlot& ASlot) const { return Slots().Graphic(ASlot); }
 
-void TCellObjectsHostAdapter::SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value)
+bool TCellObjectsHostAdapter::SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value)
 {
+    const TRealRow Row = std::holds_alternative<TStoredCell>(ASlot)
+                             ? ToReal(std::get<TStoredCell>(ASlot).Row)
+                             : std::get<TParkedCell>(ASlot).Row;
+    const TRealCol Col = std::holds_alternative<TStoredCell>(ASlot) ? std::get<TStoredCell>(ASlot).Col
+                                                                    : std::get<TParkedCell>(ASlot).Col;
+    if (Col == TRealCol(0) && !FGrid.NodeCellGivesWay(Row))
+        return false;
     Slots().SetGraphic(ASlot, std::move(Value));
+    return true;
 }
 
 std::string TCellObjectsHostAdapter::SlotText(const TCellSlot& ASlot)

@@ -17,7 +17,7 @@ public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
     TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const override;
-    void SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) override;
+    [[nodiscard]] bool SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) override;
     std::string SlotText(const TCellSlot& ASlot) override;
     void SetSlotText(const TCellSlot& ASlot, const std::string& Value) override;
 

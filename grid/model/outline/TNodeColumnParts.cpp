@@ -45,6 +45,17 @@ bool TNodeColumnParts::GiveWayToCell(TRealRow ARow, TRealCol AIncomingCol, TReal
     return true;
 }
 
+bool TNodeColumnParts::GiveWay(TRealRow ARow)
+{
+    const TCellGraphic* Node = FNodes.NodeAt(ARow);
+    if (!Node || !Node->GetCellBoolean())
+        return true;
+    if (!FFolding.ExpandOnly(ARow))
+        return false;
+    FNodes.DropNode(ARow);
+    return true;
+}
+
 void TNodeColumnParts::TakeOut()
 {
     // The index knows the node rows from the nodes in place; it must not be rebuilt without them.

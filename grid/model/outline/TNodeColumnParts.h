@@ -43,6 +43,10 @@ public:
     // row ARow's column-0 cell (an exchange of two cells). A cell of column 0 brings its own
     // node or summary mark no further: it stays on its row.
     [[nodiscard]] bool GiveWayToCell(TRealRow ARow, TRealCol AIncomingCol, TRealRow AIncomingRow);
+    // The same for an object put into row ARow's column-0 cell, or the cell's object or record
+    // taken away, by other work than the outline's: a contracted node there is removed, its rows
+    // shown first. An expanded node hides no row and is left to that work.
+    [[nodiscard]] bool GiveWay(TRealRow ARow);
     // Every row's parts, or those of the rows named (ascending).
     void TakeOut();
     void TakeOut(const std::vector<TRealRow>& ASortedRows);

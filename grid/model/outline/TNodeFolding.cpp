@@ -14,6 +14,10 @@ namespace skelda::grid {
 // Fixed rows hold no node the outline folds.
 bool TNodeFolding::Folds(TRealRow ANodeRow) const { return ANodeRow.Index() >= FHost.FixedRows(); }
 
+// The glyph in the node column is the user's way back to a contracted node's rows: a node
+// contracts only where it folds and while the node column shows.
+bool TNodeFolding::Contracts(TRealRow ANodeRow) const { return Folds(ANodeRow) && !FHost.IsHidden(TRealCol(0)); }
+
 bool TNodeFolding::InUpdate(const std::function<bool()>& AWork)
 {
     FHost.BeginUpdate();
@@ -31,7 +35,7 @@ bool TNodeFolding::ExpandNode(TRealRow ARow)
             const std::vector<TRealRow> Nodes = FNodes.Index().Rows();
             for (const TRealRow N : Nodes) {
                 const TCellGraphic* Node = FNodes.NodeAt(N);
-                if (N != ARow && Folds(N) && Node && !Node->GetCellBoolean() && !FHost.IsHidden(N) &&
+                if (N != ARow && Contracts(N) && Node && !Node->GetCellBoolean() && !FHost.IsHidden(N) &&
                     !ContractNode(N))
                     return false;
             }
@@ -64,7 +68,7 @@ bool TNodeFolding::ContractNode(TRealRow ARow)
 {
     FHost.HideEditor();
     TCellGraphic* Node = FNodes.NodeAt(ARow);
-    if (!Node || Node->GetCellBoolean() || FHost.IsHidden(ARow))
+    if (!Node || Node->GetCellBoolean() || FHost.IsHidden(ARow) || !Contracts(ARow))
         return true;
     Node->SetCellBoolean(true);
     std::vector<TRealRow> Rows;
@@ -185,7 +189,7 @@ void TNodeFolding::VisitUncovered(TRealRow AFrom, TRealRow AEnd, const std::func
     TRealRow Reach(0);
     for (const TRealRow Row : Hidden) {
         for (; Next != Nodes.end() && *Next < Row; ++Next)
-            if (const TCellGraphic* Node = FNodes.NodeAt(*Next); Node && Node->GetCellBoolean())
+            if (const TCellGraphic* Node = FNodes.NodeAt(*Next); Node && Node->GetCellBoolean() && Contracts(*Next))
                 Reach = std::max(Reach, FNodes.CoverEnd(*Next));
         if (!(Row < Reach) && !AVisit(Row))
             return;
@@ -231,7 +235,7 @@ bool TNodeFolding::ContractAll()
         TRealRow Next(FHost.FixedRows());
         for (const TRealRow N : FNodes.Index().Rows()) {
             TCellGraphic* Node = FNodes.NodeAt(N);
-            if (N < Next || !Node || FHost.IsHidden(N))
+            if (N < Next || !Node || FHost.IsHidden(N) || !Contracts(N))
                 continue;
             Node->SetCellBoolean(true);
             Next = FNodes.CoverEnd(N);

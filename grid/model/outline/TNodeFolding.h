@@ -21,8 +21,10 @@ class TOutlineNodes;
 // otherwise as they are.
 //
 // The rule that no row is hidden beyond reach holds for the outline's rows this way: every row a
-// contracted node hid is covered by a contracted node, whose expanding shows it (FirstUncovered
-// checks it). Work that would part a contracted node from the rows it hides (its row going,
+// contracted node hid is covered by a contracted node below the fixed rows, whose glyph the user
+// clicks to show it (FirstUncovered checks it). A node in the fixed rows folds nothing: it does
+// not contract, and rows that become fixed have their nodes expanded first. Nor does a node
+// contract while the node column is hidden, and hiding it expands every node first. Work that would part a contracted node from the rows it hides (its row going,
 // moving or its node cell cleared, rows opening inside its span, a node made where a span-0
 // node reaches) expands it first through the ExpandNodes... calls, which while the outline hides
 // no row leave every node as it is, without a look at the nodes: row work on a grid of many
@@ -71,6 +73,7 @@ private:
     // each handed to AVisit until it answers false.
     void VisitUncovered(TRealRow AFrom, TRealRow AEnd, const std::function<bool(TRealRow ARow)>& AVisit);
     bool Folds(TRealRow ANodeRow) const;
+    bool Contracts(TRealRow ANodeRow) const;
     // The contracted nodes APick takes are expanded, all their rows shown in one pass.
     [[nodiscard]] bool ExpandWhere(const std::function<bool(TRealRow ANodeRow)>& APick);
     // AWork inside an update block, which ends with it unless AWork answers that the grid is

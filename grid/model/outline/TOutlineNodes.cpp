@@ -137,12 +137,25 @@ void TOutlineNodes::AddNodes(std::span<const TNodePlace> APlaces)
     LeaveNodeColumn();
 }
 
-// The node column is no place for the current cell while another column shows.
+// The node column is no place for the current cell while another column shows. A grid whose
+// normal rows are all hidden has no current cell (it stands past the rows): none is made.
 void TOutlineNodes::LeaveNodeColumn()
 {
     const TShownCol Current = FHost.CurrentCol();
-    if (FHost.ToReal(Current) == NodeCol && (Current + 1).Index() < FHost.ColCount())
+    if (FHost.ToReal(Current) == NodeCol && (Current + 1).Index() < FHost.ColCount() &&
+        FHost.CurrentRow().Index() < FHost.RowCount())
         FHost.SetCurrentCol(Current + 1);
+}
+
+void TOutlineNodes::CutSpansAt(TRealRow AEnd)
+{
+    for (const TRealRow N : FIndex.Rows()) {
+        if (!(N < AEnd))
+            break;
+        TCellGraphic* Node = NodeAt(N);
+        if (Node && Node->GetCellIndex() > AEnd - N)
+            Node->SetCellIndex(AEnd - N);
+    }
 }
 
 void TOutlineNodes::DropNode(TRealRow ARow)

@@ -35,6 +35,9 @@ public:
     void AddNodes(std::span<const TNodePlace> APlaces);
     // The node's rows must be shown first (the outline's expand does that).
     void DropNode(TRealRow ARow);
+    // The grid is about to end before real row AEnd: a node above it whose span reaches past it
+    // keeps only the rows left, so that rows opened there later are not its own.
+    void CutSpansAt(TRealRow AEnd);
 
     bool IsNode(TShownRow ARow) const;
     bool IsSummary(TShownRow ARow) const;

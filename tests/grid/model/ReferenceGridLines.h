@@ -764,6 +764,9 @@ private:
     std::string DoHideColumn(int A)
     {
         const int Col = Place(A, static_cast<int>(FCols.size()));
+        // The node column goes only once every node is expanded.
+        if (Col == 0 && !FCols[0].Hidden)
+            ExpandAllNodes(true);
         if (!FCols[static_cast<std::size_t>(Col)].Hidden && ShownCols() > 1)
             FCols[static_cast<std::size_t>(Col)].Hidden = true;
         FGrid.HideColumn(Col);
@@ -890,6 +893,12 @@ private:
             Kept.push_back(B);
         }
         FBlocks = std::move(Kept);
+        // A node's span reaching past the cut keeps the rows left.
+        for (int N = 0; N < Cut; ++N) {
+            TRow& Row = FRows[static_cast<std::size_t>(N)];
+            if (Row.Node && Row.Span > Cut - N)
+                Row.Span = Cut - N;
+        }
         FRows.erase(FRows.begin() + Cut, FRows.end());
         FEverCut = true;
         FGrid.SetRowCount(Count);
@@ -1643,7 +1652,8 @@ private:
     std::string DoNodeSpan(bool ASet, int A, int B);
     // RemoveNode, ContractNode or ExpandNode of a node row, shown or hidden.
     std::string DoNode(int AKind, int A);
-    void ExpandAllNodes();
+    // Those of the fixed rows too with AFixedRowsToo.
+    void ExpandAllNodes(bool AFixedRowsToo = false);
     // Every node goes, fixed rows' too, each contracted one's rows shown first.
     void RemoveAllNodes();
     // ExpandAll, or RemoveAllNodes.

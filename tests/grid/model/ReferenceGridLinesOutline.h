@@ -175,7 +175,8 @@ inline std::string TReferenceGridLines::DoNode(int AKind, int A)
     // A shown row's state set by its display row: a node's contracted or expanded as by real row.
     const bool ByState = AKind != RemoveNode && A % 5 == 4 && N.Level < 0;
     if (AKind == ContractNode) {
-        if (N.Node && !N.Contracted && N.Level < 0) {
+        // A node contracts below the fixed rows, while the column of its glyph shows.
+        if (N.Node && !N.Contracted && N.Level < 0 && Real >= FGrid.GetFixedRows() && !FCols[0].Hidden) {
             N.Contracted = true;
             std::vector<int> Rows;
             for (int R = Real + 1; R < CoverEnd(Real); ++R) {
@@ -212,11 +213,11 @@ inline std::string TReferenceGridLines::DoNode(int AKind, int A)
     return "RemoveNode(" + std::to_string(Real) + ")";
 }
 
-inline void TReferenceGridLines::ExpandAllNodes()
+inline void TReferenceGridLines::ExpandAllNodes(bool AFixedRowsToo)
 {
     std::vector<int> Rows;
     for (int N : NodeRows())
-        if (N >= FGrid.GetFixedRows())
+        if (AFixedRowsToo || N >= FGrid.GetFixedRows())
             for (int R : ExpandRows(N))
                 Rows.push_back(R);
     std::sort(Rows.begin(), Rows.end());
@@ -259,7 +260,7 @@ inline std::string TReferenceGridLines::DoContractAll()
     int Next = FGrid.GetFixedRows();
     for (int N : NodeRows()) {
         TRow& Node = FRows[static_cast<std::size_t>(N)];
-        if (N < Next || Node.Level >= 0)
+        if (N < Next || Node.Level >= 0 || FCols[0].Hidden)
             continue;
         Node.Contracted = true;
         Next = CoverEnd(N);

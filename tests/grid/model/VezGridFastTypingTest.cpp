@@ -39,20 +39,7 @@ protected:
         grid->SetRow(3);
         ui.Pump();
     }
-    // Types Text into the focused control (a tab character as the Tab key): with Fast every key
-    // before the event queue runs, else key by key.
-    void Type(const std::string& Text, bool Fast)
-    {
-        for (const char Ch : Text) {
-            if (Ch == '\t')
-                ui.Simulator().KeyPress(plat::VK_TAB);
-            else
-                ui.Simulator().TypeText(std::string(1, Ch));
-            if (!Fast)
-                ui.Pump();
-        }
-        ui.Pump();
-    }
+    void Type(const std::string& Text, bool Fast) { TypeKeys(ui, Text, Fast); }
     // What the cell (2, 3), opened in Kind by typing Text, stores after Enter: with Fast, every
     // key of Text comes before the event queue runs, as a scanner types them; else key by key.
     std::string TypeAndStore(TEditorType Kind, const std::string& Cell, const std::string& Text, bool Fast)

@@ -320,7 +320,7 @@ TEST_F(VezGridFilterTest, APassOverAGridWithoutNormalRowsLeavesTheCurrentCell)
     grid->ApplyFilter();
     ASSERT_EQ(grid->GetRowCount(), 1);
     EXPECT_NO_THROW(grid->SetFilterActive(true));
-    EXPECT_EQ(grid->GetFilterLevel(), 1) << "the header row left alone is no longer fixed, and stays";
+    EXPECT_EQ(grid->GetFilterLevel(), 2) << "the header row left alone stays fixed: the pass tests no row";
     grid->RemoveAllFilters();
     EXPECT_EQ(Towns().size(), 5u);
 }
@@ -360,7 +360,11 @@ TEST_F(VezGridFilterTest, APassThatRejectsEveryRowEitherHidesThemOrIsNoPass)
         EXPECT_EQ(grid->GetFilterLevel(), C.Level);
         EXPECT_EQ(grid->GetFilterActive(), C.Level > 0);
         EXPECT_EQ(grid->GetRowCount() + grid->NumHiddenRows(), 6);
-        EXPECT_LT(grid->GetRow(), grid->GetRowCount());
+        // The current cell stands on a shown row, or just past them while no normal row shows.
+        if (grid->GetRowCount() > grid->GetFixedRows() + grid->GetFixedFooters())
+            EXPECT_LT(grid->GetRow(), grid->GetRowCount());
+        else
+            EXPECT_LE(grid->GetRow(), grid->GetRowCount());
         grid->SetFilterActive(false);
         grid->RemoveAllFilters();
         EXPECT_EQ(grid->GetFilterLevel(), 0);

@@ -155,7 +155,8 @@ TEST_F(VezGridOutlineTest, ExpandingKeepsTheViewAndTheSelectionOnTheirRows)
 }
 
 // A new node takes the current cell off the node column (real column 0) when another column is
-// shown, and leaves it where it stands otherwise.
+// shown, and leaves it where it stands otherwise. It contracts only while its glyph's column
+// shows.
 TEST_F(VezGridOutlineTest, AddingANodeMovesTheCurrentCellOffTheNodeColumnOnly)
 {
     struct Case {
@@ -176,7 +177,10 @@ TEST_F(VezGridOutlineTest, AddingANodeMovesTheCurrentCellOffTheNodeColumnOnly)
         EXPECT_EQ(grid->GetNodeSpan(1), 3);
         EXPECT_EQ(grid->GetCol(), C.DisplColAfter);
         grid->ContractNode(1);
-        EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r4", "r5", "r6", "r7", "r8", "r9"}));
+        if (C.FirstHiddenRealCol == 0)
+            EXPECT_EQ(grid->NumHiddenRows(), 0);
+        else
+            EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r4", "r5", "r6", "r7", "r8", "r9"}));
     }
 }
 

@@ -5,6 +5,7 @@
 // after they are freed, so that a step run on after a handler freed them fails in every build.
 
 #include "grid/model/TVezEzuzorEvad.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/testing/UiTestEnvironment.h"
@@ -104,6 +105,21 @@ inline void TypeKeyByKey(plat::testing::UiTestEnvironment& Ui, const std::string
         Ui.Simulator().TypeText(std::string(1, Ch));
         Ui.Pump();
     }
+}
+
+// Types Text into the focused control, a tab character as the Tab key: with Fast every key before
+// the event queue runs (a scanner, a tool that types a paste, a remote desktop), else key by key.
+inline void TypeKeys(plat::testing::UiTestEnvironment& Ui, const std::string& Text, bool Fast)
+{
+    for (const char Ch : Text) {
+        if (Ch == '\t')
+            Ui.Simulator().KeyPress(plat::VK_TAB);
+        else
+            Ui.Simulator().TypeText(std::string(1, Ch));
+        if (!Fast)
+            Ui.Pump();
+    }
+    Ui.Pump();
 }
 
 // The cells the grid paints again after AChange, once the paints it had waiting are done: each

@@ -46,7 +46,8 @@ protected:
 TEST_F(GridComboTest, EachKeyOfAnOpenEditableComboGoesBackToTheGridAsDescribed)
 {
     const TKeyCase cases[] = {
-        {"Tab", plat::VK_TAB, false, false, "DoneInplaceEdit 9"},
+        // Unclaimed without goTabs: the focus moves on, and the edit ends as on any leaving.
+        {"Tab", plat::VK_TAB, false, false, "CloseInplaceEdit"},
         {"Tab with goTabs", plat::VK_TAB, true, false,
          "SetCurrentCell Bravo; Validate Bravo; CloseInplaceEdit; TakeGridFocus; TabNavigation"},
         {"Enter", plat::VK_RETURN, false, false, "SetCurrentCell Bravo; Validate Bravo; DoneInplaceEdit 13"},

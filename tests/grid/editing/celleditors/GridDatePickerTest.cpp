@@ -46,7 +46,8 @@ protected:
 TEST_F(GridDatePickerTest, EachKeyGoesBackToTheGridOrStaysWithThePicker)
 {
     const TKeyCase cases[] = {
-        {"Tab", plat::VK_TAB, false, false, "DoneInplaceEdit 9"},
+        // Unclaimed without goTabs: the focus moves on, and the edit ends as on any leaving.
+        {"Tab", plat::VK_TAB, false, false, "CloseInplaceEdit"},
         {"Tab with goTabs", plat::VK_TAB, true, false,
          "SetCurrentCell 15/03/2024; Validate 15/03/2024; CloseInplaceEdit; TakeGridFocus; TabNavigation"},
         {"Enter", plat::VK_RETURN, false, false,

@@ -49,7 +49,8 @@ protected:
 TEST_F(GridDropDownEditorsTest, EachGridKeyOfAClosedDropDownGoesBackToTheGridBeforeTheDropDownActsOnIt)
 {
     const TKeyCase cases[] = {
-        {"Tab", plat::VK_TAB, false, false, "DoneInplaceEdit 9"},
+        // Unclaimed without goTabs: the focus moves on, and the edit ends as on any leaving.
+        {"Tab", plat::VK_TAB, false, false, "CloseInplaceEdit"},
         {"Tab with goTabs", plat::VK_TAB, true, false,
          "SetCurrentCell Apricot; Validate Apricot; CloseInplaceEdit; TakeGridFocus; TabNavigation"},
         {"Enter", plat::VK_RETURN, false, false, "SetCurrentCell Apricot; Validate Apricot; DoneInplaceEdit 13"},
@@ -184,7 +185,8 @@ protected:
 TEST_F(GridColorDropDownTest, OnlyEnterValidatesAndHomeLeavesAClosedPicker)
 {
     const TKeyCase cases[] = {
-        {"Tab", plat::VK_TAB, false, false, "DoneInplaceEdit 9"},
+        // Unclaimed without goTabs: the focus moves on, and the edit ends as on any leaving.
+        {"Tab", plat::VK_TAB, false, false, "CloseInplaceEdit"},
         {"Enter", plat::VK_RETURN, false, false, "SetCurrentCell alarm; Validate alarm; DoneInplaceEdit 13"},
         {"Escape", plat::VK_ESCAPE, false, false, "CloseInplaceEdit; TakeGridFocus"},
         {"Up", plat::VK_UP, false, false, "DoneInplaceEdit 38"},

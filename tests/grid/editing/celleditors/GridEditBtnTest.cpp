@@ -45,7 +45,8 @@ protected:
 TEST_F(GridEditBtnTest, EachKeyGoesBackToTheGridOrToTheOwnersOnKeyDown)
 {
     const TKeyCase cases[] = {
-        {"Tab", plat::VK_TAB, false, false, "SetCurrentCell abc; Validate abc; DoneInplaceEdit 9"},
+        // Unclaimed without goTabs: the focus moves on, and the edit ends as on any leaving.
+        {"Tab", plat::VK_TAB, false, false, "CloseInplaceEdit"},
         {"Tab with goTabs", plat::VK_TAB, true, false,
          "SetCurrentCell abc; Validate abc; CloseInplaceEdit; TakeGridFocus; TabNavigation"},
         {"Enter", plat::VK_RETURN, false, false, "SetCurrentCell abc; Validate abc; DoneInplaceEdit 13"},
@@ -98,7 +99,8 @@ TEST_F(GridEditBtnTest, TheUnitEditorsKeysJoinTheValueWithItsUnitForTheCell)
     unit->Units().Add("m");
     grid.Cell = "12mm";
     const TKeyCase cases[] = {
-        {"Tab", plat::VK_TAB, false, false, "SetCurrentCell 12mm; Validate 12mm; DoneInplaceEdit 9"},
+        // Unclaimed without goTabs: the focus moves on, and the edit ends as on any leaving.
+        {"Tab", plat::VK_TAB, false, false, "CloseInplaceEdit"},
         {"Tab with goTabs", plat::VK_TAB, true, false,
          "SetCurrentCell 12mm; Validate 12mm; CloseInplaceEdit; TakeGridFocus; TabNavigation"},
         {"Enter", plat::VK_RETURN, false, false, "SetCurrentCell 12mm; Validate 12mm; DoneInplaceEdit 13"},

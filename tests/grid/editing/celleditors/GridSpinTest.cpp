@@ -40,7 +40,8 @@ protected:
 TEST_F(GridSpinTest, EachKeyGoesBackToTheGridOrStepsTheValueAsDescribed)
 {
     const TKeyCase cases[] = {
-        {"Tab", plat::VK_TAB, false, false, "SetCurrentCell 42; Validate 42; DoneInplaceEdit 9"},
+        // Unclaimed without goTabs: the focus moves on, and the edit ends as on any leaving.
+        {"Tab", plat::VK_TAB, false, false, "CloseInplaceEdit"},
         {"Tab with goTabs", plat::VK_TAB, true, false,
          "SetCurrentCell 42; Validate 42; CloseInplaceEdit; TakeGridFocus; TabNavigation"},
         {"Enter", plat::VK_RETURN, false, false, "SetCurrentCell 42; Validate 42; DoneInplaceEdit 13"},

@@ -50,12 +50,13 @@ public:
         const auto It = Objects.find(Key(ASlot));
         return It == Objects.end() ? nullptr : It->second.get();
     }
-    void SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) override
+    bool SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) override
     {
         if (Value)
             Objects[Key(ASlot)] = std::move(Value);
         else
             Objects.erase(Key(ASlot));
+        return true;
     }
     std::string SlotText(const TCellSlot& ASlot) override
     {
