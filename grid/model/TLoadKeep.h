@@ -14,7 +14,10 @@ struct TLoadKeep {
     int RealCols = 0;
     int RealRows = 0;
     int FixedCols = 0;
+    // The library grid's fixed rows, and those the grid keeps fixed while every normal row is
+    // hidden (more than the library may hold).
     int FixedRows = 0;
+    int ClampedFixedRows = 0;
     int MaxColCount = 0;
     int MaxRowCount = 0;
     // The width of each real column that showed, -1 for a hidden one.

@@ -40,7 +40,8 @@ void TVezEzuzorEvad::KeepForLoad()
     Keep->RealCols = TotalColCount();
     Keep->RealRows = GetAllRowCount();
     Keep->FixedCols = GetFixedCols();
-    Keep->FixedRows = GetFixedRows();
+    Keep->FixedRows = plat::TStringGrid::GetFixedRows();
+    Keep->ClampedFixedRows = FState->ClampedFixedRows;
     Keep->MaxColCount = FState->MaxColCount;
     Keep->MaxRowCount = FState->MaxRowCount;
     Keep->WidthsPx.reserve(static_cast<std::size_t>(Keep->RealCols));
@@ -84,8 +85,9 @@ void TVezEzuzorEvad::LoadFailed()
     SetRowCount(FHidden->ToShown(TRealRow(Keep->RealRows)).Index());
     if (GetFixedCols() != Keep->FixedCols)
         SetFixedCols(Keep->FixedCols);
-    if (GetFixedRows() != Keep->FixedRows)
+    if (plat::TStringGrid::GetFixedRows() != Keep->FixedRows)
         SetFixedRows(Keep->FixedRows);
+    FState->ClampedFixedRows = Keep->ClampedFixedRows;
     FState->MaxColCount = Keep->MaxColCount;
     FState->MaxRowCount = Keep->MaxRowCount;
     for (TRealCol C(0); C.Index() < std::min(Keep->RealCols, TotalColCount()); ++C) {

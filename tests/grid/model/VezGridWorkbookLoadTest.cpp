@@ -204,7 +204,8 @@ TEST_F(VezGridTest, AWorkbookLoadCompletesOrLeavesTheGridAsItWas)
         // The workbook.
         TDrawnSheet Sheet;
         Sheet.Xls = Draw(0, 1) == 1;
-        const int Kind = Draw(0, 11);
+        // Every kind of sheet comes in turn, so that each outcome is drawn whatever the grids drew.
+        const int Kind = Step % 12;
         if (Kind == 0) {
             // One long text in so many cells that the grid would take gigabytes.
             Sheet.Shared = std::string(32'000, 'L');
