@@ -2928,6 +2928,8 @@ private:
     // (AZeroMoves), each row's node and level are lifted out of its column-0 cell and given to
     // the cell standing there afterwards (TNodeColumnParts).
     void KeepOutlineOnRows(bool AZeroMoves, const std::function<void()>& AMove);
+    // Runs column work that may bring a hidden column to 0; see the definition.
+    void WithNodeColumnInView(const std::function<void()>& AWork);
     // See TStructureHost::NodeColumnGivesWayTo.
     bool NodeColumnGivesWayTo(TRealCol ANext);
 

@@ -37,7 +37,10 @@ void TVezEzuzorEvad::InsertRows(int ADisplRow, int RCount, bool UpdateCellContro
 {
     FStructure->Lines.InsertRows(TShownRow(ADisplRow), RCount, UpdateCellControls);
 }
-void TVezEzuzorEvad::RemoveCols(int ARealCol, int CCount) { FStructure->Lines.RemoveCols(TRealCol(ARealCol), CCount); }
+void TVezEzuzorEvad::RemoveCols(int ARealCol, int CCount)
+{
+    WithNodeColumnInView([&] { FStructure->Lines.RemoveCols(TRealCol(ARealCol), CCount); });
+}
 void TVezEzuzorEvad::InsertCols(int ARealCol, int CCount) { FStructure->Lines.InsertCols(TRealCol(ARealCol), CCount); }
 void TVezEzuzorEvad::DeleteRows(int ADisplRow, int RCount) { FStructure->Lines.DeleteRows(TShownRow(ADisplRow), RCount); }
 void TVezEzuzorEvad::AddRow() { FStructure->Lines.AddRow(); }
@@ -48,8 +51,14 @@ void TVezEzuzorEvad::RemoveDuplicates(int ADisplCol, bool DoCase)
 }
 void TVezEzuzorEvad::RemoveSelectedRows() { FStructure->Bulk.RemoveSelectedRows(); }
 void TVezEzuzorEvad::RemoveUnSelectedRows() { FStructure->Bulk.RemoveUnSelectedRows(); }
-void TVezEzuzorEvad::RemoveSelectedCols() { FStructure->Bulk.RemoveSelectedCols(); }
-void TVezEzuzorEvad::RemoveUnSelectedCols() { FStructure->Bulk.RemoveUnSelectedCols(); }
+void TVezEzuzorEvad::RemoveSelectedCols()
+{
+    WithNodeColumnInView([&] { FStructure->Bulk.RemoveSelectedCols(); });
+}
+void TVezEzuzorEvad::RemoveUnSelectedCols()
+{
+    WithNodeColumnInView([&] { FStructure->Bulk.RemoveUnSelectedCols(); });
+}
 // The block operations' columns are real, or shown while SaveHiddenCells: the clearing maps them.
 void TVezEzuzorEvad::ClearRect(int ACol1, int ADisplRow1, int ACol2, int ADisplRow2)
 {
@@ -99,11 +108,11 @@ void TVezEzuzorEvad::SplitRowCells(int ADisplRow) { FStructure->Merging.SplitRow
 void TVezEzuzorEvad::SplitAllCells() { FStructure->Merging.SplitAllCells(); }
 void TVezEzuzorEvad::MergeCols(int ARealCol1, int ARealCol2, const std::string& Separator)
 {
-    FStructure->Merging.MergeCols(TRealCol(ARealCol1), TRealCol(ARealCol2), Separator);
+    WithNodeColumnInView([&] { FStructure->Merging.MergeCols(TRealCol(ARealCol1), TRealCol(ARealCol2), Separator); });
 }
 void TVezEzuzorEvad::MoveColumn(int ADisplFrom, int ADisplTo)
 {
-    FStructure->Moves.MoveColumn(TShownCol(ADisplFrom), TShownCol(ADisplTo));
+    WithNodeColumnInView([&] { FStructure->Moves.MoveColumn(TShownCol(ADisplFrom), TShownCol(ADisplTo)); });
 }
 void TVezEzuzorEvad::MoveRow(int ADisplFrom, int ADisplTo)
 {
@@ -111,21 +120,27 @@ void TVezEzuzorEvad::MoveRow(int ADisplFrom, int ADisplTo)
 }
 void TVezEzuzorEvad::SwapColumns(int ARealCol1, int ARealCol2)
 {
-    FStructure->Moves.SwapColumns(TRealCol(ARealCol1), TRealCol(ARealCol2));
+    WithNodeColumnInView([&] { FStructure->Moves.SwapColumns(TRealCol(ARealCol1), TRealCol(ARealCol2)); });
 }
 void TVezEzuzorEvad::SwapRows(int ADisplRow1, int ADisplRow2)
 {
     FStructure->Moves.SwapRows(TShownRow(ADisplRow1), TShownRow(ADisplRow2));
 }
-void TVezEzuzorEvad::SetColumnOrder() { FStructure->Order.SetColumnOrder(); }
-void TVezEzuzorEvad::ResetColumnOrder() { FStructure->Order.ResetColumnOrder(); }
+void TVezEzuzorEvad::SetColumnOrder()
+{
+    WithNodeColumnInView([&] { FStructure->Order.SetColumnOrder(); });
+}
+void TVezEzuzorEvad::ResetColumnOrder()
+{
+    WithNodeColumnInView([&] { FStructure->Order.ResetColumnOrder(); });
+}
 int TVezEzuzorEvad::ColumnPosition(int ARealCol) const { return FStructure->Order.ColumnPosition(ARealCol); }
 int TVezEzuzorEvad::ColumnAtPosition(int ARealPosition) { return FStructure->Order.ColumnAtPosition(ARealPosition); }
 int TVezEzuzorEvad::ColumnByHeader(const std::string& AValue) const { return FStructure->Order.ColumnByHeader(AValue); }
 // The library's moved hooks name the lines as they show.
 void TVezEzuzorEvad::ColumnMoved(int ADisplFrom, int ADisplTo)
 {
-    FStructure->Moves.ColumnMoved(TShownCol(ADisplFrom), TShownCol(ADisplTo));
+    WithNodeColumnInView([&] { FStructure->Moves.ColumnMoved(TShownCol(ADisplFrom), TShownCol(ADisplTo)); });
 }
 void TVezEzuzorEvad::RowMoved(int ADisplFrom, int ADisplTo)
 {
@@ -450,6 +465,16 @@ void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
     FGrouping->SubGroups.ColumnsRenumbered([=](TRealCol C) {
         return std::optional(C == ACol1 ? ACol2 : C == ACol2 ? ACol1 : C);
     });
+}
+
+// The node column holds the glyphs, the user's way back to a contracted node's rows: column work
+// that leaves a hidden column at 0 expands every node, as hiding column 0 does.
+void TVezEzuzorEvad::WithNodeColumnInView(const std::function<void()>& AWork)
+{
+    if (!FireAlive(AWork))
+        return;
+    if (FOutline->Nodes.HasNodes() && IsHiddenColumn(0))
+        (void)FOutline->Folding.ExpandEvery();
 }
 
 void TVezEzuzorEvad::KeepOutlineOnRows(bool AZeroMoves, const std::function<void()>& AMove)

@@ -625,18 +625,22 @@ TEST_F(VezGridOutlineTest, ColumnOperationsOnTheNodeColumnLeaveEveryNodeOnItsRow
                 Grid->HideColumn(1);
             Case.Run(*Grid);
 
-            // Rows 4, 9 and 10 stay parked.
-            EXPECT_EQ(Grid->GetRowCount(), Case.Row8Stays ? 9 : 11);
+            // Rows 4, 9 and 10 stay parked, unless the hidden column came to stand at 0: with the
+            // glyphs out of view every node is expanded, as hiding column 0 does.
+            const bool Expanded = ColumnHidden && Grid->IsHiddenColumn(0);
+            EXPECT_EQ(Expanded, ColumnHidden && Case.From[0] == 1);
+            EXPECT_EQ(Grid->GetRowCount(), Expanded ? 12 : Case.Row8Stays ? 9 : 11);
             const auto Shown = [&](int ARealRow) { return Grid->DisplRowIndex(ARealRow); };
             EXPECT_TRUE(Grid->IsNode(Shown(1)));
             EXPECT_EQ(Grid->GetNodeSpan(Shown(1)), 6);
             EXPECT_FALSE(Grid->GetNodeState(Shown(1)));
             EXPECT_TRUE(Grid->IsNode(Shown(3)));
             EXPECT_EQ(Grid->GetNodeSpan(Shown(3)), 2);
-            EXPECT_TRUE(Grid->GetNodeState(Shown(3)));
+            EXPECT_EQ(Grid->GetNodeState(Shown(3)), !Expanded);
             EXPECT_EQ(Grid->GetNodeLevel(Shown(3)), 2);
             EXPECT_EQ(Grid->IsNode(Shown(8)), Case.Row8Stays);
-            EXPECT_EQ(Grid->GetNodeState(Shown(8)), Case.Row8Stays);
+            EXPECT_EQ(Grid->GetNodeState(Shown(8)), Case.Row8Stays && !Expanded);
+            EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
             EXPECT_EQ(Grid->GetNumNodes(), Case.Row8Stays ? 3 : 2);
             Grid->ExpandAll();
             ASSERT_EQ(Grid->GetRowCount(), 12);
