@@ -689,5 +689,63 @@ TEST_F(VezGridFileRoundTripTest, AFileSavedWithHiddenCellsLoadsBackIntoAGridOfEv
     }
 }
 
+// A handler of a load that starts another load of the grid (the same file or another kind):
+// the outer load completes or raises, and either way the grid keeps its fixed rows and footer,
+// every hidden row keeps its way back, and nothing reads what the inner load took away.
+TEST_F(VezGridFileRoundTripTest, ALoadStartedFromAHandlerOfAnotherLoadLeavesTheGridWhole)
+{
+    TempFolder Folder;
+    const TSixBySixFiles Files = SaveSixBySix(form, Folder);
+    using TLoad = std::function<void(TVezEzuzorEvad&)>;
+    const struct {
+        const char* Name;
+        TLoad Load;
+    } Loads[] = {
+        {"own text file", [&](TVezEzuzorEvad& G) { G.LoadFromFile(Files.Own); }},
+        {"binary cells", [&](TVezEzuzorEvad& G) { G.LoadFromBinFile(Files.Bin); }},
+        {"CSV", [&](TVezEzuzorEvad& G) { G.LoadFromCSV(Files.Csv, 0); }},
+        {"CSV inserted", [&](TVezEzuzorEvad& G) { G.InsertFromCSV(Files.Csv, 0); }},
+        {"fixed width", [&](TVezEzuzorEvad& G) { G.LoadFromFixed(Files.Fixed, *Files.Positions, true, -1); }},
+        {"XML", [&](TVezEzuzorEvad& G) { G.LoadFromXML(Files.Xml, false, false); }},
+        {"workbook", [&](TVezEzuzorEvad& G) { G.LoadFromXLS(Files.Workbook); }},
+    };
+    for (const auto& Outer : Loads)
+        for (const auto& Inner : Loads)
+            for (const bool FromProgress : {false, true}) {
+                SCOPED_TRACE(std::string(Outer.Name) + " loading " + Inner.Name + " from its " +
+                             (FromProgress ? "OnFileProgress" : "OnLoadCell"));
+                auto* Grid = new TProbeGrid(form);
+                Grid->SetColCount(8);
+                Grid->SetRowCount(10);
+                Grid->SetFixedCols(1);
+                Grid->SetFixedRows(1);
+                FillOld(*Grid);
+                Grid->SetFixedFooters(1);
+                Grid->HideRows(1, 8);
+                int Calls = 0;
+                const auto Again = [&] {
+                    if (++Calls == 2)
+                        Inner.Load(*Grid);
+                };
+                if (FromProgress)
+                    Grid->OnFileProgress = [&](plat::TObject*, short) { Again(); };
+                else
+                    Grid->OnLoadCell = [&](plat::TObject*, int, int, std::string&) { Again(); };
+                try {
+                    Outer.Load(*Grid);
+                } catch (const std::exception&) {
+                }
+                Grid->OnFileProgress = nullptr;
+                Grid->OnLoadCell = nullptr;
+                EXPECT_EQ(Grid->GetFixedRows(), 1);
+                EXPECT_EQ(Grid->GetFixedFooters(), 1);
+                EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+                const int Rows = Grid->GetAllRowCount();
+                EXPECT_NO_THROW(Grid->UnHideRowsAll());
+                EXPECT_EQ(Grid->GetRowCount(), Rows);
+                delete Grid;
+            }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
