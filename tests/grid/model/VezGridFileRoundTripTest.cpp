@@ -747,5 +747,48 @@ TEST_F(VezGridFileRoundTripTest, ALoadStartedFromAHandlerOfAnotherLoadLeavesTheG
             }
 }
 
+// A load while the user edits a cell: what was typed before the load never lands on the file's
+// cells once the editor closes. A load that replaces the edited cell leaves it the file's text;
+// one that adds rows below (InsertFromCSV) leaves it what was typed.
+TEST_F(VezGridFileRoundTripTest, TextTypedBeforeALoadDoesNotOverwriteTheLoadedCell)
+{
+    TempFolder Folder;
+    const TSixBySixFiles Files = SaveSixBySix(form, Folder);
+    using TLoad = std::function<void(TVezEzuzorEvad&)>;
+    const struct {
+        const char* Name;
+        TLoad Load;
+        const char* Stored;
+    } Loads[] = {
+        {"own text file", [&](TVezEzuzorEvad& G) { G.LoadFromFile(Files.Own); }, "new 2:2"},
+        {"binary cells", [&](TVezEzuzorEvad& G) { G.LoadFromBinFile(Files.Bin); }, "new 2:2"},
+        {"CSV", [&](TVezEzuzorEvad& G) { G.LoadFromCSV(Files.Csv, 0); }, "new 2:2"},
+        {"CSV inserted", [&](TVezEzuzorEvad& G) { G.InsertFromCSV(Files.Csv, 0); }, "typed"},
+        {"fixed width", [&](TVezEzuzorEvad& G) { G.LoadFromFixed(Files.Fixed, *Files.Positions, true, -1); }, "new 2:2"},
+        {"XML", [&](TVezEzuzorEvad& G) { G.LoadFromXML(Files.Xml, false, false); }, "new 2:2"},
+        {"workbook", [&](TVezEzuzorEvad& G) { G.LoadFromXLS(Files.Workbook); }, "new 2:2"},
+    };
+    grid->SetBounds(0, 0, 560, 300);
+    grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
+    Show();
+    for (const auto& Load : Loads) {
+        SCOPED_TRACE(Load.Name);
+        grid->SetColCount(8);
+        grid->SetRowCount(10);
+        FillOld(*grid);
+        grid->SetFocus();
+        grid->SetCol(2);
+        grid->SetRow(2);
+        ui.Pump();
+        TypeKeys(ui, "typed", false);
+        ASSERT_TRUE(grid->GetEditorMode());
+        Load.Load(*grid);
+        ui.Simulator().KeyPress(plat::VK_RETURN);
+        ui.Pump();
+        grid->HideInplaceEdit();
+        EXPECT_EQ(grid->GetCells(2, 2), Load.Stored);
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
