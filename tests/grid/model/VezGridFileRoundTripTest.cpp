@@ -204,6 +204,25 @@ TSixBySixFiles SaveSixBySix(plat::TComponent* Owner, TempFolder& Folder)
     return Files;
 }
 
+// The loads of whole files that an owner's code may run at any time, of Files.
+struct TNamedLoad {
+    const char* Name;
+    std::function<void(TVezEzuzorEvad&)> Load;
+};
+
+std::vector<TNamedLoad> WholeFileLoads(const TSixBySixFiles& Files)
+{
+    return {
+        {"own text file", [&Files](TVezEzuzorEvad& G) { G.LoadFromFile(Files.Own); }},
+        {"binary cells", [&Files](TVezEzuzorEvad& G) { G.LoadFromBinFile(Files.Bin); }},
+        {"CSV", [&Files](TVezEzuzorEvad& G) { G.LoadFromCSV(Files.Csv, 0); }},
+        {"CSV inserted", [&Files](TVezEzuzorEvad& G) { G.InsertFromCSV(Files.Csv, 0); }},
+        {"fixed width", [&Files](TVezEzuzorEvad& G) { G.LoadFromFixed(Files.Fixed, *Files.Positions, true, -1); }},
+        {"XML", [&Files](TVezEzuzorEvad& G) { G.LoadFromXML(Files.Xml, false, false); }},
+        {"workbook", [&Files](TVezEzuzorEvad& G) { G.LoadFromXLS(Files.Workbook); }},
+    };
+}
+
 // An owner's handler that stops a load half-way: it raises at its RaisesAt'th call.
 struct TStop {
     const char* Name;
@@ -696,19 +715,7 @@ TEST_F(VezGridFileRoundTripTest, ALoadStartedFromAHandlerOfAnotherLoadLeavesTheG
 {
     TempFolder Folder;
     const TSixBySixFiles Files = SaveSixBySix(form, Folder);
-    using TLoad = std::function<void(TVezEzuzorEvad&)>;
-    const struct {
-        const char* Name;
-        TLoad Load;
-    } Loads[] = {
-        {"own text file", [&](TVezEzuzorEvad& G) { G.LoadFromFile(Files.Own); }},
-        {"binary cells", [&](TVezEzuzorEvad& G) { G.LoadFromBinFile(Files.Bin); }},
-        {"CSV", [&](TVezEzuzorEvad& G) { G.LoadFromCSV(Files.Csv, 0); }},
-        {"CSV inserted", [&](TVezEzuzorEvad& G) { G.InsertFromCSV(Files.Csv, 0); }},
-        {"fixed width", [&](TVezEzuzorEvad& G) { G.LoadFromFixed(Files.Fixed, *Files.Positions, true, -1); }},
-        {"XML", [&](TVezEzuzorEvad& G) { G.LoadFromXML(Files.Xml, false, false); }},
-        {"workbook", [&](TVezEzuzorEvad& G) { G.LoadFromXLS(Files.Workbook); }},
-    };
+    const std::vector<TNamedLoad> Loads = WholeFileLoads(Files);
     for (const auto& Outer : Loads)
         for (const auto& Inner : Loads)
             for (const bool FromProgress : {false, true}) {
@@ -754,24 +761,10 @@ TEST_F(VezGridFileRoundTripTest, TextTypedBeforeALoadDoesNotOverwriteTheLoadedCe
 {
     TempFolder Folder;
     const TSixBySixFiles Files = SaveSixBySix(form, Folder);
-    using TLoad = std::function<void(TVezEzuzorEvad&)>;
-    const struct {
-        const char* Name;
-        TLoad Load;
-        const char* Stored;
-    } Loads[] = {
-        {"own text file", [&](TVezEzuzorEvad& G) { G.LoadFromFile(Files.Own); }, "new 2:2"},
-        {"binary cells", [&](TVezEzuzorEvad& G) { G.LoadFromBinFile(Files.Bin); }, "new 2:2"},
-        {"CSV", [&](TVezEzuzorEvad& G) { G.LoadFromCSV(Files.Csv, 0); }, "new 2:2"},
-        {"CSV inserted", [&](TVezEzuzorEvad& G) { G.InsertFromCSV(Files.Csv, 0); }, "typed"},
-        {"fixed width", [&](TVezEzuzorEvad& G) { G.LoadFromFixed(Files.Fixed, *Files.Positions, true, -1); }, "new 2:2"},
-        {"XML", [&](TVezEzuzorEvad& G) { G.LoadFromXML(Files.Xml, false, false); }, "new 2:2"},
-        {"workbook", [&](TVezEzuzorEvad& G) { G.LoadFromXLS(Files.Workbook); }, "new 2:2"},
-    };
     grid->SetBounds(0, 0, 560, 300);
     grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
     Show();
-    for (const auto& Load : Loads) {
+    for (const TNamedLoad& Load : WholeFileLoads(Files)) {
         SCOPED_TRACE(Load.Name);
         grid->SetColCount(8);
         grid->SetRowCount(10);
@@ -786,7 +779,7 @@ TEST_F(VezGridFileRoundTripTest, TextTypedBeforeALoadDoesNotOverwriteTheLoadedCe
         ui.Simulator().KeyPress(plat::VK_RETURN);
         ui.Pump();
         grid->HideInplaceEdit();
-        EXPECT_EQ(grid->GetCells(2, 2), Load.Stored);
+        EXPECT_EQ(grid->GetCells(2, 2), std::string(Load.Name) == "CSV inserted" ? "typed" : "new 2:2");
     }
 }
 
