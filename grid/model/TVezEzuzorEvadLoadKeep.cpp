@@ -60,6 +60,10 @@ void TVezEzuzorEvad::LoadCompleted()
     // steps go back too.
     if (TLoadKeep* Outer = Innermost(*FState))
         std::move(Keep->Steps.begin(), Keep->Steps.end(), std::back_inserter(Outer->Steps));
+    // An editor the user opened before the load shows the loaded text: what was typed into it
+    // would otherwise land on the file's cell when it closes.
+    else if (GetEditorMode())
+        InvalidateEditor();
 }
 
 void TVezEzuzorEvad::LoadFailed()

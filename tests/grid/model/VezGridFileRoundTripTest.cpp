@@ -171,6 +171,93 @@ TMatrix LoadedCells(TVezEzuzorEvad& Grid, const TMatrix& Expected, bool RealRows
     return Cells;
 }
 
+// A file of every kind the grid reads, 6 columns by 6 rows of "new <col>:<row>", and the start
+// positions its fixed-width reader takes.
+struct TSixBySixFiles {
+    std::string Own, Csv, Fixed, Xml, Workbook, Bin, Stream;
+    std::shared_ptr<TIntList> Positions = std::make_shared<TIntList>(0, 0);
+};
+
+TSixBySixFiles SaveSixBySix(plat::TComponent* Owner, TempFolder& Folder)
+{
+    TSixBySixFiles Files{Folder.File("log.txt"), Folder.File("log.csv"),  Folder.File("log.fix"),
+                         Folder.File("log.xml"), Folder.File("log.xlsx"), Folder.File("log.bin"),
+                         Folder.File("log.stream")};
+    TProbeGrid Source(Owner);
+    Source.SetColCount(6);
+    Source.SetRowCount(6);
+    for (int R = 0; R < 6; ++R)
+        for (int C = 0; C < 6; ++C)
+            Source.SetCells(C, R, "new " + std::to_string(C) + ":" + std::to_string(R));
+    Source.SaveToFile(Files.Own, true);
+    Source.SaveToCSV(Files.Csv, true);
+    TIntList Widths(0, 0);
+    Source.SaveToFixed(Files.Fixed, Widths);
+    Source.SaveToXML(Files.Xml, "log", "contact", nullptr, true);
+    Source.SaveToXLS(Files.Workbook, true);
+    Source.SaveToBinFile(Files.Bin);
+    plat::TMemoryStream Memory;
+    Source.SaveToStream(Memory);
+    WriteBytes(Files.Stream, std::string(Memory.Bytes().begin(), Memory.Bytes().end()));
+    for (int I = 0, At = 1; I <= Widths.Count(); At += I < Widths.Count() ? Widths.GetValue(I) : 0, ++I)
+        Files.Positions->Add(At);
+    return Files;
+}
+
+// The loads of whole files that an owner's code may run at any time, of Files.
+struct TNamedLoad {
+    const char* Name;
+    std::function<void(TVezEzuzorEvad&)> Load;
+};
+
+std::vector<TNamedLoad> WholeFileLoads(const TSixBySixFiles& Files)
+{
+    return {
+        {"own text file", [&Files](TVezEzuzorEvad& G) { G.LoadFromFile(Files.Own); }},
+        {"binary cells", [&Files](TVezEzuzorEvad& G) { G.LoadFromBinFile(Files.Bin); }},
+        {"CSV", [&Files](TVezEzuzorEvad& G) { G.LoadFromCSV(Files.Csv, 0); }},
+        {"CSV inserted", [&Files](TVezEzuzorEvad& G) { G.InsertFromCSV(Files.Csv, 0); }},
+        {"fixed width", [&Files](TVezEzuzorEvad& G) { G.LoadFromFixed(Files.Fixed, *Files.Positions, true, -1); }},
+        {"XML", [&Files](TVezEzuzorEvad& G) { G.LoadFromXML(Files.Xml, false, false); }},
+        {"workbook", [&Files](TVezEzuzorEvad& G) { G.LoadFromXLS(Files.Workbook); }},
+    };
+}
+
+// An owner's handler that stops a load half-way: it raises at its RaisesAt'th call.
+struct TStop {
+    const char* Name;
+    int RaisesAt;
+    std::function<void(TVezEzuzorEvad&, int& Calls)> Stop;
+};
+
+std::vector<TStop> RaisingHandlers()
+{
+    return {
+        {"OnLoadCell raising at the fourth cell", 4,
+         [](TVezEzuzorEvad& G, int& Calls) {
+             G.OnLoadCell = [&Calls](plat::TObject*, int, int, std::string&) {
+                 if (++Calls == 4)
+                     throw plat::Exception("The log is locked");
+             };
+         }},
+        {"OnFileProgress raising at its second call", 2,
+         [](TVezEzuzorEvad& G, int& Calls) {
+             G.OnFileProgress = [&Calls](plat::TObject*, short) {
+                 if (++Calls == 2)
+                     throw plat::Exception("The log is locked");
+             };
+         }},
+    };
+}
+
+// Every cell "old<col>_<row>".
+void FillOld(TVezEzuzorEvad& Grid)
+{
+    for (int R = 0; R < Grid.GetRowCount(); ++R)
+        for (int C = 0; C < Grid.GetColCount(); ++C)
+            Grid.SetCells(C, R, "old" + std::to_string(C) + "_" + std::to_string(R));
+}
+
 TEST_F(VezGridFileRoundTripTest, EveryFormatLoadsWhatItSavedCellForCell)
 {
     const TLayout Layouts[] = {
@@ -303,9 +390,7 @@ TEST_F(VezGridFileRoundTripTest, ALoadThatStopsHalfWayLeavesTheGridAsItWas)
         Grid->SetRowCount(14);
         Grid->SetFixedCols(1);
         Grid->SetFixedRows(1);
-        for (int R = 0; R < 14; ++R)
-            for (int C = 0; C < 8; ++C)
-                Grid->SetCells(C, R, "old" + std::to_string(C) + "_" + std::to_string(R));
+        FillOld(*Grid);
         Grid->SetColWidths(3, 77);
         Grid->SetRowHeights(4, 33);
         Grid->MergeCells(2, 3, 2, 2);
@@ -332,29 +417,11 @@ TEST_F(VezGridFileRoundTripTest, ALoadThatStopsHalfWayLeavesTheGridAsItWas)
         delete Grid;
     }
     // A file of every kind, 6 columns by 6 rows.
-    auto* Source = new TProbeGrid(form);
-    Source->SetColCount(6);
-    Source->SetRowCount(6);
-    for (int R = 0; R < 6; ++R)
-        for (int C = 0; C < 6; ++C)
-            Source->SetCells(C, R, "new " + std::to_string(C) + ":" + std::to_string(R));
-    const std::string OwnFile = Folder.File("log.txt"), CsvFile = Folder.File("log.csv"),
-                      FixedFile = Folder.File("log.fix"), XmlFile = Folder.File("log.xml"),
-                      Workbook = Folder.File("log.xlsx"), BinFile = Folder.File("log.bin");
-    Source->SaveToFile(OwnFile, true);
-    Source->SaveToCSV(CsvFile, true);
-    TIntList Widths(0, 0);
-    Source->SaveToFixed(FixedFile, Widths);
-    Source->SaveToXML(XmlFile, "log", "contact", nullptr, true);
-    Source->SaveToXLS(Workbook, true);
-    Source->SaveToBinFile(BinFile);
-    plat::TMemoryStream Stream;
-    Source->SaveToStream(Stream);
-    const std::string StreamBytes(Stream.Bytes().begin(), Stream.Bytes().end());
-    delete Source;
-    TIntList Positions(0, 0);
-    for (int I = 0, At = 1; I <= Widths.Count(); At += I < Widths.Count() ? Widths.GetValue(I) : 0, ++I)
-        Positions.Add(At);
+    const TSixBySixFiles Files = SaveSixBySix(form, Folder);
+    const std::string &OwnFile = Files.Own, &CsvFile = Files.Csv, &FixedFile = Files.Fixed, &XmlFile = Files.Xml,
+                      &Workbook = Files.Workbook, &BinFile = Files.Bin;
+    const TIntList& Positions = *Files.Positions;
+    const std::string StreamBytes = ReadBytes(Files.Stream);
     const auto LoadStream = [](TVezEzuzorEvad& Grid, const std::string& Bytes) {
         plat::TMemoryStream Memory;
         Memory.WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
@@ -384,25 +451,6 @@ TEST_F(VezGridFileRoundTripTest, ALoadThatStopsHalfWayLeavesTheGridAsItWas)
     };
     const char* LoadNames[] = {"own text file", "own text stream", "binary cells", "CSV", "CSV inserted",
                                "fixed width", "XML", "workbook", "database table"};
-    const struct {
-        const char* Name;
-        std::function<void(TVezEzuzorEvad&, int& Calls)> Stop;
-    } Stops[] = {
-        {"OnLoadCell raising at the fourth cell",
-         [](TVezEzuzorEvad& G, int& Calls) {
-             G.OnLoadCell = [&Calls](plat::TObject*, int, int, std::string&) {
-                 if (++Calls == 4)
-                     throw plat::Exception("The log is locked");
-             };
-         }},
-        {"OnFileProgress raising at its second call",
-         [](TVezEzuzorEvad& G, int& Calls) {
-             G.OnFileProgress = [&Calls](plat::TObject*, short) {
-                 if (++Calls == 2)
-                     throw plat::Exception("The log is locked");
-             };
-         }},
-    };
     const auto Try = [&](const std::string& Name, const std::function<void(TVezEzuzorEvad&)>& Load,
                          const std::function<void(TVezEzuzorEvad&, int&)>& Stop) {
         SCOPED_TRACE(Name);
@@ -421,7 +469,7 @@ TEST_F(VezGridFileRoundTripTest, ALoadThatStopsHalfWayLeavesTheGridAsItWas)
         EXPECT_EQ(Calls, 0) << "the handler raised and the load went on";
         delete Grid;
     };
-    for (const auto& Stop : Stops)
+    for (const TStop& Stop : RaisingHandlers())
         for (std::size_t I = 0; I < std::size(Loads); ++I)
             Try(std::string(LoadNames[I]) + ", " + Stop.Name, Loads[I], Stop.Stop);
     Try("a damaged own text stream", [&](TVezEzuzorEvad& G) { LoadStream(G, Damaged); }, [](TVezEzuzorEvad&, int&) {});
@@ -459,6 +507,279 @@ TEST_F(VezGridFileRoundTripTest, AFileSavedWithHiddenCellsLoadsBackIntoTheGridTh
             EXPECT_EQ(WholeGrid(Grid), Before);
             delete &Grid;
         }
+    }
+}
+
+// The same law for grids of the shapes a load finds hardest, and for every load of the grid,
+// the cut-short file among its stops: a grid whose every normal row a filter took away or
+// HideRows hid (the fixed rows kept), one with footers, contracted nodes, a merged block crossing
+// the edge of the file's cells, an editor open. A load completes or raises and leaves the grid
+// exactly as it was; either way every hidden row keeps its way back and the fixed lines stay.
+TEST_F(VezGridFileRoundTripTest, ALoadIntoAGridOfEveryShapeCompletesOrLeavesItAsItWas)
+{
+    TempFolder Folder;
+    using TShape = std::function<void(TVezEzuzorEvad&)>;
+    const auto FilterAway = [](TVezEzuzorEvad& G) {
+        G.Filter().Clear();
+        TFilterData& Item = G.Filter().Add();
+        Item.SetColumn(2);
+        Item.SetCondition("nothing here");
+        G.SetFilterActive(true);
+    };
+    const struct {
+        const char* Name;
+        TShape Make;
+    } Shapes[] = {
+        {"every normal row filtered away", FilterAway},
+        {"every normal row hidden", [](TVezEzuzorEvad& G) { G.HideRows(1, 9); }},
+        {"every normal row hidden, a footer", [](TVezEzuzorEvad& G) {
+             G.SetFixedFooters(1);
+             G.HideRows(1, 8);
+         }},
+        {"a footer and a hidden column", [](TVezEzuzorEvad& G) {
+             G.SetFixedFooters(1);
+             G.HideColumn(3);
+         }},
+        {"two contracted nodes", [](TVezEzuzorEvad& G) {
+             G.AddNode(2, 3);
+             G.AddNode(6, 3);
+             G.ContractNode(2);
+             G.ContractNode(6);
+         }},
+        {"a merged block crossing the file's last row and column", [](TVezEzuzorEvad& G) { G.MergeCells(4, 4, 4, 4); }},
+        {"a merged block beside a hidden row", [](TVezEzuzorEvad& G) {
+             G.MergeCells(2, 2, 3, 3);
+             G.HideRow(5);
+         }},
+        {"an editor open", [](TVezEzuzorEvad& G) {
+             G.SetOptions(G.GetOptions().Include(plat::goEditing));
+             G.EditCell(2, 2);
+         }},
+    };
+    const auto MakeGrid = [this](const TShape& Shape) {
+        auto* Grid = new TProbeGrid(form);
+        Grid->SetColCount(8);
+        Grid->SetRowCount(10);
+        Grid->SetFixedCols(1);
+        Grid->SetFixedRows(1);
+        FillOld(*Grid);
+        Grid->AddCheckBox(6, 2, true, false);
+        Shape(*Grid);
+        return Grid;
+    };
+    // A file of every kind, whole and cut after half its bytes.
+    const TSixBySixFiles Files = SaveSixBySix(form, Folder);
+    const std::string OldWorkbook = std::string(SKELDA_OFFICE_TEST_DATA) + "/LibreOfficeSmall.xls";
+    const std::string Sheet = grid->GetXLSSheets(Files.Workbook)->GetStrings(0);
+    const std::string OldSheet = grid->GetXLSSheets(OldWorkbook)->GetStrings(0);
+    const TIntList& Positions = *Files.Positions;
+    const auto InMemory = [](const std::string& File) {
+        auto Memory = std::make_unique<plat::TMemoryStream>();
+        const std::string Bytes = ReadBytes(File);
+        Memory->WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+        Memory->SetPosition(0);
+        return Memory;
+    };
+    using TLoad = std::function<void(TVezEzuzorEvad&, const std::string& File)>;
+    const struct {
+        const char* Name;
+        std::string File;
+        TLoad Load;
+    } Loads[] = {
+        {"own text file", Files.Own, [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromFile(F); }},
+        {"own text stream", Files.Stream, [&](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromStream(*InMemory(F)); }},
+        {"binary cells", Files.Bin, [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromBinFile(F); }},
+        {"binary cells at a point", Files.Bin,
+         [&](TVezEzuzorEvad& G, const std::string& F) { G.LoadAtPointFromBinStream(plat::Point(2, 2), *InMemory(F)); }},
+        {"CSV", Files.Csv, [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromCSV(F, 0); }},
+        {"CSV stream", Files.Csv, [&](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromCSVStream(*InMemory(F), 0); }},
+        {"CSV inserted", Files.Csv, [](TVezEzuzorEvad& G, const std::string& F) { G.InsertFromCSV(F, 0); }},
+        {"fixed width", Files.Fixed, [&](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromFixed(F, Positions, true, -1); }},
+        {"XML", Files.Xml, [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXML(F, false, false); }},
+        {"XML, levels to rows", Files.Xml, [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXML(F, true, true); }},
+        {"workbook", Files.Workbook, [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXLS(F); }},
+        {"workbook sheet", Files.Workbook, [&](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXLSSheet(F, Sheet); }},
+        {"old workbook", OldWorkbook, [](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXLS(F); }},
+        {"old workbook sheet", OldWorkbook, [&](TVezEzuzorEvad& G, const std::string& F) { G.LoadFromXLSSheet(F, OldSheet); }},
+    };
+    std::vector<TStop> Stops = RaisingHandlers();
+    Stops.insert(Stops.begin(), TStop{"no handler", 0, [](TVezEzuzorEvad&, int&) {}});
+    for (const auto& Shape : Shapes)
+        for (const auto& Load : Loads)
+            for (const auto& Stop : Stops)
+                for (const bool Cut : {false, true}) {
+                    SCOPED_TRACE(std::string(Load.Name) + (Cut ? " cut short" : "") + ", " + Stop.Name + ", into a grid with " +
+                                 Shape.Name);
+                    std::string File = Load.File;
+                    if (Cut) {
+                        const std::string Bytes = ReadBytes(Load.File);
+                        File = Folder.File("cut");
+                        WriteBytes(File, Bytes.substr(0, Bytes.size() / 2));
+                    }
+                    TVezEzuzorEvad* Grid = MakeGrid(Shape.Make);
+                    ASSERT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+                    const std::string Before = WholeGrid(*Grid);
+                    const int FixedRows = Grid->GetFixedRows(), Footers = Grid->GetFixedFooters();
+                    int Calls = 0;
+                    Stop.Stop(*Grid, Calls);
+                    bool Raised = false;
+                    try {
+                        Load.Load(*Grid, File);
+                    } catch (const std::exception&) {
+                        Raised = true;
+                    }
+                    if (Raised) {
+                        EXPECT_EQ(WholeGrid(*Grid), Before);
+                    } else {
+                        EXPECT_FALSE(Stop.RaisesAt > 0 && Calls >= Stop.RaisesAt) << "the handler raised and the load went on";
+                        EXPECT_EQ(Grid->GetFixedRows(), FixedRows);
+                        EXPECT_EQ(Grid->GetFixedFooters(), Footers);
+                    }
+                    EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+                    const int Rows = Grid->GetAllRowCount();
+                    EXPECT_NO_THROW(Grid->UnHideRowsAll());
+                    EXPECT_EQ(Grid->GetRowCount(), Rows);
+                    delete Grid;
+                }
+}
+
+// The same for the grids whose hidden rows have a way back of their own: a contracted node, a
+// filter pass, every normal row hidden, a footer, a merged block beside a hidden row.
+TEST_F(VezGridFileRoundTripTest, AFileSavedWithHiddenCellsLoadsBackIntoAGridOfEveryShapeThatWroteIt)
+{
+    const struct {
+        const char* Name;
+        std::function<void(TVezEzuzorEvad&)> Make;
+    } Shapes[] = {
+        {"every normal row hidden", [](TVezEzuzorEvad& G) { G.HideRows(1, SourceRows - 1); }},
+        {"a contracted node", [](TVezEzuzorEvad& G) {
+             G.AddNode(2, 3);
+             G.ContractNode(2);
+         }},
+        {"a filter pass", [](TVezEzuzorEvad& G) {
+             G.Filter().Clear();
+             TFilterData& Item = G.Filter().Add();
+             Item.SetColumn(2);
+             Item.SetCondition("!r3c2");
+             G.SetFilterActive(true);
+         }},
+        {"a footer", [](TVezEzuzorEvad& G) { G.SetFixedFooters(1); }},
+        {"a footer and a hidden row", [](TVezEzuzorEvad& G) {
+             G.SetFixedFooters(1);
+             G.HideRow(2);
+         }},
+        {"a footer, a hidden row and column", [](TVezEzuzorEvad& G) {
+             G.SetFixedFooters(1);
+             G.HideRow(2);
+             G.HideColumn(3);
+         }},
+        {"a merged block beside a hidden row", [](TVezEzuzorEvad& G) {
+             G.MergeCells(2, 3, 2, 2);
+             G.HideRow(2);
+         }},
+        {"a check box on a hidden row", [](TVezEzuzorEvad& G) {
+             G.AddCheckBox(3, 4, true, false);
+             G.HideRow(4);
+         }},
+    };
+    TempFolder Folder;
+    for (const TFormat& Format : Formats()) {
+        if (!Format.HiddenRows)
+            continue;
+        for (const auto& Shape : Shapes) {
+            SCOPED_TRACE(std::string(Format.Name) + ", " + Shape.Name);
+            TVezEzuzorEvad& Grid = Source({"nothing hidden", 1, {}, {}}, true);
+            Shape.Make(Grid);
+            const std::string Before = WholeGrid(Grid);
+            const int ShownCols = Grid.GetColCount();
+            const std::string File = Folder.File("again");
+            Format.Save(Grid, File);
+            try {
+                Format.Load(Grid, File);
+            } catch (const std::exception& E) {
+                ADD_FAILURE() << "the load raised " << E.what();
+            }
+            if (std::string(Format.Name) == "fixed width" && Grid.GetColCount() == ShownCols + 1)
+                Grid.SetColCount(ShownCols);
+            EXPECT_EQ(WholeGrid(Grid), Before);
+            EXPECT_EQ(Grid.FirstUnreachableHiddenRow(), -1);
+            delete &Grid;
+        }
+    }
+}
+
+// A handler of a load that starts another load of the grid (the same file or another kind):
+// the outer load completes or raises, and either way the grid keeps its fixed rows and footer,
+// every hidden row keeps its way back, and nothing reads what the inner load took away.
+TEST_F(VezGridFileRoundTripTest, ALoadStartedFromAHandlerOfAnotherLoadLeavesTheGridWhole)
+{
+    TempFolder Folder;
+    const TSixBySixFiles Files = SaveSixBySix(form, Folder);
+    const std::vector<TNamedLoad> Loads = WholeFileLoads(Files);
+    for (const auto& Outer : Loads)
+        for (const auto& Inner : Loads)
+            for (const bool FromProgress : {false, true}) {
+                SCOPED_TRACE(std::string(Outer.Name) + " loading " + Inner.Name + " from its " +
+                             (FromProgress ? "OnFileProgress" : "OnLoadCell"));
+                auto* Grid = new TProbeGrid(form);
+                Grid->SetColCount(8);
+                Grid->SetRowCount(10);
+                Grid->SetFixedCols(1);
+                Grid->SetFixedRows(1);
+                FillOld(*Grid);
+                Grid->SetFixedFooters(1);
+                Grid->HideRows(1, 8);
+                int Calls = 0;
+                const auto Again = [&] {
+                    if (++Calls == 2)
+                        Inner.Load(*Grid);
+                };
+                if (FromProgress)
+                    Grid->OnFileProgress = [&](plat::TObject*, short) { Again(); };
+                else
+                    Grid->OnLoadCell = [&](plat::TObject*, int, int, std::string&) { Again(); };
+                try {
+                    Outer.Load(*Grid);
+                } catch (const std::exception&) {
+                }
+                Grid->OnFileProgress = nullptr;
+                Grid->OnLoadCell = nullptr;
+                EXPECT_EQ(Grid->GetFixedRows(), 1);
+                EXPECT_EQ(Grid->GetFixedFooters(), 1);
+                EXPECT_EQ(Grid->FirstUnreachableHiddenRow(), -1);
+                const int Rows = Grid->GetAllRowCount();
+                EXPECT_NO_THROW(Grid->UnHideRowsAll());
+                EXPECT_EQ(Grid->GetRowCount(), Rows);
+                delete Grid;
+            }
+}
+
+// A load while the user edits a cell: what was typed before the load never lands on the file's
+// cells once the editor closes. A load that replaces the edited cell leaves it the file's text;
+// one that adds rows below (InsertFromCSV) leaves it what was typed.
+TEST_F(VezGridFileRoundTripTest, TextTypedBeforeALoadDoesNotOverwriteTheLoadedCell)
+{
+    TempFolder Folder;
+    const TSixBySixFiles Files = SaveSixBySix(form, Folder);
+    grid->SetBounds(0, 0, 560, 300);
+    grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
+    Show();
+    for (const TNamedLoad& Load : WholeFileLoads(Files)) {
+        SCOPED_TRACE(Load.Name);
+        grid->SetColCount(8);
+        grid->SetRowCount(10);
+        FillOld(*grid);
+        grid->SetFocus();
+        grid->SetCol(2);
+        grid->SetRow(2);
+        ui.Pump();
+        TypeKeys(ui, "typed", false);
+        ASSERT_TRUE(grid->GetEditorMode());
+        Load.Load(*grid);
+        ui.Simulator().KeyPress(plat::VK_RETURN);
+        ui.Pump();
+        grid->HideInplaceEdit();
+        EXPECT_EQ(grid->GetCells(2, 2), std::string(Load.Name) == "CSV inserted" ? "typed" : "new 2:2");
     }
 }
 

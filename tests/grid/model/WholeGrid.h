@@ -7,13 +7,14 @@
 
 namespace skelda::grid::testing {
 
-// Everything of a grid a load may change: counts, fixed lines, hidden lines, the filter's passes,
+// Everything of a grid a load may change: counts, fixed lines and footers, hidden lines, the filter's passes,
 // texts by real row and column, widths and heights, nodes, merged blocks and check boxes.
 inline std::string WholeGrid(TVezEzuzorEvad& Grid)
 {
     std::ostringstream Out;
     Out << "columns " << Grid.GetColCount() << " of " << Grid.TotalColCount() << ", rows " << Grid.GetRowCount()
         << " of " << Grid.GetAllRowCount() << ", fixed " << Grid.GetFixedCols() << " and " << Grid.GetFixedRows()
+        << ", footers " << Grid.GetFixedFooters()
         << ", filter passes " << Grid.GetFilterLevel() << "\nhidden columns:";
     for (int C = 0; C < Grid.TotalColCount(); ++C)
         if (Grid.IsHiddenColumn(C))
