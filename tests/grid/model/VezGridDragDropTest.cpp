@@ -1244,6 +1244,27 @@ TEST_F(VezGridDragBetweenGridsTest, NoDropLandsOnAFooterRowOrACellItsOwnerFixes)
             EXPECT_EQ(Landed[5], "s2");
         }
         }
+    // Footers that reach up to the header: appended rows still open below the fixed rows.
+    for (const bool Entire : {false, true}) {
+        SCOPED_TRACE(std::string("rows appended where the footers take every row below the header") +
+                     (Entire ? ", whole rows" : ", a column"));
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->SetSelection({2, 1, 2, 5});
+        Target->Navigation().SetAllowClipboardAlways(true);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleEntireRows(Entire);
+        Target->DragDropSettings().SetOleAppendRows(true);
+        Target->SetRowCount(2);
+        Target->SetFixedFooters(2);
+        ui.Drags().DropOn(*Target, {Mid(*Target, 1, 1).X, Mid(*Target, 1, 1).Y + 22}, Held);
+
+        Pull(*Source, 2, 1);
+
+        EXPECT_EQ(RowCells(*Target, 0, 0, 4), "Col 0|Col 1|Col 2|Col 3|Col 4");
+        EXPECT_EQ(Target->GetFixedRows(), 1);
+    }
     {
         SCOPED_TRACE("lines grown behind the footer");
         std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));

@@ -326,6 +326,24 @@ struct TRun {
             G->QUnSort();
             Keeps = true;
             break;
+        case 20: {
+            // Row 0, the header with the TAG label, stays fixed; rows below it become fixed or
+            // normal again.
+            const int N = Pick(1, 3);
+            if (N >= Rows())
+                return DrawnStep();
+            S << "SetFixedRows(" << N << ")";
+            G->SetFixedRows(N);
+            Keeps = true;
+            break;
+        }
+        case 21: {
+            const int N = Pick(0, 2);
+            S << "SetFixedFooters(" << N << ")";
+            G->SetFixedFooters(N);
+            Keeps = true;
+            break;
+        }
         case 23: {
             const int A = Pick(FixedRows(), Rows()), N = Pick(1, 2);
             S << "InsertRows(" << A << "," << N << ")";
@@ -1257,6 +1275,45 @@ TEST_F(VezGridHiddenReachTest, ANodeCutShortBySetRowCountKeepsOnlyTheRowsLeft)
         EXPECT_EQ(G->NumHiddenRows(), HiddenAbove ? 2 : 1);
         EXPECT_TRUE(G->IsHiddenRow(4));
         EXPECT_FALSE(G->IsHiddenRow(5));
+        delete G;
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
+namespace skelda::grid::testing {
+namespace {
+
+// A hidden column that comes to the front by a move, an exchange or the columns before it taken
+// away is column 0 hidden as by HideColumn(0): no node is left contracted behind it.
+TEST_F(VezGridHiddenReachTest, AHiddenColumnThatBecomesColumnZeroLeavesNoNodeContracted)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TVezEzuzorEvad&)> Act;
+    };
+    const TCase Cases[] = {
+        {"MoveColumn(0, 2)", [](TVezEzuzorEvad& G) { G.MoveColumn(0, 2); }},
+        {"MoveColumn(1, 0)", [](TVezEzuzorEvad& G) { G.MoveColumn(1, 0); }},
+        {"SwapColumns(0, 1)", [](TVezEzuzorEvad& G) { G.SwapColumns(0, 1); }},
+        {"RemoveCols(0, 1)", [](TVezEzuzorEvad& G) { G.RemoveCols(0, 1); }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto* G = new TVezEzuzorEvad(form);
+        G->SetColCount(4);
+        G->SetRowCount(8);
+        for (int R = 0; R < 8; ++R)
+            G->SetCells(2, R, "r" + std::to_string(R));
+        // Real column 1 hidden; column 0, where the glyphs are, shown.
+        G->HideColumn(1);
+        G->AddNode(2, 3);
+        G->ContractNode(2);
+        Case.Act(*G);
+        EXPECT_EQ(G->FirstUnreachableHiddenRow(), -1);
+        if (G->IsHiddenColumn(0)) {
+            EXPECT_EQ(G->NumHiddenRows(), 0);
+        }
         delete G;
     }
 }
