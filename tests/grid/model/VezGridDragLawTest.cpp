@@ -18,8 +18,8 @@ TEST(VezGridDragLawTest, EveryDragAndPasteKeepsTheLaw)
 {
     constexpr int Runs = 60;
     constexpr int StepsPerRun = 25;
-    // Runs beyond the first ones that once broke the law: a copy of cells onto a grid with a
-    // contracted node, whose owner sorts it on the drop.
+    // Runs beyond the first ones that once broke the law: the grid's own cells dropped on the shown
+    // part of a merged block whose base column is hidden.
     std::vector<int> Seeds{145};
     for (int Seed = 1; Seed <= Runs; ++Seed)
         Seeds.push_back(Seed);
