@@ -32,6 +32,11 @@ TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view
         const TShownCol Shown = FHost.ToShown(Col);
         if (!Everywhere && !PasteStoresAt(FHost, Shown, Row, Reach, AnyCell))
             continue;
+        // The shown top-left of a block whose base column is hidden takes its text into that base,
+        // while the cell's record would stay on the cell: the two would part, and the hidden
+        // base's text would be lost. Such a cell takes nothing, as the covered ones.
+        if (!Everywhere && FHost.BaseCell(Col, Row) != TStoredCell{Col, Row})
+            continue;
         switch (AskBeforePaste(FHost, Shown, Row, Cell.Text)) {
             case TCellPasted::Freed:
                 Pasted.Alive = false;

@@ -133,9 +133,10 @@ TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append
             return Before;
         ++ARow;
     } else {
-        // Rows appended to a grid with footer rows open above them, the footers staying last.
+        // Rows appended to a grid with footer rows open above them, the footers staying last; where
+        // the footers reach up to the header the rows still open below the header, which stays on top.
         if (Append)
-            ARow = TShownRow(FHost.RowCount() - FHost.FixedFooters());
+            ARow = TShownRow(std::clamp(FHost.RowCount() - FHost.FixedFooters(), FHost.FixedRows(), FHost.RowCount()));
         if (!Alive(FHost.InsertRows(ARow, Count, true)))
             return Before;
         Before.InsertedAt = ARow;

@@ -27,6 +27,8 @@
 #include "grid/cells/TCellProperties.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TDragDropSettings.h"
+#include "grid/settings/TFilter.h"
+#include "grid/settings/TFilterData.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "grid/support/TCellGraphic.h"
@@ -150,6 +152,9 @@ private:
     void Fill(int AGrid)
     {
         TVezEzuzorEvad& G = *FGrids[AGrid];
+        G.RemoveAllFilters();
+        G.ExpandAll();
+        G.RemoveAllNodes();
         G.UnHideRowsAll();
         G.UnHideColumnsAll();
         G.SplitAllCells();
@@ -158,7 +163,7 @@ private:
         G.SetRowCount(5 + Draw(4));
         G.SetFixedRows(1);
         G.SetFixedCols(Chance(5) ? 0 : 1);
-        G.SetFixedFooters(Chance(4) ? 1 : 0);
+        G.SetFixedFooters(Chance(4) ? 1 + Draw(2) : 0);
         G.Clear();
         for (int R = 0; R < G.GetRowCount(); ++R)
             for (int C = 0; C < G.GetColCount(); ++C) {
@@ -184,7 +189,7 @@ private:
     void Reshape(int AGrid)
     {
         TVezEzuzorEvad& G = *FGrids[AGrid];
-        switch (Draw(6)) {
+        switch (Draw(8)) {
             case 0: {
                 const int Total = G.GetColCount() + G.NumHiddenColumns();
                 const int Places[] = {0, Total / 2, Total - 1};
@@ -201,6 +206,33 @@ private:
                 break;
             case 2:
                 G.UnHideRowsAll();
+                break;
+            case 3:
+                // A filter that hides the row of one normal cell, or none taken back.
+                if (Chance(2) && G.GetRowCount() > 4) {
+                    const int Col = G.GetFixedCols() + Draw(G.GetColCount() - G.GetFixedCols());
+                    const std::string Text = G.GetCellText(G.RealColIndex(Col), 1 + Draw(G.GetRowCount() - 1));
+                    if (Text.empty())
+                        break;
+                    G.Filter().Clear();
+                    TFilterData& Item = G.Filter().Add();
+                    Item.SetColumn(G.RealColIndex(Col));
+                    Item.SetCondition("!" + Text);
+                    G.ApplyFilter();
+                } else {
+                    G.RemoveAllFilters();
+                }
+                break;
+            case 4:
+                // A contracted node over a few rows, or every node expanded.
+                if (Chance(2) && G.GetRowCount() > 4) {
+                    const int Row = 1 + Draw(G.GetRowCount() - 3);
+                    const int Real = G.RealRowIndex(Row);
+                    G.AddNode(Real, 2 + Draw(2));
+                    G.ContractNode(Real);
+                } else {
+                    G.ExpandAll();
+                }
                 break;
             default:
                 break;

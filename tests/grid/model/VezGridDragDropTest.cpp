@@ -794,6 +794,35 @@ TEST_F(VezGridDragBetweenGridsTest, CellsDroppedOverAHiddenColumnLeaveIt)
     }
 }
 
+// A merged block whose base column is hidden shows from its next column, and the grid writes a
+// text there into the hidden base. A coloured cell dropped there as the grid's own cells would
+// part: its text into the hidden base over the block's, its colour onto the covered cell. The
+// cell lands nowhere, the block keeps its text, and the drop of the pair is a copy.
+TEST_F(VezGridDragBetweenGridsTest, ACellDroppedOnABlockWhoseBaseIsHiddenLeavesTheBlock)
+{
+    std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+    std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+    Source->DragDropSettings().SetOleDropSource(true);
+    Source->Navigation().SetAllowFmtClipboard(true);
+    Source->GetCellProperties(1, 1).SetBrushColor(plat::clRed);
+    Source->SetSelection({1, 1, 2, 1});
+    const std::vector<std::string> SourceBefore = Whole(*Source);
+    std::vector<int> Stops;
+    TellStops(*Source, Stops);
+    TakeDrops(*Target);
+    Target->MergeCells(2, 1, 2, 1);
+    Target->HideColumn(2);
+    ui.Drags().DropOn(*Target, Mid(*Target, 2, 1), Held);
+
+    Pull(*Source, 1, 1);
+
+    EXPECT_EQ(RowCells(*Target, 1, 1, 4, true), "t1.1|t2.1|t3.1|s2.1");
+    EXPECT_NE(Target->GetCellProperties(3, 1).GetBrushColor(), plat::clRed);
+    EXPECT_EQ(Target->CellSpan(2, 1), (plat::TPoint{1, 0}));
+    EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_COPY});
+    EXPECT_EQ(Whole(*Source), SourceBefore);
+}
+
 // A column dragged onto a grid answers a move only when that grid moved the column in: one whose
 // drop only the owner's handler hears stays with its source, whose owner removes a column moved
 // away.
@@ -1244,6 +1273,27 @@ TEST_F(VezGridDragBetweenGridsTest, NoDropLandsOnAFooterRowOrACellItsOwnerFixes)
             EXPECT_EQ(Landed[5], "s2");
         }
         }
+    // Footers that reach up to the header: appended rows still open below the fixed rows.
+    for (const bool Entire : {false, true}) {
+        SCOPED_TRACE(std::string("rows appended where the footers take every row below the header") +
+                     (Entire ? ", whole rows" : ", a column"));
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->SetSelection({2, 1, 2, 5});
+        Target->Navigation().SetAllowClipboardAlways(true);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleEntireRows(Entire);
+        Target->DragDropSettings().SetOleAppendRows(true);
+        Target->SetRowCount(2);
+        Target->SetFixedFooters(2);
+        ui.Drags().DropOn(*Target, {Mid(*Target, 1, 1).X, Mid(*Target, 1, 1).Y + 22}, Held);
+
+        Pull(*Source, 2, 1);
+
+        EXPECT_EQ(RowCells(*Target, 0, 0, 4), "Col 0|Col 1|Col 2|Col 3|Col 4");
+        EXPECT_EQ(Target->GetFixedRows(), 1);
+    }
     {
         SCOPED_TRACE("lines grown behind the footer");
         std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));

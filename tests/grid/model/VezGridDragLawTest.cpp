@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -17,8 +18,13 @@ TEST(VezGridDragLawTest, EveryDragAndPasteKeepsTheLaw)
 {
     constexpr int Runs = 60;
     constexpr int StepsPerRun = 25;
+    // Runs beyond the first ones that once broke the law: the grid's own cells dropped on the shown
+    // part of a merged block whose base column is hidden.
+    std::vector<int> Seeds{145};
+    for (int Seed = 1; Seed <= Runs; ++Seed)
+        Seeds.push_back(Seed);
     TReferenceDragLaw::TTally Total;
-    for (int Seed = 1; Seed <= Runs; ++Seed) {
+    for (const int Seed : Seeds) {
         plat::testing::UiTestEnvironment Ui;
         std::mt19937 Engine(static_cast<unsigned>(Seed));
         TReferenceDragLaw Law(Ui, [&Engine](int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Engine); });
